@@ -1,0 +1,171 @@
+#include "support/engine_test.h"
+
+#include <gmock/gmock.h>
+
+namespace brumvale::engine {
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+class Probe : public Component {
+public:
+    explicit Probe(Calls& calls) : _calls(calls) {}
+
+    Task Steps() {
+        _calls.push_back("first");
+        co_await Inner();
+        _calls.push_back("last");
+    }
+
+    Task Throwing() {
+        co_await NextFrame();
+        throw std::runtime_error("thrown by a task");
+    }
+
+    Task Nest(Task inner) {
+        co_await inner;
+        _calls.push_back("went on");
+    }
+
+    Task DestroySelf() {
+        co_await EndOfFrame();
+        node().DestroyNow();
+        co_await NextFrame();
+        _calls.push_back("went on");
+    }
+
+    Callback onFrame;
+    bool open = false;
+
+private:
+    Task Inner() {
+        co_await Seconds(0.5f);
+        _calls.push_back("waited");
+        co_await Until([this] { return open; });
+    }
+
+    void OnCreate() override { _calls.push_back("create"); }
+    void OnEnable() override { _calls.push_back("enable"); }
+    void OnStart() override { _calls.push_back("start"); }
+    void OnFrame() override { onFrame(); }
+    void OnDisable() override { _calls.push_back("disable"); }
+    void OnDestroy() override { _calls.push_back("destroy"); }
+
+    Calls& _calls;
+};
+
+struct Record {
+    Calls calls;
+};
+
+class SceneTest : public Record, public EngineTest {
+protected:
+    Probe& StartedProbe() {
+        Probe& probe = Node::Create("probe").Add<Probe>(calls);
+        Step();
+        calls.clear();
+        return probe;
+    }
+};
+
+TEST_F(SceneTest, CreationWaitsUntilTheNodeIsActive) {
+    Node& parent = Node::Create("parent");
+    parent.SetActive(false);
+    parent.AddChild("child").Add<Probe>(calls);
+    Step();
+    EXPECT_THAT(calls, ElementsAre());
+    parent.SetActive(true);
+    Step();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    Step();
+    EXPECT_THAT(calls, ElementsAre("create", "enable", "start", "disable", "enable"));
+}
+
+TEST_F(SceneTest, ANodeDestroyedInItsOwnCallLastsTheFrameAndRescuedChildrenLiveOn) {
+    Probe& probe = StartedProbe();
+    const Handle<Probe> handle(probe);
+    const Handle<Node> rescued(probe.node().AddChild("rescued"));
+    const Handle<Node> lost(probe.node().AddChild("lost"));
+    probe.onFrame = [&] {
+        probe.node().Destroy();
+        EXPECT_TRUE(handle);
+        rescued->SetParent(nullptr);
+    };
+    Step();
+    EXPECT_THAT(calls, ElementsAre("disable", "destroy"));
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(rescued->activeInHierarchy());
+    EXPECT_EQ(scene.CountNodes(), 1);
+}
+
+TEST_F(SceneTest, TasksRunInSteps) {
+    Probe& probe = StartedProbe();
+    const TaskHandle task = probe.StartTask(probe.Steps());
+    Step(29);
+    EXPECT_THAT(calls, ElementsAre("first"));
+    Step();
+    EXPECT_THAT(calls, ElementsAre("first", "waited"));
+    Step(5);
+    EXPECT_TRUE(task.running());
+    probe.open = true;
+    Step();
+    EXPECT_THAT(calls, ElementsAre("first", "waited", "last"));
+    EXPECT_FALSE(task.running());
+}
+
+TEST_F(SceneTest, DeactivationStopsTasksButNotDelayedCalls) {
+    Probe& probe = StartedProbe();
+    probe.StartTask(probe.Steps());
+    probe.CallAfter(0.2f, [&] {
+        calls.push_back("delayed");
+        probe.node().SetActive(true);
+    });
+    probe.node().SetActive(false);
+    Wait(1.0f);
+    EXPECT_THAT(calls, ElementsAre("first", "disable", "delayed", "enable"));
+}
+
+TEST_F(SceneTest, ATaskEndsWhenItThrowsOrDestroysItsOwner) {
+    Probe& probe = StartedProbe();
+    probe.StartTask(probe.Nest(probe.Throwing()));
+    Step(2);
+    EXPECT_EQ(log.TakeErrors("thrown by a task"), 1);
+    probe.StartTask(probe.DestroySelf());
+    probe.CallAfter(0.05f, [&] { calls.push_back("delayed"); });
+    Step(10);
+    EXPECT_THAT(calls, ElementsAre("disable", "destroy"));
+}
+
+TEST_F(SceneTest, FixedStepsComeFiftyTimesASecond) {
+    struct Counter : Component {
+        void OnFixedStep() override { seconds += Time().delta; }
+        float seconds = 0.0f;
+    };
+    const Counter& counter = Node::Create("counter").Add<Counter>();
+    Step(121);
+    EXPECT_NEAR(counter.seconds, 2.0f, 0.001f);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheChosenPlacement) {
+    Node& frame = Node::Create("frame");
+    frame.SetLocalPosition(Vec2(10, 0));
+    frame.SetLocalScale(2.0f);
+    frame.SetLocalRotation(90.0f);
+    Node& node = Node::Create("node");
+    Node& tip = node.AddChild("tip");
+    tip.SetLocalPosition(Vec3(3, 0, 1));
+
+    node.SetParent(&frame, Keep::WorldPlacement);
+    EXPECT_LT(Length(tip.worldPosition() - Vec3(3, 0, 1)), 0.001f);
+    EXPECT_EQ(scene.root().Find("frame/node/tip"), &tip);
+
+    tip.SetParent(&frame);
+    EXPECT_LT(Length(tip.worldPosition() - Vec3(10, 6, 1)), 0.001f);
+    EXPECT_THROW(frame.SetParent(&tip), std::logic_error);
+}
+
+} // namespace
+} // namespace brumvale::engine
