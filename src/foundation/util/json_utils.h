@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/util/json_fwd.h"
+
+#include <cstdint>
+#include <string_view>
+
+/// Strict reading of integer fields. An absent key gives the default; a number or a text of digits is
+/// converted, a fraction with a warning; a value of another kind or out of range throws.
+namespace brumvale::JsonUtils {
+
+int GetInt(const Json& json, std::string_view key, int defaultValue = 0);
+std::uint32_t GetUInt(const Json& json, std::string_view key, std::uint32_t defaultValue = 0);
+
+} // namespace brumvale::JsonUtils
