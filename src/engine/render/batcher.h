@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/fwd.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace brumvale::engine {
+
+/// A corner of a triangle. `uv` is (0, 0) at the texture's top left.
+struct Vertex {
+    Vec2 position{0.0f};
+    Vec2 uv{0.0f};
+    Color color;
+};
+
+/// What a shape is filled with. Without a texture it is plain colour; without a material, unchanged.
+struct Brush {
+    Texture* texture = nullptr;
+    Color color;
+    const Material* material = nullptr;
+    /// The texture lets nothing through where the shape reads it.
+    bool opaque = false;
+};
+
+/// Takes shapes back to front and gathers them into few draw calls. It only records, and needs no display.
+/// Each shape comes with the map from its own space to the target's pixels, whose origin is the bottom left.
+class Batcher {
+public:
+    /// The texture coordinates that show a whole texture upright.
+    static constexpr Rect kWholeTexture{{0.0f, 1.0f}, {1.0f, 0.0f}};
+
+    explicit Batcher(Vec2 targetSize) { Reset(targetSize); }
+
+    /// Forgets what was drawn, keeping the memory.
+    void Reset(Vec2 targetSize);
+    Vec2 targetSize() const { return _list.targetSize; }
+
+    /// `uv.min` is read at `area.min` and `uv.max` at `area.max`.
+    void DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush);
+    /// With its pivot at the origin.
+    void DrawSprite(const Affine& toTarget, const Sprite& sprite, Color color = {},
+                    const Material* material = nullptr);
+    /// Three indices a triangle; throws when one is out of range.
+    void DrawTriangles(const Affine& toTarget, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices, const Brush& brush);
+
+    /// Until the matching PopClip, only what lies in this rectangle of target pixels (and in those pushed
+    /// before it) is drawn.
+    void PushClip(const Rect& clip);
+    void PopClip();
+    /// The whole target when nothing is pushed.
+    const Rect& clip() const { return _clips.back(); }
+
+    /// Until ClearMask, shapes show only as far as this sprite, placed so, covers them.
+    void SetMask(const Affine& toTarget, const Sprite& mask);
+    void ClearMask() { _mask.reset(); }
+
+    const DrawList& list() const { return _list; }
+
+private:
+    /// A brush worked out for one shape.
+    struct Ink {
+        Color color;
+        float desaturation = 0.0f;
+        bool glows = false;
+    };
+
+    static Ink InkOf(const Brush& brush);
+    void AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink);
+    void AddShape(DrawList::Shape shape, const Brush& brush, const Ink& ink);
+    int StateFor(const Brush& brush, const Rect& bounds);
+
+    DrawList _list;
+    std::vector<Rect> _clips;
+    std::optional<DrawList::Mask> _mask;
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+
+namespace brumvale::engine {
+
+/// An orthographic view of the world, centred on its node and always upright. Screen points are in pixels
+/// from the bottom left.
+class Camera : public Component {
+public:
+    /// The camera that the screen shows. A scene without one gets a new node "Main Camera" at (0, 0, -1000).
+    static Camera& Main();
+    void MakeMain();
+
+    /// Half the height of the view in world units: the greater, the more is seen.
+    float size() const { return _size; }
+    /// Throws unless it is above 0.
+    void SetSize(float halfHeight);
+
+    Color background() const { return _background; }
+    void SetBackground(Color color) { _background = color; }
+
+    /// The part of the world that is on the screen.
+    Rect View() const;
+    float PixelsPerUnit() const;
+    Vec2 WorldToScreen(Vec2 point) const;
+    Vec2 ScreenToWorld(Vec2 point) const;
+    /// From the world to the pixels of a target of that size.
+    Affine WorldToTarget(Vec2 targetSize) const;
+
+    /// Paints the running drawables at and below `subject`, as they are now, over the background into
+    /// `target`.
+    void RenderOnce(Texture& target, const Node& subject) const;
+
+private:
+    float _size = 360.0f;
+    Color _background = Color::Hex(0x000000);
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/fwd.h"
+#include "engine/render/spatial_index.h"
+
+#include <compare>
+#include <cstdint>
+#include <string_view>
+
+namespace brumvale::engine {
+
+/// The coarsest step of the draw order, back to front.
+enum class SortLayer : std::uint8_t { Background, Terrain, Default, Effects, Hud };
+
+/// The layer of that name ("Terrain"); Default for an unknown one.
+SortLayer SortLayerNamed(std::string_view name);
+std::string_view NameOf(SortLayer layer);
+
+/// A place in the draw order; the greater is drawn later.
+struct DrawOrder {
+    SortLayer layer = SortLayer::Default;
+    std::int32_t order = 0;
+    /// The negated z.
+    float nearness = 0.0f;
+    /// Of two that are otherwise equal, the younger node is in front.
+    int node = 0;
+
+    auto operator<=>(const DrawOrder&) const = default;
+};
+
+/// Something that the camera sees. It is drawn while it is running and its WorldBounds reach into the view;
+/// one that stands still outside the view costs nothing. A subclass calls BoundsChanged when its extent
+/// changes for any reason other than the node's moving.
+class Drawable : public Spatial {
+public:
+    SortLayer sortLayer() const { return _sortLayer; }
+    void SetSortLayer(SortLayer layer) { _sortLayer = layer; }
+    std::int32_t sortOrder() const { return _sortOrder; }
+    void SetSortOrder(std::int32_t order) { _sortOrder = order; }
+    DrawOrder drawOrder() const;
+
+    Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// Null draws the picture as it is.
+    const MaterialPtr& material() const { return _material; }
+    void SetMaterial(MaterialPtr material) { _material = std::move(material); }
+
+    /// Shows it only inside the mask, for as long as that is running; null shows all of it.
+    void SetMask(const SpriteMask* mask);
+    const SpriteMask* mask() const { return _mask.get(); }
+
+    /// `worldToTarget * node().ToWorld()` leads from the node's space to the batcher's.
+    virtual void Draw(Batcher& batcher, const Affine& worldToTarget) const = 0;
+
+private:
+    SpatialIndex& Index() const override;
+
+    SortLayer _sortLayer = SortLayer::Default;
+    std::int32_t _sortOrder = 0;
+    Color _color;
+    MaterialPtr _material;
+    Handle<const SpriteMask> _mask;
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/render/fwd.h"
+#include "engine/render/pixels.h"
+
+#include <functional>
+
+namespace brumvale::engine {
+
+/// A picture that can be drawn. Nothing reaches the graphics driver before it is first drawn, so making one
+/// needs no display. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
+public:
+    /// Transparent, to be filled by Update or Paint.
+    static TexturePtr Create(int width, int height);
+    static TexturePtr FromPixels(Pixels pixels);
+    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    static TexturePtr Decode(std::string_view bytes);
+    /// Null when the file is missing or no picture.
+    static TexturePtr Load(const std::string& file);
+    /// A page of the atlas: its file is read when it is needed and no copy is kept.
+    static TexturePtr AtlasPage(std::string file, int side, int page);
+
+    ~Texture() override;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Vec2 size() const { return Vec2(_width, _height); }
+
+    /// Overwrites the area whose top-left corner is (x, y); throws when it does not fit, and on a page.
+    void Update(int x, int y, const Pixels& patch);
+    /// Replaces the picture by what `paint` draws now, in this texture's pixels with y up.
+    void Paint(Color background, const std::function<void(Batcher&)>& paint);
+
+    /// Whether the picture is solid at or close to that pixel, counted from the top left.
+    bool IsSolidNear(int x, int y) const;
+
+    bool isAtlasPage() const { return _page >= 0; }
+
+private:
+    friend class TextureStore;
+
+    Texture(int width, int height);
+    /// Reads a page's file, noting its solid parts on the way. A bad file is logged and reads as transparent.
+    Pixels ReadPage() const;
+    void NoteSolidCells(const Pixels& pixels) const;
+
+    int _width;
+    int _height;
+    int _page = -1;
+    std::string _file;
+    Pixels _pixels;
+    /// The rows [first, end) that the driver has not seen yet.
+    int _firstStaleRow = 0;
+    int _endStaleRow = 0;
+    std::unique_ptr<Batcher> _painting;
+    Color _paintingBackground;
+    mutable std::vector<bool> _solidCells;
+};
+
+} // namespace brumvale::engine
