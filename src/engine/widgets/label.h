@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/text/text_style.h"
+#include "engine/widgets/graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace brumvale::engine {
+
+/// A text, drawn from glyphs of the screen's own resolution. It asks for the room of its unwrapped lines, so
+/// give a wrapping one a width, a maximum width or a parent that has one. The colour is that of the letters;
+/// its alpha also fades the outline and the shadow.
+class Label : public Graphic {
+public:
+    explicit Label(std::string text = {}, TextStyle style = {}, Color color = {});
+    ~Label() override;
+
+    /// UTF-8.
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+    /// Without the colour tags.
+    std::string PlainText() const;
+
+    const TextStyle& style() const { return _style; }
+    void SetStyle(const TextStyle& style);
+    void SetFontSize(float size);
+
+    /// Whether the text, shrunk as far as it may be, still sticks out of the rectangle or had a word broken.
+    bool Overflows();
+    /// The font size after shrinking.
+    float FittedSize();
+    int LineCount();
+    /// For a text of one line: x, in the node's space, of the gap before each character and after the last.
+    std::vector<float> CaretStops();
+
+    Extent MeasureWidth() override;
+    Extent MeasureHeight(float width) override;
+    void Draw(const DrawContext& context) override;
+
+private:
+    struct Typeset;
+
+    void Invalidate();
+    Typeset& Parsed();
+    Typeset& FittedTo(Vec2 box);
+
+    std::string _text;
+    TextStyle _style;
+    std::unique_ptr<Typeset> _typeset;
+};
+
+} // namespace brumvale::engine
