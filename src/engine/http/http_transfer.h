@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/http/http.h"
+
+#include <curl/curl.h>
+
+namespace brumvale::engine {
+
+/// One request on its way through curl, and the response as it comes in. Only Http uses it.
+class HttpTransfer {
+public:
+    HttpTransfer(CURLM* multi, const HttpRequest& request, const std::string& extraCaFile,
+                 Http::Completion completion);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    static HttpTransfer& Of(CURL* handle);
+
+    bool ended() const { return _ended; }
+    void End(CURLcode result);
+    void CallBack() const { _completion(_response); }
+
+private:
+    static size_t OnBody(char* bytes, size_t size, size_t count, void* self);
+    void SetMethod(const HttpRequest& request);
+    void SetLimits(float timeoutSeconds);
+    void TrustAlso(const std::string& caFile);
+    void ReadHeaders();
+
+    CURLM* _multi;
+    CURL* _handle;
+    Http::Completion _completion;
+    HttpResponse _response;
+    bool _ended = false;
+};
+
+} // namespace brumvale::engine

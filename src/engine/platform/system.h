@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/platform/files.h"
+#include "engine/scene/scene.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace brumvale::engine {
+
+/// The game's version, such as "1.2.0".
+std::string AppVersion();
+std::filesystem::path ExecutableFolder();
+/// The two-letter code of the user's locale; "en" when it names no language.
+std::string SystemLanguage();
+int SystemMemoryMegabytes();
+/// The room left for this user on the disk that holds the folder; 0 when it is not known.
+std::int64_t FreeBytes(const std::filesystem::path& folder);
+/// Hands the URL to the desktop's opener, without a shell.
+void OpenInBrowser(const std::string& url);
+
+/// Where the game keeps the player's files.
+struct UserFolders {
+    /// Saves, preferences and logs.
+    std::filesystem::path data;
+    /// Settings.
+    std::filesystem::path config;
+    /// What can be fetched again.
+    std::filesystem::path cache;
+
+    /// The XDG folders, or all under `home` when one is given. Makes none of them.
+    static UserFolders Locate(const std::filesystem::path& home = {});
+};
+
+/// The machine as the game sees it. The one that Scene::Get makes touches nothing of the user's: it speaks
+/// English, keeps its files in a temporary folder and opens no link. The program installs the real one:
+///
+///     scene.Install<Device>(UserFolders::Locate(home), SystemLanguage()).SetUrlOpener(&OpenInBrowser);
+class Device : public System {
+public:
+    Device();
+    /// Makes the data folder.
+    Device(UserFolders folders, std::string language);
+
+    const UserFolders& folders() const { return _folders; }
+    /// A two-letter code.
+    const std::string& language() const { return _language; }
+    void SetLanguage(std::string language) { _language = std::move(language); }
+
+    /// Random, made on first use and kept in the data folder; "n/a" when it cannot be kept.
+    const std::string& id();
+
+    /// Opens an http, https or mailto link; any other is refused with a warning.
+    void OpenUrl(const std::string& url) const;
+    void SetUrlOpener(Delegate<const std::string&> opener) { _urlOpener = std::move(opener); }
+
+private:
+    std::optional<TemporaryFolder> _temporaryHome;
+    UserFolders _folders;
+    std::string _language = "en";
+    std::string _id;
+    Delegate<const std::string&> _urlOpener;
+};
+
+} // namespace brumvale::engine
