@@ -71,8 +71,10 @@ private:
 
     static Ink InkOf(const Brush& brush);
     void AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink);
-    void AddShape(DrawList::Shape shape, const Brush& brush, const Ink& ink);
-    int StateFor(const Brush& brush, const Rect& bounds);
+    DrawList::Shape BeginShape() const;
+    /// Takes in the points and indices added since `shape` was begun, or drops them when none can be seen.
+    void EndShape(DrawList::Shape shape, const Brush& brush, const Ink& ink);
+    int StateFor(const Brush& brush, bool clipped);
 
     DrawList _list;
     std::vector<Rect> _clips;

@@ -29,6 +29,21 @@ struct DrawOrder {
     auto operator<=>(const DrawOrder&) const = default;
 };
 
+/// Of two components, whether the first is on an older node or was added to the same node earlier.
+bool IsOlder(const Component& a, const Component& b);
+
+/// A component with its place in the draw order. Sorts back to front, and leaves no tie to chance.
+template <class T>
+struct Ordered {
+    DrawOrder order;
+    T* component;
+
+    bool operator<(const Ordered& other) const {
+        const auto comparison = order <=> other.order;
+        return comparison != 0 ? comparison < 0 : IsOlder(*component, *other.component);
+    }
+};
+
 /// Something that the camera sees. It is drawn while it is running and its WorldBounds reach into the view;
 /// one that stands still outside the view costs nothing. A subclass calls BoundsChanged when its extent
 /// changes for any reason other than the node's moving.

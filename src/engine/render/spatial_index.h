@@ -25,6 +25,8 @@ public:
 protected:
     /// WorldBounds will be asked again before the next search.
     void BoundsChanged();
+    /// The same for every Spatial on the node, as some take their shape from another.
+    void NodeBoundsChanged();
 
 private:
     friend class SpatialIndex;

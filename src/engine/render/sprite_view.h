@@ -19,12 +19,11 @@ public:
     /// From the sprite's own space to the world's.
     Affine SpriteToWorld() const;
 
+    void OnCreate() override { NodeBoundsChanged(); }
     Rect WorldBounds() const override;
     void Draw(Batcher& batcher, const Affine& worldToTarget) const override;
 
 private:
-    void PictureChanged();
-
     SpritePtr _sprite;
     bool _flipX = false;
 };

@@ -12,6 +12,8 @@ namespace brumvale::engine {
 /// needs no display. Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
 class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
 public:
+    static constexpr int kPageSide = 2048;
+
     /// Transparent, to be filled by Update or Paint.
     static TexturePtr Create(int width, int height);
     static TexturePtr FromPixels(Pixels pixels);
@@ -20,7 +22,7 @@ public:
     /// Null when the file is missing or no picture.
     static TexturePtr Load(const std::string& file);
     /// A page of the atlas: its file is read when it is needed and no copy is kept.
-    static TexturePtr AtlasPage(std::string file, int side, int page);
+    static TexturePtr AtlasPage(std::string file, int page, int pageCount);
 
     ~Texture() override;
 
@@ -49,6 +51,7 @@ private:
     int _width;
     int _height;
     int _page = -1;
+    int _pageCount = 0;
     std::string _file;
     Pixels _pixels;
     /// The rows [first, end) that the driver has not seen yet.

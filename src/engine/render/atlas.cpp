@@ -1,0 +1,95 @@
+#include "engine/render/atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brumvale::engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kIndexPath = "sprites/index.json";
+
+std::string KeyOf(std::string_view path) {
+    std::string key(path);
+    for (char& c : key) {
+        if (c == '\\') {
+            c = '/';
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return key;
+}
+
+Vec2 PairAt(const json& numbers, size_t first = 0) {
+    return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+}
+
+Sprite::Layout ReadLayout(const json& entry) {
+    const json& rect = entry.at("rect");
+    Sprite::Layout layout{.source = Rect::FromCorner(PairAt(rect), PairAt(rect, 2)),
+                          .scale = entry.at("scale").get<float>(),
+                          .size = PairAt(entry.at("size")),
+                          .offset = PairAt(entry.at("offset")),
+                          .pivot = PairAt(entry.at("pivot")),
+                          .opaque = entry.value("opaque", false)};
+    if (const auto border = entry.find("border"); border != entry.end()) {
+        const Vec2 low = PairAt(*border);
+        const Vec2 high = PairAt(*border, 2);
+        layout.border = {low.x, low.y, high.x, high.y};
+    }
+    return layout;
+}
+
+} // namespace
+
+Atlas::Atlas() {
+    const Resources& resources = Scene::Get<Resources>();
+    const auto file = resources.Find(kIndexPath);
+    if (!file) {
+        return;
+    }
+    try {
+        ReadIndex(resources.Read(kIndexPath).value_or(""), file->parent_path());
+    } catch (const std::exception& error) {
+        LogError("The sprite index {} is damaged: {}", file->string(), error.what());
+    }
+}
+
+void Atlas::ReadIndex(const std::string& text, const std::string& folder) {
+    const json index = json::parse(text);
+    const json& names = index.at("pages");
+    std::vector<TexturePtr> pages;
+    for (const json& name : names) {
+        pages.push_back(Texture::AtlasPage(folder + '/' + name.get<std::string>(),
+                                           static_cast<int>(pages.size()), static_cast<int>(names.size())));
+    }
+    for (const auto& [path, entry] : index.at("sprites").items()) {
+        _sprites[KeyOf(path)] =
+            std::make_shared<Sprite>(path, pages.at(entry.at("page").get<size_t>()), ReadLayout(entry));
+    }
+}
+
+SpritePtr Atlas::Find(std::string_view path) const {
+    const auto found = _sprites.find(KeyOf(path));
+    return found == _sprites.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> Atlas::List(std::string_view prefix) const {
+    const std::string start = KeyOf(prefix);
+    std::vector<std::string> paths;
+    for (const auto& [path, sprite] : _sprites) {
+        if (path.starts_with(start)) {
+            paths.push_back(path);
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace brumvale::engine

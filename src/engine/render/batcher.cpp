@@ -1,0 +1,230 @@
+#include "engine/render/batcher.h"
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+namespace brumvale::engine {
+namespace {
+
+/// With fewer target pixels to a page pixel than this, filtering the full page would skip pixels and shimmer.
+constexpr float kShrunkBelow = 0.45f;
+/// Opaque sprites reach this many target pixels further, so that rounding opens no crack between tiles.
+constexpr float kTileOverlap = 0.02f;
+constexpr Rgba kUntinted{255, 255, 255, 255};
+
+bool HasOwnShader(const Material* material) {
+    return material && material->shader() != Shader::Sprite && material->shader() != Shader::Glow;
+}
+
+bool ReadsAtlas(const Brush& brush) {
+    return brush.texture && brush.texture->isAtlasPage();
+}
+
+bool AreDrawnTogether(const Texture* a, const Texture* b) {
+    return a == b || (a && b && a->isAtlasPage() && b->isAtlasPage());
+}
+
+/// Cuts the stretch [from, to] of one axis down to [low, high], and its texture coordinates with it.
+void ClipAxis(float& from, float& to, float& uvFrom, float& uvTo, float low, float high) {
+    if (from == to) {
+        return;
+    }
+    const float slope = (uvTo - uvFrom) / (to - from);
+    const float newFrom = std::max(low, std::min(from, high));
+    const float newTo = std::max(low, std::min(to, high));
+    uvFrom += (newFrom - from) * slope;
+    uvTo += (newTo - to) * slope;
+    from = newFrom;
+    to = newTo;
+}
+
+bool IsShrunk(Vec2 side, float uvLength) {
+    const float limit = uvLength * Texture::kPageSide * kShrunkBelow;
+    return side.x * side.x + side.y * side.y < limit * limit;
+}
+
+float DoubleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+/// Whether the triangles from that index on are, taken together, shown small.
+bool AreShrunk(const DrawList& list, size_t firstIndex) {
+    float shown = 0.0f;
+    float read = 0.0f;
+    for (size_t i = firstIndex; i < list.indices.size(); i += 3) {
+        const DrawList::Point& a = list.points[list.indices[i]];
+        const DrawList::Point& b = list.points[list.indices[i + 1]];
+        const DrawList::Point& c = list.points[list.indices[i + 2]];
+        shown += DoubleArea(a.position, b.position, c.position);
+        read += DoubleArea(a.uv, b.uv, c.uv);
+    }
+    constexpr float kLimit = Texture::kPageSide * kShrunkBelow;
+    return shown < read * kLimit * kLimit;
+}
+
+Rect BoundsOf(std::span<const DrawList::Point> points) {
+    Rect bounds{points[0].position, points[0].position};
+    for (const DrawList::Point& point : points) {
+        bounds.min = {std::min(bounds.min.x, point.position.x), std::min(bounds.min.y, point.position.y)};
+        bounds.max = {std::max(bounds.max.x, point.position.x), std::max(bounds.max.y, point.position.y)};
+    }
+    return bounds;
+}
+
+unsigned ColorNeedsOf(std::span<const DrawList::Point> points) {
+    unsigned needs = 0;
+    for (const DrawList::Point& point : points) {
+        needs |= point.color != kUntinted ? DrawList::kTinting : 0u;
+        needs |= point.color.a != kUntinted.a ? DrawList::kBlending : 0u;
+    }
+    return needs;
+}
+
+} // namespace
+
+void Batcher::Reset(Vec2 targetSize) {
+    _list.targetSize = targetSize;
+    _list.points.clear();
+    _list.indices.clear();
+    _list.states.clear();
+    _list.shapes.clear();
+    _clips.assign(1, Rect{Vec2(0.0f), targetSize});
+    _mask.reset();
+}
+
+void Batcher::DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush) {
+    const Ink ink = InkOf(brush);
+    DrawList::Shape shape = BeginShape();
+    Vec2 low = toTarget.Apply(area.min);
+    Vec2 high = toTarget.Apply(area.max);
+    Vec2 lowRight = toTarget.Apply(Vec2(area.max.x, area.min.y));
+    Vec2 highLeft = toTarget.Apply(Vec2(area.min.x, area.max.y));
+    shape.shrunk = IsShrunk(lowRight - low, uv.width()) && IsShrunk(highLeft - low, uv.height());
+
+    // An upright quad is clipped here, so that clipping does not split the batch.
+    Rect read = uv;
+    if (_clips.size() > 1 && toTarget.xAxis.y == 0.0f && toTarget.yAxis.x == 0.0f) {
+        ClipAxis(low.x, high.x, read.min.x, read.max.x, clip().min.x, clip().max.x);
+        ClipAxis(low.y, high.y, read.min.y, read.max.y, clip().min.y, clip().max.y);
+        lowRight = {high.x, low.y};
+        highLeft = {low.x, high.y};
+    }
+
+    AddVertex(low, read.min, ink.color, ink);
+    AddVertex(lowRight, {read.max.x, read.min.y}, ink.color, ink);
+    AddVertex(high, read.max, ink.color, ink);
+    AddVertex(highLeft, {read.min.x, read.max.y}, ink.color, ink);
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
+        _list.indices.push_back(shape.firstPoint + corner);
+    }
+    EndShape(shape, brush, ink);
+}
+
+void Batcher::DrawSprite(const Affine& toTarget, const Sprite& sprite, Color color,
+                         const Material* material) {
+    Rect area = sprite.trimmedBounds();
+    if (sprite.opaque()) {
+        const float overlap = kTileOverlap / std::max(Length(toTarget.xAxis), kTileOverlap);
+        area = {area.min - overlap, area.max + overlap};
+    }
+    DrawQuad(toTarget, area, sprite.uv(), {sprite.texture().get(), color, material, sprite.opaque()});
+}
+
+void Batcher::DrawTriangles(const Affine& toTarget, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices, const Brush& brush) {
+    if (indices.empty()) {
+        return;
+    }
+    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size()) {
+        throw std::out_of_range("The indices do not make triangles of these vertices");
+    }
+    const Ink ink = InkOf(brush);
+    DrawList::Shape shape = BeginShape();
+    for (const Vertex& vertex : vertices) {
+        AddVertex(toTarget.Apply(vertex.position), vertex.uv, vertex.color * ink.color, ink);
+    }
+    for (const std::uint16_t index : indices) {
+        _list.indices.push_back(shape.firstPoint + index);
+    }
+    shape.shrunk = ReadsAtlas(brush) && AreShrunk(_list, shape.firstIndex);
+    EndShape(shape, brush, ink);
+}
+
+void Batcher::PushClip(const Rect& clip) {
+    _clips.push_back(_clips.back().Intersection(clip));
+}
+
+void Batcher::PopClip() {
+    if (_clips.size() == 1) {
+        throw std::logic_error("No clip was pushed");
+    }
+    _clips.pop_back();
+}
+
+void Batcher::SetMask(const Affine& toTarget, const Sprite& mask) {
+    _mask = {std::make_shared<Sprite>(mask), toTarget.Inverse()};
+}
+
+Batcher::Ink Batcher::InkOf(const Brush& brush) {
+    if (!brush.material) {
+        return {brush.color};
+    }
+    const Material& material = *brush.material;
+    return {brush.color * material.tint(), material.desaturation(), material.shader() == Shader::Glow};
+}
+
+void Batcher::AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink) {
+    const float alpha = Clamp01(color.a);
+    const Color premultiplied{color.r * alpha, color.g * alpha, color.b * alpha, ink.glows ? 0.0f : alpha};
+    _list.points.push_back({position, uv, Rgba::From(premultiplied), ink.desaturation});
+}
+
+DrawList::Shape Batcher::BeginShape() const {
+    return {.firstPoint = static_cast<std::uint32_t>(_list.points.size()),
+            .firstIndex = static_cast<std::uint32_t>(_list.indices.size())};
+}
+
+void Batcher::EndShape(DrawList::Shape shape, const Brush& brush, const Ink& ink) {
+    const auto points = std::span(_list.points).subspan(shape.firstPoint);
+    const Rect bounds = BoundsOf(points);
+    shape.bounds = bounds.Intersection(clip());
+    if (!(ink.color.a > 0.0f && shape.bounds.width() > 0.0f && shape.bounds.height() > 0.0f)) {
+        _list.points.resize(shape.firstPoint);
+        _list.indices.resize(shape.firstIndex);
+        return;
+    }
+    shape.pointCount = static_cast<std::uint32_t>(points.size());
+    shape.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - shape.firstIndex;
+    shape.needs = ColorNeedsOf(points);
+    if ((brush.texture && !brush.opaque) || _mask || HasOwnShader(brush.material)) {
+        shape.needs |= DrawList::kBlending;
+    }
+    if (ink.desaturation > 0.0f) {
+        shape.needs |= DrawList::kTinting | DrawList::kDesaturating;
+    }
+    shape.page = ReadsAtlas(brush) ? brush.texture : nullptr;
+    shape.state = StateFor(brush, _clips.size() > 1 && shape.bounds != bounds);
+    _list.shapes.push_back(shape);
+}
+
+int Batcher::StateFor(const Brush& brush, bool clipped) {
+    const std::optional<Rect> scissor = clipped ? std::optional(clip()) : std::nullopt;
+    const bool ownShader = HasOwnShader(brush.material);
+    const int count = static_cast<int>(_list.states.size());
+    for (int i = count - 1; i >= 0 && !ownShader && !_mask; --i) {
+        const DrawList::State& state = _list.states[i];
+        if (AreDrawnTogether(state.texture.get(), brush.texture) && state.clip == scissor && !state.effect &&
+            !state.mask) {
+            return i;
+        }
+    }
+    _list.states.push_back({brush.texture ? brush.texture->shared_from_this() : nullptr,
+                            ownShader ? std::make_shared<Material>(*brush.material) : nullptr, scissor,
+                            _mask});
+    return count;
+}
+
+} // namespace brumvale::engine

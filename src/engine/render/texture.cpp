@@ -1,0 +1,118 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/render/batcher.h"
+
+#include <stdexcept>
+
+namespace brumvale::engine {
+namespace {
+
+/// Picking knows a picture in square cells of this many pixels.
+constexpr int kCellSide = 4;
+/// Shadows and glows stay below this.
+constexpr std::uint8_t kSolidAlpha = 128;
+
+int CellsFor(int pixels) {
+    return (pixels + kCellSide - 1) / kCellSide;
+}
+
+TexturePtr FromOptional(std::optional<Pixels> pixels) {
+    return pixels && !pixels->empty() ? Texture::FromPixels(std::move(*pixels)) : nullptr;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height) : _width(width), _height(height) {}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::Create(int width, int height) {
+    return FromPixels(Pixels(width, height));
+}
+
+TexturePtr Texture::FromPixels(Pixels pixels) {
+    if (pixels.empty()) {
+        throw std::invalid_argument("A texture needs at least one pixel");
+    }
+    TexturePtr texture(new Texture(pixels.width(), pixels.height()));
+    texture->_pixels = std::move(pixels);
+    return texture;
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    return FromOptional(Pixels::Decode(bytes));
+}
+
+TexturePtr Texture::Load(const std::string& file) {
+    return FromOptional(Pixels::Load(file));
+}
+
+TexturePtr Texture::AtlasPage(std::string file, int page, int pageCount) {
+    TexturePtr texture(new Texture(kPageSide, kPageSide));
+    texture->_file = std::move(file);
+    texture->_page = page;
+    texture->_pageCount = pageCount;
+    return texture;
+}
+
+void Texture::Update(int x, int y, const Pixels& patch) {
+    _pixels.Paste(patch, x, y);
+    _firstStaleRow = _firstStaleRow < _endStaleRow ? std::min(_firstStaleRow, y) : y;
+    _endStaleRow = std::max(_endStaleRow, y + patch.height());
+    _solidCells.clear();
+}
+
+void Texture::Paint(Color background, const std::function<void(Batcher&)>& paint) {
+    if (isAtlasPage()) {
+        throw std::logic_error("An atlas page cannot be painted");
+    }
+    auto painting = std::make_unique<Batcher>(size());
+    paint(*painting);
+    _painting = std::move(painting);
+    _paintingBackground = background;
+}
+
+bool Texture::IsSolidNear(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return false;
+    }
+    if (_solidCells.empty()) {
+        if (isAtlasPage()) {
+            ReadPage();
+        } else {
+            NoteSolidCells(_pixels);
+        }
+    }
+    return _solidCells[y / kCellSide * CellsFor(_width) + x / kCellSide];
+}
+
+Pixels Texture::ReadPage() const {
+    std::optional<Pixels> pixels = Pixels::Load(_file);
+    if (!pixels || pixels->width() > _width || pixels->height() > _height) {
+        LogError("The atlas page {} cannot be read", _file);
+        pixels.emplace(_width, _height);
+    }
+    if (_solidCells.empty()) {
+        NoteSolidCells(*pixels);
+    }
+    return std::move(*pixels);
+}
+
+void Texture::NoteSolidCells(const Pixels& pixels) const {
+    const int columns = CellsFor(_width);
+    const int width = pixels.width();
+    _solidCells.assign(size_t(columns) * CellsFor(_height), false);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const Rgba* row = pixels.Row(y).data();
+        for (int x = 0; x < width; ++x) {
+            if (row[x].a >= kSolidAlpha) {
+                _solidCells[y / kCellSide * columns + x / kCellSide] = true;
+                // The rest of this cell can add nothing.
+                x += kCellSide - 1 - x % kCellSide;
+            }
+        }
+    }
+}
+
+} // namespace brumvale::engine
