@@ -5,6 +5,7 @@
 #include "content/records/value_records.h"
 #include "content/rules/balance_tables.h"
 #include "content/rules/reputation.h"
+#include "foundation/loading/loading_globals.h"
 
 #include <glm/vec3.hpp>
 
@@ -12,7 +13,7 @@ namespace brumvale {
 
 /// The constants, switches and balance that the whole client reads. They outlast a game session, and nothing
 /// is announced when one changes. The functions apply the rules of rules/balance.h to the current balance.
-class VantrelGlobals : public GameConstants {
+class VantrelGlobals : public GameConstants, public LoadingGlobals {
 public:
     static constexpr StaticId kCircusEvent = "event_circus2019";
 
@@ -34,8 +35,6 @@ public:
     static inline bool FIELD_MISSIONS_ENABLED = true;
     static inline bool FIELD_COINBONUS_MINIMIZED = true;
 
-    static inline bool LOADING = false;
-    static inline std::string LANGUAGE = "ru";
     static inline int SEASON = Season::DEFAULT;
     static inline glm::vec3 ViewOffset{0.0f};
     static inline float TargetStarupScale = 1.29f;
@@ -56,7 +55,6 @@ public:
     static inline std::vector<FriendsAction> FRIEND_ACTIONS;
 
     // Empty until SetHosts.
-    static inline std::string STATIC_URL;
     static constexpr std::string& StaticUrl = STATIC_URL;
     static inline std::string NPC001_AVATAR_URL;
     static inline std::string EULA_URL;

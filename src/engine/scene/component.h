@@ -62,6 +62,9 @@ public:
     virtual void OnReparented() {}
     /// A child of the node came, went, changed its place in the order or was switched on or off.
     virtual void OnChildrenChanged() {}
+    /// A walk that numbers the draw order from front to back has come to the node, active or not: give
+    /// `counter` to each thing that this draws, lowering it by one each time.
+    virtual void UpdateSortingOrder(int& /*counter*/) {}
 
 private:
     friend class Node;
