@@ -64,11 +64,15 @@ public:
     const IdMap<LibraryItemList>& itemsWithAlterPrices() const { return _itemsWithAlterPrices; }
 
 private:
+    friend class LibraryItem;
+
     void AddToLists(const LibraryItemPtr& item);
     void BreakParentCycles();
     void LinkToParent(const LibraryItem& item);
     void LinkElements(const LibraryItemPtr& collection);
-    LibraryItemPtr ChainEnd(LibraryItemPtr item, std::optional<std::string> LibraryItem::*link) const;
+    /// The levels before or after an item, nearest first. Ends even where the links form a circle.
+    LibraryItemList FollowChain(const LibraryItem& item, LibraryItem::Link link) const;
+    LibraryItemPtr ChainEnd(const LibraryItemPtr& item, LibraryItem::Link link) const;
 
     IdMap<LibraryItemPtr> _itemsById;
     LibraryItemList _items;

@@ -118,13 +118,15 @@ public:
 
 private:
     friend class Library;
+    /// `parent_id` or `child_id`.
+    using Link = std::optional<std::string> LibraryItem::*;
 
     /// A required attribute; a missing one is reported and reads as the empty text.
     std::string checkAttr(std::string_view name, const XmlAttributes& attributes) const;
     void ReadAttributes(const XmlAttributes& attributes);
     void ReadDataNode(const pugi::xml_node& node, std::string_view serverGroup);
     const LibraryItem& FirstLevel() const;
-    int SumCounters(std::optional<std::string> LibraryItem::*link) const;
+    int SumCounters(Link link) const;
 
     int _limit = 0;
     engine::Handle<Library> _library;

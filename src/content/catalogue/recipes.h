@@ -69,8 +69,6 @@ public:
     bool Disabled() const;
     /// The products with the placeholders filled in; as they stand when neither a type nor a count is given.
     PriceList GetProducts(const std::optional<std::string>& dynamicType, int dynamicCount) const;
-    /// The products with every placeholder replaced, even by nothing.
-    PriceList FillProducts(std::string_view dynamicType, int dynamicCount) const;
 
 private:
     bool _disabled;
