@@ -29,8 +29,8 @@ struct BalanceTables {
     int TripBonusForLevelPercents = 0;
     int SafeOpenForAdsCost = 0;
 
-    /// Takes over the "settings" object of a progress reply. A value of the wrong kind changes nothing, and
-    /// neither does a missing one, except that the last six fields then fall back to 100 percent or 0.
+    /// Takes over the "settings" object of a progress reply. A missing value or one of the wrong kind changes
+    /// nothing, except in the last six fields: they fall back to 100 percent or 0, and throw on a non-number.
     void ApplySettings(const Json& settings);
 };
 
