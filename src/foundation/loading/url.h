@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brumvale {
+
+/// From the last full stop of the last segment on, the stop included; empty when there is none.
+inline std::string_view UrlExtension(std::string_view url) {
+    const std::size_t last = url.find_last_of("./");
+    return last != std::string_view::npos && url[last] == '.' ? url.substr(last) : std::string_view();
+}
+
+inline std::string UrlWithoutExtension(std::string_view url) {
+    return std::string(url.substr(0, url.size() - UrlExtension(url).size()));
+}
+
+} // namespace brumvale
