@@ -1,0 +1,144 @@
+#include "engine/engine.h"
+
+#include "engine/audio/audio_output.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/system.h"
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/screen.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/window.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <thread>
+
+namespace brumvale::engine {
+namespace {
+
+using FloatSeconds = std::chrono::duration<double>;
+
+constexpr const char* kPreferencesFile = "preferences.json";
+
+/// Unlike the standard steady clock, this one goes on while the machine sleeps.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return FloatSeconds(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)).count();
+}
+
+double UnixNow() {
+    return FloatSeconds(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<Window> WindowFor(const EngineOptions& options) {
+    if (options.offscreen) {
+        return nullptr;
+    }
+    return std::make_unique<Window>(
+        Window::Options{options.title, options.width, options.height, options.fullscreen});
+}
+
+float OverdrawOf(const DrawList& list) {
+    float area = 0.0f;
+    for (const DrawList::Shape& shape : list.shapes) {
+        area += shape.bounds.width() * shape.bounds.height();
+    }
+    return area / (list.targetSize.x * list.targetSize.y);
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : _offscreen(options.offscreen), _window(WindowFor(options)),
+      _scene(options.randomSeed.value_or(_offscreen ? 1 : std::random_device()()),
+             options.unixAtStart.value_or(_offscreen ? 0.0 : UnixNow())),
+      _batcher(std::make_unique<Batcher>(Vec2(0.0f))) {
+    InstallSystems(options);
+}
+
+Engine::~Engine() = default;
+
+void Engine::InstallSystems(const EngineOptions& options) {
+    if (!_offscreen || !options.home.empty()) {
+        Device& device =
+            _scene.Install<Device>(UserFolders::Locate(options.home), _offscreen ? "en" : SystemLanguage());
+        _scene.Install<Preferences>(device.folders().data / kPreferencesFile);
+    }
+    if (_offscreen) {
+        Screen::Get().Resize(options.width, options.height);
+        return;
+    }
+    Scene::Get<Device>().SetUrlOpener(&OpenInBrowser);
+    Scene::Get<AudioOutput>().Open();
+    _window->Fit(Screen::Get());
+}
+
+Input& Engine::input() {
+    return Scene::Get<Input>();
+}
+
+void Engine::Run() {
+    FramePacer pacer(SecondsSinceBoot());
+    while (!_scene.quitRequested()) {
+        std::this_thread::sleep_for(FloatSeconds(pacer.SecondsToWait(SecondsSinceBoot())));
+        if (!_offscreen) {
+            _window->PumpEvents();
+        }
+        const FramePacer::Due due = pacer.Take(SecondsSinceBoot());
+        _scene.SkipRealTime(due.skippedSeconds);
+        for (int frame = 0; frame < due.frames && !_scene.quitRequested(); ++frame) {
+            _scene.Step();
+        }
+        if (due.frames > 0 && !_offscreen && !_window->minimised()) {
+            Draw();
+        }
+    }
+    _scene.AnnounceQuit();
+}
+
+void Engine::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _scene.Step();
+    }
+}
+
+void Engine::Draw() {
+    Paint(_offscreen);
+    if (!_offscreen) {
+        _window->Present();
+    }
+}
+
+Pixels Engine::Capture() {
+    Paint(true);
+    return _painter->ReadHidden();
+}
+
+void Engine::Screenshot(const std::filesystem::path& file) {
+    if (!Capture().SavePng(file)) {
+        throw std::runtime_error(fmt::format("The picture {} cannot be written", file.string()));
+    }
+}
+
+void Engine::Paint(bool hidden) {
+    if (!_window) {
+        _window = std::make_unique<Window>(Window::Options{.offscreen = true});
+    }
+    if (!_painter) {
+        _painter = std::make_unique<Painter>();
+    }
+    _batcher->Reset(Screen::Get().size());
+    _stats.drawables = Renderer::Get().Record(*_batcher);
+    const DrawList& list = _batcher->list();
+    const Color background = Camera::Main().background().WithAlpha(1.0f);
+    _stats.drawCalls =
+        hidden ? _painter->PaintHidden(list, background) : _painter->PaintWindow(list, background);
+    _stats.triangles = static_cast<int>(list.indices.size() / 3);
+    _stats.overdraw = OverdrawOf(list);
+}
+
+} // namespace brumvale::engine

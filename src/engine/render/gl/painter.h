@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/draw_plan.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/texture_store.h"
+
+#include <optional>
+#include <vector>
+
+namespace brumvale::engine {
+
+/// Carries out draw lists with OpenGL ES 3. Its context must be current for as long as it lives.
+class Painter {
+public:
+    Painter();
+
+    /// Draws into the window's back buffer. Returns the number of draw calls.
+    int PaintWindow(const DrawList& list, Color background);
+    /// Draws into a hidden picture and waits until that is done. Returns the number of draw calls.
+    int PaintHidden(const DrawList& list, Color background);
+    /// What PaintHidden drew last.
+    Pixels ReadHidden() const;
+
+private:
+    /// Paints into `texture` with the top row first, or into the window when that is 0.
+    int Paint(const DrawList& list, Color background, GLuint texture);
+    void PrepareTextures(const DrawList& list);
+    void Prepare(Texture& texture);
+    void UploadGeometry(const DrawList& list);
+    void BindTarget(GLuint texture) const;
+    void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
+    void SetMask(const DrawList::Mask& mask, GLuint program);
+
+    TextureStore _textures;
+    Shaders _shaders;
+    DrawPlan _plan;
+    std::vector<DrawList::Point> _points;
+    GlBuffer _pointBuffer;
+    GlBuffer _indexBuffer;
+    GlFramebuffer _framebuffer;
+    std::optional<GlTexture> _hidden;
+    Vec2 _hiddenSize{0.0f};
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_object.h"
+
+#include <map>
+#include <string>
+
+namespace brumvale::engine {
+
+/// The vertex attributes, by location.
+enum Attribute : GLuint { kPositionAttribute, kUvAttribute, kColorAttribute, kDesaturationAttribute };
+
+/// Compiles, on first use, the cheapest program for each kind of draw call.
+class Shaders {
+public:
+    Shaders() = default;
+    Shaders(const Shaders&) = delete;
+    Shaders& operator=(const Shaders&) = delete;
+    ~Shaders();
+
+    /// Makes the program current, gives it the effect's properties and returns it. It reads its picture from
+    /// texture unit 0 and its mask from unit 1. Throws when it does not compile.
+    GLuint Use(const DrawList::State& state, unsigned needs);
+
+private:
+    /// By the #define lines that select the variant.
+    std::map<std::string, GLuint> _programs;
+};
+
+} // namespace brumvale::engine

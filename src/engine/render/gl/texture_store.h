@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/sheet_layout.h"
+#include "engine/render/texture.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace brumvale::engine {
+
+/// The driver's copies of the textures, with premultiplied alpha. Each is made when it is first asked for
+/// and dropped once its Texture is gone. Any call may change which texture is bound.
+class TextureStore {
+public:
+    /// What Texture::Paint left to be done.
+    struct Painting {
+        std::unique_ptr<Batcher> batcher;
+        Color background;
+    };
+
+    /// A bound, smoothly filtered texture with no picture yet.
+    static GlTexture Allocate(int width, int height);
+    /// Its batcher is null when there is nothing to paint.
+    static Painting TakePainting(Texture& texture);
+
+    /// The driver's texture that holds this one, brought up to date.
+    GLuint Load(Texture& texture);
+    /// From this texture's coordinates to those of the one that Load gives.
+    const Affine& UvMap(Texture& texture, bool shrunk = false);
+    void DropUnused();
+
+private:
+    struct Sheet {
+        struct Page {
+            bool loaded = false;
+            Affine fullSize;
+            Affine halfSize;
+        };
+
+        SheetLayout layout;
+        GlTexture texture;
+        std::vector<Page> pages;
+    };
+
+    const Sheet::Page& LoadPage(const Texture& page);
+
+    std::optional<Sheet> _sheet;
+    std::map<std::shared_ptr<Tracked::Token>, GlTexture> _textures;
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,95 @@
+#include "engine/render/gl/sheet_layout.h"
+#include "engine/render/material.h"
+#include "engine/render/render_test.h"
+
+namespace brumvale::engine {
+namespace {
+
+/// Three small pages: red with a white corner, green, and thin black and white stripes.
+class AtlasTest : public RenderTest {
+protected:
+    AtlasTest() {
+        std::vector pages{Pixels(64, 64, kRed), Pixels(64, 64, kGreen), Pixels(64, 64, kBlack)};
+        pages[0].Paste(Pixels(12, 12, kWhite), 0, 0);
+        for (int x = 0; x < 64; x += 2) {
+            pages[2].Paste(Pixels(1, 64, kWhite), x, 0);
+        }
+        InstallAtlas(pages, R"(
+            "Farm/Barn": {"page": 0, "rect": [2,2,20,20], "scale": 2, "size": [30,20], "offset": [10,4],
+                          "pivot": [0.5,0], "border": [1,2,3,4]},
+            "farm/grass": {"page": 1, "rect": [2,2,14,14], "scale": 2, "size": [7,7], "offset": [0,0],
+                           "pivot": [0,0], "opaque": true},
+            "stripes": {"page": 2, "rect": [2,2,60,60], "scale": 1, "size": [60,60], "offset": [0,0],
+                        "pivot": [0,0]})");
+    }
+};
+
+TEST_F(AtlasTest, FindsSpritesInAnyCaseAndMissesInSilence) {
+    ASSERT_NE(Sprite::Find("FARM\\barn"), nullptr);
+    EXPECT_EQ(Sprite::Find("farm/barn")->border(), (SpriteBorder{1, 2, 3, 4}));
+    EXPECT_EQ(Sprite::Find("farm/mill"), nullptr);
+    EXPECT_THAT(Sprite::List("Farm/"), testing::ElementsAre("farm/barn", "farm/grass"));
+}
+
+TEST_F(AtlasTest, PlacesATrimmedPictureByItsPivotAndOffset) {
+    SpriteView& barn = Show(Sprite::Find("farm/barn"), {50, 50});
+    EXPECT_EQ(At(45, 54), kRed);
+    EXPECT_EQ(At(44, 54), kBlack);
+    EXPECT_EQ(At(45, 53), kBlack);
+    EXPECT_EQ(At(46, 62), kWhite);
+    barn.SetFlipX(true);
+    EXPECT_EQ(At(53, 62), kWhite);
+}
+
+TEST_F(AtlasTest, InterleavedPagesAndMaterialsTakeOneCall) {
+    const MaterialPtr glow = Material::Create(Shader::Glow);
+    for (int i = 0; i < 30; ++i) {
+        Show(Sprite::Find(i % 2 ? "farm/grass" : "farm/barn"), {20 + i, 20})
+            .SetMaterial(i % 3 ? nullptr : glow);
+    }
+    EXPECT_EQ(At(52, 22), kGreen);
+    EXPECT_EQ(gameEngine.stats().drawCalls, 1);
+}
+
+TEST_F(AtlasTest, AbuttingTilesShowNoSeamsAtAnyZoom) {
+    for (int i = 0; i < 30 * 30; ++i) {
+        Show(Sprite::Find("farm/grass"), Vec2(i % 30, i / 30) * 7.0f - 55.0f);
+    }
+    for (const float size : {25.0f, 33.3f, 50.0f, 61.7f, 75.0f}) {
+        camera.SetSize(size);
+        camera.node().SetLocalPosition(Vec2(50.5f, 49.37f));
+        const Pixels pixels = gameEngine.Capture();
+        EXPECT_EQ(std::ranges::count(pixels.data(), kGreen), kSide * kSide) << size;
+    }
+}
+
+TEST_F(AtlasTest, FineDetailAveragesOutWhenZoomedOut) {
+    Show(Sprite::Find("stripes"), {20, 20});
+    camera.SetSize(kSide * 1.5f);
+    for (int x = 45; x < 55; ++x) {
+        EXPECT_THAT(At(x, 50), IsAbout(128, 128, 128));
+    }
+}
+
+TEST(SheetLayoutTest, EveryPageAndCopyHasRoomOfItsOwn) {
+    for (const int maxSide : {8192, 16384}) {
+        for (int count = 1; count <= 12; ++count) {
+            const SheetLayout layout(count, maxSide);
+            EXPECT_LE(std::max(layout.width(), layout.height()), maxSide);
+            const Rect sheet{Vec2(0), Vec2(layout.width(), layout.height())};
+            std::vector<Rect> taken;
+            for (int i = 0; i < 2 * count; ++i) {
+                const SheetLayout::Place place = layout.PlaceOf(i / 2, i % 2);
+                const Rect rect = Rect::FromCorner(Vec2(place.x, place.y), Vec2(place.side));
+                EXPECT_EQ(rect.Intersection(sheet), rect);
+                EXPECT_TRUE(
+                    std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(rect); }));
+                taken.push_back(rect);
+            }
+        }
+    }
+    EXPECT_THROW(SheetLayout(4, 4096), std::runtime_error);
+}
+
+} // namespace
+} // namespace brumvale::engine
