@@ -1,0 +1,126 @@
+// A player who only farms, produces, collects and sells must never run into a dead end.
+
+#include "data/game_data.h"
+
+#include <set>
+
+namespace brumvale {
+
+namespace {
+
+constexpr int kTopLevel = 20;
+
+bool Has(const std::set<std::string>& goods, const PriceList& needs) {
+    return std::ranges::all_of(needs, [&](const PriceVO& need) { return goods.contains(need.item); });
+}
+
+bool IsOffered(const LibraryItem& item, int level) {
+    return item.shopData && !item.shopData->hidden() && item.shopData->minLevel <= level;
+}
+
+class Balance : public GameDataTest {
+protected:
+    /// What can be grown, made or collected by that level without spending premium currency.
+    std::set<std::string> GoodsAt(int level) const {
+        std::set<std::string> goods{"item_coin", "item_oil"};
+        for (size_t known = 0; known != goods.size();) {
+            known = goods.size();
+            for (const LibraryItemPtr& item : _library.items()) {
+                if (IsOffered(*item, level) && Has(goods, CostToOwn(*item))) {
+                    AddOutput(*item, goods);
+                }
+            }
+        }
+        return goods;
+    }
+
+    /// What the list sells for from the warehouse.
+    uint32_t Worth(const PriceList& list) const {
+        uint32_t coins = 0;
+        for (const PriceVO& entry : list) {
+            coins += entry.cnt * (entry.item == "item_coin" ? 1 : Item(entry.item).recyclePrice);
+        }
+        return coins;
+    }
+
+private:
+    static void AddOutput(const LibraryItem& item, std::set<std::string>& goods) {
+        const auto add = [&](const PriceList& output) {
+            for (const PriceVO& entry : output) {
+                goods.insert(entry.item);
+            }
+        };
+        if (!item.buildingData || item.buildingData->recipes.empty()) {
+            add(Yield(item));
+            return;
+        }
+        for (const RecipeVOPtr& recipe : item.buildingData->recipes) {
+            if (Has(goods, recipe->Ingredients())) {
+                add(recipe->Products());
+            }
+        }
+    }
+};
+
+TEST_F(Balance, EveryLevelUnlocksSomethingAndCostsMoreThanTheLast) {
+    ASSERT_GT(std::ssize(_balance.ExperienceTable), kTopLevel);
+    for (int level = 1; level <= kTopLevel; ++level) {
+        EXPECT_FALSE(_library.GetItemsAvailableAtLevel(level).empty()) << "level " << level;
+        EXPECT_GT(_balance.ExperienceTable[level], _balance.ExperienceTable[level - 1]) << "level " << level;
+    }
+}
+
+TEST_F(Balance, EveryInputCanBeHadByTheLevelThatNeedsIt) {
+    for (const LibraryItemPtr& item : _library.items()) {
+        if (!item->shopData) {
+            continue;
+        }
+        std::set<std::string> goods = GoodsAt(item->shopData->minLevel);
+        goods.insert("item_money");
+        for (const PriceList& needs : {CostToOwn(*item), CostToRun(*item)}) {
+            for (const PriceVO& need : needs) {
+                EXPECT_TRUE(goods.contains(need.item)) << item->id << " needs " << need.item;
+            }
+        }
+    }
+    // A delivery is offered to the building sites above its level.
+    for (const RecipeNewPtr& delivery : Item("truck_02").carData->Recipes) {
+        EXPECT_TRUE(Has(GoodsAt(delivery->Level + 1), delivery->Ingredients)) << "delivery " << delivery->Id;
+    }
+}
+
+TEST_F(Balance, EveryGoodAndEveryFindHasASource) {
+    const std::set<std::string> goods = GoodsAt(kTopLevel);
+    for (const LibraryItemPtr& item : _library.items()) {
+        const bool stored = item->modifierData && item->modifierData->warehouseCapacity < 0;
+        if (stored || item->elementOfCollection) {
+            EXPECT_TRUE(goods.contains(item->id)) << item->id;
+        }
+        EXPECT_EQ(item->canBeRecycledFromInventory(), stored) << item->id;
+    }
+}
+
+TEST_F(Balance, WorkPays) {
+    for (const LibraryItemPtr& plant : _library.plants()) {
+        const bool sownAnew = plant->shopData->serialPurchase;
+        EXPECT_GT(Worth(plant->growData->bonus), sownAnew ? Worth(plant->shopData->price) : 0) << plant->id;
+    }
+    for (const LibraryItemPtr& building : _library.buildings()) {
+        const LibraryItemBuildingData& data = *building->buildingData;
+        if (data.Refillable()) {
+            EXPECT_GT(Worth(data.bonus) * data.RefillRate, Worth(data.RefillPrice)) << building->id;
+        }
+        for (const RecipeVOPtr& recipe : data.recipes) {
+            SCOPED_TRACE(fmt::format("{} recipe {}", building->id, recipe->idx));
+            const PriceVO& first = recipe->ingredient1.value();
+            const uint32_t cost = Worth(recipe->Ingredients()) + Item(first.item).capacity;
+            // What is made from coins must sell at a loss, or coins would breed without any farming.
+            EXPECT_EQ(Worth(recipe->Products()) > cost, first.item != "item_coin");
+            EXPECT_TRUE(recipe->experience);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace brumvale
