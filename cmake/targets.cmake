@@ -34,11 +34,8 @@ endfunction()
 
 # Lets `source` include the text of `file` as a string literal, by the name `include_name`.
 function(brumvale_embed_text source include_name file)
-    file(GLOB found CONFIGURE_DEPENDS ${file})
-    if(found)
-        file(READ ${file} text)
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    endif()
+    file(READ ${file} text)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     file(CONFIGURE OUTPUT embedded/${include_name} CONTENT "R\"embedded(@text@)embedded\"" @ONLY)
     set_property(SOURCE ${source} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_CURRENT_BINARY_DIR}/embedded)
 endfunction()

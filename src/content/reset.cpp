@@ -8,7 +8,6 @@
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 
-
 namespace brumvale {
 
 void ResetContentSession() {

@@ -11,6 +11,13 @@ void Parse(const std::string& rows, bool showWarnings = false) {
     VantrelTexts::ParseTexts("<texts>" + rows + "</texts>", showWarnings);
 }
 
+TEST_F(TextsTest, TheTableStartsWithBuiltInTexts) {
+    EXPECT_EQ(VantrelTexts::TXT_BTN_CANCEL, "Отмена");
+    EXPECT_EQ(VantrelTexts::TXT_NPC001_LAST_NAME, "");
+    EXPECT_NE(VantrelTexts::TXT_NO_POPULATION, "");
+    EXPECT_GT(VantrelTexts::TXT_SHARE_MISSION.size(), 1u);
+}
+
 TEST_F(TextsTest, WhatCountsAsTheTextOfARow) {
     const std::pair<std::string, std::string> cases[] = {
         {"<row id='TXT_BTN_OK'> A &amp; B\n</row>", " A & B\n"},

@@ -25,7 +25,8 @@ void ReadRecipe(const pugi::xml_node& row, LibraryItemBuildingData& building) {
 
 } // namespace
 
-LibraryItemBuildingData& LibraryItemBuildingData::parseFromXMLNode(const pugi::xml_node& element, std::string_view ownerId) {
+LibraryItemBuildingData& LibraryItemBuildingData::parseFromXMLNode(const pugi::xml_node& element,
+                                                                   std::string_view ownerId) {
     const XmlAttributes attributes(element);
     itemId = ownerId;
     buildingType = attributes.Int("type");
@@ -43,7 +44,8 @@ LibraryItemBuildingData& LibraryItemBuildingData::parseFromXMLNode(const pugi::x
                 engine::LogInfo("Empty finish items for building {}", itemId);
             }
         } else if (name == "production") {
-            ForEachElement(child, [&](const pugi::xml_node& row, std::string_view) { ReadRecipe(row, *this); });
+            ForEachElement(child,
+                           [&](const pugi::xml_node& row, std::string_view) { ReadRecipe(row, *this); });
         } else if (name == "refill" && buildingType == BuildingType::GENERATOR) {
             RefillRate = XmlAttributes(child).Int("refillRate", RefillRate);
             RefillPrice = PriceVO::parsePriceNode(child);

@@ -3,12 +3,12 @@
 #include "content/catalogue/xml_attributes.h"
 #include "content/globals/game_constants.h"
 
-
 namespace brumvale {
 namespace {
 
 bool IsOrdinaryReward(std::string_view itemId) {
-    return itemId == GameConstants::RESOURCE_COINS || itemId == GameConstants::RESOURCE_EXPERIENCE || itemId == GameConstants::RESOURCE_OIL_CANISTER;
+    return itemId == GameConstants::RESOURCE_COINS || itemId == GameConstants::RESOURCE_EXPERIENCE ||
+           itemId == GameConstants::RESOURCE_OIL_CANISTER;
 }
 
 } // namespace
@@ -17,7 +17,8 @@ LibraryItemCollectionData LibraryItemCollectionData::createFromXMLNode(const pug
     const XmlAttributes attributes(element);
     LibraryItemCollectionData collection;
     collection.disabled = attributes.TextOrEmpty("disabled") == "true";
-    collection.elements = {attributes.Text("item1"), attributes.Text("item2"), attributes.Text("item3"), attributes.Text("item4"), attributes.Text("item5")};
+    collection.elements = {attributes.Text("item1"), attributes.Text("item2"), attributes.Text("item3"),
+                           attributes.Text("item4"), attributes.Text("item5")};
 
     ForEachElement(element, [&](const pugi::xml_node& child, std::string_view) {
         const XmlAttributes row(child);

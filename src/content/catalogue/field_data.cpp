@@ -3,9 +3,8 @@
 #include "content/catalogue/xml_attributes.h"
 #include "content/globals/game_constants.h"
 #include "engine/core/log.h"
-#include "foundation/util/string_utils.h"
 #include "foundation/util/collections_utils.h"
-
+#include "foundation/util/string_utils.h"
 
 namespace brumvale {
 namespace {
@@ -16,20 +15,23 @@ constexpr float kRightPerCellY = -32;
 constexpr float kDownPerCellY = 8;
 
 constexpr std::pair<std::string_view, GameFieldLayer> kLayers[] = {
-    {"default", GameFieldLayer::Default}, {"ground", GameFieldLayer::Ground}, {"surface", GameFieldLayer::Surface},
-    {"tagged_surface", GameFieldLayer::TaggedSurface}, {"trail", GameFieldLayer::Trail}, {"field", GameFieldLayer::Field},
+    {"default", GameFieldLayer::Default}, {"ground", GameFieldLayer::Ground},
+    {"surface", GameFieldLayer::Surface}, {"tagged_surface", GameFieldLayer::TaggedSurface},
+    {"trail", GameFieldLayer::Trail},     {"field", GameFieldLayer::Field},
     {"legal", GameFieldLayer::Legal},
 };
 
 } // namespace
 
 LibraryItemFieldData::LibraryItemFieldData(int cellsX, int cellsY, int cellsZ, int stepX, int stepY,
-                         std::optional<int> pixelsX, std::optional<int> pixelsY, GameFieldLayer layer, int fill,
-                         std::optional<std::string_view> tags, std::optional<std::string> surface)
+                                           std::optional<int> pixelsX, std::optional<int> pixelsY,
+                                           GameFieldLayer layer, int fill,
+                                           std::optional<std::string_view> tags,
+                                           std::optional<std::string> surface)
     : sizeX(cellsX), sizeY(cellsY), sizeZ(cellsZ), snapX(stepX), snapY(stepY),
       offsetX(pixelsX ? *pixelsX : kRightPerCellY * cellsY),
-      offsetY(pixelsY ? *pixelsY : kDownPerCellX * cellsX + kDownPerCellY * cellsY), Layer(layer), fillMode(fill),
-      surfaceTag(std::move(surface)) {
+      offsetY(pixelsY ? *pixelsY : kDownPerCellX * cellsX + kDownPerCellY * cellsY), Layer(layer),
+      fillMode(fill), surfaceTag(std::move(surface)) {
     if (tags) {
         Tags = StringUtils::Split(*tags, ',');
     }
@@ -39,10 +41,17 @@ LibraryItemFieldData LibraryItemFieldData::Factory(const pugi::xml_node& element
     const XmlAttributes attributes(element);
     const char* layer = attributes.Find("layer");
     const char* fill = attributes.Find("fillMode");
-    return {attributes.Int("sizeX"), attributes.Int("sizeY"), attributes.Int("sizeZ"), attributes.Int("snapX", 1),
-            attributes.Int("snapY", 1), attributes.OptionalInt("offsetX"), attributes.OptionalInt("offsetY"),
-            layer ? GetLayer(layer) : GameFieldLayer::Default, fill ? GetFillMode(fill) : GameConstants::FILL_MODE_DEFAULT,
-            attributes.Text("tags"), attributes.Text("tagged_surface")};
+    return {attributes.Int("sizeX"),
+            attributes.Int("sizeY"),
+            attributes.Int("sizeZ"),
+            attributes.Int("snapX", 1),
+            attributes.Int("snapY", 1),
+            attributes.OptionalInt("offsetX"),
+            attributes.OptionalInt("offsetY"),
+            layer ? GetLayer(layer) : GameFieldLayer::Default,
+            fill ? GetFillMode(fill) : GameConstants::FILL_MODE_DEFAULT,
+            attributes.Text("tags"),
+            attributes.Text("tagged_surface")};
 }
 
 GameFieldLayer LibraryItemFieldData::GetLayer(std::string_view name) {

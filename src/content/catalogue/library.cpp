@@ -45,7 +45,8 @@ void Library::Load(std::string_view xml, std::string_view serverGroup) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) {
-        throw std::runtime_error(fmt::format("Malformed catalogue at byte {}: {}", result.offset, result.description()));
+        throw std::runtime_error(
+            fmt::format("Malformed catalogue at byte {}: {}", result.offset, result.description()));
     }
     for (const pugi::xml_node& node : document.document_element().children()) {
         LoadNode(node, serverGroup);
@@ -206,7 +207,8 @@ LibraryItemList Library::GetItemsAvailableAtLevel(int level) const {
     LibraryItemList offered;
     for (const LibraryItemPtr& item : _items) {
         const auto& shop = item->shopData;
-        AddIf(shop && shop->minLevel == level && !shop->hidden() && !shop->hiddenBeforeMissionComplete, offered, item);
+        AddIf(shop && shop->minLevel == level && !shop->hidden() && !shop->hiddenBeforeMissionComplete,
+              offered, item);
     }
     return offered;
 }

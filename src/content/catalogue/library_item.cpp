@@ -72,12 +72,15 @@ void LibraryItem::unregisterLink(const engine::Tracked* object) {
 }
 
 int LibraryItem::fieldBackFrame() const {
-    const bool standsInWater = fieldData && std::ranges::any_of(kWaterTags, [this](std::string_view tag) { return fieldData->ContainsTag(tag); });
+    const bool standsInWater = fieldData && std::ranges::any_of(kWaterTags, [this](std::string_view tag) {
+                                   return fieldData->ContainsTag(tag);
+                               });
     return standsInWater || (carData && carData->IsBoat()) ? kWaterFrame : kLandFrame;
 }
 
 bool LibraryItem::isResidential() const {
-    return modifierData && modifierData->population > 0 && FirstLevel().id != GameConstants::BUILDING_GOVERNMENT_L1;
+    return modifierData && modifierData->population > 0 &&
+           FirstLevel().id != GameConstants::BUILDING_GOVERNMENT_L1;
 }
 
 bool LibraryItem::checkSmartGroup(std::string_view group) const {

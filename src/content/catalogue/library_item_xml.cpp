@@ -3,9 +3,8 @@
 #include "content/catalogue/tags.h"
 #include "content/catalogue/xml_attributes.h"
 #include "engine/core/log.h"
-#include "foundation/util/string_utils.h"
 #include "foundation/util/collections_utils.h"
-
+#include "foundation/util/string_utils.h"
 
 namespace brumvale {
 namespace {
@@ -88,7 +87,8 @@ void LibraryItem::ReadDataNode(const pugi::xml_node& node, std::string_view serv
     } else if (name == "use_bonus") {
         useData = Read<LibraryItemUseData>(node);
     } else if (name == "collection") {
-        collectionData = std::make_shared<LibraryItemCollectionData>(LibraryItemCollectionData::createFromXMLNode(node));
+        collectionData =
+            std::make_shared<LibraryItemCollectionData>(LibraryItemCollectionData::createFromXMLNode(node));
     } else if (name == "alter_price") {
         parseAlterPrices(node);
     } else {

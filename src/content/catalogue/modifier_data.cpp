@@ -2,7 +2,6 @@
 
 #include "content/catalogue/xml_attributes.h"
 
-
 namespace brumvale {
 namespace {
 
@@ -10,10 +9,11 @@ using Data = LibraryItemModifierData;
 
 /// Which field holds the places of each garage type. A building with several is of the first.
 constexpr std::pair<int, int Data::*> kGaragePlaces[] = {
-    {GarageType::GARAGE, &Data::garageCapacity}, {GarageType::POLICE, &Data::police}, {GarageType::AMBULANCE, &Data::ambulance},
-    {GarageType::FIRE, &Data::fire}, {GarageType::TAXI, &Data::taxiCapacity}, {GarageType::TERMINAL, &Data::terminalCapacity},
-    {GarageType::SCHOOL, &Data::schoolCapacity}, {GarageType::PORT, &Data::portCapacity}, {GarageType::HELIPAD, &Data::helipadCapacity},
-    {GarageType::AEROSTAT, &Data::aerostatStationCapacity},
+    {GarageType::GARAGE, &Data::garageCapacity},   {GarageType::POLICE, &Data::police},
+    {GarageType::AMBULANCE, &Data::ambulance},     {GarageType::FIRE, &Data::fire},
+    {GarageType::TAXI, &Data::taxiCapacity},       {GarageType::TERMINAL, &Data::terminalCapacity},
+    {GarageType::SCHOOL, &Data::schoolCapacity},   {GarageType::PORT, &Data::portCapacity},
+    {GarageType::HELIPAD, &Data::helipadCapacity}, {GarageType::AEROSTAT, &Data::aerostatStationCapacity},
 };
 
 } // namespace

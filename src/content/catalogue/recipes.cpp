@@ -12,7 +12,8 @@ namespace {
 
 using OptionalPrice = std::optional<PriceVO>;
 
-OptionalPrice ReadAmount(const XmlAttributes& attributes, std::string_view itemName, std::string_view countName) {
+OptionalPrice ReadAmount(const XmlAttributes& attributes, std::string_view itemName,
+                         std::string_view countName) {
     const char* item = attributes.Find(itemName);
     if (!item || !attributes.Has(countName)) {
         return std::nullopt;
@@ -40,7 +41,8 @@ PriceList Present(std::initializer_list<OptionalPrice> amounts) {
 
 /// A lone product stays a product even when it is experience.
 OptionalPrice TakeExperience(PriceList& products) {
-    const auto found = std::ranges::find_if(products, [](const PriceVO& each) { return each.item == VantrelGlobals::RESOURCE_EXPERIENCE; });
+    const auto found = std::ranges::find_if(
+        products, [](const PriceVO& each) { return each.item == VantrelGlobals::RESOURCE_EXPERIENCE; });
     if (products.size() < 2 || found == products.end()) {
         return std::nullopt;
     }
@@ -59,8 +61,8 @@ RecipeVO::RecipeVO(OptionalPrice firstIngredient, OptionalPrice secondIngredient
                    OptionalPrice secondProduct, OptionalPrice experienceGiven, uint32_t seconds, int index,
                    bool disabledFlag, std::string_view event)
     : idx(index), duration(seconds), eventId(event), ingredient1(std::move(firstIngredient)),
-      ingredient2(std::move(secondIngredient)), product(std::move(firstProduct)), product2(std::move(secondProduct)),
-      experience(std::move(experienceGiven)), _disabled(disabledFlag) {
+      ingredient2(std::move(secondIngredient)), product(std::move(firstProduct)),
+      product2(std::move(secondProduct)), experience(std::move(experienceGiven)), _disabled(disabledFlag) {
     if (!ingredient1) {
         engine::LogError("ingredient1 in recipe is not filled");
     }
@@ -71,9 +73,12 @@ RecipeVO::RecipeVO(OptionalPrice firstIngredient, OptionalPrice secondIngredient
 
 RecipeVOPtr RecipeVO::createFromXML(const pugi::xml_node& row) {
     const XmlAttributes attributes(row);
-    PriceList products = Present({ReadAmount(attributes, "product1", "product1_cnt"), ReadAmount(attributes, "product2", "product2_cnt"), ReadAmount(attributes, "product3", "product3_cnt")});
+    PriceList products = Present({ReadAmount(attributes, "product1", "product1_cnt"),
+                                  ReadAmount(attributes, "product2", "product2_cnt"),
+                                  ReadAmount(attributes, "product3", "product3_cnt")});
     OptionalPrice experience = TakeExperience(products);
-    return std::make_shared<RecipeVO>(ReadAmount(attributes, "ingredient1", "ingredient1_cnt"),
+    return std::make_shared<RecipeVO>(
+        ReadAmount(attributes, "ingredient1", "ingredient1_cnt"),
         ReadAmount(attributes, "ingredient2", "ingredient2_cnt"), TakeAt(products, 0), TakeAt(products, 1),
         std::move(experience), attributes.UInt("duration"), attributes.Int("idx", -1),
         attributes.TextOrEmpty("disabled") == "true", attributes.TextOrEmpty("event_id"));
@@ -92,8 +97,12 @@ uint32_t RecipeVO::hasProduct(std::string_view itemId) const {
 }
 
 bool RecipeVO::isEquals(const RecipeVO& other) const {
-    const auto takes = [&](const OptionalPrice& amount) { return !amount || other.hasIngredient(amount->item) != 0; };
-    const auto makes = [&](const OptionalPrice& amount) { return !amount || other.hasProduct(amount->item) != 0; };
+    const auto takes = [&](const OptionalPrice& amount) {
+        return !amount || other.hasIngredient(amount->item) != 0;
+    };
+    const auto makes = [&](const OptionalPrice& amount) {
+        return !amount || other.hasProduct(amount->item) != 0;
+    };
     return takes(ingredient1) && takes(ingredient2) && makes(product) && makes(product2);
 }
 
@@ -106,7 +115,7 @@ PriceList RecipeVO::Products() const {
 }
 
 RecipeNew::RecipeNew(int id, std::optional<std::string> group, int level, int duration, bool disabledFlag,
-              std::string_view eventId, PriceList ingredients, PriceList products)
+                     std::string_view eventId, PriceList ingredients, PriceList products)
     : Id(id), Group(std::move(group)), Level(level), Duration(duration), EventId(eventId),
       Ingredients(std::move(ingredients)), Products(std::move(products)), _disabled(disabledFlag) {
     for (const PriceVO& ingredient : Ingredients) {
@@ -135,9 +144,10 @@ RecipeNewPtr RecipeNew::Factory(const pugi::xml_node& element) {
             products = PriceVO::parsePriceNode(child);
         }
     });
-    return std::make_shared<RecipeNew>(attributes.Int("id"), attributes.Text("group"), attributes.Int("level"),
-        attributes.Int("duration"), attributes.Int("disabled") == 1, attributes.TextOrEmpty("event_id"),
-        std::move(ingredients), std::move(products));
+    return std::make_shared<RecipeNew>(attributes.Int("id"), attributes.Text("group"),
+                                       attributes.Int("level"), attributes.Int("duration"),
+                                       attributes.Int("disabled") == 1, attributes.TextOrEmpty("event_id"),
+                                       std::move(ingredients), std::move(products));
 }
 
 bool RecipeNew::Disabled() const {

@@ -51,7 +51,8 @@ LibraryItemShopData& LibraryItemShopData::parseFromXMLNode(const pugi::xml_node&
 
     if (std::ranges::all_of(kTabs, [this](const Tab& tab) { return this->*tab.position == 0; })) {
         tabMisc = kLastPosition;
-        engine::LogError("ERROR shop_data_without_tab {} using misc tab", element.parent().attribute("id").as_string("unknown_item"));
+        engine::LogError("ERROR shop_data_without_tab {} using misc tab",
+                         element.parent().attribute("id").as_string("unknown_item"));
     }
 
     ForEachElement(element, [&](const pugi::xml_node& child, std::string_view name) {

@@ -2,7 +2,6 @@
 
 #include "content/catalogue/xml_attributes.h"
 
-
 namespace brumvale {
 
 LibraryItemUseData& LibraryItemUseData::parseFromXMLNode(const pugi::xml_node& element) {

@@ -12,9 +12,9 @@
 
 namespace brumvale {
 
-/// The attributes of one element, gathered once. The catalogue asks each element for many more attributes than
-/// it has, and searching the document for each would take most of the loading time. Numbers are read strictly:
-/// an absent one gives the fallback and a malformed one throws.
+/// The attributes of one element, gathered once. The catalogue asks each element for many more attributes
+/// than it has, and searching the document for each would take most of the loading time. Numbers are read
+/// strictly: an absent one gives the fallback and a malformed one throws.
 class XmlAttributes {
 public:
     explicit XmlAttributes(const pugi::xml_node& element);
@@ -56,7 +56,8 @@ private:
 
     /// One of 64 bits for each name, which rules out most absent ones at a glance.
     static constexpr uint64_t BitOf(std::string_view name) {
-        const size_t mix = name.empty() ? 0 : name.size() * 11 + size_t(name.front()) * 5 + size_t(name.back());
+        const size_t mix =
+            name.empty() ? 0 : name.size() * 11 + size_t(name.front()) * 5 + size_t(name.back());
         return uint64_t{1} << (mix % 64);
     }
 

@@ -33,7 +33,8 @@ InventoryItem& Inventory::getItem(std::string_view id) {
 
 InventoryItem& Inventory::AddItem(std::string_view id) {
     InventoryItem& item = *_itemsById.emplace(id, std::make_unique<InventoryItem>(id, 0)).first->second;
-    for (const StaticId type : {InventoryEvent::REAL_VALUE_CHANGED, InventoryEvent::VALUE_CHANGED, InventoryEvent::VISUAL_VALUE_CHANGED}) {
+    for (const StaticId type : {InventoryEvent::REAL_VALUE_CHANGED, InventoryEvent::VALUE_CHANGED,
+                                InventoryEvent::VISUAL_VALUE_CHANGED}) {
         item.addEventListener(type, {this, &Inventory::OnItemEvent});
     }
     const LibraryItemPtr definition = Library::instance().getItemById(item.libraryItemId);

@@ -25,8 +25,8 @@ Integer Saturate(int64_t value) {
 } // namespace
 
 InventoryItem::InventoryItem(std::string_view inventoryId, uint32_t value)
-    : id(inventoryId), libraryItemId(inventoryId.substr(0, inventoryId.find(kFlagMark))), flag(FlagOf(inventoryId)),
-      _value(value), _visualValue(Saturate<int>(value)) {}
+    : id(inventoryId), libraryItemId(inventoryId.substr(0, inventoryId.find(kFlagMark))),
+      flag(FlagOf(inventoryId)), _value(value), _visualValue(Saturate<int>(value)) {}
 
 void InventoryItem::setValueOnLoad(uint32_t value) {
     if (_value != 0) {
@@ -105,7 +105,8 @@ void InventoryItem::AnnounceAvailable(uint32_t oldValue, uint32_t newValue) {
 }
 
 void InventoryItem::AnnounceHeld(uint32_t oldValue, uint32_t newValue) {
-    InventoryEvent event(InventoryEvent::REAL_VALUE_CHANGED, id, Saturate<int>(oldValue), Saturate<int>(newValue));
+    InventoryEvent event(InventoryEvent::REAL_VALUE_CHANGED, id, Saturate<int>(oldValue),
+                         Saturate<int>(newValue));
     dispatchEvent(event);
     OnRealChanged(event.oldValue, event.newValue);
 }

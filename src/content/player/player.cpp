@@ -7,7 +7,8 @@
 namespace brumvale {
 namespace {
 
-std::string ShownName(std::string name, const std::optional<std::string>& lastName, std::string_view divider) {
+std::string ShownName(std::string name, const std::optional<std::string>& lastName,
+                      std::string_view divider) {
     if (lastName) {
         name.append(name.empty() ? "" : divider).append(*lastName);
     }
@@ -24,7 +25,8 @@ void Player::setSocialUserInfo(UserInfoPtr info) {
     if (!info) {
         throw std::invalid_argument("A player's social record cannot be null");
     }
-    displayName = info->firstName.value_or("") + (info->firstName && info->lastName ? " " : "") + info->lastName.value_or("");
+    displayName = info->firstName.value_or("") + (info->firstName && info->lastName ? " " : "") +
+                  info->lastName.value_or("");
     _socialUserInfo = std::move(info);
 }
 
@@ -37,7 +39,8 @@ std::string Player::getDisplayName(std::string_view divider) const {
     return ShownName(info.firstName.value_or(""), info.lastName, divider);
 }
 
-PlayerVirtual::PlayerVirtual(std::string_view uid, std::string_view firstName, std::string_view lastName, std::string_view avatarURL)
+PlayerVirtual::PlayerVirtual(std::string_view uid, std::string_view firstName, std::string_view lastName,
+                             std::string_view avatarURL)
     : _uid(uid), _avatarURL(avatarURL) {
     inGame = true;
     updateName(firstName, lastName);

@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "foundation/events/vantrel_dispatcher.h"
 
-#include <unicode/ucol.h>
 #include <algorithm>
 #include <stdexcept>
+#include <unicode/ucol.h>
 
 namespace brumvale {
 namespace {
@@ -42,7 +42,8 @@ PlayerListComparer::PlayerListComparer() : _collation(std::make_shared<Collation
 int PlayerListComparer::Compare(const Player& a, const Player& b) const {
     constexpr int kUpToTerminator = -1;
     UErrorCode status = U_ZERO_ERROR;
-    return ucol_strcollUTF8(_collation->collator.getAlias(), SortKey(a).c_str(), kUpToTerminator, SortKey(b).c_str(), kUpToTerminator, &status);
+    return ucol_strcollUTF8(_collation->collator.getAlias(), SortKey(a).c_str(), kUpToTerminator,
+                            SortKey(b).c_str(), kUpToTerminator, &status);
 }
 
 PlayerList::PlayerList() {

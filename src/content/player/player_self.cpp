@@ -3,7 +3,6 @@
 #include "content/globals/game_constants.h"
 #include "engine/core/log.h"
 
-
 namespace brumvale {
 
 void TypeConsumerProducer::addValue(int value, bool reverse) {

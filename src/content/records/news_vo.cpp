@@ -3,7 +3,6 @@
 #include "foundation/util/json.h"
 #include "foundation/util/numbers.h"
 
-
 namespace brumvale {
 namespace {
 
@@ -44,9 +43,10 @@ std::string NormalizedPath(std::string_view path) {
 } // namespace
 
 NewsVO::NewsVO(const Json& json)
-    : id(NumberOf(json, "id")), dateCreated(NumberOf(json, "date_created")), dateStart(NumberOf(json, "date_start")),
-      dateFinish(NumberOf(json, "date_finish")), state(TextOf(json, "state")), network(NetworkOf(json)),
-      title(TextOf(json, "title")), subtitle(TextOf(json, "subtitle")), text(TextOf(json, "text")), npc(TextOf(json, "npc")),
+    : id(NumberOf(json, "id")), dateCreated(NumberOf(json, "date_created")),
+      dateStart(NumberOf(json, "date_start")), dateFinish(NumberOf(json, "date_finish")),
+      state(TextOf(json, "state")), network(NetworkOf(json)), title(TextOf(json, "title")),
+      subtitle(TextOf(json, "subtitle")), text(TextOf(json, "text")), npc(TextOf(json, "npc")),
       windowClass(TextOf(json, "window_class")), imageURL(NormalizedPath(TextOf(json, "image_url"))),
       test(TextOf(json, "test") == "1"), windowBackground(NumberOf(json, "window_background")),
       windowHeader(NumberOf(json, "window_header")), windowPodium(NumberOf(json, "window_podium")) {}

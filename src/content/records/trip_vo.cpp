@@ -2,11 +2,11 @@
 
 #include "content/catalogue/library.h"
 
-
 namespace brumvale {
 
-TripRecipeAdapter::TripRecipeAdapter(const LibraryItemPtr& vehicleItem, std::weak_ptr<GameFieldObject> gameFieldObject,
-                      RecipeNewPtr recipe, std::optional<std::string> dynamicType, int dynamicCount)
+TripRecipeAdapter::TripRecipeAdapter(const LibraryItemPtr& vehicleItem,
+                                     std::weak_ptr<GameFieldObject> gameFieldObject, RecipeNewPtr recipe,
+                                     std::optional<std::string> dynamicType, int dynamicCount)
     : Recipe(std::move(recipe)), DynamicType(std::move(dynamicType)), DynamicCount(dynamicCount),
       _gameFieldObject(std::move(gameFieldObject)) {
     if (!vehicleItem || !Recipe) {

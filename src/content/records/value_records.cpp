@@ -18,7 +18,8 @@ std::string WithoutJsonMarks(std::string field) {
 } // namespace
 
 std::string DiscountVO::toString() const {
-    return fmt::format("[DiscountVO id:{},item:{},value:{},start:{},finish:{},pd:{}]", id, item, value, start, finish, personalDuration);
+    return fmt::format("[DiscountVO id:{},item:{},value:{},start:{},finish:{},pd:{}]", id, item, value, start,
+                       finish, personalDuration);
 }
 
 PendingBonusVO::PendingBonusVO(std::string_view text) {

@@ -18,8 +18,13 @@ struct SpeedupPiece {
 
 // The pieces do not quite meet, so a second more can cost less. The server charges by the same curve.
 constexpr SpeedupPiece kSpeedupCurve[] = {
-    {259200, 0.002, 55.708}, {172800, 0.01, 19.968}, {60000, 0.013, 12.011}, {14400, 0.02, 5.199},
-    {3600, 0.033, 2.099}, {1200, 0.052, 0.963}, {0, 0.1, 0},
+    {259200, 0.002, 55.708},
+    {172800, 0.01, 19.968},
+    {60000, 0.013, 12.011},
+    {14400, 0.02, 5.199},
+    {3600, 0.033, 2.099},
+    {1200, 0.052, 0.963},
+    {0, 0.1, 0},
 };
 
 constexpr double kSecondsPerMinute = 60;
@@ -35,7 +40,8 @@ int NthOrLast(std::span<const int> table, int n) {
 } // namespace
 
 int LevelByExperience(std::span<const int> thresholds, int experience) {
-    const auto found = std::ranges::find_if(thresholds, [=](int threshold) { return threshold >= experience; });
+    const auto found =
+        std::ranges::find_if(thresholds, [=](int threshold) { return threshold >= experience; });
     return static_cast<int>(found - thresholds.begin());
 }
 
@@ -46,7 +52,8 @@ float LevelProgress(std::span<const int> thresholds, int experience) {
     }
     const int64_t previous = level == 0 ? 0 : thresholds[level - 1];
     const int64_t width = thresholds[level] - previous;
-    return width == 0 ? 1 : std::min(1.0f, static_cast<float>(experience - previous) / static_cast<float>(width));
+    return width == 0 ? 1
+                      : std::min(1.0f, static_cast<float>(experience - previous) / static_cast<float>(width));
 }
 
 int NextLevelExperience(std::span<const int> thresholds, int experience) {
@@ -67,7 +74,8 @@ int SpeedupPrice(uint32_t timeLeft, int percents) {
 }
 
 int SpeedupPrice(uint32_t timeLeft) {
-    const SpeedupPiece& piece = *std::ranges::find_if(kSpeedupCurve, [=](const SpeedupPiece& each) { return timeLeft >= each.fromSeconds; });
+    const SpeedupPiece& piece = *std::ranges::find_if(
+        kSpeedupCurve, [=](const SpeedupPiece& each) { return timeLeft >= each.fromSeconds; });
     // Narrowed before rounding up, so that a price a hair above a whole number stays on it.
     const auto price = static_cast<float>(timeLeft * piece.perMinute / kSecondsPerMinute + piece.base);
     return static_cast<int>(std::ceil(price));

@@ -13,15 +13,18 @@ bool IsExperience(const PriceVO& price) {
 }
 
 bool Grows(const LibraryItem& plant, std::string_view itemId) {
-    return plant.growData && std::ranges::any_of(plant.growData->bonus, [&](const PriceVO& row) { return row.item == itemId; });
+    return plant.growData &&
+           std::ranges::any_of(plant.growData->bonus, [&](const PriceVO& row) { return row.item == itemId; });
 }
 
 bool Produces(const LibraryItem& building, std::string_view itemId) {
     const auto& data = building.buildingData;
-    if (!data || (data->buildingType != BuildingType::PRODUCTION && data->buildingType != BuildingType::PACKAGING_PLANT)) {
+    if (!data || (data->buildingType != BuildingType::PRODUCTION &&
+                  data->buildingType != BuildingType::PACKAGING_PLANT)) {
         return false;
     }
-    return std::ranges::any_of(data->recipes, [&](const RecipeVOPtr& recipe) { return recipe && recipe->hasProduct(itemId) != 0; });
+    return std::ranges::any_of(
+        data->recipes, [&](const RecipeVOPtr& recipe) { return recipe && recipe->hasProduct(itemId) != 0; });
 }
 
 } // namespace
@@ -56,18 +59,22 @@ bool IsMultipleBonus(const PriceList& bonus) {
 }
 
 bool IsBonusAutoCollectible(const PriceList& bonus) {
-    return std::ranges::all_of(bonus, [](const PriceVO& price) { return IsExperience(price) || price.item == GameConstants::RESOURCE_COINS; });
+    return std::ranges::all_of(bonus, [](const PriceVO& price) {
+        return IsExperience(price) || price.item == GameConstants::RESOURCE_COINS;
+    });
 }
 
 LibraryItemList GetPlantsProducingItem(const LibraryItemList& items, std::string_view itemId) {
     LibraryItemList plants;
-    std::ranges::copy_if(items, std::back_inserter(plants), [&](const LibraryItemPtr& item) { return Grows(*item, itemId); });
+    std::ranges::copy_if(items, std::back_inserter(plants),
+                         [&](const LibraryItemPtr& item) { return Grows(*item, itemId); });
     return plants;
 }
 
 LibraryItemList GetBuildingsProducingItem(const LibraryItemList& items, std::string_view itemId) {
     LibraryItemList buildings;
-    std::ranges::copy_if(items, std::back_inserter(buildings), [&](const LibraryItemPtr& item) { return Produces(*item, itemId); });
+    std::ranges::copy_if(items, std::back_inserter(buildings),
+                         [&](const LibraryItemPtr& item) { return Produces(*item, itemId); });
     return buildings;
 }
 

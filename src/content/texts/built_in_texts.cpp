@@ -55,20 +55,26 @@ constexpr std::pair<std::string_view, std::string_view> kFixedDefaults[] = {
     {"TXT_SAFE_WATCH_AD_BTN", "Смотреть рекламу {1}/{2}"},
 };
 
-/// Reads lines of the form `id = text`. Lines that repeat an id make a list.
+/// Quotes around a text keep its outer blanks.
+std::string TextOf(std::string_view written) {
+    const bool quoted = written.size() >= 2 && written.starts_with('"') && written.ends_with('"');
+    return std::string(quoted ? written.substr(1, written.size() - 2) : written);
+}
+
+/// Reads the lines `TXT_ID = text` and, for the options of a list, `TXT_ID[n] = text`. The file's other lines
+/// belong to the catalogue and the missions.
 std::vector<TextRow> ReadLines(std::string_view source) {
     std::vector<TextRow> rows;
-    for (const std::string& line : StringUtils::Split(source, '\n')) {
+    for (const std::string_view line : StringUtils::Split(source, '\n')) {
         const size_t equals = line.find('=');
-        if (equals == std::string::npos || line.starts_with('#')) {
+        if (!line.starts_with("TXT_") || equals == std::string_view::npos) {
             continue;
         }
-        const std::string id(StringUtils::Trim(line.substr(0, equals)));
+        const std::string id(line.substr(0, line.find_first_of(" =[")));
         if (rows.empty() || rows.back().id != id) {
             rows.push_back({.id = id});
         }
-        rows.back().options.push_back(
-            StringUtils::Replace(StringUtils::Trim(line.substr(equals + 1)), "\\n", "\n"));
+        rows.back().options.push_back(TextOf(StringUtils::Trim(line.substr(equals + 1))));
     }
     return rows;
 }

@@ -14,7 +14,7 @@ namespace brumvale {
 /// The interface texts in the current language. They outlast a game session.
 ///
 ///     VantrelTexts::TXT_BTN_OK                              // an entry of the table
-///     VantrelTexts::Get("TXT_SETTINGS_MUSIC")               // any label of data/texts/, by its id
+///     VantrelTexts::Get("TXT_SETTINGS_MUSIC")               // any TXT_ label of data/texts/, by its id
 ///     FillText(VantrelTexts::TXT_SHOP_MIN_LEVEL, level)     // with its markers filled
 class VantrelTexts {
 public:
