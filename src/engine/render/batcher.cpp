@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace brumvale::engine {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_view.h"
 
 #include <array>
+#include <cmath>
 
 namespace brumvale::engine {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 
+#include <cmath>
 #include <limits>
 
 namespace brumvale::engine {

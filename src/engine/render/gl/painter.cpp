@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace brumvale::engine {

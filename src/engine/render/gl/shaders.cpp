@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace brumvale::engine {
