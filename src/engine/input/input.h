@@ -116,6 +116,8 @@ private:
     std::map<int, MouseButton> _pointersHeld;
     std::vector<Touch> _touches;
     std::set<Key> _keysHeld;
+    /// Held keys that went to the key focus; their repeats stay out of the game even once that is gone.
+    std::set<Key> _keysTaken;
     Handle<Component> _keyFocus;
     FrameState _frame;
     Vec2 _pointerPosition{0.0f};

@@ -23,8 +23,8 @@ public:
     int order() const { return _order; }
     void SetOrder(int order) { _order = order; }
     Vec2 referenceSize() const { return _referenceSize; }
-    void SetReferenceSize(Vec2 size) { Change(_referenceSize, size); }
-    void SetMatch(CanvasMatch match) { Change(_match, match); }
+    void SetReferenceSize(Vec2 size);
+    void SetMatch(CanvasMatch match);
     /// Screen pixels to a canvas unit.
     float scaleFactor() const;
 

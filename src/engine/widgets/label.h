@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/text/text_style.h"
+#include "engine/text/text_block.h"
 #include "engine/widgets/graphic.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace brumvale::engine {
@@ -14,7 +14,6 @@ namespace brumvale::engine {
 class Label : public Graphic {
 public:
     explicit Label(std::string text = {}, TextStyle style = {}, Color color = {});
-    ~Label() override;
 
     /// UTF-8.
     const std::string& text() const { return _text; }
@@ -39,15 +38,19 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
-    struct Typeset;
-
     void Invalidate();
-    Typeset& Parsed();
-    Typeset& FittedTo(Vec2 box);
+    const TextBlock& Block();
+    const TextBlock::Setting& FittedTo(Vec2 box);
+    /// Where the pen starts a line, in the node's space.
+    Vec2 LineOrigin(const Rect& rect, size_t line);
+    /// One pass over all letters: the shadow, the outline or, without a colour, the letters themselves.
+    void DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth, std::optional<Color> layerColor);
 
     std::string _text;
     TextStyle _style;
-    std::unique_ptr<Typeset> _typeset;
+    std::optional<TextBlock> _block;
+    std::optional<TextBlock::Setting> _setting;
+    Vec2 _settingBox{0.0f};
 };
 
 } // namespace brumvale::engine

@@ -35,6 +35,8 @@ protected:
     /// The length an item gets out of `room`: all of it if it stretches, else what it prefers or what fits.
     static float LengthIn(const Widget& item, int axis, Extent extent, float room, Align align);
     static float WidthIn(Widget& item, float room, Align align);
+    /// The height an item asks for when it has that much room across.
+    static Extent HeightIn(Widget& item, float room, Align align);
     /// Sizes and aligns an item in a cell of its own.
     static void PlaceIn(Widget& item, const Rect& cell, Align horizontal, Align vertical);
 

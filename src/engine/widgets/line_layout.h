@@ -4,8 +4,8 @@
 
 namespace brumvale::engine {
 
-/// Children one after the other. Spare length goes to those that grow; when it is short, each gives up the
-/// same share of what it can spare.
+/// Children one after the other. Spare length goes to those that grow; when it is short, the longest give
+/// way first, each down to its minimum.
 class LineLayout : public Layout {
 public:
     void SetGap(float gap) { Change(_gap, gap); }

@@ -37,6 +37,8 @@ public:
     Widget& SetPivot(Vec2 pivot);
     /// From the anchor to the pivot.
     Widget& SetOffset(Vec2 offset);
+    /// Puts the pivot on that screen point; unlike moving the node, right even if an ancestor is not laid out yet.
+    Widget& SetScreenPosition(Vec2 point);
     /// A displacement on top of the place, whoever gave that, of which the layout takes no notice.
     Widget& SetShift(Vec2 shift);
 
@@ -58,11 +60,12 @@ public:
     Widget& SetMaxSize(Vec2 size);
     /// Its share of the spare length of a row or column.
     Widget& SetGrow(float weight);
-    /// Overrides how the parent's layout aligns it; a row heeds only the second, a column only the first.
+    /// Overrides how the parent's layout aligns it in the room it is given.
     Widget& SetAlign(std::optional<Align> horizontal, std::optional<Align> vertical);
     /// Leaves it to its anchors even under a layout, as for a badge or a close button.
     Widget& SetIgnoreLayout(bool ignore = true);
 
+    Vec2 fixedSize() const { return _fixedSize; }
     float grow() const { return _grow; }
     bool ignoresLayout() const { return _ignoreLayout; }
     /// `axis` is 0 for x and 1 for y.
@@ -93,12 +96,16 @@ public:
     Rect rect();
     /// The upright box around it in screen pixels.
     Rect ScreenRect();
+    /// Of the pivot: the node's world position.
+    Vec2 ScreenPosition();
     /// A screen point in the node's own space.
     Vec2 ToLocal(Vec2 screenPoint);
     void LayOutNow();
 
     // For layouts and parts
 
+    /// `rect()` as the last layout left it.
+    Rect placedRect() const { return Rect::FromCorner(-_pivot * _size, _size); }
     Extent MeasureWidth();
     Extent MeasureHeight(float width);
     /// Gives it this rectangle of the parent's space and lays out what is inside.
@@ -117,16 +124,14 @@ private:
     template <class T>
     Widget& Change(T& setting, const T& value);
 
-    Rect LocalRect() const { return Rect::FromCorner(-_pivot * _size, _size); }
     Widget* ParentWidget() const;
     Layout* RunningLayout() const;
-    bool IsPlacedByLayout() const;
     WidgetPart* Content() const;
     Extent Constrain(Extent content, int axis) const;
-    void Update();
+    bool WasMoved() const { return Vec2(node().localPosition()) != _placedAt; }
+    void LayOutFromTop();
     Rect AnchoredArea(const Rect& parent);
     void PlaceByAnchors(const Rect& parent);
-    void Resize(Vec2 size);
     void MoveNode(Vec2 position);
     static void PlaceAnchoredChildren(const Node& parent, const Rect& area, bool hasLayout);
 
@@ -166,7 +171,7 @@ public:
     virtual Extent MeasureHeight(float /*width*/) { return {}; }
 
     void OnEnable() override { widget().MarkDirty(); }
-    void OnDisable() override { widget().MarkDirty(); }
+    void OnDisable() override;
 
 protected:
     /// Stores a setting that bears on the layout.

@@ -12,9 +12,11 @@ class Batcher;
 /// The scene's canvases: lays them out at the end of each frame, draws them and finds what a point hits.
 class WidgetSystem : public System {
 public:
+    WidgetSystem();
+
     /// Does whatever layout is due.
     void LayOut();
-    /// Draws every canvas; the batcher must be set to screen pixels.
+    /// Draws every canvas; the renderer calls this for its overlay.
     void Draw(Batcher& batcher);
     /// The topmost widget that stops the pointer at this screen point, or null.
     Node* WidgetAt(Vec2 point);

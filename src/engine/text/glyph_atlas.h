@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/fwd.h"
+#include "engine/scene/scene.h"
+
+#include <compare>
+#include <map>
+#include <vector>
+
+namespace brumvale::engine {
+
+/// White glyphs in textures, each made when it is first needed. They are drawn several times too large and
+/// averaged down, which lets a letter stand between two pixels and keeps the spacing even. When too many pages
+/// have filled up, all are dropped between two frames.
+class GlyphAtlas : public System {
+public:
+    static constexpr int kStepsPerPixel = 3;
+    /// The largest font size, in pixels, that is sure to fit a page.
+    static constexpr float kMaxSize = 256.0f;
+
+    /// Lengths are in steps.
+    struct Key {
+        char32_t code = 0;
+        int size = 0;
+        int outline = 0;
+        /// How far right of a whole pixel the pen stands.
+        int phase = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Glyph {
+        /// Null for one without ink.
+        Texture* page = nullptr;
+        /// In pixels from the pen's whole pixel on the baseline.
+        Rect area;
+        Rect uv;
+    };
+
+    /// Good until the end of the frame.
+    const Glyph& Find(const Key& key);
+    int glyphCount() const { return static_cast<int>(_glyphs.size()); }
+
+    void OnFrameEnd() override;
+
+private:
+    Glyph Make(const Key& key);
+    /// Copies the picture to a free place; returns its top-left corner in the last page.
+    Vec2 Store(const Pixels& picture);
+
+    std::map<Key, Glyph> _glyphs;
+    std::vector<TexturePtr> _pages;
+    int _shelfX = 0;
+    int _shelfY = 0;
+    int _shelfHeight = 0;
+};
+
+} // namespace brumvale::engine

@@ -1,0 +1,175 @@
+#include "engine/widgets/label.h"
+
+#include "engine/render/batcher.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/markup.h"
+
+#include <cmath>
+
+namespace brumvale::engine {
+namespace {
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kRestTolerance = 0.001f;
+
+int ToSteps(float pixels) {
+    return static_cast<int>(std::lround(pixels * GlyphAtlas::kStepsPerPixel));
+}
+
+/// From glyph pixels, counted from `origin` in the node's space, to the screen. While nothing scales or turns the
+/// text, these fall exactly on the screen's pixels.
+Affine GlyphsToScreen(const Affine& toScreen, Vec2 origin, float pixelsPerUnit) {
+    const Affine placed = toScreen * Affine::From(Vec3(origin, 0.0f), 0.0f, Vec3(1.0f / pixelsPerUnit));
+    if (Length(placed.xAxis - Vec2(1.0f, 0.0f)) + Length(placed.yAxis - Vec2(0.0f, 1.0f)) > kRestTolerance) {
+        return placed;
+    }
+    return {.origin = {std::round(placed.origin.x), std::round(placed.origin.y), 0.0f}};
+}
+
+} // namespace
+
+Label::Label(std::string text, TextStyle style, Color color)
+    : Graphic(false), _text(std::move(text)), _style(style) {
+    SetColor(color);
+}
+
+void Label::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        Invalidate();
+    }
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    if (style != _style) {
+        _style = style;
+        Invalidate();
+    }
+}
+
+void Label::SetFontSize(float size) {
+    TextStyle style = _style;
+    style.size = size;
+    SetStyle(style);
+}
+
+std::string Label::PlainText() const {
+    if (!_style.colorTags) {
+        return _text;
+    }
+    std::string plain;
+    for (const TextRun& run : SplitColorTags(_text)) {
+        plain += run.text;
+    }
+    return plain;
+}
+
+void Label::Invalidate() {
+    _block.reset();
+    _setting.reset();
+    widget().MarkDirty();
+}
+
+const TextBlock& Label::Block() {
+    return _block ? *_block : _block.emplace(_text, _style);
+}
+
+const TextBlock::Setting& Label::FittedTo(Vec2 box) {
+    if (!_setting || box != _settingBox) {
+        _setting = Block().Fit(box);
+        _settingBox = box;
+    }
+    return *_setting;
+}
+
+bool Label::Overflows() {
+    return FittedTo(widget().size()).overflows;
+}
+
+float Label::FittedSize() {
+    return FittedTo(widget().size()).size;
+}
+
+int Label::LineCount() {
+    return static_cast<int>(FittedTo(widget().size()).lines.size());
+}
+
+std::vector<float> Label::CaretStops() {
+    const Rect rect = widget().rect();
+    const float size = FittedTo(rect.size()).size;
+    std::vector<float> stops{LineOrigin(rect, 0).x};
+    for (const TextBlock::Letter& letter : Block().letters()) {
+        stops.push_back(stops.front() + letter.end * size);
+    }
+    return stops;
+}
+
+Extent Label::MeasureWidth() {
+    return {Block().UnbreakableWidth() * Block().smallestSize(), Block().NaturalWidth() * _style.size};
+}
+
+Extent Label::MeasureHeight(float width) {
+    const auto heightOf = [&](const TextBlock::Setting& setting) {
+        return float(setting.lines.size()) * _style.lineHeight * setting.size;
+    };
+    // One that does not wrap keeps its full height as it shrinks, so that neighbours stay in line.
+    const Vec2 box{_style.wrap ? width : kEndless, kEndless};
+    const float preferred = heightOf(Block().Fit(box));
+    return {std::min(preferred, heightOf(Block().SetAt(Block().smallestSize(), box))), preferred};
+}
+
+Vec2 Label::LineOrigin(const Rect& rect, size_t line) {
+    const TextBlock::Setting& setting = FittedTo(rect.size());
+    const float margin = Block().margin() * setting.size;
+    const float pitch = _style.lineHeight * setting.size;
+    const Vec2 spare =
+        rect.size() - Vec2(setting.lines[line].width * setting.size + 2.0f * margin, pitch * float(setting.lines.size()));
+    const float middle = rect.max.y - spare.y * LeadingShare(_style.verticalAlign) - pitch * (float(line) + 0.5f);
+    // Capitals and digits are what the eye centres on.
+    return {rect.min.x + margin + spare.x * LeadingShare(_style.align),
+            middle - Scene::Get<Font>().capHeight() * setting.size * 0.5f};
+}
+
+void Label::Draw(const DrawContext& context) {
+    if (_text.empty() || color().a <= 0.0f) {
+        return;
+    }
+    const float shrinkage = FittedTo(context.rect.size()).size / std::max(_style.size, 1.0f);
+    const float outlineWidth = _style.outlineWidth * shrinkage;
+    if (_style.shadowOffset != Vec2(0.0f)) {
+        DrawLayer(context, _style.shadowOffset * shrinkage, outlineWidth, _style.shadowColor);
+    }
+    if (outlineWidth > 0.0f) {
+        DrawLayer(context, Vec2(0.0f), outlineWidth, _style.outlineColor);
+    }
+    DrawLayer(context, Vec2(0.0f), 0.0f, std::nullopt);
+}
+
+void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth, std::optional<Color> layerColor) {
+    const TextBlock::Setting& setting = FittedTo(context.rect.size());
+    const std::vector<TextBlock::Letter>& letters = Block().letters();
+    const float pixelsPerUnit = std::min(context.restScale, GlyphAtlas::kMaxSize / setting.size);
+    const float pixelSize = setting.size * pixelsPerUnit;
+    const Color fade = context.tint * Color{}.WithAlpha(color().a);
+    GlyphAtlas& atlas = Scene::Get<GlyphAtlas>();
+    GlyphAtlas::Key key{.size = ToSteps(pixelSize), .outline = ToSteps(outlineWidth * pixelsPerUnit)};
+
+    for (size_t index = 0; index < setting.lines.size(); ++index) {
+        const TextBlock::Line& line = setting.lines[index];
+        const Affine toScreen = GlyphsToScreen(context.toScreen, LineOrigin(context.rect, index) + offset, pixelsPerUnit);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const int pen = std::max(0, ToSteps((letters[i].start - letters[line.begin].start) * pixelSize));
+            key.code = letters[i].code;
+            key.phase = pen % GlyphAtlas::kStepsPerPixel;
+            if (const GlyphAtlas::Glyph& glyph = atlas.Find(key); glyph.page) {
+                const Vec2 corner = glyph.area.min + Vec2(pen / GlyphAtlas::kStepsPerPixel, 0);
+                const Color ink = layerColor.value_or(letters[i].color.value_or(color().WithAlpha(1.0f)));
+                context.batcher.DrawQuad(toScreen, Rect::FromCorner(corner, glyph.area.size()), glyph.uv,
+                                         {.texture = glyph.page, .color = ink * fade});
+            }
+        }
+    }
+}
+
+} // namespace brumvale::engine

@@ -1,0 +1,150 @@
+#include "engine/widgets/widget_system.h"
+
+#include "engine/input/pointer.h"
+#include "engine/render/batcher.h"
+#include "engine/render/renderer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/group.h"
+#include "engine/widgets/layout.h"
+
+#include <ranges>
+
+namespace brumvale::engine {
+namespace {
+
+/// How far, in screen pixels, an outline or a shadow may reach out of a rectangle that is itself out of sight.
+constexpr float kCullMargin = 32.0f;
+
+template <class T>
+T* Running(const Node& node) {
+    T* component = node.Get<T>();
+    return component && component->running() ? component : nullptr;
+}
+
+/// What a node hands down to its descendants as they are drawn.
+struct Inherited {
+    /// Applied in screen space, after a node's own placement.
+    Affine emphasis;
+    Color tint;
+    float restScale = 1.0f;
+};
+
+Affine ScalingAbout(Vec2 center, float scale) {
+    return Affine::From(Vec3(center * (1.0f - scale), 0.0f), 0.0f, Vec3(scale, scale, 1.0f));
+}
+
+void DrawGraphics(const Node& node, const DrawContext& context) {
+    const Rect reach = Insets(-kCullMargin).Inside(context.toScreen.Apply(context.rect));
+    if (!reach.Overlaps(context.batcher.clip())) {
+        return;
+    }
+    for (const auto& component : node.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->running()) {
+            Guarded([&] { graphic->Draw(context); });
+        }
+    }
+}
+
+void DrawTree(const Node& node, Batcher& batcher, Inherited state) {
+    if (const Group* group = Running<Group>(node)) {
+        state.tint.a *= Clamp01(group->alpha());
+    }
+    if (state.tint.a <= 0.0f) {
+        return;
+    }
+    Widget* widget = node.Get<Widget>();
+    if (widget) {
+        const Rect rect = widget->placedRect();
+        const Widget::Emphasis& emphasis = widget->emphasis();
+        state.tint = state.tint * emphasis.tint;
+        if (emphasis.scale != 1.0f) {
+            state.emphasis = state.emphasis * ScalingAbout(node.ToWorld().Apply(rect.center()), emphasis.scale);
+        }
+        if (const ScaleToFit* fit = Running<ScaleToFit>(node)) {
+            state.restScale *= fit->scale();
+        }
+        const Affine toScreen = state.emphasis * node.ToWorld();
+        DrawGraphics(node, {batcher, rect, toScreen, state.tint, state.restScale});
+        if (widget->clips()) {
+            batcher.PushClip(toScreen.Apply(rect));
+        }
+    }
+    for (const Node* child : node.children()) {
+        if (child->activeInHierarchy()) {
+            DrawTree(*child, batcher, state);
+        }
+    }
+    if (widget && widget->clips()) {
+        batcher.PopClip();
+    }
+}
+
+bool StopsPointer(const Node& node) {
+    return std::ranges::any_of(node.components(), [](const auto& component) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        return component->running() &&
+               ((graphic && graphic->blocksPointer()) || dynamic_cast<const PointerHandler*>(component.get()));
+    });
+}
+
+bool Covers(const Widget& widget, Vec2 point, float margin) {
+    const Affine& toScreen = widget.node().ToWorld();
+    const Rect rect = Insets(-margin).Inside(widget.placedRect());
+    // The first test also rules out a widget that is scaled to nothing, whose inverse would put any point inside.
+    return toScreen.Apply(rect).Contains(point) && rect.Contains(toScreen.Inverse().Apply(point));
+}
+
+Node* TopmostAt(Node& node, Vec2 point) {
+    const Group* group = Running<Group>(node);
+    if (!node.activeInHierarchy() || (group && (!group->blocksPointer() || group->alpha() <= 0.0f))) {
+        return nullptr;
+    }
+    const Widget* widget = node.Get<Widget>();
+    if (!widget || !widget->clips() || Covers(*widget, point, 0.0f)) {
+        for (Node* child : std::views::reverse(node.children())) {
+            if (Node* found = TopmostAt(*child, point)) {
+                return found;
+            }
+        }
+    }
+    return widget && Covers(*widget, point, widget->hitMargin()) && StopsPointer(node) ? &node : nullptr;
+}
+
+} // namespace
+
+WidgetSystem::WidgetSystem() {
+    Renderer::Get().overlay.Add({this, &WidgetSystem::Draw});
+}
+
+std::vector<Canvas*> WidgetSystem::OrderedCanvases() const {
+    std::vector<Canvas*> ordered = _canvases;
+    std::ranges::sort(ordered, {}, [](const Canvas* canvas) { return std::pair(canvas->order(), canvas->node().id()); });
+    return ordered;
+}
+
+void WidgetSystem::LayOut() {
+    for (const Canvas* canvas : _canvases) {
+        canvas->widget().LayOutNow();
+    }
+}
+
+void WidgetSystem::Draw(Batcher& batcher) {
+    LayOut();
+    for (const Canvas* canvas : OrderedCanvases()) {
+        DrawTree(canvas->node(), batcher, {.restScale = canvas->scaleFactor()});
+    }
+}
+
+Node* WidgetSystem::WidgetAt(Vec2 point) {
+    LayOut();
+    const std::vector<Canvas*> canvases = OrderedCanvases();
+    for (const Canvas* canvas : std::views::reverse(canvases)) {
+        if (Node* found = TopmostAt(canvas->node(), point)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace brumvale::engine

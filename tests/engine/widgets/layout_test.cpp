@@ -1,0 +1,161 @@
+#include "engine/render/screen.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/line_layout.h"
+#include "support/widget_test.h"
+
+namespace brumvale::engine {
+namespace {
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndItsSafeArea) {
+    Widget& corner = Box(canvas.SafeArea(), {100, 50}).Pin(anchor::kTopRight, {-10, -20});
+    Widget& cover = Box(canvas.node()).Stretch({10, 20, 30, 40});
+    EXPECT_THAT(corner.ScreenRect(), IsRect(1170, 650, 100, 50));
+    EXPECT_THAT(cover.ScreenRect(), IsRect(10, 40, 1240, 660));
+
+    Screen::Get().Resize(2340, 1080);
+    Screen::Get().SetSafeInsets({0, 0}, {90, 0});
+    EXPECT_THAT(corner.ScreenRect(), IsRect(2085, 975, 150, 75));
+
+    Screen::Get().Resize(800, 500);
+    EXPECT_THAT(canvas.widget().rect(), IsRect(-640, -400, 1280, 800));
+    canvas.SetMatch(CanvasMatch::Height);
+    EXPECT_THAT(canvas.widget().rect(), IsRect(-576, -360, 1152, 720));
+}
+
+TEST_F(LayoutTest, AMovedNodeStaysWhereItWasPutUntilItGetsAnOffset) {
+    Screen::Get().Resize(2560, 1440);
+    Widget& icon = Box(canvas.node(), {10, 10}).Pin(anchor::kBottomLeft);
+    icon.node().SetWorldPosition(Vec2(300, 200));
+    Step();
+    icon.SetSize({20, 20});
+    EXPECT_THAT(icon.ScreenRect(), IsRect(300, 200, 40, 40));
+
+    icon.SetOffset({0, 0});
+    icon.node().SetWorldPosition(Vec2(80, 60));
+    EXPECT_EQ(icon.offset(), Vec2(40, 30));
+    icon.node().SetWorldPosition(Vec2(500, 500));
+    icon.SetOffset({40, 30});
+    EXPECT_EQ(icon.ScreenPosition(), Vec2(80, 60));
+}
+
+TEST_F(LayoutTest, ARowIsSizedByTheChildrenThatTakePart) {
+    Widget& row = BoxAt({0, 0});
+    row.node().Add<Row>(10.0f).SetPadding(5);
+    Widget& first = Box(row.node(), {40, 20});
+    Widget& second = Box(row.node(), {60, 50});
+    Widget& badge = Box(row.node(), {8, 8}).SetIgnoreLayout().Pin(anchor::kTopRight);
+    EXPECT_THAT(row.ScreenRect(), IsRect(0, 0, 120, 60));
+    EXPECT_THAT(first.ScreenRect(), IsRect(5, 20, 40, 20));
+    EXPECT_THAT(badge.ScreenRect(), IsRect(112, 52, 8, 8));
+
+    second.node().MoveToFirst();
+    EXPECT_THAT(first.ScreenRect(), IsRect(75, 20, 40, 20));
+    second.node().SetActive(false);
+    EXPECT_THAT(row.ScreenRect(), IsRect(0, 0, 50, 30));
+    first.node().Destroy();
+    EXPECT_THAT(row.ScreenRect(), IsRect(0, 0, 10, 10));
+}
+
+TEST_F(LayoutTest, SpareLengthGoesToGrowersAndTheLongestShrinkFirst) {
+    Widget& row = BoxAt({0, 0}, {600, 10});
+    row.node().Add<Row>();
+    Widget& fixed = Box(row.node(), {100, 10});
+    Widget& small = Box(row.node()).SetPreferredSize({50, 10}).SetGrow(1).SetMaxSize({70, kAuto});
+    Widget& large = Box(row.node()).SetPreferredSize({300, 10}).SetGrow(1).SetMinSize({80, kAuto});
+
+    for (const auto [width, smallWidth, largeWidth] :
+         {std::array{600.0f, 70.0f, 430.0f}, {470, 60, 310}, {300, 50, 150}, {200, 20, 80}, {50, 0, 80}}) {
+        row.SetWidth(width);
+        EXPECT_NEAR(small.size().x, smallWidth, 0.01f) << width;
+        EXPECT_NEAR(large.size().x, largeWidth, 0.01f) << width;
+        EXPECT_NEAR(fixed.size().x, 100, 0.01f);
+    }
+}
+
+TEST_F(LayoutTest, AColumnAlignsAndSpreads) {
+    Widget& box = BoxAt({0, 0}, {200, 100});
+    Column& column = box.node().Add<Column>();
+    Widget& stretched = Box(box.node(), {kAuto, 10});
+    Widget& right = Box(box.node(), {30, 10}).SetAlign(Align::End, {});
+    EXPECT_THAT(stretched.ScreenRect(), IsRect(0, 90, 200, 10));
+    EXPECT_THAT(right.ScreenRect(), IsRect(170, 80, 30, 10));
+    column.SetJustify(Align::Stretch);
+    EXPECT_THAT(right.ScreenRect(), IsRect(170, 0, 30, 10));
+}
+
+TEST_F(LayoutTest, WrappedTextMakesItsAncestorsTallerEvenBeforeTheyAreShown) {
+    Widget& dialog = BoxAt({0, 0}).SetMaxSize({300, kAuto});
+    dialog.node().SetActive(false);
+    dialog.node().Add<Column>().SetPadding(10);
+    Node& row = dialog.node().AddChild("Row");
+    row.Add<Row>();
+    Box(row, {80, 10});
+    Label& label = row.AddChild("Text").Add<Label>("Hi", TextStyle{.size = 20, .wrap = true});
+    EXPECT_FLOAT_EQ(dialog.size().y, 45);
+    EXPECT_LT(dialog.size().x, 130);
+
+    label.SetText("Möchtest du dieses Gebäude wirklich für immer abreißen?");
+    EXPECT_GE(label.LineCount(), 3);
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_THAT(dialog.ScreenRect(), IsRect(0, 0, 300, 20 + 25.0f * float(label.LineCount())));
+}
+
+TEST_F(LayoutTest, AGridTakesTheColumnsThatFitOrFillsGivenRows) {
+    Widget& box = BoxAt({0, 0}, {170, kAuto});
+    Grid& grid = box.node().Add<Grid>(0, Vec2(10));
+    for (int i = 0; i < 4; ++i) {
+        Box(box.node(), {50, 20});
+    }
+    Widget& last = Box(box.node(), {50, 20});
+    EXPECT_THAT(box.ScreenRect(), IsRect(0, 0, 170, 50));
+    EXPECT_THAT(last.ScreenRect(), IsRect(60, 0, 50, 20));
+
+    box.SetWidth(kAuto);
+    grid.SetRows(2);
+    EXPECT_THAT(last.ScreenRect(), IsRect(120, 30, 50, 20));
+    box.node().DestroyChildren();
+    EXPECT_EQ(box.size(), Vec2(0));
+}
+
+TEST_F(LayoutTest, ADialogIsScaledDownOnlyWhenItDoesNotFit) {
+    Node& frame = Box(canvas.node()).Stretch(10).node();
+    frame.Add<ScaleToFit>();
+    Widget& dialog = Box(frame, {600, 400});
+    EXPECT_THAT(dialog.ScreenRect(), IsRect(340, 160, 600, 400));
+    dialog.SetHeight(1400);
+    EXPECT_THAT(dialog.ScreenRect(), IsRect(490, 10, 300, 700));
+}
+
+TEST_F(LayoutTest, ShiftAndScaleSurviveALayoutAndMoveNoNeighbour) {
+    Node& row = BoxAt({0, 0}).node();
+    row.Add<Row>();
+    Widget& first = Box(row, {10, 10});
+    Widget& animated = Box(row, {10, 10}).SetShift({0, 100});
+    Widget& last = Box(row, {10, 10});
+    Step();
+    animated.node().SetLocalScale(2.0f);
+    first.SetWidth(30);
+    EXPECT_THAT(animated.ScreenRect(), IsRect(25, 95, 20, 20));
+    EXPECT_THAT(last.ScreenRect(), IsRect(40, 0, 10, 10));
+}
+
+TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain) {
+    struct CountingStack : Stack {
+        void PlaceItems(Items, const Rect&) override { ++passes; }
+        int passes = 0;
+    };
+    Node& row = BoxAt({0, 0}).node();
+    row.Add<Row>();
+    Widget& neighbour = Box(row, {10, 10});
+    const CountingStack& stack = Box(row, {10, 10}).node().Add<CountingStack>();
+    Step(3);
+    neighbour.SetWidth(20);
+    Step(3);
+    EXPECT_EQ(stack.passes, 1);
+}
+
+} // namespace
+} // namespace brumvale::engine
