@@ -1,10 +1,9 @@
 #include "content/catalogue/library.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <pugixml.hpp>
-
-#include <chrono>
 
 namespace brumvale {
 namespace {
@@ -52,13 +51,6 @@ std::string CatalogueOf(int64_t itemCount) {
         xml += fmt::format(kFiveItems, i);
     }
     return xml + "</library>";
-}
-
-template <class Work>
-double SecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// Reading a catalogue, XML included, should take at most 5 times as long as the XML alone, whatever its

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace brumvale {
+
+class BonusManager;
+class BonusObject;
+class BoostManager;
+class Discounts;
+class GameController;
+class InputEventManager;
+class InputMode;
+class OilRefiller;
+class RoadBuilder;
+
+} // namespace brumvale

@@ -1,0 +1,101 @@
+#include "localserver/api/api.h"
+
+#include "engine/core/log.h"
+#include "foundation/crypto/md5.h"
+
+namespace brumvale::localserver {
+namespace {
+
+Json ErrorElement(std::string_view reason) {
+    engine::LogWarning("The server refused a packet: {}", reason);
+    return {{"error", reason}};
+}
+
+std::string Reply(Json elements) {
+    return Json{{"response", std::move(elements)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// What `work` answers, or the element that says why it could not.
+Json AnswerOrError(const std::function<Json()>& work) {
+    try {
+        return work();
+    } catch (const StorageError&) {
+        throw;
+    } catch (const Refusal& refusal) {
+        return ErrorElement(refusal.what());
+    } catch (const std::logic_error&) {
+        // A text inside a field that the shared parsers could not read.
+        return ErrorElement("malformed_packet");
+    }
+}
+
+Json Apply(const Method& method, Call& call) {
+    return AnswerOrError([&] {
+        call.database.Atomically([&] { method.handle(call); });
+        return std::move(call.answer);
+    });
+}
+
+} // namespace
+
+Api::Api(Database& database, const GameContent& content, Clock clock)
+    : _database(database), _content(content), _clock(std::move(clock)) {
+    for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
+                              ProgressionMethods}) {
+        _methods.merge(family());
+    }
+}
+
+std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig) {
+    // A reply of one element stands for every packet of its request.
+    if (MD5::Md5Sum("data=" + std::string(data)) != sig) {
+        return Reply(Json::array({ErrorElement("bad_signature")}));
+    }
+    // Packets are flat. Whatever lies deeper is dropped while it is read, so that it is never copied or
+    // walked.
+    constexpr int kFieldDepth = 2;
+    const Json packets = Json::parse(
+        data, [](int depth, Json::parse_event_t, Json&) { return depth <= kFieldDepth; }, false);
+    if (!packets.is_array() || packets.empty()) {
+        return Reply(Json::array({ErrorElement("malformed_request")}));
+    }
+
+    const std::lock_guard lock(_mutex);
+    const std::int64_t now = _clock();
+    Json elements = Json::array();
+    _database.Atomically([&] {
+        for (const Json& fields : packets) {
+            Call call{_database, _content, group, now, Packet(fields)};
+            elements.push_back(AnswerOrError([&] { return AnswerPacket(call); }));
+        }
+    });
+    return Reply(std::move(elements));
+}
+
+Json Api::AnswerPacket(Call& call) const {
+    const Packet& packet = call.packet;
+    const auto found = _methods.find(packet.Text("method"));
+    if (found == _methods.end()) {
+        throw Refusal("unknown_method");
+    }
+    const Method& method = found->second;
+    if (packet.Has("sid")) {
+        call.account = call.accounts().BySession(call.group, packet.Text("uid"), packet.Text("sid"));
+    }
+    if (!call.account && method.kind != Method::Kind::SignIn) {
+        throw Refusal("bad_session");
+    }
+    return method.kind == Method::Kind::Operation ? ApplyOnce(method, call) : Apply(method, call);
+}
+
+Json Api::ApplyOnce(const Method& method, Call& call) const {
+    const int seq = call.packet.Count("seq");
+    if (seq <= call.account->lastSeq) {
+        return Json::parse(call.accounts().EarlierAnswer(*call.account, seq).value_or("{}"));
+    }
+    Json answer = Apply(method, call);
+    call.accounts().RecordAnswer(*call.account, seq, answer.empty() ? "" : answer.dump());
+    return answer;
+}
+
+} // namespace brumvale::localserver

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "localserver/api/call.h"
+
+#include <mutex>
+
+namespace brumvale::localserver {
+
+/// The game's API, apart from HTTP: checks a request, applies its packets in one transaction and answers
+/// each. A packet that is refused gets an "error" element and changes nothing. Safe to call from several
+/// threads.
+class Api {
+public:
+    /// Gives the unix second.
+    using Clock = std::function<std::int64_t()>;
+
+    Api(Database& database, const GameContent& content, Clock clock);
+
+    /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when
+    /// it throws, nothing has changed.
+    std::string Answer(std::string_view group, std::string_view data, std::string_view sig);
+
+private:
+    Json AnswerPacket(Call& call) const;
+    Json ApplyOnce(const Method& method, Call& call) const;
+
+    Database& _database;
+    const GameContent& _content;
+    Clock _clock;
+    MethodTable _methods;
+    std::mutex _mutex;
+};
+
+} // namespace brumvale::localserver

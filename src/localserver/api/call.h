@@ -1,0 +1,55 @@
+#pragma once
+
+#include "localserver/api/packet.h"
+#include "localserver/farm/farm.h"
+#include "localserver/storage/accounts.h"
+
+#include <map>
+
+namespace brumvale::localserver {
+
+/// One packet being handled: all that a method may use, and its answer.
+struct Call {
+    Database& database;
+    const GameContent& content;
+    /// The server group that the request was addressed to.
+    std::string_view group;
+    std::int64_t now;
+    Packet packet;
+    /// The account whose session the packet belongs to; only a sign-in method can be without one.
+    std::optional<Account> account;
+    Json answer = Json::object();
+
+    Accounts accounts() const { return Accounts(database); }
+    Farm farm() const { return {database, account.value().id, content}; }
+    /// When the player did it.
+    int optime() const { return packet.Count("optime"); }
+    /// Takes the item's shop price as of "optime" or, for a packet that carries none, as of now.
+    void PayFor(const LibraryItem& item) const;
+};
+
+struct Method {
+    enum class Kind {
+        /// Changes the progress: applied once, however often its packet arrives.
+        Operation,
+        /// Needs a session, and can be answered afresh when its packet arrives again.
+        Query,
+        /// Needs no session.
+        SignIn,
+    };
+
+    void (*handle)(Call& call);
+    Kind kind = Kind::Operation;
+};
+
+using MethodTable = std::map<std::string, Method, std::less<>>;
+
+// One family of methods a file, in methods/. Api joins them.
+MethodTable SignInMethods();
+MethodTable LaunchMethods();
+MethodTable FieldMethods();
+MethodTable BuildingMethods();
+MethodTable InventoryMethods();
+MethodTable ProgressionMethods();
+
+} // namespace brumvale::localserver

@@ -1,0 +1,136 @@
+#include "localserver/farm/farm.h"
+
+#include "content/globals/game_constants.h"
+#include "content/rules/economy.h"
+#include "localserver/api/packet.h"
+
+#include <limits>
+
+namespace brumvale::localserver {
+
+using Ids = GameConstants;
+
+Farm::Farm(Database& database, AccountId account, const GameContent& content)
+    : profile(database, account, "profile"), vehicles(database, account, "vehicles"),
+      pendingBonuses(database, account, "pendingbonuses"), _database(database), _account(account),
+      _content(content), _inventory(Section("inventory")), _objects(Section("objects")),
+      _freeOil(Section("free_oil")), _notes(Section("notes")) {}
+
+LibraryItemPtr Farm::Item(std::string_view id) const {
+    LibraryItemPtr item = _content.library.getItemById(id);
+    if (!item) {
+        throw Refusal("unknown_item");
+    }
+    return item;
+}
+
+StoredObject Farm::Object(std::uint32_t id) const {
+    const std::optional<std::string> line = _objects.Find(std::to_string(id));
+    if (!line) {
+        throw Refusal("unknown_object");
+    }
+    return StoredObject::Parse(id, *line, _content.library);
+}
+
+void Farm::AddObject(const StoredObject& object) {
+    if (_objects.Find(std::to_string(object.id))) {
+        throw Refusal("object_id_taken");
+    }
+    SaveObject(object);
+}
+
+void Farm::SaveObject(const StoredObject& object) {
+    _objects.Set(std::to_string(object.id), object.Line());
+}
+
+void Farm::RemoveObject(const StoredObject& object) {
+    _objects.Remove(std::to_string(object.id));
+}
+
+int Farm::Held(std::string_view itemId) const {
+    return static_cast<int>(_inventory.Number(itemId));
+}
+
+void Farm::Change(std::string_view itemId, std::int64_t delta) {
+    const auto count = std::clamp<std::int64_t>(Held(itemId) + delta, 0, std::numeric_limits<int>::max());
+    if (count > 0) {
+        _inventory.Set(itemId, count);
+    } else {
+        _inventory.Remove(itemId);
+    }
+}
+
+void Farm::Give(std::string_view itemId, std::int64_t count) {
+    Change(itemId, count);
+    if (itemId == Ids::RESOURCE_OIL_CANISTER || itemId == Ids::RESOURCE_OIL_BARREL) {
+        // The client merges them without a packet.
+        rules::MergeOilContainers(_content.library, std::bind_front(&Farm::Held, this),
+                                  std::bind_front(&Farm::Change, this));
+    }
+}
+
+void Farm::Give(const PriceList& goods) {
+    for (const PriceVO& entry : goods) {
+        Give(entry.item, entry.cnt);
+    }
+}
+
+void Farm::Earn(const PriceList& reward) {
+    Give(reward);
+    for (const PriceVO& entry : reward) {
+        if (entry.item == Ids::RESOURCE_COINS) {
+            _notes.Add("earnings_today", entry.cnt);
+        }
+    }
+}
+
+void Farm::Take(std::string_view itemId, std::int64_t count) {
+    Change(itemId, -count);
+}
+
+void Farm::Take(const PriceList& price) {
+    for (const PriceVO& entry : price) {
+        Take(entry.item, entry.cnt);
+    }
+}
+
+void Farm::BurnOil(int count, std::int64_t time) {
+    const std::int64_t freeFrom = _freeOil.Number("start_time");
+    if (time < freeFrom || time >= freeFrom + _freeOil.Number("duration")) {
+        Take(Ids::RESOURCE_OIL, count);
+    }
+}
+
+void Farm::PayFor(const LibraryItem& item, std::int64_t time, int clockLag) {
+    if (!item.shopData) {
+        throw Refusal("not_for_sale");
+    }
+    // The client knows the discounts that were running when it loaded; of two for one item, the later.
+    const auto loadedAt = static_cast<int>(_notes.Number("loaded_at") - clockLag);
+    std::optional<DiscountVO> discount;
+    for (const auto& offer : rules::ParseDiscountOffers(profile.Find("discounts").value_or(""))) {
+        for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
+            if (each.item == item.id) {
+                discount = each;
+            }
+        }
+    }
+    const bool discounted = discount && !rules::IsDiscountOver(*discount, static_cast<int>(time - clockLag));
+    for (const PriceVO& entry : item.shopData->price) {
+        Take(entry.item, discounted ? rules::DiscountedCount(entry.cnt, discount->value) : entry.cnt);
+    }
+}
+
+void Farm::StartBooster(const LibraryItem& booster, std::int64_t time) {
+    // The profile holds each booster's finish time under its id; one that still runs is extended.
+    const std::int64_t finish = std::max(time, profile.Number(booster.id)) + booster.useData->duration;
+    profile.Set(booster.id, std::min<std::int64_t>(finish, std::numeric_limits<int>::max()));
+}
+
+std::uint32_t Farm::CoinMultiplier(std::int64_t time) const {
+    const bool boosted =
+        profile.Number(Ids::BOOST_PROFIT_X2) > time || profile.Number(Ids::BOOST_PROFIT_X2_30MIN) > time;
+    return boosted ? 2 : 1;
+}
+
+} // namespace brumvale::localserver

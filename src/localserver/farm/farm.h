@@ -1,0 +1,66 @@
+#pragma once
+
+#include "localserver/farm/stored_object.h"
+#include "localserver/game_content.h"
+#include "localserver/storage/records.h"
+
+namespace brumvale::localserver {
+
+/// One account's saved progress, read and written in place, with the rules that many methods share. It
+/// applies what the client has done already, so nothing here refuses for lack of means: a stock just stops at
+/// 0.
+class Farm {
+public:
+    Farm(Database& database, AccountId account, const GameContent& content);
+
+    /// Fills a new account from the starting farm.
+    void Found();
+    /// The "load" reply. Loading is also when a new day begins for the player.
+    Json Load(std::int64_t now);
+
+    const GameContent& content() const { return _content; }
+    /// Throws a Refusal for an unknown id.
+    LibraryItemPtr Item(std::string_view id) const;
+
+    /// Throws a Refusal for an unknown id.
+    StoredObject Object(std::uint32_t id) const;
+    /// Throws a Refusal when the id is taken.
+    void AddObject(const StoredObject& object);
+    void SaveObject(const StoredObject& object);
+    void RemoveObject(const StoredObject& object);
+
+    int Held(std::string_view itemId) const;
+    void Give(std::string_view itemId, std::int64_t count);
+    void Give(const PriceList& goods);
+    /// Gives, and counts the coins towards today's earnings.
+    void Earn(const PriceList& reward);
+    void Take(std::string_view itemId, std::int64_t count);
+    void Take(const PriceList& price);
+    /// Takes nothing during a free-oil period.
+    void BurnOil(int count, std::int64_t time);
+    /// Takes the shop price, less the discount that the client sees. `clockLag` is that of the server group.
+    void PayFor(const LibraryItem& item, std::int64_t time, int clockLag);
+
+    void StartBooster(const LibraryItem& booster, std::int64_t time);
+    std::uint32_t CoinMultiplier(std::int64_t time) const;
+
+    Records profile;
+    Records vehicles;
+    Records pendingBonuses;
+
+private:
+    Records Section(std::string_view name) const { return {_database, _account, name}; }
+    void Change(std::string_view itemId, std::int64_t delta);
+    void BeginDay(std::int64_t now);
+
+    Database& _database;
+    AccountId _account;
+    const GameContent& _content;
+    Records _inventory;
+    Records _objects;
+    Records _freeOil;
+    /// What the server keeps for itself.
+    Records _notes;
+};
+
+} // namespace brumvale::localserver

@@ -1,0 +1,111 @@
+// The saved progress as a whole: where it starts from, how it is sent, and what a new day changes.
+
+#include "localserver/farm/farm.h"
+
+#include <ctime>
+#include <limits>
+
+namespace brumvale::localserver {
+namespace {
+
+/// The sections that are maps of texts both in storage and in the reply.
+constexpr const char* kMapSections[] = {"profile",        "inventory", "vehicles", "missions",
+                                        "friendsactions", "objects",   "free_oil"};
+
+/// The profile's counters, all of which the client requires.
+constexpr const char* kCounters[] = {"payments_cnt",
+                                     "level",
+                                     "random_idx",
+                                     "invited",
+                                     "daysrunning",
+                                     "bonus_taked_daily",
+                                     "fortune_wheel_today",
+                                     "friends_visited_today",
+                                     "beauty_bonus_taked",
+                                     "earnings_max",
+                                     "earnings_prev",
+                                     "invited_success",
+                                     "invited_mission_start",
+                                     "invited_bonus_taked",
+                                     "reputation",
+                                     "oil_max",
+                                     "oil_time"};
+
+constexpr const char* kDailyCounters[] = {"fortune_wheel_today", "friends_visited_today", "visits_today",
+                                          "beauty_bonus_taked"};
+
+/// By the machine's own time zone, which is the player's.
+std::int64_t MidnightAfter(std::time_t time) {
+    std::tm date{};
+    localtime_r(&time, &date);
+    std::tm midnight{
+        .tm_mday = date.tm_mday + 1, .tm_mon = date.tm_mon, .tm_year = date.tm_year, .tm_isdst = -1};
+    return std::mktime(&midnight);
+}
+
+} // namespace
+
+void Farm::Found() {
+    for (const char* counter : kCounters) {
+        profile.Set(counter, 0);
+    }
+    for (const char* name : kMapSections) {
+        const Json entries = _content.startingFarm.value(name, Json::object());
+        for (const auto& [key, value] : entries.items()) {
+            Section(name).Set(key, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+    }
+    for (const std::string bonus : _content.startingFarm.value("pendingbonuses", Json::array())) {
+        pendingBonuses.Set(bonus.substr(0, bonus.find('|')), bonus);
+    }
+}
+
+void Farm::BeginDay(std::int64_t now) {
+    const std::int64_t lastDayEnd = _notes.Number("day_ends");
+    if (now < lastDayEnd) {
+        return;
+    }
+    _notes.Set("day_ends", MidnightAfter(now));
+    if (lastDayEnd == 0) {
+        profile.Set("daysrunning", std::max<std::int64_t>(1, profile.Number("daysrunning")));
+        return;
+    }
+
+    if (now < MidnightAfter(lastDayEnd)) {
+        profile.Add("daysrunning", 1);
+    } else {
+        profile.Set("daysrunning", 1);
+        profile.Set("bonus_taked_daily", 0);
+    }
+    for (const char* counter : kDailyCounters) {
+        profile.Set(counter, 0);
+    }
+    const auto earned =
+        std::min<std::int64_t>(_notes.Number("earnings_today"), std::numeric_limits<int>::max());
+    profile.Set("earnings_prev", earned);
+    profile.Set("earnings_max", std::max(earned, profile.Number("earnings_max")));
+    _notes.Set("earnings_today", 0);
+}
+
+Json Farm::Load(std::int64_t now) {
+    BeginDay(now);
+    _notes.Set("loaded_at", now);
+
+    Json reply{{"settings", _content.settings},
+               {"next_midnight", MidnightAfter(now)},
+               {"pendingbonuses", Json::array()}};
+    for (const char* name : kMapSections) {
+        // Appended directly: the keys are unique, and inserting would search the whole section for each.
+        Json::object_t section;
+        for (const Database::Row& row : Section(name).All()) {
+            section.emplace_back(row[0], row[1]);
+        }
+        reply[name] = std::move(section);
+    }
+    for (const Database::Row& row : pendingBonuses.All()) {
+        reply["pendingbonuses"].push_back(row[1]);
+    }
+    return reply;
+}
+
+} // namespace brumvale::localserver

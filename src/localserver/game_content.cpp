@@ -1,0 +1,33 @@
+#include "localserver/game_content.h"
+
+#include "engine/platform/files.h"
+
+namespace brumvale::localserver {
+namespace {
+
+Json ReadJsonObject(const std::filesystem::path& file) {
+    Json json = Json::parse(ReadRequiredFile(file), nullptr, false);
+    if (!json.is_object()) {
+        throw std::runtime_error(file.string() + " does not hold a JSON object");
+    }
+    return json;
+}
+
+} // namespace
+
+std::string ReadRequiredFile(const std::filesystem::path& file) {
+    std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) {
+        throw std::runtime_error("Cannot read " + file.string());
+    }
+    return std::move(*text);
+}
+
+GameContent::GameContent(const std::filesystem::path& folder, const std::filesystem::path& startingFarmFile)
+    : settings(ReadJsonObject(folder / "settings.json")), startingFarm(ReadJsonObject(startingFarmFile)) {
+    // The languages differ only in their wording.
+    library.Load(ReadRequiredFile(folder / "en" / "library.xml"));
+    balance.ApplySettings(settings);
+}
+
+} // namespace brumvale::localserver

@@ -1,0 +1,143 @@
+// Construction, upgrades and production.
+
+#include "content/globals/game_constants.h"
+#include "content/rules/economy.h"
+#include "foundation/util/numbers.h"
+#include "foundation/util/string_utils.h"
+#include "localserver/api/call.h"
+
+namespace brumvale::localserver {
+namespace {
+
+using State = BuildingState;
+
+/// Makes a method of a change to the building that the packet names.
+template <void (*change)(Call&, StoredObject&)>
+void OnBuilding(Call& call) {
+    StoredObject building = call.farm().Object(call.packet.ObjectId());
+    if (!building.item->buildingData) {
+        throw Refusal("not_a_building");
+    }
+    change(call, building);
+    call.farm().SaveObject(building);
+}
+
+bool IsUnderConstruction(const StoredObject& building) {
+    return building.state == State::NEW || building.state == State::SPEEDUP;
+}
+
+bool IsUpgrading(const StoredObject& building) {
+    return building.state == State::UPGRADING || building.state == State::UPGRADING_SPEEDUP;
+}
+
+LibraryItemPtr NextLevel(const Call& call, const StoredObject& building) {
+    LibraryItemPtr next = call.farm().Item(call.packet.Text("otype"));
+    if (building.item->child_id != next->id || !next->buildingData) {
+        throw Refusal("not_the_next_level");
+    }
+    return next;
+}
+
+/// Takes those of the finish items that were not delivered, and opens the building.
+void Finish(Call& call, StoredObject& building) {
+    for (const PriceVO& needed : building.Building().finishItems) {
+        const auto delivered = std::ranges::find(building.delivered, needed.item, &PriceVO::item);
+        const uint32_t brought = delivered != building.delivered.end() ? delivered->cnt : 0;
+        call.farm().Take(needed.item, needed.cnt - std::min(needed.cnt, brought));
+    }
+    building.Begin(State::OPENED, call.optime());
+}
+
+void Open(Call& call, StoredObject& building) {
+    if (IsUnderConstruction(building)) {
+        Finish(call, building);
+    }
+}
+
+void StartUpgrade(Call& call, StoredObject& building) {
+    call.PayFor(*NextLevel(call, building));
+    building.Begin(State::UPGRADING, call.optime());
+}
+
+void FinishUpgrade(Call& call, StoredObject& building) {
+    building.item = NextLevel(call, building);
+    Finish(call, building);
+}
+
+void SetDeliveryRecipes(Call& call, StoredObject& building) {
+    std::vector<std::string> recipes = StringUtils::Split(call.packet.Text("recipes"), ';');
+    for (std::string& recipe : recipes) {
+        recipe = std::to_string(ParseInt(recipe));
+    }
+    if (IsUnderConstruction(building) || IsUpgrading(building)) {
+        building.detail = StringUtils::Join(recipes, ";");
+    }
+}
+
+void SpeedUp(Call& call, StoredObject& building) {
+    call.farm().Take(GameConstants::RESOURCE_MONEY, call.packet.Count("price"));
+    if (IsUnderConstruction(building)) {
+        building.state = State::SPEEDUP;
+    } else if (IsUpgrading(building)) {
+        building.state = State::UPGRADING_SPEEDUP;
+    } else if (building.IsGenerator()) {
+        // Its count of collections is only read back in the open state, so the cycle is dated back instead.
+        building.time = call.optime() - building.Building().generationTime;
+    } else if (building.state == State::PRODUCTION) {
+        building.state = State::PRODUCTION_SPEEDUP;
+    }
+}
+
+const RecipeVO& StartRecipe(Call& call, StoredObject& building) {
+    const int index = call.packet.Int("idx");
+    const RecipeVOPtr recipe = building.Building().RecipeAt(index);
+    if (!recipe) {
+        throw Refusal("unknown_recipe");
+    }
+    building.Begin(State::PRODUCTION, call.optime(), std::to_string(index));
+    return *recipe;
+}
+
+void Produce(Call& call, StoredObject& building) {
+    call.farm().Take(StartRecipe(call, building).Ingredients());
+}
+
+void Pack(Call& call, StoredObject& building) {
+    if (const std::optional<PriceVO>& container = StartRecipe(call, building).ingredient1) {
+        call.farm().Take({*container});
+    }
+    call.farm().Take(PriceVO::Parse(call.packet.Text("params")));
+}
+
+void Collect(Call& call, StoredObject& building) {
+    const bool producing = building.state == State::PRODUCTION || building.state == State::PRODUCTION_SPEEDUP;
+    const RecipeVOPtr recipe =
+        producing ? building.Building().RecipeAt(TryParseInt(building.detail).value_or(-1)) : nullptr;
+    Farm farm = call.farm();
+    farm.Earn(rules::BuildingReward(building.Building(), recipe.get(), farm.CoinMultiplier(call.optime())));
+    building.Begin(State::OPENED, call.optime(),
+                   building.IsGenerator() ? std::to_string(call.packet.Count("count")) : "");
+}
+
+void Refill(Call& call, StoredObject& building) {
+    call.farm().Take(building.Building().RefillPrice);
+    building.Begin(State::OPENED, call.optime());
+}
+
+} // namespace
+
+MethodTable BuildingMethods() {
+    return {
+        {"building_open", {OnBuilding<Open>}},
+        {"upgrade_field_object", {OnBuilding<StartUpgrade>}},
+        {"upgrade_finished", {OnBuilding<FinishUpgrade>}},
+        {"set_object_recipes", {OnBuilding<SetDeliveryRecipes>}},
+        {"building_speedup", {OnBuilding<SpeedUp>}},
+        {"building_produce", {OnBuilding<Produce>}},
+        {"building_pack", {OnBuilding<Pack>}},
+        {"building_collect", {OnBuilding<Collect>}},
+        {"building_refill", {OnBuilding<Refill>}},
+    };
+}
+
+} // namespace brumvale::localserver

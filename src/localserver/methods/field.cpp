@@ -1,0 +1,122 @@
+// Field objects, land and farming.
+
+#include "content/globals/game_constants.h"
+#include "localserver/api/call.h"
+
+namespace brumvale::localserver {
+namespace {
+
+using Ids = GameConstants;
+
+constexpr std::string_view kFinishedFlag = ":finished";
+
+/// Adds the object that a packet describes by "otype", "oid" and "params".
+StoredObject AddDescribedObject(Call& call) {
+    const std::string line =
+        call.farm().Item(call.packet.Text("otype"))->id + '|' + call.packet.Text("params");
+    StoredObject object = StoredObject::Parse(call.packet.ObjectId(), line, call.content.library);
+    if (object.item->buildingData) {
+        object.Begin(object.state == BuildingState::OPENED ? BuildingState::OPENED : BuildingState::NEW,
+                     object.time);
+    } else {
+        object.Begin(Ids::STATE_PLANT_GROWING, object.time);
+    }
+    call.farm().AddObject(object);
+    return object;
+}
+
+void Add(Call& call) {
+    AddDescribedObject(call);
+}
+
+void Buy(Call& call) {
+    call.PayFor(*AddDescribedObject(call).item);
+}
+
+void PlaceFromWarehouse(Call& call) {
+    const StoredObject object = AddDescribedObject(call);
+    const bool finished = object.item->buildingData && object.state == BuildingState::OPENED;
+    call.farm().Take(object.item->id + std::string(finished ? kFinishedFlag : ""), 1);
+}
+
+void Move(Call& call) {
+    Farm farm = call.farm();
+    StoredObject object = farm.Object(call.packet.ObjectId());
+    object.x = call.packet.Int("x");
+    object.y = call.packet.Int("y");
+    farm.SaveObject(object);
+}
+
+void Destroy(Call& call) {
+    Farm farm = call.farm();
+    farm.RemoveObject(farm.Object(call.packet.ObjectId()));
+    farm.BurnOil(call.content.balance.DestroyCostOil, call.optime());
+    farm.Give(Ids::RESOURCE_EXPERIENCE, Ids::EXP_FOR_DESTROYING);
+}
+
+void MoveToWarehouse(Call& call) {
+    Farm farm = call.farm();
+    const StoredObject object = farm.Object(call.packet.ObjectId());
+    farm.RemoveObject(object);
+    farm.BurnOil(static_cast<int>(object.item->movePrice), call.optime());
+    farm.Give(object.item->id + std::string(object.item->buildingData ? kFinishedFlag : ""), 1);
+}
+
+template <const StaticId& currency>
+void BuyExtension(Call& call) {
+    Farm farm = call.farm();
+    farm.AddObject({call.packet.ObjectId(), farm.Item(Ids::RESOURCE_OPENED_TERRITORY), call.packet.Int("x"),
+                    call.packet.Int("y")});
+    farm.Take(currency, call.packet.Count("price"));
+    farm.Give(Ids::RESOURCE_OPENED_TERRITORY, 1);
+}
+
+StoredObject Harvest(Call& call) {
+    Farm farm = call.farm();
+    StoredObject plant = farm.Object(call.packet.ObjectId());
+    farm.Earn(plant.Plant().bonus);
+    farm.BurnOil(call.content.balance.HarvestCostOil, call.optime());
+    return plant;
+}
+
+/// The bed that the client leaves in the crop's place is not saved.
+void HarvestField(Call& call) {
+    call.farm().RemoveObject(Harvest(call));
+}
+
+void HarvestTree(Call& call) {
+    StoredObject tree = Harvest(call);
+    tree.Begin(Ids::STATE_PLANT_GROWING_REPEAT, call.optime());
+    call.farm().SaveObject(tree);
+}
+
+void Fertilize(Call& call) {
+    Farm farm = call.farm();
+    StoredObject plant = farm.Object(call.packet.ObjectId());
+    if (!plant.item->growData) {
+        throw Refusal("not_a_plant");
+    }
+    plant.state = Ids::STATE_PLANT_GROW_SPEEDUP;
+    farm.SaveObject(plant);
+    farm.Take(Ids::RESOURCE_GROW_BOOSTER, 1);
+}
+
+} // namespace
+
+MethodTable FieldMethods() {
+    return {
+        {"add_field_object", {Add}},
+        {"buy_field_object", {Buy}},
+        {"place_field_object", {PlaceFromWarehouse}},
+        {"move", {Move}},
+        {"destroy_field_object", {Destroy}},
+        {"move_to_warehouse", {MoveToWarehouse}},
+        {"buy_extension_for_coins", {BuyExtension<Ids::RESOURCE_COINS>}},
+        {"buy_extension_for_money", {BuyExtension<Ids::RESOURCE_MONEY>}},
+        {"harvest_field", {HarvestField}},
+        {"harvest_tree", {HarvestTree}},
+        {"grow_speedup", {Fertilize}},
+    };
+}
+
+} // namespace brumvale::localserver

@@ -1,0 +1,72 @@
+// Levels and bonuses.
+
+#include "content/globals/game_constants.h"
+#include "content/rules/balance.h"
+#include "content/rules/economy.h"
+#include "content/rules/reputation.h"
+#include "localserver/api/call.h"
+
+namespace brumvale::localserver {
+namespace {
+
+using Ids = GameConstants;
+
+/// Arrives before the operation that earned the experience, so it cannot be checked against that.
+void LevelUp(Call& call) {
+    Farm farm = call.farm();
+    const int level = call.packet.Count("params");
+    if (level > farm.profile.Number("level")) {
+        farm.profile.Set("level", level);
+        farm.Give(Ids::RESOURCE_COINS, rules::LevelUpCoins(call.content.balance.NewLevelBonusCoins, level));
+        farm.Give(Ids::RESOURCE_MONEY, Ids::LEVEL_UP_BONUS_MONEY);
+    }
+}
+
+void ReputationLevelUp(Call& call) {
+    Farm farm = call.farm();
+    const int level = call.packet.Count("params");
+    if (level > farm.profile.Number("reputation")) {
+        farm.profile.Set("reputation", level);
+        farm.Take(Ids::RESOURCE_REPUTATION, ReputationLevel(level - 1).pointsForNextLevel);
+    }
+}
+
+void CollectBeautyBonus(Call& call) {
+    Farm farm = call.farm();
+    const auto earnings = static_cast<uint32_t>(farm.profile.Number("earnings_prev"));
+    farm.Give(Ids::RESOURCE_COINS, rules::BeautyBonus(call.packet.Count("params"), earnings));
+    farm.profile.Set("beauty_bonus_taked", 1);
+}
+
+void TakeDailyBonus(Call& call) {
+    Farm farm = call.farm();
+    const std::vector<PriceList>& table = call.content.balance.DailyBonusTable;
+    const std::int64_t taken = farm.profile.Number("bonus_taked_daily");
+    if (!table.empty() && taken < farm.profile.Number("daysrunning")) {
+        farm.Give(table[taken % table.size()]);
+        farm.profile.Add("bonus_taked_daily", 1);
+    }
+}
+
+void TakePendingBonus(Call& call) {
+    Farm farm = call.farm();
+    const std::string& id = call.packet.Text("params");
+    if (const std::optional<std::string> bonus = farm.pendingBonuses.Find(id)) {
+        farm.Give(PendingBonusVO(*bonus).listOfBonuses);
+        farm.pendingBonuses.Remove(id);
+    }
+}
+
+} // namespace
+
+MethodTable ProgressionMethods() {
+    return {
+        {"level_up", {LevelUp}},
+        {"reputation_level_up", {ReputationLevelUp}},
+        {"collect_beauty_bonus", {CollectBeautyBonus}},
+        {"take_daily_bonus", {TakeDailyBonus}},
+        {"take_pending_bonus", {TakePendingBonus}},
+    };
+}
+
+} // namespace brumvale::localserver

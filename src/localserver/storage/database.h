@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brumvale::localserver {
+
+/// The storage failed. Unlike a refused packet, this fails the whole request, which the client then repeats.
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The server's SQLite file. Statements are literals with bound parameters, prepared once.
+class Database {
+public:
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+    using Row = std::vector<std::string>;
+
+    /// Creates the file when there is none. One that is damaged, foreign or newer is refused and left as it
+    /// is.
+    explicit Database(const std::filesystem::path& file);
+
+    std::vector<Row> Query(const char* sql, Parameters parameters = {});
+    void Run(const char* sql, Parameters parameters = {}) { Query(sql, parameters); }
+    /// The first column of the first row.
+    std::optional<std::string> Value(const char* sql, Parameters parameters = {});
+
+    /// Keeps all that `work` changes or, when it throws, none of it. Nests; the outermost one is on disk when
+    /// it returns.
+    void Atomically(const std::function<void()>& work);
+
+private:
+    void CheckOrCreateSchema();
+    sqlite3_stmt* Prepared(const char* sql);
+    void Require(bool succeeded) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> _statements;
+};
+
+} // namespace brumvale::localserver

@@ -1,0 +1,142 @@
+#include "localserver/server_test.h"
+
+#include <map>
+
+namespace brumvale::localserver {
+namespace {
+
+/// "section/key" to its new text; the empty text when it is gone.
+using Changes = std::map<std::string, std::string>;
+
+Changes Difference(const Json& before, const Json& after) {
+    Changes changes;
+    for (const Json& step : Json::diff(before, after)) {
+        changes[step.at("path").get<std::string>().substr(1)] = step.value("value", "");
+    }
+    return changes;
+}
+
+TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
+    struct Case {
+        std::vector<std::string> packets;
+        Changes changes;
+    };
+    const std::string coins = "inventory/item_coin";
+    const std::string money = "inventory/item_money";
+    const std::string oil = "inventory/item_oil";
+    const std::string wheat = "inventory/item_wheat";
+    const std::string planks = "inventory/item_planks";
+    const std::string boost = "use_object otype=item_boost_profit_x2";
+    const Case cases[] = {
+        // Field
+        {{"buy_field_object otype=wheat oid=9 params=6|-8|1|77"},
+         {{"objects/9", "wheat|6|-8|1|77"}, {coins, "998"}}},
+        {{"buy_field_object otype=house oid=9 params=6|8|11|77"},
+         {{"objects/9", "house|6|8|1|77"}, {coins, "850"}}},
+        {{"move oid=3 x=-9 y=4"}, {{"objects/3", "house|-9|4|3|0|2"}}},
+        {{"destroy_field_object oid=2"},
+         {{"objects/2", ""}, {oil, "19"}, {"inventory/item_experience", "1"}}},
+        {{"move_to_warehouse oid=3"}, {{"objects/3", ""}, {oil, "18"}, {"inventory/house:finished", "1"}}},
+        {{"move_to_warehouse oid=3", "place_field_object otype=house oid=9 params=1|1|3|77"},
+         {{"objects/3", ""}, {oil, "18"}, {"objects/9", "house|1|1|3|77"}}},
+        {{"buy_extension_for_money oid=9 x=16 y=0 price=4"},
+         {{"objects/9", "opened_territory|16|0"}, {money, "46"}, {"inventory/opened_territory", "1"}}},
+        // Farming; the second harvest falls into the free-oil period.
+        {{"harvest_field oid=1"}, {{"objects/1", ""}, {wheat, "12"}, {oil, "19"}}},
+        {{"harvest_tree oid=2 optime=1800015099"},
+         {{"objects/2", "tree|2|0|2|1800015099"}, {"inventory/item_apple", "4"}}},
+        {{"grow_speedup oid=1"}, {{"objects/1", "wheat|0|0|3|0"}, {"inventory/item_bulb_fertilizer", "1"}}},
+        // Buildings
+        {{"building_open oid=5 optime=90", "building_open oid=5"},
+         {{"objects/5", "house|0|8|3|90"}, {planks, "4"}}},
+        {{"set_object_recipes oid=5 recipes=2;7", "building_speedup oid=5 price=1"},
+         {{"objects/5", "house|0|8|2|0|2;7|item_planks;2"}, {money, "49"}}},
+        {{"building_speedup oid=3 price=2 optime=100"}, {{"objects/3", "house|4|0|3|40|2"}, {money, "48"}}},
+        {{"building_refill oid=3 optime=90"}, {{"objects/3", "house|4|0|3|90"}, {wheat, "7"}}},
+        {{"building_produce oid=4 idx=0 optime=90"}, {{"objects/4", "mill|8|0|4|90|0"}, {wheat, "7"}}},
+        {{"building_pack oid=4 idx=0 params=item_planks;2", "building_collect oid=4 count=0 optime=90"},
+         {{"objects/4", "mill|8|0|3|90"}, {wheat, "7"}, {planks, "3"}, {"inventory/item_flour", "1"}}},
+        {{"upgrade_field_object oid=4 otype=mill_2", "upgrade_finished oid=4 otype=mill_2 optime=90"},
+         {{"objects/4", "mill_2|8|0|3|90"}, {coins, "100"}, {planks, "1"}}},
+        // A second booster extends the first; rent is doubled up to its last second.
+        {{boost, boost, "building_collect oid=3 count=3 optime=1800015599",
+          "building_collect oid=3 count=4 optime=1800015600"},
+         {{"profile/item_boost_profit_x2", "1800015600"},
+          {"inventory/item_boost_profit_x2", ""},
+          {coins, "1024"},
+          {"objects/3", "house|4|0|3|1800015600|4"}}},
+        // Inventory and oil
+        {{"buy_into_inventory otype=item_oil_canister"},
+         {{money, "49"}, {"inventory/item_oil_canister", ""}, {"inventory/item_oil_barrel", "1"}}},
+        {{"buy_into_inventory_alter otype=item_planks params=item_wheat"}, {{wheat, "5"}, {planks, "6"}}},
+        {{"recycle_object otype=item_wheat qty=4"}, {{wheat, "6"}, {coins, "1012"}}},
+        {{"sell_collection otype=set"}, {{wheat, "9"}, {planks, "4"}, {coins, "1070"}}},
+        {{"buy_oil_for_money idx=1", "oil_refill qty=34"}, {{oil, "64"}, {money, "34"}}},
+        {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
+         {{oil, "22"}, {"profile/oil_time", "340"}}},
+        // Progression; what is not due pays nothing.
+        {{"level_up params=2", "level_up params=2"},
+         {{"profile/level", "2"}, {coins, "1100"}, {money, "52"}}},
+        {{"reputation_level_up params=2"},
+         {{"profile/reputation", "2"}, {"inventory/item_reputation_points", "1"}}},
+        {{"collect_beauty_bonus params=7"}, {{"profile/beauty_bonus_taked", "1"}, {coins, "1031"}}},
+        {{"take_daily_bonus", "take_daily_bonus"}, {{"profile/bonus_taked_daily", "1"}, {coins, "1015"}}},
+        {{"take_pending_bonus params=p1", "take_pending_bonus params=p1"},
+         {{"pendingbonuses/0", ""}, {coins, "1033"}}},
+    };
+
+    Session bystander = Guest();
+    const Json start = Load(bystander);
+    int device = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.packets.front());
+        Session session = Guest(std::to_string(++device));
+        Load(session);
+        EXPECT_EQ(Send(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
+        EXPECT_EQ(Difference(start, Load(session)), each.changes);
+    }
+    EXPECT_EQ(Load(bystander), start);
+}
+
+TEST_F(ServerTest, ARefusedPacketChangesNothingAndTheNextOneStillCounts) {
+    Session session = Guest();
+    const Json start = Load(session);
+    for (const char* packet :
+         {"no_such_method", "harvest_field oid=99", "harvest_field oid=3", "harvest_field oid=1 optime=soon",
+          "buy_field_object otype=wheat oid=1 params=0|0|1|0",
+          "buy_field_object otype=wheat oid=9 params=0|0", "buy_field_object otype=tree oid=9 params=0|0|1|0",
+          "building_produce oid=4 idx=1", "building_pack oid=4 idx=0 params=item_planks",
+          "upgrade_finished oid=3 otype=mill_2", "buy_oil_for_money idx=3",
+          "recycle_object otype=item_wheat qty=-1"}) {
+        const Json answers = Send(session, {packet, "load"});
+        EXPECT_TRUE(answers.at(0).contains("error")) << packet;
+        EXPECT_EQ(answers.at(1), start) << packet;
+    }
+}
+
+TEST_F(ServerTest, DaysRunOnFromMidnightToMidnightUntilOneIsMissed) {
+    Session session = Guest();
+    EXPECT_EQ(Load(session).at("next_midnight"), kNow + kDay / 2);
+    Send(session,
+         {"take_daily_bonus", "collect_beauty_bonus params=1", "recycle_object otype=item_wheat qty=10"});
+
+    SetTime(kNow + kDay / 2);
+    Json profile = Load(session).at("profile");
+    EXPECT_EQ(profile.at("daysrunning"), "2");
+    EXPECT_EQ(profile.at("bonus_taked_daily"), "1");
+    EXPECT_EQ(profile.at("beauty_bonus_taked"), "0");
+    EXPECT_EQ(profile.at("earnings_prev"), "30");
+
+    SetTime(kNow + 3 * kDay);
+    profile = Load(session).at("profile");
+    EXPECT_EQ(profile.at("daysrunning"), "1");
+    EXPECT_EQ(profile.at("bonus_taked_daily"), "0");
+    EXPECT_EQ(profile.at("earnings_max"), "30");
+
+    // The discount had ended before this load.
+    Send(session, {"buy_field_object otype=house oid=9 params=6|8|1|0"});
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "849");
+}
+
+} // namespace
+} // namespace brumvale::localserver

@@ -1,0 +1,210 @@
+#include "engine/core/log.h"
+#include "foundation/crypto/md5.h"
+#include "localserver/api/api.h"
+#include "localserver/server_test.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+
+namespace brumvale::localserver {
+namespace {
+
+std::string ErrorOf(const Json& answers) {
+    return answers.at(0).value("error", "");
+}
+
+TEST_F(ServerTest, ARepeatedRequestIsAnsweredAsBeforeAndAppliedOnce) {
+    Session session = Guest();
+    const std::string request =
+        Compose(session, {"recycle_object otype=item_wheat qty=1", "move oid=9 x=0 y=0",
+                          "add_field_object otype=opened_territory oid=9 params=8|8"});
+    const Json first = Post(request);
+    server->Kill();
+    Start();
+    EXPECT_EQ(Post(request), first);
+    EXPECT_EQ(first.at(1).at("error"), "unknown_object");
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "1003");
+}
+
+TEST_F(ServerTest, AWrongSignatureTokenOrSessionIsRefused) {
+    Session owner = Guest("owner");
+    Session other = Guest("other");
+    const Json start = Load(owner);
+    const std::vector<std::string> destroy{"destroy_field_object oid=1"};
+
+    EXPECT_EQ(ErrorOf(Post(Compose(owner, destroy), "fb", MD5::Md5Sum("other data"))), "bad_signature");
+    for (Session thief : {Session{owner.uid, other.token, other.sid}, Session{owner.uid, "guess", ""},
+                          Session{"nobody", owner.token, owner.sid}}) {
+        EXPECT_EQ(ErrorOf(Send(thief, destroy)), "bad_session");
+        EXPECT_EQ(Init(thief).at("error"), "bad_token");
+    }
+    Session posing{owner.uid, owner.token};
+    EXPECT_EQ(Init(posing, "fb_token").at("error"), "bad_token");
+    EXPECT_EQ(Load(owner), start);
+
+    Session replaced = owner;
+    Init(owner);
+    EXPECT_EQ(ErrorOf(Send(replaced, destroy)), "bad_session");
+
+    server->Stop();
+    const std::string saved = engine::ReadFile(folder.path() / "home/farms.sqlite").value();
+    EXPECT_NE(saved.find(owner.uid), saved.npos);
+    for (const std::string& secret : {owner.token, owner.sid, std::string("owner")}) {
+        EXPECT_EQ(saved.find(secret), saved.npos);
+    }
+}
+
+TEST_F(ServerTest, AGuestsFarmFollowsTheDeviceAndMovesToASocialAccountOnce) {
+    Session guest = Guest();
+    Send(guest, {"harvest_field oid=1"});
+    guest = Guest();
+    const Json farm = Load(guest);
+    EXPECT_FALSE(farm.at("objects").contains("1"));
+
+    const std::string identity = " fb_uid=77 fb_token=secret";
+    const std::string copy = "copy_to_fb token=" + guest.token + identity;
+    EXPECT_TRUE(Send(guest, {"have_fb_profile" + identity}).at(0).at("data").is_null());
+    EXPECT_EQ(ErrorOf(Send(guest, {"copy_to_fb token=guess" + identity})), "bad_token");
+    EXPECT_EQ(ErrorOf(Send(guest, {copy})), "");
+    EXPECT_FALSE(Send(guest, {"have_fb_profile" + identity}).at(0).at("data").is_null());
+    EXPECT_EQ(ErrorOf(Send(guest, {copy})), "profile_exists");
+
+    Session social{"77", "secret"};
+    Init(social, "fb_token");
+    EXPECT_EQ(Load(social), farm);
+    social.token = "guess";
+    EXPECT_EQ(Init(social, "fb_token").at("error"), "bad_token");
+
+    Session otherGroup{.uid = "77", .token = "another", .group = "ok"};
+    Init(otherGroup);
+    EXPECT_TRUE(Load(otherGroup).at("objects").contains("1"));
+}
+
+TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
+    httplib::Client client = Client();
+    for (const char* path : {"/", "/vt/", "/country", "/vt/content/xml/en/library_1.xml"}) {
+        EXPECT_EQ(client.Get(path)->status, 200) << path;
+    }
+    for (const char* path : {"/vt/content/xml/xx/library_1.xml", "/vt/content/../home/key.pem",
+                             "/vt/content/%2e%2e/home/key.pem", "/vt/content/en/../../clock"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+    EXPECT_TRUE(Post(std::string(3 << 20, ' ')).is_null());
+    EXPECT_FALSE(httplib::Client(server->origin()).Get("/"))
+        << "the certificate is trusted only through its file";
+
+    Session session = Guest();
+    EXPECT_EQ(Send(session, std::vector<std::string>(500, "move oid=1 x=2 y=2")).size(), 500u);
+}
+
+TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwritten) {
+    EXPECT_THROW(services::LocalServerProcess{ServerOptions()}, std::runtime_error);
+    Guest();
+    server->Stop();
+
+    const auto file = folder.path() / "home/farms.sqlite";
+    const std::string sound = engine::ReadFile(file).value();
+    constexpr size_t kVersionByte = 63;
+    std::string newer = sound;
+    newer[kVersionByte] = 2;
+    for (const std::string& content :
+         {newer, sound.substr(0, sound.size() / 2), std::string("not a database at all")}) {
+        ASSERT_TRUE(engine::WritePrivateFile(file, content));
+        EXPECT_THROW(Start(), std::runtime_error);
+        EXPECT_TRUE(engine::ReadFile(file) == content);
+    }
+}
+
+TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
+    Session session = Guest();
+    std::atomic<int> acknowledged = 0;
+    std::atomic<bool> ended = false;
+    std::string unanswered;
+    std::thread player([&] {
+        const std::vector<std::string> takeTwo(2, "oil_generator_take qty=1 modulo=0");
+        while (!Post(unanswered = Compose(session, takeTwo)).is_null()) {
+            acknowledged += 2;
+        }
+        ended = true;
+    });
+    while (acknowledged < 40 && !ended) {
+        std::this_thread::yield();
+    }
+    server->Kill();
+    player.join();
+    ASSERT_GE(acknowledged, 40);
+
+    Start();
+    Post(unanswered);
+    EXPECT_EQ(Load(session).at("inventory").at("item_oil"), std::to_string(20 + acknowledged + 2));
+}
+
+TEST_F(ServerTest, SurvivesMalformedRequests) {
+    Session session = Guest();
+    server->Stop();
+    engine::SetConsoleLogLevel(engine::LogLevel::Error);
+    const GameContent content(folder.path() / "content", folder.path() / "content/starting_farm.json");
+    Database database(folder.path() / "home/farms.sqlite");
+    database.Run("PRAGMA synchronous = OFF");
+    Api api(database, content, [] { return kNow; });
+
+    std::vector<std::string> methods;
+    for (const auto family :
+         {FieldMethods, BuildingMethods, InventoryMethods, ProgressionMethods, LaunchMethods}) {
+        for (const auto& [name, method] : family()) {
+            methods.push_back(name);
+        }
+    }
+    const std::vector<std::string> items{
+        "wheat", "house", "mill_2", "set", "item_oil_canister", "item_boost_profit_x2", "item_wheat"};
+    const std::vector<std::string> values{"",
+                                          "0",
+                                          "1",
+                                          "2",
+                                          "3",
+                                          "4",
+                                          "5",
+                                          "-1",
+                                          "2147483647",
+                                          "-2147483648",
+                                          "4294967296",
+                                          "1e9",
+                                          "|",
+                                          "1|1",
+                                          "1|1|3|0|x|y;1",
+                                          "0|0|1|0",
+                                          ";",
+                                          "item_wheat;4294967295",
+                                          "'--",
+                                          "\x01"};
+    const std::vector<std::string> splinters{
+        "\"", "[", "{", "}", ":", "\xff", "null", std::string(1, '\0'), std::string(5000, '[')};
+    std::mt19937 random(7);
+    const auto pick = [&random](const std::vector<std::string>& from) {
+        return from[random() % from.size()];
+    };
+
+    for (int i = 0; i < 10'000; ++i) {
+        std::string packet = pick(methods) + " otype=" + pick(items);
+        for (const char* key : {"oid", "x", "y", "params", "optime", "idx", "qty", "price", "count", "modulo",
+                                "recipes", "oil_max"}) {
+            packet += fmt::format(" {}={}", key, pick(values));
+        }
+        std::string data = Compose(session, {packet});
+        if (random() % 3 == 0) {
+            const size_t place = random() % data.size();
+            data.replace(place, random() % 8, pick(splinters));
+        }
+        ASSERT_FALSE(Json::parse(api.Answer("fb", data, MD5::Md5Sum("data=" + data))).at("response").empty());
+    }
+    const std::string load = Compose(session, {"load"});
+    EXPECT_TRUE(
+        Json::parse(api.Answer("fb", load, MD5::Md5Sum("data=" + load)))["response"][0].contains("objects"));
+    engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+}
+
+} // namespace
+} // namespace brumvale::localserver

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/platform/files.h"
+#include "foundation/util/json.h"
+#include "services/local_server_process.h"
+
+#include <gtest/gtest.h>
+
+namespace httplib {
+class Client;
+}
+
+namespace brumvale::localserver {
+
+/// A client's side of the protocol: who it is and how far it has counted.
+struct Session {
+    std::string uid;
+    std::string token;
+    std::string sid;
+    std::string group = "fb";
+    int seq = 0;
+};
+
+/// The real server program on a small catalogue and a clock of the test's, reached over HTTPS.
+class ServerTest : public testing::Test {
+protected:
+    /// Noon, so that an hour either way is the same day. The tests run in UTC.
+    static constexpr int kNow = 1'800'014'400;
+    static constexpr int kDay = 86'400;
+
+    ServerTest();
+    ~ServerTest() override;
+
+    void Start();
+    void SetTime(int time);
+    services::LocalServerProcess::Options ServerOptions() const;
+    httplib::Client Client() const;
+
+    Session Guest(const std::string& device = "device");
+    /// Sends "init", with the token under the given key, and returns its answer.
+    Json Init(Session& session, const char* tokenKey = "token");
+
+    /// The request text for these packets, each written as "method key=value key=value". Unless a packet
+    /// gives its own, "optime" is kNow.
+    std::string Compose(Session& session, const std::vector<std::string>& packets);
+    /// The reply's elements; null when no reply came. Without a signature, the right one is used.
+    Json Post(const std::string& data, const std::string& group = "fb", std::optional<std::string> sig = {});
+    Json Send(Session& session, const std::vector<std::string>& packets);
+    Json Load(Session& session) { return Send(session, {"load"}).at(0); }
+
+    engine::TemporaryFolder folder;
+    std::unique_ptr<services::LocalServerProcess> server;
+};
+
+} // namespace brumvale::localserver
