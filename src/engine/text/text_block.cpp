@@ -22,13 +22,14 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) : _style(sty
     _style.size = std::max(style.size, kLeastSize);
     Font& font = Scene::Get<Font>();
     float pen = 0.0f;
-    for (const TextRun& run : style.colorTags ? SplitColorTags(text) : std::vector{TextRun{std::string(text)}}) {
+    for (const TextRun& run :
+         style.colorTags ? SplitColorTags(text) : std::vector{TextRun{std::string(text)}}) {
         for (const char32_t code : DecodeUtf8(run.text)) {
             if (code == '\r') {
                 continue;
             }
             pen += _letters.empty() ? 0.0f : font.Kerning(_letters.back().code, code);
-            _letters.push_back({code, pen, pen + font.Advance(code), run.color});
+            _letters.push_back({code, pen, pen + font.Advance(code) + style.boldness, run.color});
             pen = _letters.back().end;
         }
     }
@@ -116,7 +117,8 @@ TextBlock::Setting TextBlock::SetAt(float size, Vec2 box) const {
     Setting setting{.size = size};
     setting.lines = BreakLines(_style.wrap ? room.x : kEndless, setting.overflows);
     // The leading above the first line and below the last may stick out.
-    const float height = float(setting.lines.size() - 1) * _style.lineHeight + std::min(_style.lineHeight, 1.0f);
+    const float height =
+        float(setting.lines.size() - 1) * _style.lineHeight + std::min(_style.lineHeight, 1.0f);
     const float width = std::ranges::max(setting.lines, {}, &Line::width).width;
     setting.overflows = !_letters.empty() && (setting.overflows || width > room.x || height > room.y);
     return setting;

@@ -16,6 +16,8 @@ struct TextStyle {
     Align verticalAlign = Align::Center;
     /// From one baseline to the next, in font sizes.
     float lineHeight = 1.25f;
+    /// How much the strokes are thickened on each side, in font sizes; the typeface alone is rather light.
+    float boldness = 0.018f;
     float outlineWidth = 0.0f;
     Color outlineColor = Color::Hex(0x000000);
     /// No shadow when zero; y is up, so a shadow below has a negative one.

@@ -17,8 +17,8 @@ int ToSteps(float pixels) {
     return static_cast<int>(std::lround(pixels * GlyphAtlas::kStepsPerPixel));
 }
 
-/// From glyph pixels, counted from `origin` in the node's space, to the screen. While nothing scales or turns the
-/// text, these fall exactly on the screen's pixels.
+/// From glyph pixels, counted from `origin` in the node's space, to the screen. While nothing scales or turns
+/// the text, these fall exactly on the screen's pixels.
 Affine GlyphsToScreen(const Affine& toScreen, Vec2 origin, float pixelsPerUnit) {
     const Affine placed = toScreen * Affine::From(Vec3(origin, 0.0f), 0.0f, Vec3(1.0f / pixelsPerUnit));
     if (Length(placed.xAxis - Vec2(1.0f, 0.0f)) + Length(placed.yAxis - Vec2(0.0f, 1.0f)) > kRestTolerance) {
@@ -123,9 +123,10 @@ Vec2 Label::LineOrigin(const Rect& rect, size_t line) {
     const TextBlock::Setting& setting = FittedTo(rect.size());
     const float margin = Block().margin() * setting.size;
     const float pitch = _style.lineHeight * setting.size;
-    const Vec2 spare =
-        rect.size() - Vec2(setting.lines[line].width * setting.size + 2.0f * margin, pitch * float(setting.lines.size()));
-    const float middle = rect.max.y - spare.y * LeadingShare(_style.verticalAlign) - pitch * (float(line) + 0.5f);
+    const Vec2 spare = rect.size() - Vec2(setting.lines[line].width * setting.size + 2.0f * margin,
+                                          pitch * float(setting.lines.size()));
+    const float middle =
+        rect.max.y - spare.y * LeadingShare(_style.verticalAlign) - pitch * (float(line) + 0.5f);
     // Capitals and digits are what the eye centres on.
     return {rect.min.x + margin + spare.x * LeadingShare(_style.align),
             middle - Scene::Get<Font>().capHeight() * setting.size * 0.5f};
@@ -146,7 +147,8 @@ void Label::Draw(const DrawContext& context) {
     DrawLayer(context, Vec2(0.0f), 0.0f, std::nullopt);
 }
 
-void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth, std::optional<Color> layerColor) {
+void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth,
+                      std::optional<Color> layerColor) {
     const TextBlock::Setting& setting = FittedTo(context.rect.size());
     const std::vector<TextBlock::Letter>& letters = Block().letters();
     const float pixelsPerUnit = std::min(context.restScale, GlyphAtlas::kMaxSize / setting.size);
@@ -154,10 +156,13 @@ void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidt
     const Color fade = context.tint * Color{}.WithAlpha(color().a);
     GlyphAtlas& atlas = Scene::Get<GlyphAtlas>();
     GlyphAtlas::Key key{.size = ToSteps(pixelSize), .outline = ToSteps(outlineWidth * pixelsPerUnit)};
+    // Rounded down, as small letters clog when they are thickened.
+    key.outline += static_cast<int>(_style.boldness * float(key.size));
 
     for (size_t index = 0; index < setting.lines.size(); ++index) {
         const TextBlock::Line& line = setting.lines[index];
-        const Affine toScreen = GlyphsToScreen(context.toScreen, LineOrigin(context.rect, index) + offset, pixelsPerUnit);
+        const Affine toScreen =
+            GlyphsToScreen(context.toScreen, LineOrigin(context.rect, index) + offset, pixelsPerUnit);
         for (size_t i = line.begin; i < line.end; ++i) {
             const int pen = std::max(0, ToSteps((letters[i].start - letters[line.begin].start) * pixelSize));
             key.code = letters[i].code;
