@@ -124,6 +124,7 @@ void Interpreter::RunCommand(const Statement& statement, const Scope& scope, Nod
     Node node = ReadArguments(statement, scope, command->positional);
     CheckSettings(node, statement.command);
     if (IsPicture(node)) {
+        node.where = _callDepth > 0 ? _outermostCall : statement.where;
         // Chance in one picture must not depend on the pictures before it.
         Hasher hasher;
         hasher.AddText(node.Get("path").AsText());
@@ -172,6 +173,9 @@ void Interpreter::CallTemplate(const Closure& callee, const Statement& call, con
     std::erase_if(given.settings, [&](const auto& setting) { return inner.values.contains(setting.first); });
     given.kind = "group";
     CheckSettings(given, call.command);
+    if (_callDepth == 0) {
+        _outermostCall = call.where;
+    }
     if (++_callDepth > kMaxCallDepth) {
         throw ValueError(call.command + " calls itself without end");
     }

@@ -58,6 +58,8 @@ private:
     Nodes _pictures;
     Random _random;
     int _callDepth = 0;
+    /// A picture that a template makes belongs to the line that asked for it.
+    Location _outermostCall;
 };
 
 } // namespace brumvale::artgen
