@@ -1,0 +1,138 @@
+#include "engine/http/http.h"
+
+#include "engine/platform/files.h"
+#include "support/engine_test.h"
+#include "support/http_server.h"
+#include "support/scoped_variable.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace brumvale::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr float kPatience = 20.0f;
+
+class HttpTest : public EngineTest {
+protected:
+    void Send(const HttpRequest& request) {
+        http.Send(request, [this](const HttpResponse& response) { responses.push_back(response); });
+    }
+
+    HttpResponse Fetch(const HttpRequest& request) {
+        responses.clear();
+        Send(request);
+        EXPECT_TRUE(http.WaitForReplies(kPatience));
+        EXPECT_TRUE(responses.empty()) << "called back outside a frame";
+        Step(2);
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+
+    /// The path answers only once `release` is set or gone.
+    void ServeSlowly(const std::string& path) {
+        server.Handle(path, [released = release.get_future().share()](const auto&) {
+            released.wait();
+            return TestHttpServer::Reply{.body = "slow"};
+        });
+    }
+
+    TestHttpServer server;
+    std::promise<void> release;
+    Http& http = Scene::Get<Http>();
+    std::vector<HttpResponse> responses;
+};
+
+TEST_F(HttpTest, GetAndHeadFollowRedirectsAndPassByTheProxyOnLoopback) {
+    const ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
+    const ScopedVariable noExemptions("no_proxy", "");
+    const std::string body("a\0b", 3);
+    server.Serve("/old", {.status = 302, .headers = {{"Location", "/new"}, {"X-Hop", "first"}}});
+    server.Serve("/new", {.body = body});
+
+    const HttpResponse got = Fetch({.url = server.Url("/old")});
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.body, body);
+    EXPECT_FALSE(got.Header("X-Hop"));
+
+    const HttpResponse head = Fetch({.url = server.Url("/new"), .method = HttpMethod::Head});
+    EXPECT_EQ(head.Header("Content-Length"), "3");
+    EXPECT_EQ(head.body, "");
+}
+
+TEST_F(HttpTest, AFormArrivesAsItWasSentAndIsObserved) {
+    server.Serve("/api", {});
+    const HttpFields form{{"data", R"({"a":"x&y=z +% ü"})"}, {"sig", ""}};
+    HttpFields observed;
+    http.Sending.Add([&](const HttpRequest& request) { observed = request.form; });
+
+    EXPECT_TRUE(Fetch({.url = server.Url("/api"), .method = HttpMethod::Post, .form = form}).ok());
+    EXPECT_EQ(server.requests().at(0).method, "POST");
+    EXPECT_THAT(server.requests().at(0).fields, testing::ElementsAreArray(form));
+    EXPECT_EQ(observed, form);
+}
+
+TEST_F(HttpTest, FailuresCallBackWithAnError) {
+    const HttpResponse missing = Fetch({.url = server.Url("/missing")});
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.status, 404);
+
+    server.Serve("/escape", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    server.Serve("/circle", {.status = 302, .headers = {{"Location", "/circle"}}});
+    for (const std::string& url : std::vector<std::string>{"", "file:///etc/passwd", "http://127.0.0.1:1/",
+                                                           server.Url("/escape"), server.Url("/circle")}) {
+        const HttpResponse response = Fetch({.url = url});
+        EXPECT_TRUE(!response.ok() && response.networkError() && response.body.empty()) << url;
+    }
+
+    ServeSlowly("/slow");
+    EXPECT_TRUE(Fetch({.url = server.Url("/slow"), .timeoutSeconds = 0.05f}).networkError());
+}
+
+TEST_F(HttpTest, WaitingIsBoundedAndRepliesKeepTheOrderOfSending) {
+    ServeSlowly("/slow");
+    server.Serve("/quick", {.body = "quick"});
+    Send({.url = server.Url("/slow")});
+    Step();
+    Send({.url = server.Url("/quick")});
+    EXPECT_FALSE(http.WaitForReplies(0.05f));
+
+    release.set_value();
+    EXPECT_TRUE(http.WaitForReplies(kPatience));
+    Step();
+    EXPECT_THAT(responses, ElementsAre(Field(&HttpResponse::body, "slow"), Field(&HttpResponse::body, "quick")));
+}
+
+TEST_F(HttpTest, FlushSeesFollowUpsThroughEvenAfterACallbackThrows) {
+    http.Send({.url = server.Url("/first")}, [&] {
+        Send({.url = server.Url("/second")});
+        throw std::runtime_error("clumsy");
+    });
+    EXPECT_TRUE(http.Flush(kPatience));
+    EXPECT_EQ(responses.size(), 1u);
+    EXPECT_EQ(log.TakeErrors("clumsy"), 1);
+}
+
+TEST_F(HttpTest, AnUnknownCertificateIsRefusedUntilItsFileIsTrusted) {
+    const TemporaryFolder folder;
+    const std::string certificate = folder.path() / "certificate.pem";
+    const std::string key = folder.path() / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    TestHttpServer secure(certificate, key);
+    secure.Serve("/", {.body = "secret"});
+
+    EXPECT_TRUE(Fetch({.url = secure.Url("/")}).networkError());
+    http.SetExtraCaFile(certificate);
+    EXPECT_EQ(Fetch({.url = secure.Url("/")}).body, "secret");
+}
+
+} // namespace
+} // namespace brumvale::engine
