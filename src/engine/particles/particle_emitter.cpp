@@ -110,11 +110,23 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
-    EmitAt(Vec2(node().worldPosition()), count);
+    LayOutIfOnInterface();
+    SpawnAround(Vec2(0.0f), count);
 }
 
 void ParticleEmitter::EmitAt(Vec2 worldPoint, int count) {
-    const Vec2 center = node().ToWorld().Inverse().ApplyToVector(worldPoint - Vec2(node().worldPosition()));
+    LayOutIfOnInterface();
+    SpawnAround(node().ToWorld().Inverse().ApplyToVector(worldPoint - Vec2(node().worldPosition())), count);
+}
+
+// A widget that was made in this frame has not been put in its place yet.
+void ParticleEmitter::LayOutIfOnInterface() const {
+    if (Widget* widget = _settings.onInterface ? node().Get<Widget>() : nullptr) {
+        widget->LayOutNow();
+    }
+}
+
+void ParticleEmitter::SpawnAround(Vec2 center, int count) {
     for (int i = 0; i < count && particleCount() < _settings.maxParticles; ++i) {
         Spawn(center);
     }

@@ -67,6 +67,8 @@ private:
     void Simulate(float seconds);
     void MoveParticles(float seconds);
     void RunEmission(float seconds);
+    void LayOutIfOnInterface() const;
+    void SpawnAround(Vec2 center, int count);
     void Spawn(Vec2 center);
     const Sprite* SpriteOf(const Particle& particle) const;
     Affine PlacementOf(const Particle& particle) const;

@@ -1,11 +1,13 @@
 #include "engine/particles/particle_emitter.h"
 
-#include "support/engine_test.h"
+#include "engine/render/render_test.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/group.h"
 
 namespace brumvale::engine {
 namespace {
 
-class ParticleEmitterTest : public EngineTest {
+class ParticleEmitterTest : public RenderTest {
 protected:
     static ParticleEmitter& Make(ParticleSettings settings) {
         return Node::Create("Particles").Add<ParticleEmitter>(std::move(settings));
@@ -59,8 +61,8 @@ TEST_F(ParticleEmitterTest, OnlyWorldSpaceParticlesStayBehind) {
 }
 
 TEST_F(ParticleEmitterTest, ParticlesAreBornInsideTheShapeAndTheMask) {
-    ParticleEmitter& emitter =
-        Make({.shape = EmitShape::Diamond, .area = {200, 100}, .mask = [](Vec2 point) { return point.x > 0; }});
+    ParticleEmitter& emitter = Make(
+        {.shape = EmitShape::Diamond, .area = {200, 100}, .mask = [](Vec2 point) { return point.x > 0; }});
     emitter.Emit(200);
     EXPECT_NEAR(emitter.particleCount(), 100, 30);
     for (const auto& particle : emitter.particles()) {
@@ -83,6 +85,34 @@ TEST_F(ParticleEmitterTest, ATrailLivesOutAndAPooledEffectStartsAfresh) {
     EXPECT_NEAR(emitter.particleCount(), 10, 3);
     Wait(0.6f);
     EXPECT_EQ(emitter.particleCount(), 0);
+}
+
+TEST_F(ParticleEmitterTest, TheyAreDrawnInTheWorldEvenWhenTheirEmitterIsOutOfSight) {
+    ParticleEmitter& emitter = Make({.sprites = {Square(kRed), Square(kGreen)},
+                                     .flipbook = true,
+                                     .bursts = {{1}},
+                                     .speed = 1000,
+                                     .direction = 0,
+                                     .size = 2});
+    emitter.node().SetLocalPosition(Vec2(-560, 40));
+    Step();
+    EXPECT_EQ(At(55, 55), kBlack);
+    scene.Step(0.6f);
+    EXPECT_EQ(At(55, 55), kGreen);
+}
+
+TEST_F(ParticleEmitterTest, OnTheInterfaceTheyScaleWithTheCanvasAndFadeWithTheirGroup) {
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<Canvas>().SetReferenceSize(Vec2(kSide / 2));
+    canvas.Add<Group>().SetAlpha(0.5f);
+    Node& sparks = canvas.AddChild("Sparks");
+    sparks.SetLocalPosition(Vec2(10, 0));
+    sparks.Add<ParticleEmitter>(
+        ParticleSettings{.bursts = {{1}}, .worldSpace = true, .size = 10, .onInterface = true});
+    Step();
+
+    EXPECT_THAT(At(78, 58), IsAbout(128, 128, 128));
+    EXPECT_EQ(At(58, 50), kBlack);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace brumvale::soundgen {
 namespace {
 
 constexpr double kLoudnessSeconds = 0.2;
+constexpr double kInaudibleHertz = 20.0;
 constexpr double kRumbleHertz = 100.0;
 constexpr double kPeakCeilingDecibels = -6.0;
 /// The tail is faded from where it has fallen this far below the peak: only ten effects can play at once.
@@ -19,6 +20,17 @@ constexpr double kFadeInSeconds = 0.001;
 constexpr double kFadeOutShare = 0.25;
 constexpr double kLongestFadeOutSeconds = 0.8;
 constexpr double kReverbSeconds = 1.6;
+
+/// Takes out what lies below that pitch, a steady offset included.
+Samples HighPass(Samples samples, double hertz) {
+    const double share = 2.0 * std::numbers::pi * hertz / kSampleRate;
+    double low = 0.0;
+    for (float& sample : samples) {
+        low += (sample - low) * share;
+        sample -= float(low);
+    }
+    return samples;
+}
 
 /// A Schroeder reverberator: damped echoes side by side, then diffusers in a row.
 Samples Reverberate(const Samples& dry, size_t detune) {
@@ -71,7 +83,8 @@ void TrimAndFade(Stereo& stereo) {
         --end;
     }
     const auto fadeIn = float(FramesIn(kFadeInSeconds));
-    const auto fadeOut = float(std::min(FramesIn(kLongestFadeOutSeconds), size_t(double(end) * kFadeOutShare)));
+    const auto fadeOut =
+        float(std::min(FramesIn(kLongestFadeOutSeconds), size_t(double(end) * kFadeOutShare)));
     for (Samples& samples : stereo) {
         samples.resize(end + size_t(fadeOut));
         for (size_t i = 0; i < samples.size(); ++i) {
@@ -94,7 +107,8 @@ Stereo MixParts(const Sound& sound, Orchestra& orchestra) {
     Stereo stereo;
     for (const Part& part : sound.parts) {
         const Melody* melody = std::get_if<Melody>(&part.source);
-        const Samples samples = melody ? orchestra.Play(*melody) : RenderSweep(std::get<Sweep>(part.source));
+        const Samples samples = HighPass(
+            melody ? orchestra.Play(*melody) : RenderSweep(std::get<Sweep>(part.source)), kInaudibleHertz);
         const double loudness = Loudness(samples);
         if (loudness < GainOf(-90.0)) {
             throw std::runtime_error(
@@ -113,15 +127,12 @@ Stereo MixParts(const Sound& sound, Orchestra& orchestra) {
 } // namespace
 
 double Loudness(const Samples& samples) {
-    constexpr double kRumbleShare = 2.0 * std::numbers::pi * kRumbleHertz / kSampleRate;
     std::vector<double> window(FramesIn(kLoudnessSeconds));
-    double rumble = 0.0;
     double energy = 0.0;
     double most = 0.0;
     size_t slot = 0;
-    for (const float sample : samples) {
-        rumble += (sample - rumble) * kRumbleShare;
-        const double square = (sample - rumble) * (sample - rumble);
+    for (const double sample : HighPass(samples, kRumbleHertz)) {
+        const double square = sample * sample;
         energy += square - window[slot];
         window[slot] = square;
         slot = slot + 1 == window.size() ? 0 : slot + 1;
