@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+namespace brumvale {
+
+class IBillingProduct;
+class IDiscountWindow;
+
+using IBillingProductPtr = std::shared_ptr<IBillingProduct>;
+
+} // namespace brumvale

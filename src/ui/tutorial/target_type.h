@@ -1,0 +1,71 @@
+#pragma once
+
+namespace brumvale {
+
+/// The kind of thing that the help arrow expects the player to touch.
+enum class TargetTypeEnum {
+    UndefinedTarget,
+    PlaceForObjectOnField,
+    ObjectOnField,
+    VehicleOnField,
+    Vehicle,
+    InventoryButton,
+    FriendsButton,
+    MissionsButton,
+    SafeButton,
+    BuildRoadsButton,
+    BuildButton,
+    BuildConfimButton,
+    BuildCancelButton,
+    BuildDestroyButton,
+    BuildMoveToWarehouseButton,
+    BuildExitButton,
+    ShopButton,
+    ShopItem,
+    ShopTab,
+    ShopUseButton,
+    ShopBuyButton,
+    ShopBankButton,
+    SettingsButton,
+    ReturnHomeButton,
+    FuelBuyButton,
+    BankButton,
+    ActionConfirmButton,
+    ActionCancelButton,
+    TripsButton,
+    TripItem,
+    InviteFriendsButton,
+    SendGiftButton,
+    WakeButton,
+    BuildingUpgradeButton,
+    BuildingFinishButton,
+    BuildingRefillButton,
+    CloseButton,
+    SpeedupForMoneyButton,
+    SpeedupForOilButton,
+    CollectRewarButton,
+    /// Matches every type in the checks that take a context object.
+    Any,
+    BuildingInForest,
+    INVENTORY_ITEM,
+    CANCEL_BUTTON,
+    BUY_EXTENSION,
+    GARAGE_BUTTON,
+    ACTION_SELL_BUTTON,
+    ACTION_MOVE_BUTTON,
+    TRIP_ITEM,
+    TAB_BUTTON,
+    BLDNG_PROD_WIN_SLOT_BTN,
+    FRIENDS_PANEL_ITEM,
+    RETURN_FROM_FRIEND_BTN,
+    COLLECTION_ICON,
+    MISSION_ICON,
+    ACTION_STORE_BUTTON,
+    COLLECTION_ITEM,
+    FRIEND_ITEM,
+};
+
+/// The side of its target on which the help arrow stands.
+enum class RotationEnum { Top, Bottom, Left, Right, Auto };
+
+} // namespace brumvale
