@@ -75,6 +75,7 @@ void Engine::InstallSystems(const EngineOptions& options) {
     Scene::Get<Device>().SetUrlOpener(&OpenInBrowser);
     Scene::Get<AudioOutput>().Open();
     _window->Fit(Screen::Get());
+    Screen::Get().sizeRequested.Add([this](int width, int height) { _window->SetSize(width, height); });
 }
 
 Input& Engine::input() {

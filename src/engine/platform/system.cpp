@@ -109,7 +109,8 @@ const std::string& Device::id() {
 }
 
 void Device::OpenUrl(const std::string& url) const {
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
+        url.starts_with("market://")) {
         _urlOpener(url);
     } else {
         LogWarning("Refused to open a link that is neither web nor mail: {}", url);

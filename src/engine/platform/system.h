@@ -52,7 +52,7 @@ public:
     /// Random, made on first use and kept in the data folder; "n/a" when it cannot be kept.
     const std::string& id();
 
-    /// Opens an http, https or mailto link; any other is refused with a warning.
+    /// Opens an http, https, mailto or app-store (market) link; any other is refused with a warning.
     void OpenUrl(const std::string& url) const;
     void SetUrlOpener(Delegate<const std::string&> opener) { _urlOpener = std::move(opener); }
 

@@ -11,6 +11,11 @@ void Screen::Resize(int width, int height) {
     }
 }
 
+void Screen::RequestSize(int width, int height) {
+    Resize(width, height);
+    sizeRequested.Emit(_width, _height);
+}
+
 void Screen::SetSafeInsets(Vec2 leftAndBottom, Vec2 rightAndTop) {
     const Rect before = safeArea();
     _insetMin = leftAndBottom;

@@ -22,6 +22,13 @@ public:
     void Resize(int width, int height);
     void SetSafeInsets(Vec2 leftAndBottom, Vec2 rightAndTop);
 
+    /// Whether the window covers the whole display; set by the engine.
+    bool fullscreen() const { return _fullscreen; }
+    void SetFullscreen(bool fullscreen) { _fullscreen = fullscreen; }
+    /// Resizes the screen and, through `sizeRequested`, the window if there is one.
+    void RequestSize(int width, int height);
+
+    Signal<int, int> sizeRequested;
     /// The size or the safe area is no longer what it was.
     Signal<> resized;
     /// The window gained or lost the keyboard.
@@ -32,6 +39,7 @@ public:
 private:
     int _width = 1280;
     int _height = 720;
+    bool _fullscreen = false;
     Vec2 _insetMin{0.0f};
     Vec2 _insetMax{0.0f};
 };

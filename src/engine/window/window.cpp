@@ -92,6 +92,11 @@ void Window::Fit(Screen& screen) const {
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
     screen.Resize(width, height);
+    screen.SetFullscreen((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(_window.get(), width, height);
 }
 
 void Window::PumpEvents() {

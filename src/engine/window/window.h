@@ -26,6 +26,7 @@ public:
 
     /// Gives the screen the window's size in pixels.
     void Fit(Screen& screen) const;
+    void SetSize(int width, int height);
     /// Hands what the player and the desktop did to the current scene's Input and Screen.
     void PumpEvents();
     void Present();

@@ -1,6 +1,8 @@
 #include "foundation/display/movie_clip.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_view.h"
 
 namespace brumvale {
 
@@ -20,6 +22,30 @@ void MovieClip::gotoAndStop(std::optional<int> frame) {
         frame && *frame <= spritesCount() ? std::max(*frame, 1) - 1 : std::min(1, spritesCount() - 1);
     lastClip = spriteClips[index];
     lastClip->setVisible(true);
+}
+
+void MovieClip::setAnimation(Animation animation) {
+    _animation = std::move(animation);
+    render = node().GetOrAdd<engine::SpriteView>();
+    node().GetOrAdd<engine::Animator>();
+    setSortLayer("Hud");
+}
+
+void MovieClip::ReplaceClip(const Animation& clip) {
+    node().GetOrAdd<engine::Animator>().SetController(clip ? engine::AnimatorController{*clip}
+                                                           : engine::AnimatorController());
+}
+
+void MovieClip::play() {
+    ReplaceClip(_animation);
+    if (_animation) {
+        node().Get<engine::Animator>()->Play(_animation->name());
+    }
+}
+
+bool MovieClip::playRealtime() const {
+    const engine::Animator* animator = target ? target->Get<engine::Animator>() : nullptr;
+    return animator && animator->IsPlaying();
 }
 
 ParticleCloud::ParticleCloud(const engine::MaterialPtr& material) {

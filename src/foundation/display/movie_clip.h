@@ -6,7 +6,11 @@
 
 namespace brumvale {
 
-/// A container whose frames are children of which one at a time is shown.
+namespace engine {
+class AnimationClip;
+}
+
+/// A container whose frames are children of which one at a time is shown. It can play an animation instead.
 class MovieClip : public FSprite {
 public:
     /// Adds a frame, hidden.
@@ -16,9 +20,24 @@ public:
     /// Frames count from 1. A smaller number shows the first; one past the end, or none, shows the second.
     virtual void gotoAndStop(std::optional<int> frame);
 
+    using Animation = std::shared_ptr<const engine::AnimationClip>;
+
+    const Animation& animation() const { return _animation; }
+    /// Gives the node an animator, and a sprite view on the "Hud" layer for the animation to drive.
+    void setAnimation(Animation animation);
+    /// Makes this the animator's only state; null leaves it with none.
+    void ReplaceClip(const Animation& clip);
+    /// Plays the animation from its beginning.
+    void play();
+    /// Whether the animation has begun and not yet ended.
+    bool playRealtime() const;
+
     std::vector<FSpritePtr> spriteClips;
     /// The frame that is shown.
     FSpritePtr lastClip;
+
+private:
+    Animation _animation;
 };
 
 /// The picture of a cloud. It moves in the engine's coordinates: its y grows upward, written as well as read.
