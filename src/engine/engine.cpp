@@ -4,12 +4,15 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/system.h"
+#include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/screen.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <ctime>
@@ -21,6 +24,7 @@ namespace {
 
 using FloatSeconds = std::chrono::duration<double>;
 
+constexpr int kLargeBlockBytes = 1 << 20;
 constexpr const char* kPreferencesFile = "preferences.json";
 
 /// Unlike the standard steady clock, this one goes on while the machine sleeps.
@@ -53,10 +57,12 @@ float OverdrawOf(const DrawList& list) {
 } // namespace
 
 Engine::Engine(const EngineOptions& options)
-    : _offscreen(options.offscreen), _window(WindowFor(options)),
+    : _offscreen(options.offscreen), _createdAt(SecondsSinceBoot()), _window(WindowFor(options)),
       _scene(options.randomSeed.value_or(_offscreen ? 1 : std::random_device()()),
              options.unixAtStart.value_or(_offscreen ? 0.0 : UnixNow())),
       _batcher(std::make_unique<Batcher>(Vec2(0.0f))) {
+    // Left to itself, the allocator learns to keep freed blocks as large as a decoded atlas page.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     InstallSystems(options);
 }
 
@@ -83,7 +89,10 @@ Input& Engine::input() {
 }
 
 void Engine::Run() {
-    FramePacer pacer(SecondsSinceBoot());
+    const double start = SecondsSinceBoot();
+    // The time that setting up took has passed for the scene's clock too.
+    _scene.SkipRealTime(std::max(start - _createdAt - _scene.clock().real, 0.0));
+    FramePacer pacer(start);
     while (!_scene.quitRequested()) {
         std::this_thread::sleep_for(FloatSeconds(pacer.SecondsToWait(SecondsSinceBoot())));
         if (!_offscreen) {
@@ -111,6 +120,7 @@ void Engine::Draw() {
     Paint(_offscreen);
     if (!_offscreen) {
         _window->Present();
+        _painter->textures().Preload(Scene::Get<Atlas>().pages());
     }
 }
 

@@ -65,6 +65,7 @@ private:
     void Paint(bool hidden);
 
     bool _offscreen;
+    double _createdAt;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Painter> _painter;
     Scene _scene;

@@ -31,7 +31,8 @@ std::vector<SpritePtr> MakeSpritePerPage(const std::filesystem::path& folder) {
         }
         const Sprite::Layout layout{
             .source = {Vec2(0), Vec2(kPictureSide)}, .scale = 2, .size = Vec2(kPictureSide / 2)};
-        sprites.push_back(std::make_shared<Sprite>("", Texture::AtlasPage(file, page, kPages), layout));
+        sprites.push_back(std::make_shared<Sprite>(
+            "", Texture::AtlasPage(file, page, std::vector(kPages, kPictureSide)), layout));
     }
     return sprites;
 }

@@ -46,6 +46,16 @@ Sprite::Layout ReadLayout(const json& entry) {
     return layout;
 }
 
+std::vector<int> CountRowsInUse(const json& index) {
+    std::vector<int> rows(index.at("pages").size());
+    for (const json& entry : index.at("sprites")) {
+        const json& rect = entry.at("rect");
+        int& used = rows.at(entry.at("page").get<size_t>());
+        used = std::max(used, rect.at(1).get<int>() + rect.at(3).get<int>());
+    }
+    return rows;
+}
+
 } // namespace
 
 Atlas::Atlas() {
@@ -63,15 +73,14 @@ Atlas::Atlas() {
 
 void Atlas::ReadIndex(const std::string& text, const std::string& folder) {
     const json index = json::parse(text);
-    const json& names = index.at("pages");
-    std::vector<TexturePtr> pages;
-    for (const json& name : names) {
-        pages.push_back(Texture::AtlasPage(folder + '/' + name.get<std::string>(),
-                                           static_cast<int>(pages.size()), static_cast<int>(names.size())));
+    const std::vector<int> rowsInUse = CountRowsInUse(index);
+    for (const json& name : index.at("pages")) {
+        const int page = static_cast<int>(_pages.size());
+        _pages.push_back(Texture::AtlasPage(folder + '/' + name.get<std::string>(), page, rowsInUse));
     }
     for (const auto& [path, entry] : index.at("sprites").items()) {
         _sprites[KeyOf(path)] =
-            std::make_shared<Sprite>(path, pages.at(entry.at("page").get<size_t>()), ReadLayout(entry));
+            std::make_shared<Sprite>(path, _pages.at(entry.at("page").get<size_t>()), ReadLayout(entry));
     }
 }
 

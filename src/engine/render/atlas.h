@@ -18,10 +18,12 @@ public:
 
     SpritePtr Find(std::string_view path) const;
     std::vector<std::string> List(std::string_view prefix) const;
+    const std::vector<TexturePtr>& pages() const { return _pages; }
 
 private:
     void ReadIndex(const std::string& text, const std::string& folder);
 
+    std::vector<TexturePtr> _pages;
     std::unordered_map<std::string, SpritePtr> _sprites;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/render/pixels.h"
 
+#include "engine/platform/files.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <climits>
 #include <memory>
@@ -9,6 +12,8 @@
 
 namespace brumvale::engine {
 namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -20,27 +25,33 @@ std::uint8_t ToByte(float channel) {
     return channel > 0.0f ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
-/// Only these two decoders are ever shown bytes from outside.
-SurfacePtr ReadPngOrJpeg(SDL_RWops* source) {
-    if (IMG_isPNG(source)) {
-        return Own(IMG_LoadPNG_RW(source));
+/// Decodes straight into the result, so that an atlas page is never in memory twice.
+std::optional<Pixels> DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, &png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        std::max(image.width, image.height) > Pixels::kMaxSide) {
+        return std::nullopt;
     }
-    return Own(IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixels.data().data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    return pixels;
 }
 
-/// Closes the source.
-std::optional<Pixels> Read(SDL_RWops* source) {
+std::optional<Pixels> DecodeJpeg(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) {
         return std::nullopt;
     }
-    SurfacePtr surface = ReadPngOrJpeg(source);
+    SurfacePtr surface = Own(IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
     SDL_RWclose(source);
     if (!surface || surface->w > Pixels::kMaxSide || surface->h > Pixels::kMaxSide) {
         return std::nullopt;
     }
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) {
         return std::nullopt;
     }
@@ -67,11 +78,11 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) {
         return std::nullopt;
     }
-    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return bytes.starts_with(kPngSignature) ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 std::optional<Pixels> Pixels::Load(const std::string& file) {
-    return Read(SDL_RWFromFile(file.c_str(), "rb"));
+    return Decode(ReadFile(file).value_or(""));
 }
 
 bool Pixels::SavePng(const std::string& file) const {

@@ -48,11 +48,11 @@ TexturePtr Texture::Load(const std::string& file) {
     return FromOptional(Pixels::Load(file));
 }
 
-TexturePtr Texture::AtlasPage(std::string file, int page, int pageCount) {
+TexturePtr Texture::AtlasPage(std::string file, int page, std::vector<int> rowsInUse) {
     TexturePtr texture(new Texture(kPageSide, kPageSide));
     texture->_file = std::move(file);
     texture->_page = page;
-    texture->_pageCount = pageCount;
+    texture->_rowsInUse = std::move(rowsInUse);
     return texture;
 }
 
@@ -79,7 +79,7 @@ bool Texture::IsSolidNear(int x, int y) const {
     }
     if (_solidCells.empty()) {
         if (isAtlasPage()) {
-            ReadPage();
+            AcceptPage(Pixels::Load(_file));
         } else {
             NoteSolidCells(_pixels);
         }
@@ -87,8 +87,7 @@ bool Texture::IsSolidNear(int x, int y) const {
     return _solidCells[y / kCellSide * CellsFor(_width) + x / kCellSide];
 }
 
-Pixels Texture::ReadPage() const {
-    std::optional<Pixels> pixels = Pixels::Load(_file);
+Pixels Texture::AcceptPage(std::optional<Pixels> pixels) const {
     if (!pixels || pixels->width() > _width || pixels->height() > _height) {
         LogError("The atlas page {} cannot be read", _file);
         pixels.emplace(_width, _height);

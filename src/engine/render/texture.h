@@ -21,8 +21,9 @@ public:
     static TexturePtr Decode(std::string_view bytes);
     /// Null when the file is missing or no picture.
     static TexturePtr Load(const std::string& file);
-    /// A page of the atlas: its file is read when it is needed and no copy is kept.
-    static TexturePtr AtlasPage(std::string file, int page, int pageCount);
+    /// A page of the atlas: its file is read when it is needed and no copy is kept. `rowsInUse` says, for
+    /// every page of the atlas, how far down it has pictures; the rest takes no memory.
+    static TexturePtr AtlasPage(std::string file, int page, std::vector<int> rowsInUse);
 
     ~Texture() override;
 
@@ -44,14 +45,15 @@ private:
     friend class TextureStore;
 
     Texture(int width, int height);
-    /// Reads a page's file, noting its solid parts on the way. A bad file is logged and reads as transparent.
-    Pixels ReadPage() const;
+    /// Checks what was read from a page's file and notes its solid parts. A bad file is logged and gives a
+    /// transparent page.
+    Pixels AcceptPage(std::optional<Pixels> pixels) const;
     void NoteSolidCells(const Pixels& pixels) const;
 
     int _width;
     int _height;
     int _page = -1;
-    int _pageCount = 0;
+    std::vector<int> _rowsInUse;
     std::string _file;
     Pixels _pixels;
     /// The rows [first, end) that the driver has not seen yet.

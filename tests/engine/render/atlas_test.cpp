@@ -73,14 +73,19 @@ TEST_F(AtlasTest, FineDetailAveragesOutWhenZoomedOut) {
 
 TEST(SheetLayoutTest, EveryPageAndCopyHasRoomOfItsOwn) {
     for (const int maxSide : {8192, 16384}) {
+        std::vector<int> rowsInUse;
         for (int count = 1; count <= 12; ++count) {
-            const SheetLayout layout(count, maxSide);
+            rowsInUse.push_back(count % 3 ? Texture::kPageSide : count * 101);
+            const SheetLayout layout(rowsInUse, maxSide);
             EXPECT_LE(std::max(layout.width(), layout.height()), maxSide);
             const Rect sheet{Vec2(0), Vec2(layout.width(), layout.height())};
             std::vector<Rect> taken;
             for (int i = 0; i < 2 * count; ++i) {
                 const SheetLayout::Place place = layout.PlaceOf(i / 2, i % 2);
-                const Rect rect = Rect::FromCorner(Vec2(place.x, place.y), Vec2(place.side));
+                const int shrink = i % 2 + 1;
+                EXPECT_GE(place.rows * shrink, rowsInUse[i / 2]);
+                const Rect rect =
+                    Rect::FromCorner(Vec2(place.x, place.y), Vec2(Texture::kPageSide / shrink, place.rows));
                 EXPECT_EQ(rect.Intersection(sheet), rect);
                 EXPECT_TRUE(
                     std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(rect); }));
@@ -88,7 +93,7 @@ TEST(SheetLayoutTest, EveryPageAndCopyHasRoomOfItsOwn) {
             }
         }
     }
-    EXPECT_THROW(SheetLayout(4, 4096), std::runtime_error);
+    EXPECT_THROW(SheetLayout(std::vector(4, Texture::kPageSide), 4096), std::runtime_error);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/render/mesh_view.h"
 #include "engine/render/render_test.h"
 
+#include <SDL2/SDL_image.h>
+
 namespace brumvale::engine {
 namespace {
 
@@ -178,6 +180,16 @@ TEST_F(DrawingTest, AScreenshotDecodesToWhatWasDrawn) {
     EXPECT_EQ(Texture::Decode(bytes.substr(0, 20)), nullptr);
     EXPECT_EQ(Texture::Decode("<html>Not found</html>"), nullptr);
     EXPECT_THROW(Shot(homeFolder.path() / "no/such/folder.png"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, ShowsAJpegFile) {
+    const std::string file = homeFolder.path() / "photo.jpg";
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 15, 15, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(photo, nullptr, SDL_MapRGB(photo->format, 200, 100, 50));
+    IMG_SaveJPG(photo, file.c_str(), 100);
+    SDL_FreeSurface(photo);
+    Show(Sprite::FromTexture(Texture::Load(file)));
+    EXPECT_THAT(At(3, 3), IsAbout(200, 100, 50));
 }
 
 } // namespace

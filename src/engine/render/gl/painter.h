@@ -21,6 +21,8 @@ public:
     /// What PaintHidden drew last.
     Pixels ReadHidden() const;
 
+    TextureStore& textures() { return _textures; }
+
 private:
     /// Paints into `texture` with the top row first, or into the window when that is 0.
     int Paint(const DrawList& list, Color background, GLuint texture);

@@ -42,6 +42,11 @@ void Upload(int x, int y, int width, std::span<const Rgba> rows) {
     }
 }
 
+void UploadPage(const Pixels& pixels, const SheetLayout::Place& place) {
+    const size_t rows = std::min(pixels.height(), place.rows);
+    Upload(place.x, place.y, pixels.width(), pixels.data().first(rows * pixels.width()));
+}
+
 } // namespace
 
 GlTexture TextureStore::Allocate(int width, int height) {
@@ -94,29 +99,46 @@ void TextureStore::DropUnused() {
     std::erase_if(_textures, [](const auto& entry) { return !entry.first->object; });
 }
 
-const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
+void TextureStore::Preload(std::span<const TexturePtr> pages) {
+    const auto next =
+        std::ranges::find_if(pages, [&](const TexturePtr& page) { return !SlotOf(*page).loaded; });
+    if (next == pages.end()) {
+        return;
+    }
+    auto& reading = SlotOf(**next).reading;
+    if (!reading.valid()) {
+        reading = std::async(std::launch::async, &Pixels::Load, (*next)->_file);
+    } else if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        LoadPage(**next);
+    }
+}
+
+TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
     if (!_sheet) {
         GLint maxSide = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-        const SheetLayout layout(page._pageCount, maxSide);
+        const SheetLayout layout(page._rowsInUse, maxSide);
         _sheet.emplace(layout, Allocate(layout.width(), layout.height()),
-                       std::vector<Sheet::Page>(page._pageCount));
+                       std::vector<Sheet::Page>(page._rowsInUse.size()));
     }
-    Sheet::Page& slot = _sheet->pages.at(page._page);
+    return _sheet->pages.at(page._page);
+}
+
+const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
+    Sheet::Page& slot = SlotOf(page);
     if (slot.loaded) {
         return slot;
     }
     const SheetLayout& layout = _sheet->layout;
-    slot = {true, layout.UvMap(page._page, false), layout.UvMap(page._page, true)};
+    slot.loaded = true;
+    slot.fullSize = layout.UvMap(page._page, false);
+    slot.halfSize = layout.UvMap(page._page, true);
 
-    Pixels pixels = page.ReadPage();
+    Pixels pixels = page.AcceptPage(slot.reading.valid() ? slot.reading.get() : Pixels::Load(page._file));
     Premultiply(pixels.data());
     glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
-    const SheetLayout::Place full = layout.PlaceOf(page._page, false);
-    Upload(full.x, full.y, pixels.width(), pixels.data());
-    pixels = Halve(pixels);
-    const SheetLayout::Place half = layout.PlaceOf(page._page, true);
-    Upload(half.x, half.y, pixels.width(), pixels.data());
+    UploadPage(pixels, layout.PlaceOf(page._page, false));
+    UploadPage(Halve(pixels), layout.PlaceOf(page._page, true));
     return slot;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/sheet_layout.h"
 #include "engine/render/texture.h"
 
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,11 +31,15 @@ public:
     /// From this texture's coordinates to those of the one that Load gives.
     const Affine& UvMap(Texture& texture, bool shrunk = false);
     void DropUnused();
+    /// Called once a frame, loads these atlas pages one by one, decoding on another thread, so that the
+    /// first picture drawn from a page does not hold up the game.
+    void Preload(std::span<const TexturePtr> pages);
 
 private:
     struct Sheet {
         struct Page {
             bool loaded = false;
+            std::future<std::optional<Pixels>> reading;
             Affine fullSize;
             Affine halfSize;
         };
@@ -44,6 +49,7 @@ private:
         std::vector<Page> pages;
     };
 
+    Sheet::Page& SlotOf(const Texture& page);
     const Sheet::Page& LoadPage(const Texture& page);
 
     std::optional<Sheet> _sheet;
