@@ -196,7 +196,7 @@ void PartWriter::Foliage(vec3 radii, float leafSize) {
         const auto vertex = [&](float u, float v) {
             return Vertex{middle + across * u + along * v, direction + facing * 0.5f, {}};
         };
-        const float tone = direction.z * 0.13f + _random.Between(-0.05f, 0.08f);
+        const float tone = direction.z * 0.2f + _random.Between(-0.14f, 0.06f);
         Quad({vertex(0, -1), vertex(0.9f, -0.45f), vertex(0.85f, 0.35f), vertex(0, 1)}, tone);
         Quad({vertex(0, -1), vertex(-0.9f, -0.45f), vertex(-0.85f, 0.35f), vertex(0, 1)}, tone);
     }
