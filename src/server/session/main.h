@@ -1,0 +1,71 @@
+#pragma once
+
+#include "foundation/core/singleton.h"
+
+#include <memory>
+#include <string>
+
+namespace brumvale {
+
+class Vantrel;
+
+/// The app component. It starts the outside services once, and from then on takes the player from sign-in to
+/// a game session and, through a session reset, back again, without restarting the program.
+class Main : public Singleton<Main> {
+public:
+    static constexpr const char* KeyBundlesCheck = "Bundles_check";
+    static constexpr const char* KeyWaves = "waves";
+    static constexpr const char* KeyNight = "night_lights";
+    static constexpr const char* KeyFirstLaunch = "first_launch";
+    static constexpr const char* KeyInstallYear = "install_year";
+    static constexpr const char* KeyInstallDay = "install_day";
+
+    /// After this long in one session the player is asked to load the game again.
+    static constexpr float kSessionSeconds = 12000.0f;
+    /// How long the end of a session, or of the program, waits for the server to take what is queued.
+    static constexpr float kFlushSeconds = 3.0f;
+
+    static Main& instance() { return Instance(); }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnQuit() override;
+
+    // ---- into a session
+
+    /// Starts the outside services, and then signs in.
+    void InitializeGame();
+    /// Prepares what a session needs before there is one.
+    void ReInitialize();
+    /// Signs in with what is stored: ends in the game or on the login panel.
+    void SignIn();
+    void ShowLoginPanel();
+    void InitialLoginWithNetwork(const std::string& networkCode);
+    void LoadGame();
+
+    // ---- out of it
+
+    /// Stops the session now. The next frame resets it and shows the login panel.
+    static void ClosePoint();
+    /// Stops the session now, releases it a frame later and then calls back.
+    void ResetGameSession(engine::Callback callback);
+    /// Resets the session and signs in again.
+    void Reload();
+
+    /// A reset is under way.
+    bool closed() const { return _closed; }
+
+private:
+    engine::Task StartUp();
+    void InitializeSocial();
+    void SocialManagerOnInitialized();
+    engine::Task ReleaseSession(engine::Callback callback);
+
+    engine::TaskHandle _startUp;
+    engine::TaskHandle _sessionTimer;
+    bool _closePoint = false;
+    bool _closed = false;
+};
+
+} // namespace brumvale

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+#include <string>
+
+namespace brumvale::services {
+
+/// Where the outside services are and how the game identifies itself to them: the contents of the player's
+/// settings file. Hosts are origins of the form "https://host"; an empty one stands for the local server, and
+/// is filled in before the game starts.
+struct Settings {
+    /// The game server, for the server group "fb" and for all the others.
+    std::string apiHostFb;
+    std::string apiHostOther;
+    std::string contentHost;
+    /// Serves the terms of use and the privacy policy.
+    std::string webHost;
+    std::string sharePictureHost;
+    /// A page that can be fetched whenever the machine is online.
+    std::string connectivityCheckUrl;
+    /// A PEM file of certificates to trust besides the system's.
+    std::string trustedCertificates;
+
+    /// An empty link is not offered.
+    std::string fbGroupUrl;
+    std::string fbAppUrl;
+    std::string okGroupUrl;
+    std::string okAppUrl;
+
+    std::string storePackageId = "org.brumvale.game";
+    std::string attributionKey;
+    std::string pushAppId;
+    std::string fbAppId;
+};
+
+/// The settings of the running game; the defaults until the application has filled them.
+inline Settings& CurrentSettings() {
+    struct Slot : engine::System {
+        Settings settings;
+    };
+    return engine::Scene::Get<Slot>().settings;
+}
+
+} // namespace brumvale::services
