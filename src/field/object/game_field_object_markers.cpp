@@ -1,0 +1,231 @@
+#include "content/catalogue/library.h"
+#include "content/globals/vantrel_globals.h"
+#include "engine/animation/animator.h"
+#include "field/field_links.h"
+#include "field/geometry/iso_math.h"
+#include "field/object/game_field_object.h"
+#include "field/roads/field_vehicle.h"
+#include "fieldview/construction/construction_controller.h"
+#include "fieldview/construction/construction_site_sprite.h"
+#include "fieldview/effects/effect_factory.h"
+#include "fieldview/objects/visual_field_object.h"
+#include "fieldview/popups/state_pop_up.h"
+#include "foundation/display/bitmap.h"
+#include "foundation/display/input_event_bridge.h"
+#include "foundation/display/outline_2d.h"
+#include "foundation/loading/assets_manager_new.h"
+
+namespace brumvale {
+namespace {
+
+/// The bubble hangs right of the middle of the object's box, and above it.
+constexpr double kWidthsToBubble = 1.4;
+constexpr double kBubbleLift = 30;
+constexpr engine::Vec3 kMarkerPosition{0.0f, 50.0f, 0.0f};
+
+void Trigger(const engine::Node& node, const char* trigger) {
+    if (auto* animator = node.Get<engine::Animator>()) {
+        animator->SetTrigger(trigger);
+    }
+}
+
+} // namespace
+
+void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_view product, bool animation,
+                                    std::string_view playerUid, bool stroke) {
+    const bool smallCoin = icon == StatePopUp::ICON_COLLECT && product.empty() && playerUid.empty() &&
+                           VantrelGlobals::FIELD_COINBONUS_MINIMIZED;
+    if (_statePopUp && _statePopUp->icon() == icon && _statePopUp->Background() == bg &&
+        _statePopUp->product() == product && _statePopUp->playerUid() == playerUid) {
+        return;
+    }
+    if (const auto old = std::move(_statePopUp)) {
+        old->kill();
+    }
+    if (smallCoin) {
+        ShowCoinPopup();
+    } else {
+        ReturnEffect(_coinCollectPopup);
+    }
+    if (icon != StatePopUp::ICON_NONE && !smallCoin) {
+        _statePopUp = std::make_shared<StatePopUp>(icon, bg, filler, product, playerUid, stroke);
+        updateStatePopupPosition();
+        addChild(_statePopUp);
+        if (animation) {
+            _statePopUp->animationUnfolding();
+        }
+        if (_missionPopUp) {
+            _missionPopUp->SetActive(false);
+        }
+    }
+    if (_missionPopUp && !_missionPopUp->activeSelf() && (!_statePopUp || icon == StatePopUp::ICON_REFILL)) {
+        _missionPopUp->SetActive(true);
+        Trigger(*_missionPopUp, "Show");
+        if (_statePopUp) {
+            _statePopUp->node().SetActive(false);
+        }
+    }
+}
+
+void GameFieldObject::ShowCoinPopup() {
+    if (_coinCollectPopup) {
+        return;
+    }
+    _coinCollectPopup = EffectFactory::Instance().CoinCollectPopup();
+    engine::Node& coin = _coinCollectPopup->node();
+    for (InputEventBridge* bridge : coin.GetAllBelow<InputEventBridge>()) {
+        bridge->dispObj = this;
+    }
+    coin.SetParent(&node());
+    // Counted from the object, which has not been moved to its cell yet when it is being loaded.
+    coin.SetLocalPosition(LocalCenter() + engine::Vec3(0, _boundingRect.height / 2, 0));
+}
+
+engine::Vec3 GameFieldObject::LocalCenter() const {
+    return IsoMath::ToWorld(IsoMath::ObjectCenterLocalIso(*this));
+}
+
+void GameFieldObject::statePopUpRestore() {
+    if (_statePopUp) {
+        _statePopUp->restore();
+    }
+}
+
+void GameFieldObject::updateStatePopupPosition() {
+    if (_statePopUp) {
+        const Point anchor = getObjectStateIconPoint();
+        _statePopUp->setX(anchor.x);
+        _statePopUp->setY(anchor.y);
+    }
+}
+
+Point GameFieldObject::getObjectStateIconPoint() const {
+    return {_boundingRect.left() + _boundingRect.width / kWidthsToBubble,
+            _boundingRect.top() + _boundingRect.height / 2 - kBubbleLift};
+}
+
+void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission,
+                                      std::string_view actionObjectId) {
+    const LibraryItemPtr item = Library::instance().getItemById(actionObjectId);
+    if (!item) {
+        SetMissionPopup(mission, nullptr, true);
+        return;
+    }
+    const auto show = [this, weakMission = std::weak_ptr(mission)](const engine::SpritePtr& icon) {
+        SetMissionPopup(weakMission.lock(), icon, true);
+    };
+    AssetsManagerNew::Instance().LoadSprite("content/" + item->url, {this, show});
+}
+
+void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission, engine::SpritePtr iconSprite,
+                                      bool visible) {
+    const auto missions = FieldLinks::Get().missions;
+    if (!mission || !missions) {
+        RemoveMissionPopup();
+        statePopUpRestore();
+        return;
+    }
+    if (!_missionPopUp) {
+        _missionPopUp = missions->TakeMarker(mission, std::move(iconSprite));
+        _missionPopUp->SetParent(&node());
+        _missionPopUp->SetLocalPosition(kMarkerPosition);
+    }
+    if (_statePopUp && _statePopUp->icon() != StatePopUp::ICON_REFILL) {
+        _missionPopUp->SetActive(false);
+        return;
+    }
+    _missionPopUp->SetActive(visible);
+    if (_statePopUp) {
+        setStatePopUp(StatePopUp::ICON_NONE);
+    }
+    if (node().activeSelf()) {
+        Trigger(*_missionPopUp, "Show");
+    }
+}
+
+void GameFieldObject::RemoveMissionPopup() {
+    const auto marker = std::exchange(_missionPopUp, nullptr);
+    if (const auto missions = marker ? FieldLinks::Get().missions : nullptr) {
+        missions->ReturnMarker(*marker);
+    }
+}
+
+bool GameFieldObject::HasMissionPopup() const {
+    return _missionPopUp && _missionPopUp->activeSelf();
+}
+
+void GameFieldObject::ShowMissionPopupWarning() {
+    if (const auto missions = _missionPopUp ? FieldLinks::Get().missions : nullptr) {
+        Trigger(*_missionPopUp, "Warning");
+        missions->RefreshMarker(*_missionPopUp);
+    }
+}
+
+void GameFieldObject::ShowInHandArrows(bool on) {
+    if (on == static_cast<bool>(_inHandArrows)) {
+        return;
+    }
+    if (!on) {
+        ReturnEffect(_inHandArrows);
+        return;
+    }
+    _inHandArrows = EffectFactory::Instance().InHandArrows();
+    engine::Node& arrows = _inHandArrows->node();
+    arrows.SetParent(&node());
+    arrows.SetLocalPosition(LocalCenter());
+    Trigger(arrows, "Show");
+}
+
+void GameFieldObject::setOutline(std::string_view key) {
+    _outlineKey = key;
+    _bitmap->node().GetOrAdd<Outline2D>().ChangeMainColor(_outlineKey);
+    if (_visualObject) {
+        _visualObject->SetOutline(_outlineKey);
+    }
+    if (_constructionController) {
+        _constructionController->Sprite()->setFilter(_outlineKey);
+    }
+}
+
+void GameFieldObject::killOutline() {
+    _outlineKey.clear();
+    if (auto* tint = _bitmap->node().Get<Outline2D>()) {
+        tint->Kill();
+    }
+    if (_visualObject) {
+        _visualObject->SetOutline({});
+    }
+    if (_constructionController) {
+        _constructionController->Sprite()->setFilter(CLEAR_FILTERS);
+    }
+}
+
+void GameFieldObject::AddAttachedVehicleSprite(const FieldVehicleSpritePtr& sprite) {
+    const engine::Vec3 center = LocalCenter();
+    sprite->setX(center.x);
+    sprite->setY(-center.y);
+    if (sprite->parent() != this) {
+        addChild(sprite);
+    }
+    sprite->OnAddedToRoad();
+}
+
+void GameFieldObject::ReturnEffect(engine::Handle<EffectFactoryItem>& effect) {
+    if (const auto held = std::exchange(effect, nullptr); held && EffectFactory::Existing()) {
+        EffectFactory::Existing()->ReturnToCache(*held);
+    }
+}
+
+void GameFieldObject::ReturnPooledChildren() {
+    RemoveMissionPopup();
+    if (const auto bubble = std::move(_statePopUp)) {
+        bubble->kill();
+    }
+    _coinCollectPopup = _inHandArrows = _productionEffect = nullptr;
+    for (const engine::Node* child : std::vector(node().children())) {
+        engine::Handle<EffectFactoryItem> effect = child->Get<EffectFactoryItem>();
+        ReturnEffect(effect);
+    }
+}
+
+} // namespace brumvale
