@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/window/window_events.h"
 
@@ -100,6 +101,10 @@ void Window::SetSize(int width, int height) {
 }
 
 void Window::PumpEvents() {
+    // While text input is on, an input method may swallow keys or put up a keyboard.
+    if (const bool typing = Scene::Get<Input>().keyFocus(); typing != SDL_IsTextInputActive()) {
+        (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
     SDL_PumpEvents();
     Fit(Screen::Get());
     int width = 0;
