@@ -67,9 +67,9 @@ public:
 };
 
 /// The missions that watch the town, and their markers over buildings.
-class FieldMissions {
+class FieldMissionWatch {
 public:
-    virtual ~FieldMissions() = default;
+    virtual ~FieldMissionWatch() = default;
 
     virtual void onPopulationChanged() = 0;
     virtual void onEnergyChanged() = 0;
@@ -90,7 +90,7 @@ public:
     std::shared_ptr<FieldGameplay> gameplay;
     std::shared_ptr<FieldEconomy> economy;
     std::shared_ptr<FieldTraffic> traffic;
-    std::shared_ptr<FieldMissions> missions;
+    std::shared_ptr<FieldMissionWatch> missions;
 };
 
 } // namespace brumvale
