@@ -4,8 +4,14 @@
 
 namespace brumvale {
 
+class AdsManager;
+class BillingProxy;
+class FreeOilManager;
 class IBillingProduct;
 class IDiscountWindow;
+class MarketingManager;
+class SafeHudElement;
+class SafeManager;
 
 using IBillingProductPtr = std::shared_ptr<IBillingProduct>;
 

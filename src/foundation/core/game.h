@@ -63,7 +63,6 @@ struct Game::Slots : engine::System {
     engine::Handle<FlagTextureGenerator> flagTextureGenerator;
     engine::Handle<MaterialsManager> materialsManager;
     engine::Handle<RoadBuilder> roadBuilder;
-    engine::Handle<TargetChecker> targetChecker;
     engine::Handle<BrumvaleAnalytics> analytics;
     engine::Handle<DayTimeController> dayTimeController;
 
@@ -87,7 +86,6 @@ public:
     }
     static engine::Handle<MaterialsManager> GetMaterialsManager() { return Read(&Slots::materialsManager); }
     static engine::Handle<RoadBuilder> GetRoadBuilder() { return Read(&Slots::roadBuilder); }
-    static engine::Handle<TargetChecker> GetTargetChecker() { return Read(&Slots::targetChecker); }
     static engine::Handle<BrumvaleAnalytics> Analytics() { return Read(&Slots::analytics); }
     static engine::Handle<DayTimeController> GetDayTimeController() {
         return Read(&Slots::dayTimeController);
@@ -112,6 +110,10 @@ public:
     }
     template <class T = BonusManager>
     static engine::Handle<T> GetBonusManager() {
+        return T::TryInstance();
+    }
+    template <class T = TargetChecker>
+    static engine::Handle<T> GetTargetChecker() {
         return T::TryInstance();
     }
     template <class T = transport::TransportManager>

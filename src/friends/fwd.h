@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brumvale {
+
+class FriendFieldController;
+class FriendHud;
+class IFriendHud;
+
+} // namespace brumvale

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace brumvale {
+
+/// Shows the player where to get what a mission asks for. The tutorial's own steps are led by
+/// tutorial::TutorialManager.
+class TutorialManager : public engine::System {
+public:
+    static TutorialManager& instance() { return engine::Scene::Get<TutorialManager>(); }
+    /// Forgets the session.
+    static void ResetInstance();
+
+    /// Takes the help arrow away.
+    void abortCurrentTutorialEvents();
+    bool isCurrTutorialObligatory() const;
+};
+
+} // namespace brumvale

@@ -1,0 +1,47 @@
+// The store, the offers, the safe and the ads are not built yet: each behaves as if it were switched off.
+
+#include "shop/ads/ads_manager.h"
+#include "shop/billing/billing_proxy.h"
+#include "shop/marketing/marketing_manager.h"
+#include "shop/safe/safe_hud_element.h"
+#include "shop/safe/safe_manager.h"
+
+namespace brumvale {
+
+void BillingProxy::Initialize() {}
+bool BillingProxy::Initialized() const {
+    return false;
+}
+bool BillingProxy::HasErrors() const {
+    return true;
+}
+void BillingProxy::ReadyToProcessPayments() {}
+
+void MarketingManager::OnGameStarted() {}
+void MarketingManager::TrackPlayerAction() {}
+void MarketingManager::OnResourceChanged(std::string_view, std::uint32_t, int) {}
+void MarketingManager::OnLevelUp() {}
+void MarketingManager::OnMissionsUpdated() {}
+void MarketingManager::OnRaceFinished() {}
+void MarketingManager::OnCoinsLow(int) {}
+
+void SafeManager::Initialize(bool, std::weak_ptr<ISafeTargetProvider>, GenerationModeEnum, bool) {}
+void SafeManager::Load() {}
+void SafeManager::UpdateTime(std::uint32_t) {}
+void SafeManager::OnObjectActionPerformed(const std::shared_ptr<ISafeTarget>&, std::uint32_t) {}
+void SafeManager::Add(std::uint32_t) {}
+void SafeHudElement::SetSafeValue(int) {}
+engine::Node& SafeHudElement::GetBonusTarget() {
+    return node();
+}
+
+void AdsManager::Initialize(bool) {}
+bool AdsManager::IsEnabled() const {
+    return false;
+}
+bool AdsManager::CanWatchAdForOilRefill() const {
+    return false;
+}
+void AdsManager::WatchAdForOilRefill(int, OilRefillCallback, CancelCallback) {}
+
+} // namespace brumvale

@@ -1,0 +1,63 @@
+// Drives, trips, passing traffic and the vehicles' pictures are not built yet: a vehicle that is bought is in
+// its garage at once, and stays there.
+
+#include "transport/actions/action_use_vehicle.h"
+#include "transport/facade/transport_manager.h"
+#include "transport/transport_manager.h"
+#include "transport/vehicles/vehicle_sprite.h"
+#include "transport/vehicles/vehicle_vo.h"
+#include "windows/trips/trips_window_vehicle_item.h"
+
+namespace brumvale {
+
+void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr&) {
+    vehicle->isWaitingForPath = false;
+    onBuyingVehicleArrivedFinish(vehicle);
+}
+
+void TransportManager::startDepartureActionForVehicle(VehicleVOPtr) {}
+void TransportManager::startArrivingActionForVehicle(VehicleVOPtr) {}
+void TransportManager::ResumeFlights() {}
+void TransportManager::CheckNextVehicleOnDuty() {}
+
+void TransportManager::UpdateLights() {}
+void TransportManager::CreateTraffic() {}
+void TransportManager::UpdateTraffic() {}
+void TransportManager::OnTrafficRoadAdded(int, int) {}
+void TransportManager::OnTrafficRoadRemoved(int, int) {}
+void TransportManager::DismissGuestShips() {}
+
+// While there is no special vehicle, no window offers a delivery.
+void transport::TransportManager::GrantStartingVehicle() {}
+
+VehicleSpritePtr VehicleSprite::Create(const VehicleVOPtr& vehicle) {
+    return std::make_shared<VehicleSprite>(vehicle, Direction::SW);
+}
+void VehicleSprite::setHighlighted(bool) {}
+void VehicleSprite::OnAddedToRoad() {}
+void VehicleSprite::UpdateLights() {}
+float VehicleSprite::ArrowOffsetX() const {
+    return 0;
+}
+float VehicleSprite::ArrowOffsetY() const {
+    return 0;
+}
+engine::Vec3 VehicleSprite::HelpArrowPosition() const {
+    return {};
+}
+void VehicleSprite::removeStatePopUp() {}
+void VehicleSprite::SetStatePopupVisible(bool) {}
+void VehicleSprite::setStatePopUpProgress(double) {}
+double VehicleSprite::getStatePopUpProgress() const {
+    return 0;
+}
+
+ActionUseVehicle::ActionUseVehicle(VehicleVOPtr, bool) {}
+void ActionUseVehicle::onActionStart() {
+    finishAction();
+}
+
+void TripsWindowVehicleItem::Refresh() {}
+void TripsWindowVehicleItem::FillProgressBar() {}
+
+} // namespace brumvale

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "content/fwd.h"
+#include "engine/core/signal.h"
+#include "field/fwd.h"
+#include "foundation/events/event_dispatcher.h"
+#include "transport/fwd.h"
+#include "transport/garages/garage_data.h"
+#include "transport/vehicles/transports_event.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace brumvale {
+
+/// Runs the roads and vehicles of one field. Each vehicle that the player owns is in one of its five state
+/// lists, and each step between them is dispatched as a TransportsEvent. Vehicles are added, sent and
+/// collected through transport::TransportManager, which also looks after the special ones.
+///
+/// Each section below is defined in the transport_manager_<duty>.cpp that it names.
+class TransportManager : public EventDispatcher {
+public:
+    using TripList = std::vector<TripVOPtr>;
+
+    /// The columns of the main road's lanes, and the rows of its ends.
+    static constexpr int MAIN_ROAD_1_X = -6;
+    static constexpr int MAIN_ROAD_2_X = -4;
+    static constexpr int MAIN_ROAD_DIR_1_Y = 28;
+    static constexpr int MAIN_ROAD_DIR_2_Y = -16;
+    static constexpr int MAX_ARRIVING_GROUND_VEHICLES = 5;
+    static constexpr int GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH = 900;
+    static constexpr std::uint32_t GUEST_VEHICLES_ACTIVE_MAX = 1;
+
+    // ---- lifetime and tick
+
+    /// Takes the name of the action queue on which its drives run.
+    explicit TransportManager(std::string_view animationQueue);
+    ~TransportManager();
+
+    /// Makes the manager of the player's own field, and connects the field to it.
+    static TransportManager& CreateInstance();
+    static void KillInstance();
+    /// Null outside a game session.
+    static TransportManager* instance();
+    /// Throws outside a game session.
+    static TransportManager& Current();
+
+    /// Its owner sets the field before anything is added.
+    const GameFieldPtr& gameField() const { return _gameField; }
+    void setGameField(GameFieldPtr field) { _gameField = std::move(field); }
+
+    /// Builds the catalogue of trips.
+    void afterLibraryLoaded();
+    /// Starts the tick; later calls do nothing.
+    void onGameInitialized();
+    void update();
+    bool pause() const { return _paused; }
+    void setPause(bool paused);
+    /// Cancels all drives.
+    void Kill();
+
+    // ---- roads
+
+    /// Without `refreshSegment` the piece is linked but connects nothing until addRoadToSegment.
+    void addRoad(const GameFieldObjectPtr& road, bool refreshSegment);
+    void removeRoad(GameFieldObjectPtr road);
+    bool roadAtPositionExists(int isoX, int isoY) const;
+    /// Restarts the searches and the vehicles that wait for a path.
+    void onAddRoad();
+    void addRoadToSegment(const GameFieldObjectPtr& road);
+    void addRoadToSegmentWithoutBuildingsCheck(const GameFieldObjectPtr& road);
+    void removeRoadFromSegment(GameFieldObjectPtr road);
+    void checkBuildingsForConnectToMainRoad();
+    const std::vector<RoadSegmentVOPtr>& roadSegments() const;
+
+    /// The ends of the main road, by a vehicle's road direction index; 0 draws one. These may all find none.
+    GameFieldObjectPtr getRoadOfArrival(int dirIdx) const;
+    GameFieldObjectPtr getRoadOfDeparture(int dirIdx) const;
+    GameFieldObjectPtr getNearestRoad(const GameFieldObjectPtr& object) const;
+    GameFieldObjects getNearestSeaRoads(const GameFieldObjectPtr& object) const;
+
+    /// The callback gets null when there is no path, and may be called before this returns.
+    void findPathByTwoRoads(const GameFieldObjectPtr& startRoad, const GameFieldObjectPtr& finishRoad,
+                            engine::Delegate<const PathPtr&> callback, int maxPathLength, bool fromFinish);
+
+    // ---- garages
+
+    /// A port gets its sea lane.
+    void registerGarage(const GameFieldObjectPtr& building);
+    void unregisterGarage(GameFieldObjectPtr building);
+
+    /// Each of these may find none.
+    Garage* getGarageByType(int garageType) const;
+    GameFieldObjectPtr getGarageForVehicle(const VehicleVOPtr& vehicle) const;
+    GameFieldObjectPtr getRoadNearGarage(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage) const;
+    GameFieldObjectPtr getStartRoadOfArrival(const VehicleVOPtr& vehicle,
+                                             const GameFieldObjectPtr& garage) const;
+    GameFieldObjectPtr getFinishRoadOfDeparture(const VehicleVOPtr& vehicle,
+                                                const GameFieldObjectPtr& garage) const;
+
+    VehicleList getVehiclesInGarage(const GameFieldObjectPtr& gameFieldObject) const;
+    VehicleList GetVehiclesOnDutyInGarage(const GameFieldObjectPtr& gameFieldObject) const;
+    int GetVehiclesOnDutyCountInGarage(const GameFieldObjectPtr& gameFieldObject) const;
+
+    // ---- vehicles: the lists
+
+    const VehicleList& vehicles() const { return _vehicles; }
+    const VehicleList& freeVehicles() const { return _freeVehicles; }
+    const VehicleList& getVehiclesWaitingForActions() const { return _vehiclesWaitingForAction; }
+    const VehicleList& getVehiclesOnDuty() const { return _vehiclesOnDuty; }
+    const VehicleList& getVehiclesWithReward() const { return _vehiclesWithReward; }
+    const VehicleList& buyingVehicle() const { return _buyingVehicles; }
+
+    /// Files it by its state, and in its garage.
+    void addVehicle(const VehicleVOPtr& vehicle);
+    void removeVehicle(VehicleVOPtr vehicle);
+    void setVehicleWaitingForAction(VehicleVOPtr vehicle);
+    void setVehicleOnDuty(VehicleVOPtr vehicle);
+    void onRewardCollected(VehicleVOPtr vehicle);
+    /// Makes it idle wherever it is. The server is not told.
+    void CancelTrip(VehicleVOPtr vehicle);
+    void RefreshArrivingGroundVehicles(const VehicleVOPtr& vehicle, bool value);
+
+    /// Takes in a vehicle that has just been bought and brings it to its garage.
+    void startBuyingAnimationActionForVehicle(VehicleVOPtr vehicle);
+    void onBuyingVehicleArrivedFinish(VehicleVOPtr vehicle);
+
+    engine::Signal<> VehiclesWaitingForActionChanged;
+
+    // ---- queries: trips come in catalogue order, which is by the vehicle's level
+
+    const TripList& availableTrips() const { return _availableTrips; }
+    TripList getAvailableTripsByVehicleId(std::string_view vehicleId, bool ignoreDisabled) const;
+    /// Prefers a trip for which a vehicle is idle; null when no vehicle carries the cargo.
+    TripVOPtr getAvailableTripByCargoId(std::string_view cargoId) const;
+
+    // The rest ask the player's manager, and give null when they find nothing. A bonus is an item of a
+    // reward.
+    static TripList getTripsWithBonus(std::string_view bonusId, bool ignoreDisabled);
+    /// Disabled trips are left out.
+    static TripList getTripsWhichCanTransportCargo(std::string_view cargoId);
+    static TripVOPtr getSmallestTripWhichCanTransportCargoFromArray(const VehicleList& vehicles,
+                                                                    std::string_view cargoId);
+    static TripVOPtr getSmallestTripWithBonusFromArray(const VehicleList& vehicles, std::string_view bonusId);
+    static VehicleList getVehiclesWithBonusFromArray(const VehicleList& vehicles, std::string_view bonusId);
+    static VehicleVOPtr getFirstVehicleWithBonusFromArray(const VehicleList& vehicles,
+                                                          std::string_view bonusId);
+    static VehicleList getVehiclesWhichCanTransportCargoFromArray(const VehicleList& vehicles,
+                                                                  std::string_view cargoId);
+    static VehicleVOPtr getFirstVehicleWhichCanTransportCargoFromArray(const VehicleList& vehicles,
+                                                                       std::string_view cargoId);
+    static VehicleVOPtr getVehiclesWithActiveBonusFromArray(const VehicleList& vehicles,
+                                                            std::string_view bonusId);
+    static VehicleVOPtr getVehicleWithActiveBonusWithReward(std::string_view bonusId);
+    static VehicleVOPtr getVehicleWithActiveBonusWaitingForAction(std::string_view bonusId);
+    static VehicleVOPtr getVehicleWithActiveBonusOnDuty(std::string_view bonusId);
+    static VehicleVOPtr getVehicleWithCargoFromArray(const VehicleList& vehicles, std::string_view cargoId);
+    static VehicleVOPtr getVehicleWithCargoWaitingForAction(std::string_view cargoId);
+    static VehicleVOPtr getVehicleWithCargoWithReward(std::string_view cargoId);
+    static VehicleVOPtr getVehicleWithCargoOnDuty(std::string_view cargoId);
+
+    // ---- trips
+
+    void startDepartureActionForVehicle(VehicleVOPtr vehicle);
+    void startArrivingActionForVehicle(VehicleVOPtr vehicle);
+
+    // ---- traffic
+
+    /// Switches the headlights for the time of day.
+    void UpdateLights();
+
+    int guestVehicleFramesBetweenLaunch = GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH;
+    std::uint32_t guestVehiclesActiveMax = GUEST_VEHICLES_ACTIVE_MAX;
+
+private:
+    // ---- lifetime and tick
+    GameField& Field() const;
+
+    GameFieldPtr _gameField;
+    std::string _animationQueue;
+    TripList _availableTrips;
+    bool _initialized = false;
+    bool _paused = false;
+
+    // ---- roads
+    std::unique_ptr<RoadGraph> _roads;
+    std::unique_ptr<PathsPool> _pathsPool;
+
+    // ---- garages
+    void LaySeaLane(GarageData& port);
+    void ReturnStuckShips(const GarageData& port, Garage& ships);
+    /// Null unless the vehicle is a ship and the building a registered port.
+    const GarageData* SeaLaneFor(const VehicleVO& vehicle, const GameFieldObjectPtr& garage) const;
+
+    std::map<GameFieldObjectPtr, GarageData> _garageDict;
+    /// The ships that lay at the port when it was taken off the field.
+    VehicleList _stuckShips;
+
+    // ---- vehicles
+    void RemoveFromStateLists(const VehicleVOPtr& vehicle);
+    void PutAway(const VehicleVOPtr& vehicle);
+    void OnVehiclesWaitingForActionChanged() { VehiclesWaitingForActionChanged.Emit(); }
+
+    VehicleList _vehicles;
+    VehicleList _freeVehicles;
+    VehicleList _vehiclesWaitingForAction;
+    VehicleList _vehiclesOnDuty;
+    VehicleList _vehiclesWithReward;
+    VehicleList _buyingVehicles;
+    /// Ground vehicles from the start of their way home until they are collected.
+    std::set<VehicleVOPtr> _arrivingGroundVehiclesIds;
+
+    // ---- trips
+    /// Ends in onBuyingVehicleArrivedFinish. The garage may be null.
+    void StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage);
+    void ResumeFlights();
+    /// Lets one vehicle on duty start home if it is due.
+    void CheckNextVehicleOnDuty();
+
+    // ---- traffic
+    void CreateTraffic();
+    void UpdateTraffic();
+    /// Keep the passers-by in step with the roads and with the port.
+    void OnTrafficRoadAdded(int isoX, int isoY);
+    void OnTrafficRoadRemoved(int isoX, int isoY);
+    void DismissGuestShips();
+};
+
+} // namespace brumvale
