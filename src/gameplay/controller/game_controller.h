@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "field/fwd.h"
+#include "field/geometry/cell.h"
 #include "foundation/fwd.h"
 #include "foundation/geometry/point.h"
 #include "foundation/time/runtime.h"
@@ -265,7 +266,8 @@ public:
 
     // ---- territory: a sector is named by its corner cell
 
-    void handlerViewPortSectorUnderCursorChanged(glm::ivec2 sector);
+    void handlerViewPortSectorUnderCursorChanged(Cell sector);
+    void RefreshCityParkLock(Cell sector);
     void hideSectorCursor();
     void TryToBuySector();
     void TryToBuySector(int sectorX, int sectorY);
@@ -394,7 +396,7 @@ private:
     GameFieldObjectPtr _objectInHand;
     std::optional<std::string> _objectInHandFlag;
     /// Where a lifted object stood.
-    glm::ivec3 _objectInHandPosition{0};
+    Cell3 _objectInHandPosition;
 
     // ---- territory
     std::shared_ptr<BuySectorCursor> _buySectorCursor;
