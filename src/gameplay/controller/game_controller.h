@@ -300,9 +300,6 @@ public:
                                  ScreenPoint pointForBonus);
     bool BuyOil(int idx, ScreenPoint pointForBonus);
     bool buyBoosters(int idx);
-    bool OilRefill(int price, int cnt, ScreenPoint position);
-    void OilRefillForAd(std::string_view rewardType, double amount, int oilMax, ScreenPoint position);
-    void AddBoosterForAd(std::string_view rewardType, double amount, std::string_view libraryItemId);
     void UseInventoryObject(const LibraryItemPtr& item, ScreenPoint pointForBonus);
     void UseInventoryObject(InventoryItem& inventoryItem, ScreenPoint pointForBonus);
     void onUseInventoryObject(const LibraryItemPtr& item, ScreenPoint pointForBonus);
@@ -310,6 +307,12 @@ public:
     bool exchangeCollection(const LibraryItemPtr& collection, const std::vector<Point>& elementsPoints,
                             const std::vector<Point>& rewardsPoints, Point specialRewardPoint);
     void OnPaymentComplete(const IBillingProduct& product, const PaymentVO& payment);
+
+    // ---- oil
+
+    bool OilRefill(int price, int cnt, ScreenPoint position);
+    void OilRefillForAd(std::string_view rewardType, double amount, int oilMax, ScreenPoint position);
+    void AddBoosterForAd(std::string_view rewardType, double amount, std::string_view libraryItemId);
 
     // ---- progression
 
