@@ -47,4 +47,21 @@ std::uint32_t GetUInt(const Json& json, std::string_view key, std::uint32_t defa
     return parsed ? *parsed : FromNumber<std::uint32_t>(*value, "uint");
 }
 
+OrderedMap<std::string, std::string> ToDictionary(const Json& json) {
+    OrderedMap<std::string, std::string> texts;
+    if (!json.is_object()) {
+        return texts;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_array()) {
+            engine::LogWarning("Omitting object: {} in dictionary conversion", key);
+        } else if (value.is_boolean()) {
+            texts[key] = value.get<bool>() ? "True" : "False";
+        } else {
+            texts[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    return texts;
+}
+
 } // namespace brumvale::JsonUtils
