@@ -15,11 +15,22 @@ using Line = std::vector<std::string>;
 
 enum Field : std::size_t { kItem, kX, kY, kState, kTime, kExtra, kDelivered };
 
+/// Well beyond any farm, and small enough for sums of cells not to overflow.
+constexpr int kFarthestCell = 1'000'000;
+
 int ReadInt(const Line& line, Field field) {
     if (field >= line.size()) {
         throw std::invalid_argument("The line is too short");
     }
     return ParseInt(line[field]);
+}
+
+int ReadCoordinate(const Line& line, Field field) {
+    const int coordinate = ReadInt(line, field);
+    if (coordinate < -kFarthestCell || coordinate > kFarthestCell) {
+        throw std::out_of_range("The cell is far off the map");
+    }
+    return coordinate;
 }
 
 /// All that a saved line says about a building.
@@ -87,7 +98,7 @@ void Restore(GameFieldObjectBuildingData& building, const SavedBuilding& saved) 
 } // namespace
 
 void GameFieldObject::deserializeParams(const Line& parameters) {
-    const Cell corner{ReadInt(parameters, kX), ReadInt(parameters, kY)};
+    const Cell corner{ReadCoordinate(parameters, kX), ReadCoordinate(parameters, kY)};
     if (_buildingData) {
         const SavedBuilding saved = ReadBuilding(parameters, *this);
         setCell(corner);
