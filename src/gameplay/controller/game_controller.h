@@ -131,6 +131,8 @@ public:
     /// Leaves the visible quantity to finishModify.
     void modifyResourceValueDelayed(std::string_view itemId, int delta);
     void finishModify(std::string_view itemId, int delta);
+    /// Takes each entry; the caller has checked that the player holds it.
+    void Withdraw(const PriceList& price);
     void reserveValue(std::string_view itemId, std::uint32_t value);
     void useReserve(std::string_view itemId, std::uint32_t value);
     void cancelReserve(std::string_view itemId, std::uint32_t value);
@@ -192,6 +194,7 @@ public:
 
     // ---- harvest
 
+    bool HasOilForHarvest() const;
     void OnHarvest(GameFieldObjectPtr crop);
     void OnHarvestField(GameFieldObjectPtr crop);
     void OnHarvestTree(const GameFieldObjectPtr& tree);
@@ -303,9 +306,6 @@ public:
     void UseInventoryObject(const LibraryItemPtr& item, ScreenPoint pointForBonus);
     void UseInventoryObject(InventoryItem& inventoryItem, ScreenPoint pointForBonus);
     void onUseInventoryObject(const LibraryItemPtr& item, ScreenPoint pointForBonus);
-    void recycleObject(const LibraryItemPtr& item, int qty, Point point);
-    bool exchangeCollection(const LibraryItemPtr& collection, const std::vector<Point>& elementsPoints,
-                            const std::vector<Point>& rewardsPoints, Point specialRewardPoint);
     void OnPaymentComplete(const IBillingProduct& product, const PaymentVO& payment);
 
     // ---- oil
@@ -313,6 +313,12 @@ public:
     bool OilRefill(int price, int cnt, ScreenPoint position);
     void OilRefillForAd(std::string_view rewardType, double amount, int oilMax, ScreenPoint position);
     void AddBoosterForAd(std::string_view rewardType, double amount, std::string_view libraryItemId);
+
+    // ---- selling
+
+    void recycleObject(const LibraryItemPtr& item, int qty, Point point);
+    bool exchangeCollection(const LibraryItemPtr& collection, const std::vector<Point>& elementsPoints,
+                            const std::vector<Point>& rewardsPoints, Point specialRewardPoint);
 
     // ---- progression
 
@@ -361,6 +367,12 @@ public:
 
 private:
     // ---- core
+    void CreateOilManagers();
+    void CreateSafeManager();
+    void CreateMissionManager();
+    void WatchInventory();
+    void UpdateManagers();
+    void RunCollectBoosters();
     void WindowsManagerOnWindowShowStart();
     void WindowsManagerOnAllWindowsClosed();
     void handlerInventoryRealValueChanged(const FEvent& event);
@@ -391,6 +403,14 @@ private:
     int _autoCollectTimer = 0;
 
     // ---- clicks
+    void OnBuildModeClick(const GameFieldObjectPtr& object);
+    void OnBuildingClick(const GameFieldObjectPtr& object, bool canGenerateBonusForSafe);
+    void OnPlantClick(const GameFieldObjectPtr& plant, bool canGenerateBonusForSafe);
+    /// Lays out a road to the building for the player to confirm, or else offers to move it.
+    void OfferRoad(const GameFieldObjectPtr& building);
+    void OfferPlaceNearRoad(const GameFieldObjectPtr& building);
+    void CountDownHold();
+
     std::weak_ptr<GameFieldObject> _pushDownObject;
     float _pushDownCountdown = 0.0f;
     engine::Handle<SelectObjectPushAndWait> _waitEffect;
