@@ -35,6 +35,9 @@ VehicleSpritePtr VehicleSprite::Create(const VehicleVOPtr& vehicle) {
 }
 void VehicleSprite::setHighlighted(bool) {}
 void VehicleSprite::OnAddedToRoad() {}
+void VehicleSprite::kill() {
+    removeFromParent();
+}
 void VehicleSprite::UpdateLights() {}
 float VehicleSprite::ArrowOffsetX() const {
     return 0;

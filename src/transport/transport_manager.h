@@ -20,7 +20,7 @@ namespace brumvale {
 /// lists, and each step between them is dispatched as a TransportsEvent. Vehicles are added, sent and
 /// collected through transport::TransportManager, which also looks after the special ones.
 ///
-/// Each section below is defined in the transport_manager_<duty>.cpp that it names.
+/// Each section below but the first is defined in the transport_manager_<duty>.cpp that it names.
 class TransportManager : public EventDispatcher {
 public:
     using TripList = std::vector<TripVOPtr>;
@@ -70,11 +70,13 @@ public:
     bool roadAtPositionExists(int isoX, int isoY) const;
     /// Restarts the searches and the vehicles that wait for a path.
     void onAddRoad();
+    /// Also brings the road connections of the buildings up to date.
     void addRoadToSegment(const GameFieldObjectPtr& road);
     void addRoadToSegmentWithoutBuildingsCheck(const GameFieldObjectPtr& road);
     void removeRoadFromSegment(GameFieldObjectPtr road);
     void checkBuildingsForConnectToMainRoad();
-    const std::vector<RoadSegmentVOPtr>& roadSegments() const;
+    /// Oldest first.
+    std::vector<RoadSegmentVOPtr> roadSegments() const;
 
     /// The ends of the main road, by a vehicle's road direction index; 0 draws one. These may all find none.
     GameFieldObjectPtr getRoadOfArrival(int dirIdx) const;
@@ -178,6 +180,7 @@ public:
 private:
     // ---- lifetime and tick
     GameField& Field() const;
+    void Announce(std::string_view eventType, const VehicleVOPtr& vehicle);
 
     GameFieldPtr _gameField;
     std::string _animationQueue;
@@ -186,6 +189,8 @@ private:
     bool _paused = false;
 
     // ---- roads
+    void CheckBuildingsBeside(const GameFieldObject& road);
+
     std::unique_ptr<RoadGraph> _roads;
     std::unique_ptr<PathsPool> _pathsPool;
 
@@ -201,6 +206,7 @@ private:
 
     // ---- vehicles
     void RemoveFromStateLists(const VehicleVOPtr& vehicle);
+    /// Takes it off the roads; one that flies is stood on its pad.
     void PutAway(const VehicleVOPtr& vehicle);
     void OnVehiclesWaitingForActionChanged() { VehiclesWaitingForActionChanged.Emit(); }
 

@@ -63,6 +63,13 @@ struct GarageType {
 
     /// The character who speaks for this type in messages; none for a number that is no garage type.
     static std::optional<std::string> getNPCbyGarageType(int garageType);
+    /// Its vehicles neither sail nor fly.
+    static constexpr bool IsGroundVehicle(int garageType) {
+        return garageType >= GARAGE && garageType <= RECYCLE && garageType != PORT;
+    }
+    static constexpr bool IsAirVehicle(int garageType) {
+        return garageType == HELIPAD || garageType == AEROSTAT;
+    }
 };
 
 /// The layers of the field's mask, uppermost first.

@@ -37,6 +37,8 @@ public:
 
     /// In the order in which they were linked.
     const GameFieldObjects& buildingFieldObjects() const { return _buildingFieldObjects; }
+    /// How many vehicles the building holds.
+    static int PlacesIn(const GameFieldObject& building);
     /// Queued vehicles move into it.
     void AddBuilding(const GameFieldObjectPtr& building);
     /// Its vehicles join the queue, even if another building has room.
@@ -59,6 +61,7 @@ private:
     int _vehiclesOnField = 0;
     VehicleList _vehicles;
     GameFieldObjects _buildingFieldObjects;
+    /// One for each of the buildings, at the same index.
     std::vector<std::unique_ptr<GarageBuilding>> _garageBuildings;
     std::deque<VehicleVOPtr> _unassignedVehicles;
 };

@@ -21,6 +21,8 @@ public:
     void setHighlighted(bool value) override;
     void OnAddedToRoad() override;
     void UpdateLights();
+    /// Takes it off the field for good.
+    virtual void kill();
 
     /// Where a help arrow stands relative to it, and the point in the world at which it aims.
     virtual float ArrowOffsetX() const;

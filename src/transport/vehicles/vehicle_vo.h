@@ -60,6 +60,8 @@ public:
     /// The largest id known, above which new ones are drawn. It outlives sessions.
     static std::uint32_t MAX_VEHICLE_ID();
     std::uint32_t vehicleId() const { return _vehicleId; }
+    /// Keeps generateObjectId from handing out this id.
+    static void ReserveId(std::uint32_t id);
     void generateObjectId();
     void setLoadedObjectId(std::uint32_t id);
     /// It delivers to the player's buildings instead of carrying cargo away.
@@ -125,6 +127,9 @@ public:
 
     // ---- where it is
 
+    /// Gives up the piece of road that it has booked, if any.
+    void LeaveRoad();
+
     /// Set by the Garage and by the GarageBuilding that take it in.
     engine::Handle<Garage> garage;
     engine::Handle<GarageBuilding> garageBuilding;
@@ -137,6 +142,7 @@ public:
     /// The end of the main road that it uses, 1 or 2: drawn on first use, and again with `reset`.
     int getRoadDirectionIdx(bool reset);
     int generateRandomRoadDirIdx();
+    static int DrawRoadDirectionIdx();
     void setRoadDirectionIdx(int idx) { _roadDirectionIdx = idx < 2 ? 1 : 2; }
 
     // ---- picture
