@@ -6,7 +6,10 @@
 
 namespace brumvale {
 
+class DustEffect;
+class FireworksShowTrigger;
 class ProductionEffect;
+class SelectObjectPushAndWait;
 
 /// The pool of short-lived effects, and the animations that many nodes share. Whoever takes an effect
 /// parents, places and starts it.
@@ -20,6 +23,12 @@ public:
     EffectFactoryItem& CoinCollectPopup();
     /// Holds a ParticleEmitter, and returns by itself.
     EffectFactoryItem& GrowEffect();
+
+    DustEffect& GetDustEffect();
+    /// Stays until it is returned.
+    SelectObjectPushAndWait& GetSelectObjectPushAndWait();
+    /// A new show under `parent`; it is not pooled.
+    FireworksShowTrigger& FireworksShow(engine::Node& parent);
 
     void ReturnToCache(EffectFactoryItem& item);
 

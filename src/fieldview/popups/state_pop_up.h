@@ -45,7 +45,10 @@ public:
     const std::string& product() const { return _product; }
     const std::string& playerUid() const { return _playerUid; }
 
+    /// How far its animation has come; a collection waits for 1.
+    double progress() const;
     void animationUnfolding(bool swapLayers = false);
+    void animationFlip() { animationUnfolding(true); }
     /// Returns to its resting face.
     void restore();
     /// Drops its pictures and leaves its parent.
