@@ -1,0 +1,20 @@
+#include "gameplay/common/help_arrow.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/input/input_event_manager.h"
+#include "server/session/vantrel.h"
+#include "ui/facade/user_interface.h"
+#include "ui/tutorial/tutorial_arrow.h"
+
+namespace brumvale {
+
+void Vantrel::guiClicked() {
+    DismissOptionalArrow();
+    GameController::Current().resetReminder();
+    InputEventManager::Instance().GuiClicked();
+}
+
+bool Vantrel::IsClickTargetCorrect(TargetTypeEnum targetType) const {
+    return !BlockedByArrow() || UserInterface::Instance().GetTutorialArrow().TargetType() == targetType;
+}
+
+} // namespace brumvale
