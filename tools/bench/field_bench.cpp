@@ -36,7 +36,7 @@ constexpr int kCellsToAnObject = 9;
 std::vector<std::string> SavedFarm(int count, int side) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
-        const char* const kinds[] = {"wheat|{}|{}|1|0", "road_2x2|{}|{}", "house|{}|{}|3|0", "tree|{}|{}"};
+        const char* const kinds[] = {"wheat|{}|{}|10|0", "road_2x2|{}|{}", "house|{}|{}|3|0", "tree|{}|{}"};
         const Cell cell = Cell{i % (side / 2), i / (side / 2)} * 2;
         lines.push_back(fmt::format(fmt::runtime(kinds[i % std::size(kinds)]), cell.x, cell.y));
     }

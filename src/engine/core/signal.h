@@ -18,7 +18,10 @@ public:
 
     /// Adding the same listener twice makes it hear twice.
     void Add(Listener listener) {
-        std::erase_if(_listeners, [](const Listener& each) { return !each; });
+        // Swept only before the list would grow, so that adding thousands takes no longer for each.
+        if (_listeners.size() == _listeners.capacity()) {
+            std::erase_if(_listeners, [](const Listener& each) { return !each; });
+        }
         _listeners.push_back(std::move(listener));
     }
 

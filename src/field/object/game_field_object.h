@@ -338,6 +338,7 @@ private:
     engine::Handle<EffectFactoryItem> _productionEffect;
     engine::Handle<engine::Animator> _floatingOnWaterAnimator;
     bool _showingAnimation = false;
+    bool _popWhenLoaded = false;
 };
 
 } // namespace brumvale

@@ -68,8 +68,9 @@ void GameFieldObject::ShowBuildingPopAnimation() {
 }
 
 void GameFieldObject::ShowEffectAfterLoading() {
-    if (_asset) {
-        AssetExtensions::OnComplete(*_asset, {this, &GameFieldObject::ShowBuildingPopAnimation});
+    _popWhenLoaded = _assetState == ASSET_LOADING;
+    if (_assetState == ASSET_LOADED) {
+        ShowBuildingPopAnimation();
     }
 }
 

@@ -82,7 +82,6 @@ void GameFieldObject::AssetClean() {
         _assetState = ASSET_NOT_LOADING;
         AssetExtensions::ClearEventHandlers(*asset, {this, &GameFieldObject::AssetLoaded},
                                             {this, &GameFieldObject::AssetLoadError});
-        asset->Loaded.Remove({this, &GameFieldObject::ShowBuildingPopAnimation});
     }
 }
 
@@ -106,6 +105,9 @@ void GameFieldObject::AssetLoaded(Asset& asset) {
         LoadSpriteAsset(asset.Sprite());
     } else {
         _assetState = ASSET_LOAD_ERROR;
+    }
+    if (std::exchange(_popWhenLoaded, false)) {
+        ShowBuildingPopAnimation();
     }
 }
 

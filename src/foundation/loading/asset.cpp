@@ -15,7 +15,9 @@ void OnComplete(Asset& asset, const Handler& loaded, const Handler& error) {
 
 void ClearEventHandlers(Asset& asset, const Handler& loaded, const Handler& error) {
     asset.Loaded.Remove(loaded);
-    asset.LoadError.Remove(error);
+    if (error) {
+        asset.LoadError.Remove(error);
+    }
 }
 
 } // namespace brumvale::AssetExtensions

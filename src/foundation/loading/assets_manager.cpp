@@ -151,6 +151,9 @@ void AssetsManager::Finish(Asset& asset, AssetState outcome) {
     ++_completedSlots;
     asset._state = outcome;
     (outcome == AssetState::Loaded ? asset.Loaded : asset.LoadError).Emit(asset);
+    // It has nothing more to tell, and thousands of field objects may have been listening.
+    asset.Loaded.Clear();
+    asset.LoadError.Clear();
 }
 
 } // namespace brumvale
