@@ -1,0 +1,50 @@
+#include "ui/widgets/price_sprite.h"
+
+#include "content/catalogue/library.h"
+#include "content/icons/asset_icon.h"
+#include "engine/widgets/label.h"
+
+namespace brumvale {
+namespace {
+
+constexpr engine::Color kColoredTextOutline{0.64f, 0.01f, 0.0f, 1.0f};
+
+} // namespace
+
+PriceElement::PriceElement(AssetIcon& icon, engine::Label& amount) : _icon(icon), _amount(amount) {}
+
+void PriceElement::Initialize(const PriceVO& price, bool showXSign) {
+    const LibraryItemPtr item = Library::instance().getItemById(price.item);
+    if (!item) {
+        engine::LogError("PriceElement with incorrect item: {}", price.item);
+    }
+    _icon->Load(item);
+    _amount->SetText((showXSign ? "x" : "") + std::to_string(price.cnt));
+}
+
+void PriceElement::SetCnt(int count) {
+    _amount->SetText(std::to_string(count));
+}
+
+void PriceElement::SetTextColor(engine::Color color) {
+    engine::TextStyle style = _amount->style();
+    style.outlineColor = kColoredTextOutline;
+    _amount->SetStyle(style);
+    _amount->SetColor(color);
+}
+
+void PriceSprite::Initialize(const PriceList& prices) {
+    while (_elements.size() < prices.size()) {
+        PriceElement& element = _template();
+        element.node().SetParent(&node());
+        _elements.emplace_back(element);
+    }
+    for (std::size_t i = 0; i < _elements.size(); ++i) {
+        _elements[i]->node().SetActive(i < prices.size());
+        if (i < prices.size()) {
+            _elements[i]->Initialize(prices[i]);
+        }
+    }
+}
+
+} // namespace brumvale

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "content/catalogue/library.h"
+#include "content/reset.h"
+#include "content/texts/local_texts.h"
+#include "content/texts/vantrel_texts.h"
+#include "engine/input/input.h"
+#include "engine/platform/system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/loading/assets_manager.h"
+#include "support/engine_test.h"
+#include "ui/facade/user_interface.h"
+#include "ui/window/windows_manager.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace brumvale {
+
+/// The interface with the game's own catalogue and English texts, but no game session.
+class UiTest : public EngineTest {
+protected:
+    UiTest() {
+        UseLanguage("en");
+        engine::Camera::Main().SetBackground(engine::Color::Hex(0x8CCB45));
+    }
+
+    ~UiTest() override {
+        AssetsManager::setInstance(nullptr);
+        ResetContent();
+    }
+
+    static void UseLanguage(const std::string& language) {
+        const std::filesystem::path folder = engine::ExecutableFolder() / "content" / language;
+        LocalTexts::Language = language;
+        VantrelTexts::ParseTexts(engine::ReadFile(folder / "texts.xml").value(), false);
+        Library::setInstance(nullptr);
+        Library::instance().Load(engine::ReadFile(folder / "library.xml").value());
+    }
+
+    /// Lets windows finish their animations and pictures arrive.
+    void Settle() {
+        constexpr int kFrames = 30;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            AssetsManager::instance().update();
+            Step();
+        }
+    }
+
+    /// The node of the top window; throws when none is open.
+    engine::Node& Top() const {
+        const StackItem* top = windows.CurrentStackItem();
+        return *engine::Handle(top ? top->WindowNode() : nullptr);
+    }
+
+    /// The active node of that name in the top window; throws when there is none.
+    engine::Node& Part(std::string_view name) const {
+        return *engine::Handle(Top().FindByName(name, engine::Search::ActiveOnly));
+    }
+
+    static std::vector<std::string> TextsOf(const engine::Node& node) {
+        std::vector<std::string> texts;
+        for (const engine::Label* label : node.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+            texts.push_back(label->PlainText());
+        }
+        return texts;
+    }
+
+    void Tap(engine::Vec2 point) {
+        input.PressMouse(point);
+        Step();
+        input.ReleaseMouse(point);
+        Step();
+    }
+
+    void Tap(engine::Node& node) { Tap(engine::Widget::Of(node).ScreenRect().center()); }
+
+    /// Fails on a text that overflows and a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS names
+    /// a folder.
+    void ExpectTidy(const engine::Node& root, const std::string& name) {
+        if (const char* folder = std::getenv("BRUMVALE_SHOTS")) {
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+        for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+            EXPECT_FALSE(label->Overflows()) << name << ": " << label->text();
+        }
+        for (const engine::Button* button : root.GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
+            const engine::Rect rect = button->widget().ScreenRect();
+            const bool onScreen = rect.Intersection(engine::Screen::Get().bounds()) == rect;
+            EXPECT_TRUE(onScreen || button->node().GetAbove<engine::ScrollView>())
+                << name << ": " << button->node().Path();
+        }
+    }
+
+    engine::Input& input = engine::Scene::Get<engine::Input>();
+    UserInterface& ui = UserInterface::Instance();
+    WindowsManager& windows = ui.Windows();
+};
+
+} // namespace brumvale
