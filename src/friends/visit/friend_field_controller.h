@@ -23,8 +23,7 @@ public:
     /// The object may be null.
     void OnViewPortClick(const GameFieldObjectPtr& object);
     void onFieldObjectAdded(const GameFieldObjectPtr& object) override;
-    /// How many of the item the friend holds.
-    int getResourceValue(std::string_view itemId) const;
+    int getResourceValue(std::string_view itemId) const override;
 
 private:
     GameFieldPtr _field;

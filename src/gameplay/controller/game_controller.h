@@ -84,6 +84,7 @@ public:
     void resetReminder();
 
     PlayerSelf& playerSelf() const { return *_playerSelf; }
+    const PlayerSelfPtr& sharedPlayerSelf() const { return _playerSelf; }
     GameField& field() const { return *_field; }
     GameViewPort& viewPort() const { return *_viewPort; }
     FinishBuildingHelper& finishBuildingHelper() const { return *_finishBuildingHelper; }
@@ -114,7 +115,7 @@ public:
     // ---- ledger: the only way in which play reads and changes the inventory
 
     /// What is held and not reserved.
-    int getResourceValue(std::string_view itemId) const;
+    int getResourceValue(std::string_view itemId) const override;
     /// Counts stored finished buildings too.
     int getResourceValueInInventory(std::string_view libraryItemId) const;
     int getResourceValueVisual(std::string_view itemId) const;

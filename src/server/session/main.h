@@ -2,20 +2,17 @@
 
 #include "foundation/core/singleton.h"
 
-#include <memory>
 #include <string>
 
 namespace brumvale {
 
-class Vantrel;
+enum class AuthResultEnum;
 
 /// The app component. It starts the outside services once, and from then on takes the player from sign-in to
 /// a game session and, through a session reset, back again, without restarting the program.
 class Main : public Singleton<Main> {
 public:
     static constexpr const char* KeyBundlesCheck = "Bundles_check";
-    static constexpr const char* KeyWaves = "waves";
-    static constexpr const char* KeyNight = "night_lights";
     static constexpr const char* KeyFirstLaunch = "first_launch";
     static constexpr const char* KeyInstallYear = "install_year";
     static constexpr const char* KeyInstallDay = "install_day";
@@ -48,21 +45,24 @@ public:
 
     /// Stops the session now. The next frame resets it and shows the login panel.
     static void ClosePoint();
-    /// Stops the session now, releases it a frame later and then calls back.
+    /// Stops the session now, releases it a frame later and then calls back. Does nothing while another
+    /// reset is under way.
     void ResetGameSession(engine::Callback callback);
     /// Resets the session and signs in again.
     void Reload();
 
-    /// A reset is under way.
+    /// A reset is under way, or the program is ending.
     bool closed() const { return _closed; }
 
 private:
+    static void SwitchInputOff();
     engine::Task StartUp();
     void InitializeSocial();
     void SocialManagerOnInitialized();
+    void OnSignedIn(AuthResultEnum result);
     engine::Task ReleaseSession(engine::Callback callback);
+    void Restart();
 
-    engine::TaskHandle _startUp;
     engine::TaskHandle _sessionTimer;
     bool _closePoint = false;
     bool _closed = false;

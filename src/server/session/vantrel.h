@@ -18,10 +18,14 @@ public:
 
     /// Puts a new root object on the stage, makes it the instance and runs its entry point.
     static std::shared_ptr<Vantrel> Create();
+    /// The same up to the launch chain, for whoever fills the session by other means.
+    static std::shared_ptr<Vantrel> CreateWithoutLaunch();
     /// Null outside a game session.
     static Vantrel* instance();
     static void setInstance(std::shared_ptr<Vantrel> root);
 
+    /// The session's data is in place: connects the HUD and starts play, once the player has given consent.
+    void handlerGameInitialized();
     bool IsLicenseAgreementRequired() const;
     void showResetPopUp();
 
@@ -67,11 +71,11 @@ public:
 
 private:
     void entryPoint();
+    void Launch();
     void InitializeCommonHud();
     void InitializeHomeHud();
     void InitializeFriendHud();
     void RemoveListeners();
-    void handlerGameInitialized(const FEvent& event);
     void HandlerLicenceAgreementChecked();
 };
 

@@ -30,6 +30,13 @@ public:
     virtual void Refresh() = 0;
 };
 
+/// A component with running timers, which the close of the session stops.
+class IResetable {
+public:
+    virtual ~IResetable() = default;
+    virtual void ResetTask() = 0;
+};
+
 /// A window that stands next to a field object: once it is shown, the camera pans until all of it is in view.
 class IAutoFittingWindow {
 public:

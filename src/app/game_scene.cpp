@@ -1,0 +1,41 @@
+#include "app/game_scene.h"
+
+#include "fieldview/field_scene.h"
+#include "fieldview/objects/animated_pictures.h"
+#include "foundation/core/game.h"
+#include "foundation/sound/audio_manager.h"
+#include "foundation/time/time_manager.h"
+#include "gameplay/input/input_event_manager.h"
+#include "gameplay/roads/road_builder.h"
+#include "missions/tutorial/target_checker.h"
+#include "server/protocol/vantrel_network.h"
+#include "shop/analytics/brumvale_analytics.h"
+#include "ui/facade/user_interface.h"
+
+namespace brumvale {
+namespace {
+
+/// The managers that the facade lends out and that have no other owner.
+struct Managers : engine::System {
+    RoadBuilder roadBuilder;
+};
+
+} // namespace
+
+void BuildGameScene() {
+    // Components get their frame calls in the order they were made: the clock is read by all the others.
+    TimeManager::PreInstantiate();
+    VantrelNetwork::PreInstantiate();
+    AudioManager::PreInstantiate();
+
+    Game::Slots& slots = Game::Facade::slots();
+    slots.roadBuilder = engine::Scene::Get<Managers>().roadBuilder;
+    slots.analytics = engine::Scene::Get<BrumvaleAnalytics>();
+
+    AnimatedPictures::Offer();
+    FieldScene::Build();
+    UserInterface::PreInstantiate();
+    InputEventManager::PreInstantiate();
+}
+
+} // namespace brumvale

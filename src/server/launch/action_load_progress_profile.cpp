@@ -1,0 +1,72 @@
+#include "server/launch/action_load_progress.h"
+
+#include "content/globals/vantrel_globals.h"
+#include "content/player/player_self.h"
+#include "content/rules/random_generator.h"
+#include "foundation/util/json.h"
+#include "foundation/util/numbers.h"
+
+namespace brumvale {
+namespace {
+
+// The server writes the profile's numbers as texts; a value of any other kind does not count.
+
+void ReadCounter(const Json& profile, const char* key, int& counter) {
+    if (const Json& value = profile.at(key); value.is_string()) {
+        counter = ParseInt(value.get<std::string>());
+    }
+}
+
+void ReadCounter(const Json& profile, const char* key, uint32_t& counter) {
+    if (const Json& value = profile.at(key); value.is_string()) {
+        counter = ParseUInt(value.get<std::string>());
+    }
+}
+
+template <class Number>
+Number CounterOrZero(const Json& profile, const char* key) {
+    Number counter = 0;
+    ReadCounter(profile, key, counter);
+    return counter;
+}
+
+void ReadOptionalFlag(const Json& profile, const char* key, bool& flag) {
+    if (const auto value = profile.find(key); value != profile.end()) {
+        flag = value->is_boolean() ? value->get<bool>() : ParseInt(value->get<std::string>()) > 0;
+    }
+}
+
+} // namespace
+
+void ActionLoadProgress::ParseSettings(const Json& settings) {
+    VantrelGlobals::Balance.ApplySettings(settings);
+}
+
+void ActionLoadProgress::ParseProfile(const Json& profile, PlayerSelf& playerSelf) {
+    // A boolean stands for a count that was never stored.
+    const Json& payments = profile.at("payments_cnt");
+    playerSelf.firstPaymentBonusEnabled =
+        payments.is_boolean() || ParseUInt(payments.get<std::string>()) == 0;
+    ReadCounter(profile, "level", playerSelf.level);
+    RandomGenerator::instance().setCurrentIndex(ParseInt(profile.at("random_idx").get<std::string>()));
+    ReadCounter(profile, "invited", playerSelf.invited);
+    ReadOptionalFlag(profile, "status_is_set", playerSelf.statusIsSet);
+    ReadOptionalFlag(profile, "bonus_taked", playerSelf.bonusTaked);
+    ReadCounter(profile, "daysrunning", playerSelf.daysrunning);
+    ReadCounter(profile, "bonus_taked_daily", playerSelf.bonusTakedDaily);
+    ReadCounter(profile, "fortune_wheel_today", playerSelf.fortuneWheelToday);
+    ReadCounter(profile, "friends_visited_today", playerSelf.numOfFriendsVisitedToday);
+    ReadCounter(profile, "beauty_bonus_taked", playerSelf.beautyBonusTaked);
+    ReadCounter(profile, "earnings_max", playerSelf.earningsMax);
+    ReadCounter(profile, "earnings_prev", playerSelf.earningsPrev);
+    if (const auto visits = profile.find("visits_today"); visits != profile.end()) {
+        playerSelf.visitsToday = ParseUInt(visits->get<std::string>());
+    }
+    const auto invitedSuccess = CounterOrZero<int>(profile, "invited_success");
+    const auto invitedAtMissionStart = CounterOrZero<int>(profile, "invited_mission_start");
+    playerSelf.invitedFromMissionStart = static_cast<int>(int64_t{invitedSuccess} - invitedAtMissionStart);
+    playerSelf.inviteBonusTaked = CounterOrZero<int>(profile, "invited_bonus_taked");
+    playerSelf.reputation = CounterOrZero<uint32_t>(profile, "reputation");
+}
+
+} // namespace brumvale

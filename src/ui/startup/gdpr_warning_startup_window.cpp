@@ -1,0 +1,68 @@
+#include "ui/startup/gdpr_warning_startup_window.h"
+
+#include "content/globals/vantrel_globals.h"
+#include "content/texts/local_texts.h"
+#include "engine/platform/system.h"
+#include "foundation/sound/audio_manager.h"
+#include "foundation/storage/local_storage.h"
+#include "ui/facade/user_interface.h"
+#include "ui/kit/kit.h"
+#include "ui/tutorial/tutorial_arrow.h"
+#include "ui/window/windows_manager.h"
+
+namespace brumvale {
+namespace {
+
+void OpenPage(const std::string& url) {
+    AudioManager::PlayClick();
+    engine::Scene::Get<engine::Device>().OpenUrl(url);
+}
+
+} // namespace
+
+void GDPRWarningStartupWindow::Build() {
+    using namespace kit;
+    using Self = GDPRWarningStartupWindow;
+    const Element dialog = Dialog(
+        LocalTexts::Welcome(),
+        Column(
+            Speech(Portrait(NPC::SECRETARY), Paragraph(LocalTexts::WelcomeText())),
+            Row(Button(LocalTexts::EULA(), Tone::Quiet, {this, &Self::HandlerEULAClick}).Named("TermsButton"),
+                Button(LocalTexts::Policy(), Tone::Quiet, {this, &Self::handlerPolicyClick})
+                    .Named("PolicyButton"),
+                Button(LocalTexts::Agree(), Tone::Primary, {this, &Self::HandlerOk}).Named("AgreeButton"))));
+    dialog.node().FindByName("CloseButton")->DestroyNow();
+    Mount(dialog);
+}
+
+void GDPRWarningStartupWindow::HandlerEULAClick() {
+    OpenPage(VantrelGlobals::EULA_URL);
+}
+
+void GDPRWarningStartupWindow::handlerPolicyClick() {
+    OpenPage(VantrelGlobals::PRIVACY_POLICY_URL);
+}
+
+void GDPRWarningStartupWindow::HandlerOk() {
+    AudioManager::PlayClick();
+    Close();
+    LocalStorage::SetInt(kAcceptedKey, 1);
+    LocalStorage::Save();
+    OnAgree();
+}
+
+void GDPRWarningStartupWindow::beforeWindowShown() {
+    UserInterface::Instance().GetTutorialArrow().SetSuspended(true);
+}
+
+void GDPRWarningStartupWindow::afterWindowHidden() {
+    UserInterface::Instance().GetTutorialArrow().SetSuspended(false);
+}
+
+void UserInterface::ShowGDPRWindow(engine::Callback onAgree) {
+    auto& window = SingleWindow<GDPRWarningStartupWindow>();
+    window.OnAgree = std::move(onAgree);
+    Windows().OpenMain(window);
+}
+
+} // namespace brumvale
