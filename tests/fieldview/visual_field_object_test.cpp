@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_view.h"
+#include "fieldview/daylight/materials_manager.h"
 #include "fieldview/objects/field_object_night_lights.h"
 #include "fieldview/objects/visual_field_object.h"
+#include "foundation/core/game.h"
 #include "foundation/display/input_event_bridge.h"
 #include "foundation/loading/node_templates.h"
 #include "support/field_test.h"
@@ -43,6 +46,23 @@ TEST_F(VisualFieldObjectTest, TheAnimationStartsAfterADelayThatDisablingCancels)
         frames.insert(mill.GetSpriteRendererByIdx(1)->sprite());
     }
     EXPECT_EQ(frames.size(), 2u);
+}
+
+TEST_F(VisualFieldObjectTest, LightsShineOnlyAtNightOnAnObjectThatIsShownAsUsual) {
+    MaterialsManager materials;
+    Game::Facade::slots().materialsManager = materials;
+    const engine::Node& lights = mill.GetLights()->node();
+    mill.SetMaterial(materials.GameFieldObjectMaterial());
+    EXPECT_FALSE(lights.activeSelf());
+
+    materials.SetDayTime(0);
+    mill.UpdateLights();
+    EXPECT_TRUE(lights.activeSelf());
+    mill.SetAlpha(0.9f);
+    EXPECT_FALSE(lights.activeSelf());
+    mill.SetAlpha(1);
+    mill.SetMaterial(engine::Material::Create());
+    EXPECT_FALSE(lights.activeSelf());
 }
 
 TEST_F(VisualFieldObjectTest, LightsAreDrawnOverTheMovingPartAndThatOverTheBody) {
