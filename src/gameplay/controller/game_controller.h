@@ -232,6 +232,10 @@ public:
     const GameFieldObjectPtr& objectInHand() const { return _objectInHand; }
     /// `flag` is that of the inventory entry, for an object out of the warehouse.
     void takeObjectInHand(const LibraryItemPtr& item, std::optional<std::string> flag = {});
+    /// Enters the build mode with a new object of the item in hand, and closes the top window.
+    void StartPlacing(const LibraryItemPtr& item, int buildMode, std::optional<std::string> flag = {});
+    /// Follows a search for a free place: shows the object there, or gives it up. Returns `placeFound`.
+    bool ShowObjectInHandAtFreePlace(bool placeFound);
     bool takeObjectInHandFromField(GameFieldObjectPtr object);
     void UpdatePositionObjectInHand(engine::Vec3 isoPosition);
     void UpdateObjectInHandVisualState();
@@ -417,12 +421,26 @@ private:
     engine::Handle<SelectObjectPushAndWait> _waitEffect;
 
     // ---- hand
+    /// Lets go of it and returns to the use mode.
+    void DropObjectInHand();
+
     GameFieldObjectPtr _objectInHand;
     std::optional<std::string> _objectInHandFlag;
     /// Where a lifted object stood.
     Cell3 _objectInHandPosition;
 
+    // ---- placing
+    /// Whether the town's balances and the item's limit allow one more.
+    bool CheckTownTakesPurchase(const LibraryItemPtr& item);
+    /// Returns its argument, after telling of a refusal.
+    static bool CheckLimit(bool withinLimit);
+    void PutNewObjectOnField(const GameFieldObjectPtr& object, bool buy,
+                             const std::optional<std::string>& flag = {});
+    static void ReportNewObject(std::string_view method, const GameFieldObject& object);
+
     // ---- territory
+    void PointAtSector(Cell corner);
+
     std::shared_ptr<BuySectorCursor> _buySectorCursor;
     bool _cityParkUnlocked = false;
 };

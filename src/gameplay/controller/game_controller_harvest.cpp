@@ -5,10 +5,9 @@
 #include "field/game_field.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
-#include "fieldview/effects/dust_effect.h"
-#include "fieldview/effects/effect_factory.h"
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/sound/audio_manager.h"
+#include "gameplay/common/dust.h"
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
@@ -23,7 +22,6 @@ namespace {
 
 using Globals = VantrelGlobals;
 
-constexpr float kDustScale = 0.3f;
 constexpr float kDustDelaySeconds = 0.1f;
 
 void PayHarvestOil(GameController& game, GameFieldObjectGrowData& growth) {
@@ -42,14 +40,6 @@ void PayHarvestOil(GameController& game, GameFieldObjectGrowData& growth) {
         game.modifyResourceValue(Globals::RESOURCE_OIL,
                                  -std::min(cost, game.getResourceValue(Globals::RESOURCE_OIL)));
     }
-}
-
-void ShowDust(const GameFieldObject& crop) {
-    DustEffect& dust = EffectFactory::Instance().GetDustEffect();
-    dust.node().SetParent(&UserInterface::Instance().OnFieldLayer());
-    dust.node().SetWorldPosition(IsoMath::WorldToScreen(IsoMath::ObjectCenterWorld(crop)));
-    dust.node().SetLocalScale(kDustScale);
-    dust.Show(kDustDelaySeconds);
 }
 
 } // namespace
@@ -78,7 +68,7 @@ void GameController::OnHarvest(GameFieldObjectPtr crop) {
 void GameController::OnHarvestField(GameFieldObjectPtr crop) {
     Report(Packet::METHOD_HARVEST_FIELD, {{Packet::FIELD_OID, crop->objectId()}, Optime()});
     MissionManager::Current().onHarvest(crop);
-    ShowDust(*crop);
+    ShowDust(*crop, kDustDelaySeconds);
     _field->replaceObjectWith(crop, createDirt(crop->isoX(), crop->isoY()));
     onFieldObjectRemoved(crop, true);
     crop->kill();

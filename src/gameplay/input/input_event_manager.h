@@ -34,7 +34,7 @@ public:
     /// Takes the pointer's place and picks there; for a tool that is dragged over the field.
     void UpdateManual();
     /// Empty, or the one display object that a tap means.
-    const std::vector<DisplayObjectPtr>& ObjectsUnderCursor() const;
+    std::vector<DisplayObjectPtr> ObjectsUnderCursor() const;
     /// The interface has taken a click; the field has nothing to undo.
     void GuiClicked() {}
 

@@ -49,7 +49,7 @@ public:
 
     // ---- commands: building
 
-    void updateBottomBuildingPanel();
+    static void updateBottomBuildingPanel();
     void EditClickHandler();
     void ExitEditModeHandler();
     void RoadsClickHandler();

@@ -1,0 +1,115 @@
+// The HUD's buttons that open a window.
+
+#include "content/catalogue/library_item.h"
+#include "content/globals/vantrel_globals.h"
+#include "foundation/sound/audio_manager.h"
+#include "gameplay/common/help_arrow.h"
+#include "gameplay/controller/game_controller.h"
+#include "missions/events/game_events_manager.h"
+#include "missions/requirements/field_object_requirements.h"
+#include "missions/tutorial/target_checker.h"
+#include "server/session/vantrel.h"
+#include "shop/window/shop_window.h"
+#include "ui/facade/user_interface.h"
+#include "ui/facade/vantrel_gui.h"
+#include "ui/tutorial/tutorial_arrow.h"
+
+namespace brumvale {
+namespace {
+
+using enum TargetTypeEnum;
+
+bool TutorialAllows(TargetTypeEnum button) {
+    return TargetChecker::Instance().Check(button);
+}
+
+/// Answers the press with the sound that says whether it counts, and returns that.
+bool Acknowledge(bool allowed) {
+    if (allowed) {
+        AudioManager::PlayClick();
+    } else {
+        AudioManager::PlayWrongAction();
+    }
+    return allowed;
+}
+
+void OpenShop() {
+    VantrelGUI& gui = VantrelGUI::instance();
+    auto* wanted = BlockedByArrow()
+                       ? dynamic_cast<MissionRequirementPlaceObject*>(gui.tutorialArrow().Requirement())
+                       : nullptr;
+    const auto* shop = UserInterface::Instance().Find<ShopWindow>();
+    if (wanted) {
+        gui.openShopWindow(wanted->id.value_or(""), wanted, true);
+    } else if (shop && shop->SelectedLibraryItem()) {
+        gui.openShopWindow(shop->SelectedLibraryItem()->id, nullptr, false);
+    } else {
+        gui.openShopWindow();
+    }
+}
+
+} // namespace
+
+void Vantrel::ShopClickHandler() {
+    if (Acknowledge(TutorialAllows(ShopButton))) {
+        GameController::Current().resetReminder();
+        OpenShop();
+    }
+}
+
+void Vantrel::InventoryClickHandler() {
+    if (TutorialAllows(InventoryButton)) {
+        GameController::Current().resetReminder();
+        AudioManager::PlayClick();
+        VantrelGUI::instance().openInventoryWindow();
+    }
+}
+
+void Vantrel::MissionsClickHandler() {
+    if (TutorialAllows(MissionsButton)) {
+        guiClicked();
+        VantrelGUI::instance().killHelpArrow();
+        AudioManager::PlayClick();
+        VantrelGUI::instance().openMissionsListWindow();
+    }
+}
+
+void Vantrel::FriendsClickHandler() {
+    if (Acknowledge(TutorialAllows(FriendsButton))) {
+        GameController::Current().resetReminder();
+        UserInterface::Instance().ShowFriendsWindow();
+    }
+}
+
+void Vantrel::SafeClickHandler() {
+    if (TutorialAllows(SafeButton)) {
+        AudioManager::PlayClick();
+        UserInterface::Instance().ShowSafeWindow();
+    }
+}
+
+void Vantrel::GameEventClickHandler() {
+    AudioManager::PlayClick();
+    GameEventsManager::Instance().ShowEventProgress();
+}
+
+void Vantrel::FuelClickHandler() {
+    if (Acknowledge(IsClickTargetCorrect(FuelBuyButton))) {
+        UserInterface::Instance().ShowBuyOilWindow(false);
+    }
+}
+
+void Vantrel::BankClickHandler() {
+    if (Acknowledge(IsClickTargetCorrect(BankButton))) {
+        VantrelGUI::instance().openBankWindow(false, VantrelGlobals::RESOURCE_MONEY);
+    }
+}
+
+void Vantrel::SettingsClickHandler() {
+    guiClicked();
+    if (Acknowledge(IsClickTargetCorrect(SettingsButton))) {
+        UserInterface::Instance().ShowSettingsWindow();
+    }
+}
+
+} // namespace brumvale

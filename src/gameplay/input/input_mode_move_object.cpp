@@ -1,0 +1,119 @@
+#include "gameplay/input/input_mode_move_object.h"
+
+#include "content/catalogue/field_data.h"
+#include "content/catalogue/library_item.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/clock.h"
+#include "field/geometry/iso_math.h"
+#include "field/object/game_field_object.h"
+#include "fieldview/camera/camera_controller.h"
+#include "foundation/core/game.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/input/input_event_manager.h"
+#include "gameplay/input/input_mode_use.h"
+#include "gameplay/picking/field_picking.h"
+
+namespace brumvale {
+namespace {
+
+using engine::Vec2;
+
+/// Within this share of the screen from an edge, the camera scrolls at so many world units a second.
+constexpr float kEdgeShare = 0.1f;
+constexpr float kEdgeScrollSpeed = 200.0f;
+
+Cell CellAt(Vec2 screenPoint) {
+    return IsoMath::Floor(IsoMath::ToVector2(IsoMath::ToIso(IsoMath::ScreenToWorld(screenPoint))));
+}
+
+Cell HalfSizeOf(const GameFieldObject& object) {
+    return {object.isoSizeX() / 2, object.isoSizeY() / 2};
+}
+
+float EdgeDirection(float share) {
+    return float(share > 1.0f - kEdgeShare) - float(share < kEdgeShare);
+}
+
+void ScrollAtEdges(Vec2 pointer) {
+    const Vec2 share = pointer / engine::Screen::Get().size();
+    const engine::Vec3 direction(EdgeDirection(share.x), EdgeDirection(share.y), 0.0f);
+    if (direction != engine::Vec3(0.0f)) {
+        Game::Facade::GetCameraController()->Translate(direction * kEdgeScrollSpeed * engine::Time().delta);
+    }
+}
+
+} // namespace
+
+bool InputModeMoveObject::IsObjectInHandUnderCursor(const Event& event) {
+    const GameFieldObjectPtr& object = GameController::Current().objectInHand();
+    return object && IsObjectAt(*object, event.pressPosition);
+}
+
+void InputModeMoveObject::UpdateObjectInHandPosition(Vec2 screenPoint) const {
+    GameController& game = GameController::Current();
+    const GameFieldObjectPtr& object = game.objectInHand();
+    if (!object) {
+        return;
+    }
+    Cell cell = CellAt(screenPoint);
+    const LibraryItemFieldData& data = *object->libraryItem()->fieldData;
+    if (data.snapX < object->isoSizeX() && data.snapY < object->isoSizeY()) {
+        cell = cell - HalfSizeOf(*object) + _moveOffset;
+    }
+    game.UpdatePositionObjectInHand(IsoMath::ToVector3(cell));
+}
+
+void InputModeMoveObject::Update() {
+    const auto& input = engine::Scene::Get<engine::Input>();
+    if (_dragMode == DragModeEnum::Object && input.touchCount() > 0 &&
+        InputEventManager::Instance().DragStarted()) {
+        ScrollAtEdges(input.pointerPosition());
+        UpdateObjectInHandPosition(input.pointerPosition());
+    }
+}
+
+void InputModeMoveObject::OnPointerDown(const Event&) {
+    GameController::Current().CancelClick = false;
+    // The last drag may have ended while a window had taken this mode away.
+    if (!InputEventManager::Instance().DragStarted()) {
+        _moveOffset = {};
+    }
+}
+
+void InputModeMoveObject::OnPointerClick(const Event& event) {
+    if (!GameController::Current().CancelClick) {
+        UpdateObjectInHandPosition(event.position);
+    }
+}
+
+void InputModeMoveObject::OnBeginDrag(const Event& event) {
+    if (IsObjectInHandUnderCursor(event)) {
+        const GameFieldObject& object = *GameController::Current().objectInHand();
+        _dragMode = DragModeEnum::Object;
+        _moveOffset = object.cell() + HalfSizeOf(object) - CellAt(event.pressPosition);
+        // The camera may still be gliding to the object, and would pull the field from under it.
+        Game::Facade::GetCameraController()->StopMovement();
+    } else {
+        _dragMode = DragModeEnum::Field;
+        InputModeUse::Instance().OnBeginDrag(event);
+    }
+}
+
+void InputModeMoveObject::OnDrag(const Event& event) {
+    if (_dragMode == DragModeEnum::Field) {
+        InputModeUse::Instance().OnDrag(event);
+    } else if (_dragMode == DragModeEnum::Object) {
+        UpdateObjectInHandPosition(event.position);
+    }
+}
+
+void InputModeMoveObject::OnEndDrag(const Event& event) {
+    if (_dragMode == DragModeEnum::Field) {
+        InputModeUse::Instance().OnEndDrag(event);
+    }
+    _dragMode = DragModeEnum::None;
+    _moveOffset = {};
+}
+
+} // namespace brumvale
