@@ -1,5 +1,6 @@
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
+#include "content/player/player_list.h"
 #include "content/player/player_self.h"
 #include "field/extensions/building_data.h"
 #include "field/field_items.h"
@@ -7,7 +8,6 @@
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
 #include "foundation/util/collections_utils.h"
-#include "gameplay/controller/game_controller.h"
 #include "transport/garages/garage.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -116,9 +116,9 @@ void TransportManager::unregisterGarage(GameFieldObjectPtr building) {
 }
 
 Garage* TransportManager::getGarageByType(int garageType) const {
-    const GameController* controller = GameController::instance();
+    const PlayerSelfPtr& player = PlayerList::getInstance().playerSelf();
     const bool isGarageType = garageType >= GarageType::GARAGE && garageType <= GarageType::AEROSTAT;
-    return controller && isGarageType ? controller->playerSelf().getGarageByType(garageType) : nullptr;
+    return player && isGarageType ? player->getGarageByType(garageType) : nullptr;
 }
 
 GameFieldObjectPtr TransportManager::getGarageForVehicle(const VehicleVOPtr& vehicle) const {
