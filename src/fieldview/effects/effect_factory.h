@@ -8,6 +8,7 @@ namespace brumvale {
 
 class DustEffect;
 class FireworksShowTrigger;
+class FlyingBonusText;
 class ProductionEffect;
 class SelectObjectPushAndWait;
 
@@ -25,6 +26,9 @@ public:
     EffectFactoryItem& GrowEffect();
 
     DustEffect& GetDustEffect();
+    /// These two go on the interface, and return by themselves.
+    FlyingBonusText& FlyingBonusTextEffect();
+    EffectFactoryItem& BonusAddedCanvasEffect();
     /// Stays until it is returned.
     SelectObjectPushAndWait& GetSelectObjectPushAndWait();
     /// A new show under `parent`; it is not pooled.

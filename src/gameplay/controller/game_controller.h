@@ -317,6 +317,7 @@ public:
 
     bool OilRefill(int price, int cnt, ScreenPoint position);
     void OilRefillForAd(std::string_view rewardType, double amount, int oilMax, ScreenPoint position);
+    void onBonusFlyComplete(std::string_view itemId, int value);
     void AddBoosterForAd(std::string_view rewardType, double amount, std::string_view libraryItemId);
 
     // ---- selling

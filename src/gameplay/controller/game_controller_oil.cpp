@@ -54,6 +54,12 @@ void GameController::OilRefillForAd(std::string_view rewardType, double amount, 
     }
 }
 
+void GameController::onBonusFlyComplete(std::string_view itemId, int /*value*/) {
+    if (itemId == VantrelGlobals::RESOURCE_OIL_CANISTER || itemId == VantrelGlobals::RESOURCE_OIL_BARREL) {
+        fuelDistribution();
+    }
+}
+
 void GameController::AddBoosterForAd(std::string_view rewardType, double amount,
                                      std::string_view libraryItemId) {
     BonusManager::Instance().GenerateBonuses({{libraryItemId, 1}}, Point(), 1, true);

@@ -4,9 +4,11 @@
 #include "content/records/price_vo.h"
 #include "engine/core/math.h"
 #include "field/fwd.h"
+#include "foundation/core/cache.h"
 #include "foundation/core/singleton.h"
 #include "foundation/fwd.h"
 #include "foundation/geometry/point.h"
+#include "gameplay/rewards/bonus_object.h"
 
 namespace brumvale {
 
@@ -22,7 +24,7 @@ public:
     /// Ends the flights of the session, if there is a manager.
     static void Kill();
     void KillFlyingBonuses();
-    bool hasBonuses() const;
+    bool hasBonuses() const { return !_bonuses.empty(); }
 
     void GenerateBonuses(const PriceList& bonuses, Point point, int maxNumOfParts = kMostIconsPerEntry,
                          bool flyingText = true);
@@ -35,8 +37,18 @@ public:
     PriceList GenerateBonusForGrowingObject(const GameFieldObjectPtr& object);
     PriceList GenerateBonusForBuilding(const GameFieldObjectPtr& object);
     PriceList GenerateBonusForBeauty(const GameFieldObjectPtr& object);
+    PriceList GenerateBonusForGuestVehicle(VehicleVO& vehicle);
+    void GenerateBonusForVehicle(VehicleVO& vehicle, int bonusCoins);
+    PriceList GenerateBonusForFriendAction(const GameFieldObjectPtr& object, std::string_view action);
+    PriceList GenerateBonusForFriendBuilding(const GameFieldObjectPtr& object, std::string_view actionType,
+                                             bool generateReputation);
+    /// The same list, not launched.
+    PriceList GenerateBonusForFriendBuildingInternal(const GameFieldObjectPtr& object,
+                                                     std::string_view actionType, bool generateReputation);
 
     // These move an icon and credit nothing.
+    void AddSpecialVehicleBonus(const GameFieldObjectPtr& object, std::string_view itemId, int cnt,
+                                VehicleVO* vehicle);
     void AddRefillBuildingBonus(const GameFieldObjectPtr& object, std::string_view itemId, int cnt);
     void AddSafeBonus(const GameFieldObjectPtr& object, std::string_view itemId, int cnt);
 
@@ -47,6 +59,25 @@ public:
 
     static Point FieldToGui(const DisplayObject& sprite);
     static Point FieldToGui(const GameFieldObject& object);
+    static engine::Rect RectTransformToScreenSpace(engine::Node& element);
+
+    void OnFrame() override;
+
+private:
+    BonusObject& TakeIcon(std::string_view itemId, int cnt, bool flyingText, BonusTargetType type);
+    BonusObject& CreateBonusObject(std::string_view itemId, int cnt, bool flyingText);
+    void SetBonusTargetPoint(BonusObject& bonus);
+    void AddFlyingBonus(BonusObject& bonus, Point point);
+    void AddFlyingResource(BonusObject& bonus, Point point);
+    void FlyToBuilding(const GameFieldObject& building, std::string_view itemId, int cnt, Point start);
+    void CompleteBonusFly(BonusObject& bonus);
+    void CompleteResourceFly(BonusObject& bonus);
+
+    std::optional<Cache<BonusObject>> _cache;
+    /// In flight, in launch order.
+    std::vector<engine::Handle<BonusObject>> _bonuses;
+    /// The height of the value texts that the current reward has placed so far.
+    float _cumulativeOffset = 0.0f;
 };
 
 } // namespace brumvale

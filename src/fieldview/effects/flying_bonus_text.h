@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/fwd.h"
+#include "fieldview/effects/effect_factory_item.h"
+
+namespace brumvale {
+
+/// A line such as "+3 Wheat" that rises from where something was gained or spent.
+class FlyingBonusText : public EffectFactoryItem {
+public:
+    /// The item may be null. Later lines of a batch, by `idx`, rise more slowly.
+    void StartFly(const LibraryItemPtr& item, int value, int idx);
+    /// In canvas units.
+    float PreferredHeight() const;
+};
+
+} // namespace brumvale

@@ -1,0 +1,106 @@
+// What each source of rewards yields.
+
+#include "gameplay/rewards/bonus_manager.h"
+
+#include "content/catalogue/library_item.h"
+#include "content/globals/vantrel_globals.h"
+#include "content/rules/economy.h"
+#include "field/extensions/building_data.h"
+#include "field/object/game_field_object.h"
+#include "foundation/util/numbers.h"
+#include "friends/visit/friend_action_for_player.h"
+#include "gameplay/controller/game_controller.h"
+#include "missions/manager/mission_manager.h"
+#include "missions/mission/mission_object_generator.h"
+#include "transport/vehicles/vehicle_sprite.h"
+#include "transport/vehicles/vehicle_vo.h"
+
+namespace brumvale {
+namespace {
+
+using Globals = VantrelGlobals;
+using Trigger = MissionObjectGenerator;
+
+constexpr uint32_t kCoinsFromFriendsBuilding = 15;
+
+/// The reward followed by what the running missions add for that trigger and source.
+PriceList WithDrops(PriceList reward, std::string_view trigger, std::string_view sourceId) {
+    const PriceList drops = MissionManager::Current().processGeneratorsByType(trigger, sourceId);
+    reward.insert(reward.end(), drops.begin(), drops.end());
+    return reward;
+}
+
+PriceList LaunchFrom(const auto& source, PriceList reward) {
+    BonusManager::Instance().GenerateBonuses(reward, BonusManager::FieldToGui(source));
+    return reward;
+}
+
+} // namespace
+
+PriceList BonusManager::GenerateBonusForGrowingObject(const GameFieldObjectPtr& object) {
+    const LibraryItem& item = *object->libraryItem();
+    return LaunchFrom(*object, WithDrops(item.growData->bonus, Trigger::ON_HARVEST, item.id));
+}
+
+PriceList BonusManager::GenerateBonusForBuilding(const GameFieldObjectPtr& object) {
+    const LibraryItem& item = *object->libraryItem();
+    const PriceList yield = rules::BuildingReward(*item.buildingData, object->buildingData()->recipe().get(),
+                                                  Globals::BOOST_MULTIPLIER_BONUS_COINS);
+    return LaunchFrom(*object, WithDrops(yield, Trigger::ON_BUILDING_COLLECT, item.id));
+}
+
+PriceList BonusManager::GenerateBonusForBeauty(const GameFieldObjectPtr& object) {
+    return LaunchFrom(*object, {{Globals::RESOURCE_COINS, GameController::Current().CalcBeautyBonus()}});
+}
+
+PriceList BonusManager::GenerateBonusForGuestVehicle(VehicleVO& vehicle) {
+    const PriceList toll{{Globals::RESOURCE_COINS, Globals::BOOST_MULTIPLIER_BONUS_COINS},
+                         {Globals::RESOURCE_EXPERIENCE, 1}};
+    return LaunchFrom(*vehicle.vehicleSprite(),
+                      WithDrops(toll, Trigger::ON_GUEST_VEHICLE_COLLECT, vehicle.libraryItem()->id));
+}
+
+void BonusManager::GenerateBonusForVehicle(VehicleVO& vehicle, int bonusCoins) {
+    const CargoVO* cargo = vehicle.Cargo();
+    if (!cargo || vehicle.IsSpecial()) {
+        return;
+    }
+    PriceList reward =
+        rules::WithCoinsMultiplied(WithDrops(cargo->price, Trigger::ON_VEHICLE_COLLECT, cargo->id),
+                                   Globals::BOOST_MULTIPLIER_BONUS_COINS);
+    if (bonusCoins > 0) {
+        reward.emplace_back(Globals::RESOURCE_COINS, bonusCoins);
+    }
+    LaunchFrom(*vehicle.vehicleSprite(), reward);
+}
+
+PriceList BonusManager::GenerateBonusForFriendAction(const GameFieldObjectPtr& object,
+                                                     std::string_view action) {
+    return LaunchFrom(*object, FriendActionForPlayer::GetBonus(action));
+}
+
+PriceList BonusManager::GenerateBonusForFriendBuilding(const GameFieldObjectPtr& object,
+                                                       std::string_view actionType, bool generateReputation) {
+    return LaunchFrom(*object,
+                      GenerateBonusForFriendBuildingInternal(object, actionType, generateReputation));
+}
+
+PriceList BonusManager::GenerateBonusForFriendBuildingInternal(const GameFieldObjectPtr& object,
+                                                               std::string_view actionType,
+                                                               bool generateReputation) {
+    PriceList reward;
+    if (generateReputation) {
+        reward.emplace_back(Globals::RESOURCE_REPUTATION,
+                            TruncateToUInt(Globals::BOOST_MULTIPLIER_REPUTATION));
+    }
+    if (actionType == "take_coins") {
+        reward.emplace_back(Globals::RESOURCE_COINS, kCoinsFromFriendsBuilding);
+    } else if (actionType == "take_experience") {
+        reward.emplace_back(Globals::RESOURCE_EXPERIENCE, 1);
+    } else if (actionType == "take_oil") {
+        reward.emplace_back(Globals::RESOURCE_OIL_CANISTER, 1);
+    }
+    return WithDrops(reward, Trigger::ON_NEIGHBOR_BUILDING_COLLECT, object->libraryItem()->id);
+}
+
+} // namespace brumvale
