@@ -48,6 +48,7 @@ public:
 private:
     void ApplyPhase();
     void DecideOnRain();
+    void SwitchLightsDownTo(int keep);
 
     MaterialsManager& _materials;
     float _dayTime = 0.0f;

@@ -23,7 +23,7 @@ public:
     const engine::MaterialPtr& NightLightsMaterial() const { return _nightLightSpritesMaterial; }
     const engine::MaterialPtr& FieldPopupMaterial() const { return _fieldPopupMaterial; }
     const engine::MaterialPtr& RainfallFXMaterial() const { return _rainfallFXMaterial; }
-    /// The beams of a pair of headlights, pointing right from the pivot.
+    /// The beam of one headlight, shining downward, with the pivot in its middle.
     engine::SpritePtr VehicleLightsSprite() const;
 
     /// 0 is night, 0.5 full day and 1 night again.

@@ -55,29 +55,34 @@ public:
     void OnWaterVehicleInitialized(const FieldVehiclePtr& ship);
 
     /// Null when it has never been made.
-    GameGroundSector* GetSector(int x, int y) const;
+    GameGroundSector* GetSector(int x, int y) const { return GetSector({x, y}); }
+    GameGroundSector* GetSector(Cell at) const;
     bool isSectorOpenedAt(int x, int y) const { return _openedSectorsCoordinates.contains({x, y}); }
 
     void OnCreate() override;
     void OnLateFrame() override;
 
 private:
-    bool IsSamplingDue() const;
-    void SampleView();
+    bool IsSamplingDue(const engine::Rect& view) const;
+    void SampleView(const engine::Rect& view);
     void BringIntoView(Cell at);
     GameGroundSector& TryShowSector(Cell at);
     void BuildWaterEffects(GameGroundSector& sector);
+    void ShowWaterEffects(Cell at, bool shown);
     void TryHideSector(Cell at);
-    void FillSectorWithSprite(GameGroundSector& sector, bool locked) const;
+    void FillSectorWithSprite(Cell at);
+    void RepaintSectors();
 
+    // game_ground_forest.cpp
     bool TryAddParticlesOnSector(GameGroundSector& sector);
     void AddTrailParticlesAt(GameGroundSector& sector);
     void checkForOpenedNeighbours(GameGroundSector& sector);
     void trimNeighboursParticles(Cell opened);
-    void TrimToward(GameGroundSector& sector, Cell opened);
+    void TrimToward(GameGroundSector& sector, Cell step);
     void ShowSectorsForSale();
     int getAdjacentSectorDirection(Cell at) const;
 
+    // game_ground_animals.cpp
     void InitAnimals();
     void TryAddAnimalsOnSector(GameGroundSector& sector);
     void SetSectorWithoutAnimals(Cell at);
@@ -95,6 +100,8 @@ private:
     std::set<Cell> _animalsSectors;
     /// To be checked for a for-sale plate at the end of the frame.
     std::set<Cell> _dirtySectors;
+    /// Their picture, or a neighbour's, has been set in this frame.
+    std::set<Cell> _sectorsToRepaint;
 
     /// The camera's view at the last sampling; none when the next must not wait.
     std::optional<engine::Rect> _sampledView;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/render/fwd.h"
+#include "fieldview/fwd.h"
 
 namespace brumvale {
 
@@ -32,6 +34,9 @@ public:
     static void ResetMaterialProperties(const engine::MaterialPtr& material);
 
 private:
+    void ShowDensity() const;
+
+    engine::Handle<GameViewPort> _viewPort;
     float _density = 0.0f;
     float _time = 0.0f;
     bool _started = false;

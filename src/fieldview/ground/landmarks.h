@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "fieldview/ground/sector_map.h"
+
+#include <vector>
+
+namespace brumvale {
+
+/// A picture that belongs to a fixed place of the map, such as the lighthouse or a palm of the island.
+struct Landmark {
+    const char* sprite;
+    /// In cells of the map.
+    engine::Vec2 at;
+};
+
+/// Those that a sector with this picture has.
+std::vector<Landmark> LandmarksIn(Cell sector, const SectorPicture& picture);
+
+} // namespace brumvale
