@@ -65,8 +65,7 @@ void RestartSession() {
 
 void VantrelGUI::openMessageWindow(const std::string& title, const std::string& text, const std::string& npc,
                                    bool child, engine::Callback closeCallback, bool /*canClose*/) {
-    UserInterface::Instance().ShowMessageWindow(title, StringUtils::EscapeLineBreak(text), npc, child,
-                                                std::move(closeCallback));
+    UserInterface::Instance().ShowMessageWindow(title, text, npc, child, std::move(closeCallback));
 }
 
 void VantrelGUI::openMessageNPCWindow(const MissionPtr& mission, const MessagePtr& msg,

@@ -34,8 +34,8 @@ Element Tag(std::string text, Tone tone) {
 
 template <class Mark>
 Element CornerTag(std::string text, Tone tone) {
-    constexpr float kTiltDegrees = 8.0f;
-    const Element tag = Tag(std::move(text), tone).Pin(anchor::kTopLeft, {-6, 0});
+    constexpr float kTiltDegrees = 4.0f;
+    const Element tag = Tag(std::move(text), tone).Height(30).Pin(anchor::kTopLeft, {-7, 2});
     tag.node().SetLocalRotation(kTiltDegrees);
     return tag.With<Mark>(tag.Get<engine::Label>());
 }

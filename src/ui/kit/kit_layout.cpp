@@ -24,7 +24,7 @@ constexpr float kRibbonMaxWidth = 760.0f;
 constexpr float kRibbonSideRoom = 44.0f;
 constexpr float kTabHeight = 62.0f;
 /// How far the selected tab reaches over the page's rim, to join it.
-constexpr float kTabOverlap = 7.0f;
+constexpr float kTabOverlap = 4.5f;
 
 Element Scroller(ScrollDirection direction, float width, float height) {
     const bool sideways = direction == ScrollDirection::Horizontal;

@@ -50,6 +50,10 @@ engine::Animator& WindowAnimation::animator() {
 
 void WindowAnimation::SetVisible(bool visible) {
     node().GetOrAdd<engine::Group>().SetInteractable(visible);
+    if (visible && animator().GetBool("Visible")) {
+        // Opened again from its own closing hook: only a change starts the clip that will report.
+        animator().SetBool("Visible", false);
+    }
     animator().SetBool("Visible", visible);
 }
 

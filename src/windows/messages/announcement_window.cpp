@@ -34,7 +34,7 @@ void AnnouncementWindow::Build() {
 void AnnouncementWindow::SetData(const std::string& url, const std::string& text, const std::string& title,
                                  engine::Callback closeCallback, bool fromMissionsList) {
     _picture->Load(url);
-    _text->SetText(StringUtils::EscapeLineBreak(text));
+    _text->SetText(StringUtils::Replace(text, "\\n", "\n"));
     SetTitle(title);
     _fromMissionsList = fromMissionsList;
     _closeCallback = std::move(closeCallback);

@@ -64,7 +64,7 @@ void MessageWindow::Build() {
 }
 
 void MessageWindow::SetText(std::string_view text) {
-    _text->SetText(StringUtils::EscapeLineBreak(text));
+    _text->SetText(StringUtils::Replace(text, "\\n", "\n"));
 }
 
 void MessageWindow::SetButtonText(std::string text) {

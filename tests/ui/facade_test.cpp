@@ -1,0 +1,67 @@
+#include "fieldview/camera/camera_controller.h"
+#include "fieldview/field_scene.h"
+#include "foundation/core/game.h"
+#include "missions/mission/message.h"
+#include "missions/mission/mission.h"
+#include "support/ui_test.h"
+#include "ui/facade/vantrel_gui.h"
+#include "ui/kit/kit.h"
+#include "ui/window/window_base.h"
+
+namespace brumvale {
+namespace {
+
+using FacadeTest = UiTest;
+
+class FittingPopup : public WindowBase, public IAutoFittingWindow {
+public:
+    void Build() override { anchor = MountPopup(kit::Popup(kit::Column().Size(300, 200))); }
+
+    engine::Handle<PopupAnchor> anchor;
+};
+
+TEST_F(FacadeTest, AnElementIsMadeOnceAndAgainOnlyIfItWasDestroyed) {
+    EXPECT_EQ(ui.Find<FittingPopup>(), nullptr);
+    const engine::Handle first(&ui.SingleWindow<FittingPopup>());
+    EXPECT_EQ(first, &ui.SingleWindow<FittingPopup>());
+    first->node().Destroy();
+    EXPECT_NE(first, &ui.SingleWindow<FittingPopup>());
+}
+
+TEST_F(FacadeTest, TheCameraPansUntilAPopupIsInsideTheBorder) {
+    FieldScene::Build();
+    Game::Facade::GetCameraController()->LookAt({0, 0, 0});
+    Step();
+    auto& popup = ui.SingleWindow<FittingPopup>();
+    popup.anchor->PointAtWorld(engine::Camera::Main().ScreenToWorld({40, 600}));
+    windows.OpenMain(popup);
+    Wait(3);
+    const engine::Rect window = engine::Widget::Of(popup.node()).ScreenRect();
+    const engine::Rect border = windows.GetInnerBorderWorldCorners();
+    EXPECT_NEAR(window.min.x, border.min.x, 3);
+    EXPECT_NEAR(window.max.y, border.max.y, 3);
+}
+
+TEST_F(FacadeTest, AMissionCountsItsMessagesUntilTheyAreClosed) {
+    const auto mission = std::make_shared<Mission>();
+    const auto words = std::make_shared<Message>();
+    const auto page = std::make_shared<Message>();
+    page->comix_url = "buildings/bakery_l1.png";
+    VantrelGUI::instance().openMessageNPCWindow(mission, words);
+    VantrelGUI::instance().openMessageNPCWindow(mission, page);
+    for (const int left : {2, 1}) {
+        Settle();
+        EXPECT_EQ(mission->messagesQueueLength, left);
+        Tap(Part("OkButton"));
+    }
+    EXPECT_EQ(mission->messagesQueueLength, 0);
+}
+
+TEST_F(FacadeTest, ACriticalErrorIsLoggedWithItsText) {
+    VantrelGUI::instance().openErrorMessageWindow("out of hay", "", true);
+    EXPECT_EQ(log.TakeErrors("error critical out of hay"), 1);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+}
+
+} // namespace
+} // namespace brumvale
