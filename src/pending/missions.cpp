@@ -17,6 +17,7 @@
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "missions/ui/mission_progress_badge.h"
+#include "ui/facade/vantrel_gui.h"
 
 namespace brumvale {
 
@@ -152,6 +153,7 @@ bool TargetChecker::Check(const LibraryItemPtr&, TargetTypeEnum) {
     return CheckWrongActionIsPossible();
 }
 bool TargetChecker::CheckWrongActionIsPossible() {
+    VantrelGUI::instance().killHelpArrow();
     return true;
 }
 
@@ -164,10 +166,14 @@ bool tutorial::TutorialManager::ShowNextTutorialArrow() {
 }
 void tutorial::TutorialManager::ContinueTutorial() {}
 void tutorial::TutorialManager::UpdateSuspendedArrow() {}
-void tutorial::TutorialManager::AbortCurrentTutorialEvents() {}
+void tutorial::TutorialManager::AbortCurrentTutorialEvents() {
+    VantrelGUI::instance().killHelpArrow();
+}
 
 void TutorialManager::ResetInstance() {}
-void TutorialManager::abortCurrentTutorialEvents() {}
+void TutorialManager::abortCurrentTutorialEvents() {
+    VantrelGUI::instance().killHelpArrow();
+}
 bool TutorialManager::isCurrTutorialObligatory() const {
     return false;
 }

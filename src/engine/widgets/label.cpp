@@ -68,7 +68,11 @@ std::string Label::PlainText() const {
 void Label::Invalidate() {
     _block.reset();
     _setting.reset();
-    widget().MarkDirty();
+    // In a box of a fixed size a text can change every frame without anything being laid out again.
+    const Vec2 box = widget().fixedSize();
+    if (box.x == kAuto || box.y == kAuto) {
+        widget().MarkDirty();
+    }
 }
 
 const TextBlock& Label::Block() {

@@ -10,6 +10,7 @@ class DustEffect;
 class FireworksShowTrigger;
 class FlyingBonusText;
 class ProductionEffect;
+class ProgressCounter;
 class SelectObjectPushAndWait;
 
 /// The pool of short-lived effects, and the animations that many nodes share. Whoever takes an effect
@@ -24,6 +25,11 @@ public:
     EffectFactoryItem& CoinCollectPopup();
     /// Holds a ParticleEmitter, and returns by itself.
     EffectFactoryItem& GrowEffect();
+
+    /// These two are for the interface, and return by themselves. The first has an Animator with the trigger
+    /// "Show".
+    EffectFactoryItem& Like();
+    ProgressCounter& GetProgressCounter();
 
     DustEffect& GetDustEffect();
     /// These two go on the interface, and return by themselves.

@@ -33,6 +33,8 @@ public:
 
     /// Takes the pointer's place and picks there; for a tool that is dragged over the field.
     void UpdateManual();
+    /// The same at a point that the pointer has passed.
+    void UpdateManual(engine::Vec2 screenPoint) { SetPointerPosition(screenPoint); }
     /// Empty, or the one display object that a tap means.
     std::vector<DisplayObjectPtr> ObjectsUnderCursor() const;
     /// The interface has taken a click; the field has nothing to undo.

@@ -17,14 +17,15 @@ namespace engine {
 class Animator;
 }
 
-class BalanceCounter;
 class ExperienceCounter;
 class GameEventButton;
 class HomeHudQuickPlant;
 class InfoPanel;
 class MissionProgressBadge;
 class OilCounter;
+class RollingNumber;
 class SafeHudElement;
+class SlidingPanel;
 class SmallHelpArrow;
 class TripTimer;
 
@@ -96,11 +97,13 @@ public:
 private:
     void BuildCounters();
     void BuildUseMode();
+    void BuildSideButtons();
     void BuildPanels();
     void BuildAnimations();
     void ApplyMode();
 
     void OnMissionsClick();
+    void ShowProgressBadge(const std::string& text, const MissionPtr& mission);
     /// Whether the HUD is in the mode that has the missions button; if not, it lets go of the small arrow.
     bool CanPointAtMissions();
     void ShowMissionsButton(const Mission& mission);
@@ -116,10 +119,11 @@ private:
 
     engine::Handle<ExperienceCounter> _experience;
     engine::Handle<OilCounter> _oil;
-    engine::Handle<BalanceCounter> _coins;
-    engine::Handle<BalanceCounter> _real;
+    engine::Handle<RollingNumber> _coins;
+    engine::Handle<RollingNumber> _real;
 
-    engine::Handle<engine::Node> _useMode;
+    engine::Handle<SlidingPanel> _useMode;
+    engine::Handle<SlidingPanel> _sideButtons;
     engine::Handle<HomeHudSelect> _buildModeSelect;
     engine::Handle<HomeHudBuild> _buildMode;
     engine::Handle<HomeHudBuildRoad> _buildModeRoad;
@@ -130,7 +134,9 @@ private:
     engine::Handle<engine::Node> _missionButtonHilighter;
     engine::Handle<SmallHelpArrow> _smallHelpArrow;
     engine::Handle<MissionProgressBadge> _missionProgressBadge;
+    engine::Handle<engine::Node> _eventButton;
     engine::Handle<GameEventButton> _gameEventButton;
+    engine::Handle<engine::Node> _safeButton;
     engine::Handle<SafeHudElement> _safeHudElement;
     engine::Handle<TripTimer> _tripTimer;
     engine::Handle<InfoPanel> _infoPanel;

@@ -10,6 +10,7 @@
 #include "transport/fwd.h"
 #include "ui/tutorial/target_type.h"
 
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -85,6 +86,17 @@ public:
     TargetTypeEnum TargetType() const { return _targetType; }
     const Target& TargetObject() const { return _targetObject; }
     const Context& ContextObject() const { return _contextObject; }
+    /// The target or the context if it is a T that still exists, else null.
+    template <class T>
+    std::shared_ptr<T> TargetAs() const {
+        return Lock<T>(_targetObject);
+    }
+    template <class T>
+    std::shared_ptr<T> ContextAs() const {
+        return Lock<T>(_contextObject);
+    }
+    /// The node that the vignette is to show for the target; null for a Point or a window.
+    engine::Node* TargetNode() const;
 
     /// The screen point at which an arrow on that side of the widget stands.
     static engine::Vec2 GetPosition(engine::Widget& rectangle, RotationEnum rotation);
@@ -108,6 +120,12 @@ public:
     void OnLateFrame() override;
 
 private:
+    template <class T, class Variant>
+    static std::shared_ptr<T> Lock(const Variant& held) {
+        const auto* link = std::get_if<std::weak_ptr<T>>(&held);
+        return link ? link->lock() : nullptr;
+    }
+
     void Attach(ModeEnum mode, engine::Node* container, RotationEnum rotation, bool canClick);
     void SetRotation(RotationEnum rotation);
     void SetCanClick(bool canClick);
@@ -115,6 +133,7 @@ private:
     engine::Vec3 WorldPoint() const;
     bool Expecting() const { return Visible() && !_suspended; }
     bool Matches(TargetTypeEnum targetType) const;
+    bool Judge(bool correct, std::string_view what, bool showVignette) const;
 
     engine::Handle<engine::Image> _image;
     engine::Handle<engine::Node> _container;

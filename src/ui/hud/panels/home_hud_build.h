@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/fwd.h"
 
+#include <optional>
 #include <string>
 
 namespace brumvale {
@@ -28,13 +29,17 @@ public:
     /// Stands on that screen point, or as near to it as it can while staying in sight.
     void StandAt(engine::Vec2 screenPoint);
 
+    void OnLateFrame() override { KeepInSight(); }
+
 private:
     void UpdatePlaceHolder();
+    void KeepInSight();
 
     engine::Handle<engine::Label> _textName;
     engine::Handle<engine::Node> _moveToWarehouseButton;
     engine::Handle<engine::Node> _destroyButton;
     engine::Handle<engine::Node> _placeHolder;
+    std::optional<engine::Vec2> _screenPoint;
 };
 
 } // namespace brumvale

@@ -21,12 +21,11 @@ public:
     void SetCanCancel(bool can);
 
 private:
-    void UpdateTexts();
+    void UpdatePriceText();
 
     engine::Handle<engine::Button> _confirmButton;
     engine::Handle<engine::Button> _cancelButton;
     engine::Handle<engine::Label> _priceText;
-    engine::Handle<engine::Label> _hintText;
     int _price = 0;
 };
 

@@ -17,8 +17,6 @@ public:
     void SetIntroText(const std::string& text);
 
 private:
-    void UpdateTexts();
-
     engine::Handle<engine::Label> _introText;
 };
 

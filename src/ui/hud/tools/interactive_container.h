@@ -9,10 +9,14 @@
 
 namespace brumvale {
 
+namespace engine {
+class Animator;
+}
+
 class InteractiveResource;
 
 /// A tool that appears at a crop and is dragged over the field: fertiliser for growing crops, a shovel for
-/// ripe ones. Each showing works on a crop once at most.
+/// ripe ones. Each showing works on a crop once at most; a click on the tool works on the crop it stands at.
 class InteractiveContainer : public engine::Component {
 public:
     enum class Mode { Fertilize, Harvest };
@@ -35,10 +39,12 @@ public:
 
 private:
     void Open(Mode mode, const GameFieldObjectPtr& firstHit, const std::string& hint);
+    void OnIconClick();
     void Fertilize(const GameFieldObjectPtr& crop);
     void Harvest(const GameFieldObjectPtr& crop);
 
     engine::Handle<InteractiveResource> _resourceIcon;
+    engine::Handle<engine::Animator> _animator;
     engine::Handle<engine::Label> _counter;
     engine::Handle<engine::Label> _hint;
     std::weak_ptr<LibraryItem> _resource;

@@ -1,0 +1,41 @@
+#include "ui/hud/counters/trip_timer.h"
+
+#include "foundation/util/utils.h"
+#include "transport/vehicles/vehicle_vo.h"
+#include "ui/hud/hud_kit.h"
+
+namespace brumvale {
+
+void TripTimer::Build() {
+    using namespace kit;
+    Element(node())
+        .With<engine::Stack>()
+        .Add(Pill(Icon("hud/trips"), Readout(130).Into(_timer)))
+        .PassPointer();
+}
+
+void TripTimer::OnNewTrip(const VehicleVOPtr& vehicle) {
+    _vehicle = vehicle;
+    StopTasks();
+    if (vehicle && node().activeInHierarchy()) {
+        StartTask(SecondsTicker());
+    } else {
+        node().SetActive(false);
+    }
+}
+
+void TripTimer::OnEnable() {
+    if (!_vehicle.expired()) {
+        StartTask(SecondsTicker());
+    }
+}
+
+engine::Task TripTimer::SecondsTicker() {
+    while (!_vehicle.expired() && _vehicle.lock()->timeLeft() > 0) {
+        _timer->SetText(Utils::secondsLeftToHuman3(_vehicle.lock()->timeLeft()));
+        co_await engine::Seconds(1.0f);
+    }
+    node().SetActive(false);
+}
+
+} // namespace brumvale

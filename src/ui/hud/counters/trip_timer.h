@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/widgets/fwd.h"
+#include "transport/fwd.h"
+
+namespace brumvale {
+
+/// Counts down the time that a vehicle's trip has left.
+class TripTimer : public engine::Component {
+public:
+    void Build();
+    /// Without a vehicle, or while it is hidden, it stops and hides.
+    void OnNewTrip(const VehicleVOPtr& vehicle);
+
+    void OnEnable() override;
+
+private:
+    engine::Task SecondsTicker();
+
+    engine::Handle<engine::Label> _timer;
+    std::weak_ptr<VehicleVO> _vehicle;
+};
+
+} // namespace brumvale

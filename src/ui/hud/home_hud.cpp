@@ -1,0 +1,173 @@
+#include "ui/hud/home_hud.h"
+
+#include "content/globals/vantrel_globals.h"
+#include "content/player/player_self.h"
+#include "engine/widgets/button.h"
+#include "field/geometry/iso_math.h"
+#include "field/object/game_field_object.h"
+#include "gameplay/controller/game_controller.h"
+#include "gameplay/oil/oil_refiller.h"
+#include "shop/safe/safe_hud_element.h"
+#include "transport/vehicles/vehicle_vo.h"
+#include "ui/hud/counters/experience_counter.h"
+#include "ui/hud/counters/oil_counter.h"
+#include "ui/hud/counters/rolling_number.h"
+#include "ui/hud/counters/trip_timer.h"
+#include "ui/hud/panels/home_hud_quick_plant.h"
+#include "ui/hud/panels/info_panel.h"
+#include "ui/hud/panels/sliding_panel.h"
+#include "ui/widgets/marks.h"
+
+namespace brumvale {
+namespace {
+
+void Slide(const engine::Component& panel, bool shown) {
+    panel.node().Get<SlidingPanel>()->SetShown(shown);
+}
+
+engine::Node* IconOf(const engine::Component& counter) {
+    return counter.node().Find("Icon");
+}
+
+} // namespace
+
+void HomeHud::Show() {
+    node().SetActive(true);
+}
+
+void HomeHud::Hide() {
+    _experience->Clear();
+    node().SetActive(false);
+}
+
+void HomeHud::OnGameInitialized() {
+    const GameController& game = GameController::Current();
+    _coins->JumpTo(game.getResourceValue(VantrelGlobals::RESOURCE_COINS));
+    _real->JumpTo(game.getResourceValue(VantrelGlobals::RESOURCE_MONEY));
+    _experience->Reset(game.playerSelf().level, game.getResourceValue(VantrelGlobals::RESOURCE_EXPERIENCE));
+    _oil->Reset(game.getResourceValue(VantrelGlobals::RESOURCE_OIL), game.GetOilRefiller().MaxValue());
+    UpdateMissionsBadge({});
+    UpdateShopBadge({});
+}
+
+void HomeHud::SetHudEnabled(bool enabled) {
+    _hudEnabled = enabled;
+    for (const engine::Handle<engine::Button>& button : _buttons) {
+        button->SetInteractable(enabled);
+    }
+    HideGameEventButton();
+}
+
+void HomeHud::SetCoins(std::int64_t value) {
+    _coins->RollTo(value);
+}
+
+void HomeHud::SetReal(std::int64_t value) {
+    _real->RollTo(value);
+}
+
+void HomeHud::SetLevel(int level) {
+    _experience->SetLevel(level);
+}
+
+void HomeHud::UpdateExperience(int value, bool updateMinAndMax) {
+    _experience->UpdateExperience(value, updateMinAndMax);
+}
+
+void HomeHud::UpdateOil(int value, int max, std::uint32_t secondsLeft) {
+    _oil->Update(value, max, secondsLeft);
+}
+
+void HomeHud::SetFreeOilFinishTime(std::uint32_t finishTime) {
+    _oil->SetFreeOilFinishTime(finishTime);
+}
+
+void HomeHud::UpdateMissionsBadge(const std::string& text) {
+    _missionsBadge->SetValue(text);
+}
+
+void HomeHud::UpdateShopBadge(const std::string& text) {
+    _shopBadge->SetValue(text);
+}
+
+void HomeHud::SetSafeEnabled(bool enabled) {
+    _safeButton->SetActive(enabled);
+}
+
+void HomeHud::UpdateSafeValue(int amount) {
+    _safeHudElement->SetSafeValue(amount);
+}
+
+void HomeHud::SetMode(ModeEnum mode) {
+    _mode = mode;
+    ApplyMode();
+}
+
+void HomeHud::ApplyMode() {
+    _infoPanel->node().SetActive(false);
+    _useMode->SetShown(_mode == ModeEnum::Use);
+    _sideButtons->SetShown(_mode == ModeEnum::Use);
+    Slide(*_buildModeSelect, _mode == ModeEnum::BuildSelect);
+    Slide(*_buildModeRoad, _mode == ModeEnum::BuildRoad);
+    _buildMode->node().SetActive(_mode == ModeEnum::Build);
+    RefreshSmallHelpArrow();
+    if (_mode == ModeEnum::Build) {
+        _buildMode->ShowAnimation();
+    }
+    if (_mode == ModeEnum::QuickPlant) {
+        _quickPlantPanel->Initialize();
+    } else {
+        _quickPlantPanel->Close();
+    }
+}
+
+void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
+    if (object) {
+        const engine::Vec3 above(
+            0.0f, VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY()), 0.0f);
+        _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above));
+    }
+}
+
+void HomeHud::OnCameraTranslate() {
+    if (const GameController* game = GameController::instance()) {
+        OnObjectInHandPositionUpdated(game->objectInHand());
+    }
+}
+
+void HomeHud::ShowTripTimer(const VehicleVOPtr& vehicle) {
+    const bool running = vehicle && vehicle->timeLeft() > 0;
+    _tripTimer->node().SetActive(running);
+    _tripTimer->OnNewTrip(running ? vehicle : nullptr);
+}
+
+void HomeHud::ShowInfoPanel(const std::optional<std::string>& text, const std::string& actionText,
+                            engine::Callback callback) {
+    if (!text) {
+        _infoPanel->Hide();
+        return;
+    }
+    _infoPanel->Show();
+    _infoPanel->SetText(*text);
+    _infoPanel->HandlerClick = std::move(callback);
+    _infoPanel->SetActionText(actionText);
+}
+
+engine::Node* HomeHud::GetTargetTransform(BonusTargetType type) {
+    switch (type) {
+    case BonusTargetType::Money:
+        return IconOf(*_real);
+    case BonusTargetType::Coins:
+        return IconOf(*_coins);
+    case BonusTargetType::Experience:
+        return IconOf(*_experience);
+    case BonusTargetType::Oil:
+        return IconOf(*_oil);
+    case BonusTargetType::Safe:
+        return &_safeHudElement->GetBonusTarget();
+    default:
+        return InventoryButton.get();
+    }
+}
+
+} // namespace brumvale

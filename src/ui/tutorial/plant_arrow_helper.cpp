@@ -1,0 +1,25 @@
+#include "ui/tutorial/plant_arrow_helper.h"
+
+#include "field/geometry/iso_math.h"
+#include "ui/hud/hud_kit.h"
+
+namespace brumvale {
+
+void PlantArrowHelper::Build() {
+    constexpr float kScale = 0.75f;
+    kit::Element(node()).Size(0).Add(kit::BobbingArrow(kScale));
+}
+
+void PlantArrowHelper::SetTarget(engine::Node* target) {
+    _target = target;
+}
+
+void PlantArrowHelper::OnLateFrame() {
+    if (_target) {
+        // From the bed's corner to its middle, and one level up.
+        const engine::Vec3 point = _target->worldPosition() + IsoMath::ToWorld(1.0f, 1.0f, 1.0f);
+        engine::Widget::Of(node()).SetScreenPosition(IsoMath::ToScreen(point));
+    }
+}
+
+} // namespace brumvale
