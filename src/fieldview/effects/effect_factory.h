@@ -9,6 +9,7 @@ namespace brumvale {
 class DustEffect;
 class FireworksShowTrigger;
 class FlyingBonusText;
+class FloatingTimer;
 class ProductionEffect;
 class ProgressCounter;
 class SelectObjectPushAndWait;
@@ -39,6 +40,8 @@ public:
     SelectObjectPushAndWait& GetSelectObjectPushAndWait();
     /// A new show under `parent`; it is not pooled.
     FireworksShowTrigger& FireworksShow(engine::Node& parent);
+
+    FloatingTimer& GetFloatingTimer();
 
     void ReturnToCache(EffectFactoryItem& item);
 

@@ -2,6 +2,8 @@
 
 #include "field/geometry/iso_math.h"
 #include "fieldview/camera/camera_controller.h"
+#include "fieldview/effects/effect_factory.h"
+#include "fieldview/effects/floating_timer.h"
 #include "foundation/core/game.h"
 #include "missions/field/mission_popup.h"
 #include "missions/help/can_buy_sectors.h"
@@ -15,6 +17,9 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+
+/// A second tap on a crop keeps its timer up this much longer; further taps do not add up.
+constexpr float kTimerExtraSeconds = 1.0f;
 
 /// How far `inner` sticks out of `outer`, with the sign of the side.
 Vec2 Overshoot(const Rect& inner, const Rect& outer) {
@@ -76,6 +81,17 @@ void UserInterface::FitWindow(const StackItem& item) {
         const Vec2 move(IsoMath::ScreenToWorld(Overshoot(window, border)) -
                         IsoMath::ScreenToWorld(Vec2(0.0f)));
         camera->SmoothLookAt(camera->currentPosition() + engine::Vec3(move, 0.0f));
+    }
+}
+
+void UserInterface::AddFloatingTimer(const GameFieldObjectPtr& gameFieldObject) {
+    FloatingTimer* shown = FloatingTimer::GetShown(gameFieldObject);
+    if (!shown) {
+        FloatingTimer& timer = EffectFactory::Instance().GetFloatingTimer();
+        timer.node().SetParent(&OnFieldLayer());
+        timer.Show(gameFieldObject);
+    } else if (shown->extraDuration() < kTimerExtraSeconds) {
+        shown->AddDuration(kTimerExtraSeconds);
     }
 }
 
