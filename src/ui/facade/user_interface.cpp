@@ -44,10 +44,11 @@ void UserInterface::OnCreate() {
 
     layer("OnField").Into(_onFieldTransform);
     layer("Hud").With<SafeAreaResizer>().Into(_hudTransform);
+    // Below the windows, because the consent window opens over it.
+    layer("Loading").Into(_loadingTransform);
     _windowsManager = WindowsManager::Instance();
     kit::Element(_windowsManager->node()).Named("WindowsManager").Under(node());
     layer("Bonuses").Into(_bonusesLayer);
-    layer("Loading").Into(_loadingTransform);
     layer("TopLevelWindows").Into(_topLevelWindowsTransform);
     layer("Disabled").Hidden().Into(_disabledTransform);
 

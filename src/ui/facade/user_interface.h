@@ -50,9 +50,9 @@ public:
     engine::Node& OnFieldLayer() const { return *_onFieldTransform; }
     /// Keeps to the safe area.
     engine::Node& HudLayer() const { return *_hudTransform; }
+    engine::Node& LoadingLayer() const { return *_loadingTransform; }
     /// For flying rewards, above the windows.
     engine::Node& BonusesLayer() const { return *_bonusesLayer; }
-    engine::Node& LoadingLayer() const { return *_loadingTransform; }
     /// For the start-up panels.
     engine::Node& TopLevelWindowsLayer() const { return *_topLevelWindowsTransform; }
     /// Never shown: where windows are made.

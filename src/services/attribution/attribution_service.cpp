@@ -1,0 +1,22 @@
+#include "services/attribution/attribution_service.h"
+
+#include "engine/core/log.h"
+
+namespace brumvale::services {
+namespace {
+
+/// Stands in for the attribution service. It contacts nobody, so no campaign is ever found.
+class LocalAttributionService final : public AttributionService {
+public:
+    void Initialize(const std::string& storePackageId, const std::string& /*developerKey*/) override {
+        engine::LogInfo("Attribution: {} was installed without a campaign", storePackageId);
+    }
+};
+
+} // namespace
+
+AttributionService& AttributionService::Get() {
+    return engine::Scene::Get<LocalAttributionService>();
+}
+
+} // namespace brumvale::services

@@ -1,0 +1,55 @@
+#include "ui/startup/login_panel.h"
+
+#include "content/texts/local_texts.h"
+#include "server/social/social_network.h"
+#include "ui/facade/user_interface.h"
+#include "ui/kit/kit.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kLift = 22.0f;
+constexpr float kTextWidth = 820.0f;
+
+} // namespace
+
+void LoginPanel::Build() {
+    using namespace kit;
+    const Element panel = Dialog(
+        {}, Column(Paragraph(LocalTexts::LoginText(), kTextWidth).TextAlign(Align::Center),
+                   Row(Button(LocalTexts::Login(), Tone::Info, {this, &LoginPanel::OnFacebookLogin})
+                           .Named("FacebookButton"),
+                       Button(LocalTexts::GuestLogin(), Tone::Primary, {this, &LoginPanel::OnGuestLogin})
+                           .Named("GuestButton"))));
+    panel.node().FindByName("CloseButton")->DestroyNow();
+    Element(node()).Fill().Add(panel.Pin(anchor::kBottom, {0, kLift}));
+}
+
+void LoginPanel::ShowPanel(Callback callback) {
+    _callback = std::move(callback);
+    node().SetActive(true);
+}
+
+void LoginPanel::HidePanel() {
+    node().SetActive(false);
+}
+
+void LoginPanel::OnFacebookLogin() {
+    _callback(SocialNetworkCode::Fb);
+}
+
+void LoginPanel::OnGuestLogin() {
+    _callback(SocialNetworkCode::Guest);
+}
+
+void UserInterface::ShowLoginPanel(engine::Delegate<const std::string&> callback) {
+    Obtain<LoginPanel>(TopLevelWindowsLayer()).ShowPanel(std::move(callback));
+}
+
+void UserInterface::HideLoginPanel() {
+    if (LoginPanel* panel = Find<LoginPanel>()) {
+        panel->HidePanel();
+    }
+}
+
+} // namespace brumvale
