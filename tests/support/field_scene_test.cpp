@@ -5,6 +5,7 @@
 #include "content/reset.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
+#include "field/extensions/connectable.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
@@ -89,6 +90,7 @@ GameFieldObjectPtr FieldSceneTest::Load(std::string_view line) {
     const auto object =
         std::make_shared<GameFieldObject>(Library::instance().getItemById(parameters.front()));
     EXPECT_TRUE(field->parseAndAddObject(object, field->getObjectsCount() + 1, parameters)) << line;
+    GameFieldObjectConnectable::onObjectAdded(object, *field);
     return object;
 }
 

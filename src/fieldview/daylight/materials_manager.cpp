@@ -34,8 +34,8 @@ Gradient ThroughTheDay(Color night) {
             {1.0f, night}};
 }
 
-const Gradient kDayLightGradient = ThroughTheDay(Color::Hex(0x7486d4, 0.66f));
-const Gradient kDeepForestGradient = ThroughTheDay(Color::Hex(0x6074c0));
+const Gradient kDayLightGradient = ThroughTheDay(Color::Hex(0x8497de, 0.66f));
+const Gradient kDeepForestGradient = ThroughTheDay(Color::Hex(0x687ec6));
 const Gradient kWaterParticlesGradient = ThroughTheDay(Color::Hex(0x93a9e8, 0.8f));
 
 } // namespace

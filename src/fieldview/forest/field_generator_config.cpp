@@ -4,7 +4,7 @@ namespace brumvale {
 
 // The pictures are in data/art/ground/forest.art.
 FieldGeneratorConfig FieldGeneratorConfig::MixedForest() {
-    return {.Density = 0.45f,
+    return {.Density = 0.4f,
             .Elements = {
                 {"forest/fir_tall", 4, 1.0f},
                 {"forest/fir", 3, 1.0f},

@@ -198,7 +198,7 @@ void GameGround::SetIslandState(IslandStateEnum state) {
 
 void GameGround::BuildWaterEffects(GameGroundSector& sector) {
     const Cell at = sector.coordinates();
-    const SectorWaterEffectsData water = SectorMap::WaterOf(at);
+    const SectorWaterEffectsData water = SectorMap::GetWaterEffectsByCoords(at);
     if (!water.surfCount.empty()) {
         const std::vector<SurfClip> clips = SurfClip::Along(at, water.surfCount.size());
         for (size_t i = 0; i < clips.size(); ++i) {

@@ -15,7 +15,7 @@ using Landmarks = std::vector<Landmark>;
 
 const Landmarks kHarbor{
     {"landmarks/lighthouse", {52.6f, -14.4f}}, {"landmarks/sea_rocks", {54.6f, -13.2f}},
-    {"landmarks/jetty", {47.6f, -10.8f}},      {"landmarks/rowing_boat", {47.6f, -6.6f}},
+    {"landmarks/driftwood", {47.4f, -11.2f}},  {"landmarks/rowing_boat", {47.6f, -6.6f}},
     {"landmarks/jetty", {42.2f, 3.0f}},        {"landmarks/sailing_boat", {45.2f, 4.6f}},
     {"landmarks/buoy_red", {54.5f, -6.0f}},    {"landmarks/buoy_green", {54.5f, 10.5f}},
     {"landmarks/parasol_red", {44.2f, 10.4f}}, {"landmarks/parasol_blue", {46.4f, 13.6f}},

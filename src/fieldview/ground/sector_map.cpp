@@ -49,7 +49,7 @@ bool IsIsland(Cell sector) {
     return VantrelGlobals::ISLAND_ENABLED && kIsland.Contains(sector);
 }
 
-SectorPicture IslandPicture(Cell sector, GameGround::IslandStateEnum state) {
+SectorPicture GetSectorIslandSprite(Cell sector, GameGround::IslandStateEnum state) {
     const int index = GetIslandIndex(sector);
     switch (state) {
     case GameGround::IslandStateEnum::Locked:
@@ -74,7 +74,7 @@ SectorPicture PictureOf(Cell sector, bool locked, GameGround::IslandStateEnum is
         return {sector.y >= kFirstOpenRoadY && sector.y <= kLastOpenRoadY ? Kind::Road : Kind::RoadWall};
     }
     if (sector.x >= DeepSeaX) {
-        return IsIsland(sector) ? IslandPicture(sector, island) : SectorPicture{Kind::Water};
+        return IsIsland(sector) ? GetSectorIslandSprite(sector, island) : SectorPicture{Kind::Water};
     }
     if (kHarbor.Contains(sector)) {
         const Cell fromLast = kHarbor.last() - sector;
@@ -86,7 +86,7 @@ SectorPicture PictureOf(Cell sector, bool locked, GameGround::IslandStateEnum is
     return {Kind::Filler, 0, locked};
 }
 
-SectorWaterEffectsData WaterOf(Cell sector) {
+SectorWaterEffectsData GetWaterEffectsByCoords(Cell sector) {
     if (sector.x >= DeepSeaX) {
         return IsIsland(sector) ? LookUp(kIslandWater, sector) : kSea;
     }

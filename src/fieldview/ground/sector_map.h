@@ -53,7 +53,7 @@ inline constexpr CellRect kIsland = CellRect::Between(8, 2, 11, 5);
 inline constexpr int kCoastKinds = 5;
 
 SectorPicture PictureOf(Cell sector, bool locked, GameGround::IslandStateEnum island);
-SectorWaterEffectsData WaterOf(Cell sector);
+SectorWaterEffectsData GetWaterEffectsByCoords(Cell sector);
 /// Which of the coast's shapes that row has.
 int CoastKindOf(int y);
 /// -1 off the island.

@@ -11,6 +11,8 @@
 #include "fieldview/ground/landmarks.h"
 #include "foundation/core/game.h"
 
+#include <glm/common.hpp>
+
 namespace brumvale {
 namespace {
 
@@ -37,6 +39,7 @@ constexpr float kFringeOutside = 0.6f;
 constexpr float kPegsFromSide = 0.35f;
 constexpr float kPegsWidth = 0.25f;
 constexpr float kFootpathWidth = 1.5f;
+constexpr Vec2 kPlateAt{3.0f, 3.0f};
 
 constexpr CellRect kCityPark = CellRect::Between(-5, 6, -4, 7);
 constexpr Rect kAirfield{{83.0f, 25.0f}, {86.6f, 37.4f}};
@@ -69,11 +72,7 @@ public:
 
     void PaintFringes(SectorSides sides) {
         GroundMesh fringe("ground/meadow_edge", _sector);
-        for (int side = 0; side < Direction::kCount; ++side) {
-            if (sides[side]) {
-                AddAlongSide(fringe, side, -kFringeInside, kFringeOutside);
-            }
-        }
+        AddBorder(fringe, sides, -kFringeInside, kFringeOutside);
         Show(fringe, GroundLayer::Fringes);
     }
 
@@ -81,7 +80,7 @@ public:
         if (IsRoad()) {
             const Vec2 margin(kRoadMargin, 0.0f);
             Lay(_picture.kind == Kind::Road ? "ground/road" : "ground/road_railed",
-                {_area.min + margin, _area.max - margin});
+                {_area.min + margin, _area.max - margin}, GroundLayer::Markings);
         } else if (_picture.kind == Kind::Adjacent) {
             PaintPlot();
         } else if (_picture.HasShore()) {
@@ -90,7 +89,7 @@ public:
             PaintParkQuarter();
         }
         if (_picture.kind == Kind::IslandUnlocked && kAirfield.Overlaps(_area)) {
-            Lay("ground/airfield", kAirfield);
+            Lay("ground/airfield", kAirfield, GroundLayer::Trails);
         }
     }
 
@@ -137,33 +136,44 @@ private:
         }
     }
 
-    /// A band between two distances outward from a side, as far as that is on land.
-    void AddAlongSide(GroundMesh& mesh, int side, float from, float to) const {
+    /// A band along these sides, between two distances outward from them.
+    void AddBorder(GroundMesh& mesh, SectorSides sides, float from, float to) const {
+        for (int side = 0; side < Direction::kCount; ++side) {
+            if (sides[side]) {
+                AddAlongSide(mesh, side, sides, from, to);
+            }
+        }
+    }
+
+    /// It is mitred where it meets another of the sides, and ends at the shore.
+    void AddAlongSide(GroundMesh& mesh, int side, SectorSides sides, float from, float to) const {
         const Vec2 outward = IsoMath::ToVector2(Direction::getCoordsByDirection(side));
-        const Vec2 along(std::abs(outward.y), std::abs(outward.x));
+        const bool alongX = outward.x == 0.0f;
+        const Vec2 along = alongX ? Vec2(1.0f, 0.0f) : Vec2(0.0f, 1.0f);
         const Vec2 start = _area.center() + (outward - along) * (kSize / 2.0f);
         const float land = _picture.HasShore() ? Shoreline::CrossingsAt(start.y).front() - start.x : kSize;
-        if (land > 0.0f) {
-            const float length = along.x > 0.0f ? std::min(land, kSize) : kSize;
-            const Vec2 end = start + along * length;
-            mesh.AddQuad(
-                {start + outward * from, start + outward * to, end + outward * to, end + outward * from},
-                {Vec2(0.0f), {1.0f, length / kSize}});
+        if (land <= 0.0f) {
+            return;
         }
+        const float length = alongX ? std::min(land, kSize) : kSize;
+        const Vec2 end = start + along * length;
+        const Vec2 outAtStart = sides[alongX ? Direction::NW : Direction::NE] ? outward - along : outward;
+        const Vec2 outAtEnd = sides[alongX ? Direction::SE : Direction::SW] ? outward + along : outward;
+        mesh.AddQuad(
+            {start + outAtStart * from, start + outAtStart * to, end + outAtEnd * to, end + outAtEnd * from},
+            {Vec2(0.0f), {1.0f, length / kSize}});
     }
 
     /// Land for sale is pegged out, and a footpath leads from the farm to its plate.
     void PaintPlot() {
         GroundMesh pegs("ground/plot_line", _sector);
-        for (int side = 0; side < Direction::kCount; ++side) {
-            AddAlongSide(pegs, side, -kPegsFromSide - kPegsWidth, -kPegsFromSide);
-        }
+        AddBorder(pegs, SectorSides().set(), -kPegsFromSide - kPegsWidth, -kPegsFromSide);
         Show(pegs, GroundLayer::Markings);
 
         const Vec2 outward = IsoMath::ToVector2(Direction::getCoordsByDirection(_picture.index));
         const Vec2 across = Vec2(outward.y, outward.x) * (kFootpathWidth / 2.0f);
-        const Vec2 plate = _area.center();
-        const Vec2 gate = plate + outward * (kSize / 2.0f);
+        const Vec2 plate = _area.min + kPlateAt;
+        const Vec2 gate = glm::clamp(plate + outward * kSize, _area.min, _area.max);
         GroundMesh path("ground/footpath", _sector);
         path.AddQuad({plate - across, plate + across, gate + across, gate - across});
         Show(path, GroundLayer::Markings);
@@ -186,11 +196,11 @@ private:
     }
 
     /// This sector's share of a picture that covers `whole`.
-    void Lay(std::string_view sprite, const Rect& whole) {
+    void Lay(std::string_view sprite, const Rect& whole, GroundLayer layer) {
         const Rect share = whole.Intersection(_area);
         GroundMesh mesh(sprite, _sector);
         mesh.AddRect(share, PartOf(whole, share));
-        Show(mesh, GroundLayer::Markings);
+        Show(mesh, layer);
     }
 
     void Show(GroundMesh& mesh, GroundLayer layer) {

@@ -75,10 +75,11 @@ const Line& HarborLine() {
 /// Encloses the field's island areas.
 const Line& IslandLine() {
     static const Line line = [] {
-        std::vector<Vec2> ring{{87.9f, 27},    {87.9f, 31}, {87.9f, 35},    {88, 38.9f},    {85, 40.2f},
-                               {81.5f, 38.7f}, {78, 40},    {74.5f, 39.9f}, {71, 40},       {68.6f, 37},
-                               {68.2f, 33},    {67.8f, 29}, {66.8f, 25},    {67.8f, 21.2f}, {71.6f, 20.6f},
-                               {75.4f, 22},    {79, 19.4f}, {82.4f, 22},    {85.8f, 21.8f}, {88, 23.8f}};
+        // It begins on the far side, where no surf would be cut in two.
+        std::vector<Vec2> ring{{67.8f, 21.2f}, {71.6f, 20.6f}, {75.4f, 22},    {79, 19.4f}, {82.4f, 22},
+                               {85.8f, 21.8f}, {88, 23.8f},    {87.9f, 27},    {87.9f, 31}, {87.9f, 35},
+                               {88, 38.9f},    {85, 40.2f},    {81.5f, 38.7f}, {78, 40},    {74.5f, 39.9f},
+                               {71, 40},       {68.6f, 37},    {68.2f, 33},    {67.8f, 29}, {66.8f, 25}};
         const std::vector<Vec2> lead(ring.begin(), ring.begin() + 3);
         ring.insert(ring.end(), lead.begin(), lead.end());
         return Spline(ring, 9);
