@@ -39,9 +39,10 @@ void TakeAway(const GameFieldObjectPtr& road) {
 
 bool Buy(const GameFieldObjectPtr& road) {
     GameController& game = GameController::Current();
-    if (!road || !game.checkCanBuy(road->libraryItem(), false, true)) {
+    if (!road || !game.checkCanBuy(road->libraryItem(), false, false)) {
         return false;
     }
+    game.checkCanBuy(road->libraryItem(), false, true);
     road->generateObjectId();
     SetLook(*road, DisplayObject::CLEAR_FILTERS);
     road->killOutline();

@@ -1,0 +1,143 @@
+#include "content/catalogue/shop_data.h"
+#include "field/layout/initial_field_data.h"
+#include "fieldview/ground/game_ground.h"
+#include "support/pointer_game_test.h"
+
+namespace brumvale {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+constexpr Cell kFree{12, 10};
+constexpr Cell kOnTheRoad{10, 10};
+
+class Building : public PointerGameTest {
+protected:
+    Building() {
+        Hold(Globals::RESOURCE_COINS, 10'000);
+        Hold(Globals::RESOURCE_OIL, 10);
+    }
+};
+
+TEST_F(Building, APurchaseIsPaidAndSentOnlyOnceItFits) {
+    ASSERT_TRUE(Buy("house_1"));
+    CarryTo(kOnTheRoad);
+    root().BuildConfirmClick();
+    EXPECT_TRUE(game().objectInHand());
+    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 10'000);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    CarryTo(kFree);
+    root().BuildConfirmClick();
+    EXPECT_THAT(Sent(), ElementsAre(MatchesRegex("buy_field_object otype=house_1 oid=1001 x=12 y=10 "
+                                                 "params=12.10.1.17000000[0-9]+ optime")));
+    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 10'000 - Item("house_1")->shopData->price.at(0).cnt);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, ASeriesGoesOnUntilTheCoinsRunOut) {
+    Hold(Globals::RESOURCE_COINS, 5);
+    ASSERT_TRUE(Buy("wheat"));
+    root().BuildConfirmClick();
+    ASSERT_TRUE(game().objectInHand());
+    root().BuildConfirmClick();
+
+    EXPECT_THAT(Sent(), ElementsAre(StartsWith("buy_field_object"), StartsWith("buy_field_object")));
+    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 1);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, ALiftedObjectGoesBackOnCancelAndWhenAnotherIsBought) {
+    const GameFieldObjectPtr well = Find("well");
+    const Cell home = well->cell();
+    Lift(well);
+    CarryTo(kFree);
+    root().BuildCancelClick();
+    Step(40);
+    EXPECT_TRUE(IsIdle());
+    EXPECT_EQ(game().field().Mask().GetObjectAt(home), well);
+    EXPECT_EQ(well->x(), IsoMath::ToWorld(home).x);
+    EXPECT_EQ(well->y(), IsoMath::ToWorld(home).y);
+
+    Lift(well);
+    ASSERT_TRUE(Buy("wheat"));
+    EXPECT_EQ(game().field().Mask().GetObjectAt(home), well);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(Building, AStoredBuildingComesBackOpenAndABadCellKeepsItInHand) {
+    const GameFieldObjectPtr house = Add("house_1|12|14|3|0");
+    Add("depot_l1|16|0|3|0");
+    Lift(house);
+    game().moveObjectToWarehouseFromField(house);
+    EXPECT_THAT(Sent(), Contains("move_to_warehouse oid=1001 optime"));
+    EXPECT_EQ(Held("house_1:finished"), 1);
+    EXPECT_TRUE(IsIdle());
+
+    game().UseInventoryObject(Item("house_1"), {});
+    CarryTo(kOnTheRoad);
+    root().BuildConfirmClick();
+    ASSERT_TRUE(game().objectInHand());
+    EXPECT_EQ(game().gameMode(), Globals::MODE_BUILD);
+    EXPECT_EQ(game().buildMode(), Globals::BUILD_MODE_INVENTORY);
+
+    CarryTo(kFree);
+    root().BuildConfirmClick();
+    EXPECT_THAT(Sent(), ElementsAre(StartsWith("place_field_object otype=house_1 oid=1003 x=12 y=10 "
+                                               "params=12|10|3|")));
+    EXPECT_EQ(Held("house_1:finished"), 0);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, AFactoryCanBeDestroyedUnlessItIsTheLastOrTheTankIsEmpty) {
+    const GameFieldObjectPtr mill = Find("wheat_mill_l1");
+    EXPECT_FALSE(game().canDestroyObject(mill, false));
+    Add("wheat_mill_l1|12|14|3|0");
+    Lift(mill);
+    Hold(Globals::RESOURCE_OIL, 0);
+    EXPECT_FALSE(game().canDestroyObject(mill, false));
+
+    Hold(Globals::RESOURCE_OIL, 1);
+    const int experience = Held(Globals::RESOURCE_EXPERIENCE);
+    game().destroyObject(mill);
+    EXPECT_THAT(Sent(), Contains("destroy_field_object oid=30 optime"));
+    EXPECT_EQ(Held(Globals::RESOURCE_OIL), 0);
+    EXPECT_EQ(Held(Globals::RESOURCE_EXPERIENCE), experience + 1);
+    EXPECT_EQ(FindAll("wheat_mill_l1").size(), 1u);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, LandCostsWhatItsNumberSays) {
+    Globals::ExtensionPricesCoins = {100, 20'000};
+    ASSERT_TRUE(game().buyExtension(1, Globals::RESOURCE_COINS, 16, 0));
+    EXPECT_THAT(Sent(), ElementsAre("buy_extension_for_coins idx=1 price=100 oid=1001 x=16 y=0 optime"));
+    EXPECT_TRUE(game().field().isSectorBuyed(16, 0));
+    EXPECT_EQ(Held(Globals::RESOURCE_OPENED_TERRITORY), 1);
+
+    EXPECT_FALSE(game().buyExtension(2, Globals::RESOURCE_COINS, 16, 8));
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 9'900);
+}
+
+TEST_F(Building, GoodsAreBoughtAndUsedWithThePacketsThatTheServerExpects) {
+    Hold(Globals::RESOURCE_MONEY, 1000);
+    EXPECT_TRUE(Buy(Globals::RESOURCE_OIL_CANISTER));
+    EXPECT_TRUE(game().buyBoosters(1));
+    EXPECT_THAT(Sent(), ElementsAre("buy_into_inventory otype=item_oil_canister params=default",
+                                    "buy_boosters_for_money idx=1 optime"));
+
+    game().UseInventoryObject(Item(Globals::RESOURCE_OIL_CANISTER), {});
+    EXPECT_THAT(Sent(), Contains("use_object otype=item_oil_canister optime"));
+    EXPECT_GT(Held(Globals::RESOURCE_OIL), 10);
+
+    Hold(Globals::RESOURCE_MONEY, 9);
+    EXPECT_FALSE(game().BuyOil(2, {}));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+} // namespace
+} // namespace brumvale
