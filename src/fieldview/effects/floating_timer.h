@@ -1,20 +1,43 @@
 #pragma once
 
+#include "engine/widgets/fwd.h"
 #include "field/fwd.h"
 #include "fieldview/effects/effect_factory_item.h"
 
 namespace brumvale {
 
-/// The bubble over a growing crop that tells the time left.
+/// The plate on the interface that follows a growing crop and says how long it still needs. It goes by
+/// itself, after its "Show" animation and any time that was added.
 class FloatingTimer : public EffectFactoryItem {
 public:
-    /// The timer that is up for the crop, or null.
+    FloatingTimer() : EffectFactoryItem(kUntilReturned) {}
+
+    /// The crop's timer, unless it has begun to hide; else null.
     static FloatingTimer* GetShown(const GameFieldObjectPtr& crop);
 
     void Show(const GameFieldObjectPtr& crop);
-    /// Seconds for which it stays up beyond its usual time.
-    float extraDuration() const;
-    void AddDuration(float seconds);
+    void UpdateTimer();
+    void HideAnimation();
+
+    /// In seconds.
+    void AddDuration(float seconds) { _extraDuration += seconds; }
+    float extraDuration() const { return _extraDuration; }
+    float PreferredHeight() const;
+
+    using EffectFactoryItem::OnCreate;
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    engine::Task Refresh();
+    void Follow();
+    void OnAnimationFinish();
+
+    engine::Handle<engine::Label> _text;
+    engine::Handle<GameFieldObject> _gameFieldObject;
+    engine::TaskHandle _refresh;
+    bool _showAnimation = false;
+    float _extraDuration = 0.0f;
 };
 
 } // namespace brumvale

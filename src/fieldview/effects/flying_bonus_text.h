@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "engine/widgets/fwd.h"
 #include "fieldview/effects/effect_factory_item.h"
 
 namespace brumvale {
@@ -8,10 +9,20 @@ namespace brumvale {
 /// A line such as "+3 Wheat" that rises from where something was gained or spent.
 class FlyingBonusText : public EffectFactoryItem {
 public:
+    FlyingBonusText() : EffectFactoryItem(kUntilReturned) {}
+
     /// The item may be null. Later lines of a batch, by `idx`, rise more slowly.
     void StartFly(const LibraryItemPtr& item, int value, int idx);
     /// In canvas units.
     float PreferredHeight() const;
+
+    using EffectFactoryItem::OnCreate;
+    void OnCreate() override;
+
+private:
+    void OnAnimationFinish() { Finish(); }
+
+    engine::Handle<engine::Label> _text;
 };
 
 } // namespace brumvale

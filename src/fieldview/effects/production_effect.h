@@ -5,11 +5,25 @@
 
 namespace brumvale {
 
-/// The gear and the dust of a building that is working or being built.
+namespace engine {
+class Animator;
+class ParticleEmitter;
+} // namespace engine
+
+/// The gear and the dust of a building that is working or being built. It stays until it is returned.
 class ProductionEffect : public EffectFactoryItem {
 public:
+    ProductionEffect() : EffectFactoryItem(kUntilReturned) {}
+
     /// Starts the gear and puts the dust at that world point.
     void StartAnimation(engine::Vec3 centre);
+
+    using EffectFactoryItem::OnCreate;
+    void OnCreate() override;
+
+private:
+    engine::Handle<engine::Animator> _gear;
+    engine::Handle<engine::ParticleEmitter> _dustChunks;
 };
 
 } // namespace brumvale

@@ -2,29 +2,30 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "fieldview/effects/effect_parts.h"
 
 namespace brumvale {
 namespace {
 
-constexpr engine::TextStyle kStyle{
-    .size = 30, .outlineWidth = 3, .outlineColor = engine::Color::Hex(0x27600F)};
-constexpr float kSeconds = 1.0f;
-constexpr float kRise = 90.0f;
+constexpr float kSeconds = 1.6f;
+constexpr float kFontSize = 30.0f;
 
 } // namespace
 
-void ProgressCounter::ShowProgress(const std::string& text) {
+ProgressCounter::ProgressCounter() : EffectFactoryItem(kSeconds) {}
+
+void ProgressCounter::OnCreate() {
     using namespace engine::anim;
-    if (!node().Find("Text")) {
-        engine::Node& counter = node().AddChild("Text");
-        counter.Add<engine::Label>("", kStyle);
-        Animate(counter,
-                {State("Show", Scale({{0, 0.4f}, {0.2f, 1, Ease::OutBack}}),
-                       MoveY({{0, 0}, {kSeconds, kRise, Ease::Out}}), Alpha({{0.75f, 1}, {kSeconds, 0}}))});
-    }
-    engine::Node& counter = *node().Find("Text");
-    counter.Get<engine::Label>()->SetText(text);
-    counter.Get<engine::Animator>()->SetTrigger("Show");
+    _text = effect_parts::AddText(effect_parts::MakeOverlay(node()), "Text", kFontSize);
+    _text->SetColor(effect_parts::kGold);
+    Animate(node(), {State("Show", Scale({{0, 0.4f}, {0.25f, 1, Ease::OutBack}}, "Text"),
+                           MoveY({{0, 0}, {kSeconds, 80, Ease::Out}}, "Text"),
+                           Fade({{0, 1}, {kSeconds - 0.4f, 1}, {kSeconds, 0}}))});
+}
+
+void ProgressCounter::ShowProgress(const std::string& text) {
+    _text->SetText(text);
+    node().Get<engine::Animator>()->SetTrigger("Show");
 }
 
 } // namespace brumvale

@@ -4,25 +4,29 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/image.h"
+#include "fieldview/effects/effect_parts.h"
 
 namespace brumvale {
-namespace {
 
-/// A plain tap is over before the ring appears.
-constexpr float kTapSeconds = 0.2f;
+void SelectObjectPushAndWait::OnCreate() {
+    using namespace effect_parts;
+    using namespace engine::anim;
+    const engine::SpritePtr ring = engine::Sprite::Find("ui/hold_ring");
+    MakeOverlay(node());
+    AddImage(node(), "Track", ring).SetColor(engine::Color::Hex(0x1C2A10, 0.45f));
+    AddImage(node(), "Fill", ring).SetFillDirection(engine::FillDirection::Clockwise);
 
-} // namespace
+    // A plain tap is over before the ring appears.
+    const auto full = static_cast<float>(VantrelGlobals::SelectionPushDownTime);
+    const float appears = full * 0.25f;
+    const float shown = full * 0.45f;
+    Animate(node(), {State("Show", Fade({{appears, 0}, {shown, 1}}),
+                           Scale({{appears, 0.5f}, {shown, 1, Ease::OutBack}}),
+                           Property(&engine::Image::SetFillAmount, {{appears, 0}, {full, 1}}, "Fill"))});
+}
 
 void SelectObjectPushAndWait::Show() {
-    using namespace engine::anim;
-    if (!node().Find("Ring")) {
-        auto& ring = node().AddChild("Ring").Add<engine::Image>(engine::Sprite::Find("ui/hold_ring"));
-        ring.SetFillDirection(engine::FillDirection::Clockwise);
-        ring.SetBlocksPointer(false);
-        const engine::Curve fill{{kTapSeconds, 0}, {VantrelGlobals::SelectionPushDownTime, 1}};
-        Animate(ring.node(), {State("Show", Property(&engine::Image::SetFillAmount, fill))});
-    }
-    node().Find("Ring")->Get<engine::Animator>()->SetTrigger("Show");
+    node().Get<engine::Animator>()->SetTrigger("Show");
 }
 
 } // namespace brumvale

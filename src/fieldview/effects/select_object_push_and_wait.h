@@ -7,7 +7,12 @@ namespace brumvale {
 /// The ring on the interface that fills while the player presses and holds a field object.
 class SelectObjectPushAndWait : public EffectFactoryItem {
 public:
+    SelectObjectPushAndWait() : EffectFactoryItem(kUntilReturned) {}
+
     void Show();
+
+    using EffectFactoryItem::OnCreate;
+    void OnCreate() override;
 };
 
 } // namespace brumvale

@@ -4,14 +4,33 @@
 
 namespace brumvale {
 
-/// A cloud that drifts over the field.
+class ParticleCloud;
+
+/// A cloud that fades in over the field, drifts in a straight line, fades out, and starts again elsewhere.
+/// Its coordinates are the world's: y grows upward.
 class Cloud : public FSprite {
 public:
     Cloud();
 
+    bool isEnabled() const { return _isEnabled; }
     void setIsEnabled(bool enabled);
-    /// In world units, y up.
     void Translate(float dx, float dy);
+
+    void setY(double y) override { FSprite::setY(-y); }
+
+    void handlerEnterFrame();
+
+private:
+    enum Mode { MODE_SHOW, MODE_FLY, MODE_HIDE };
+
+    void restart();
+
+    std::shared_ptr<ParticleCloud> _cloud;
+    /// Units a frame.
+    engine::Vec2 _speed{0.0f};
+    int _framesFlown = 0;
+    Mode _mode = MODE_SHOW;
+    bool _isEnabled = false;
 };
 
 } // namespace brumvale

@@ -1,0 +1,66 @@
+#include "fieldview/effects/on_screen_motion.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/scene.h"
+
+#include <cmath>
+
+namespace brumvale {
+namespace {
+
+/// How far outside the view a motion is still played, so that nothing is seen to start.
+constexpr float kViewMargin = 200.0f;
+/// Markers grow once the camera's size is beyond this, at first by half as much as the field shrinks.
+constexpr float kNaturalCameraSize = 320.0f;
+constexpr float kLargestZoomScale = 1.7f;
+
+constexpr float kBobHeight = 2.5f;
+constexpr double kBobRadiansPerSecond = 3.2;
+/// Neighbours follow one another, so that a wave runs through a field of markers.
+constexpr double kBobRadiansPerUnit = 0.012;
+
+struct OnScreenMotions : engine::System {
+    void OnAnimate() override {
+        const engine::Camera& camera = engine::Camera::Main();
+        const engine::Rect view = camera.View();
+        const float zoomScale =
+            std::clamp(std::sqrt(camera.size() / kNaturalCameraSize), 1.0f, kLargestZoomScale);
+        seen.clear();
+        index.Find({view.min - kViewMargin, view.max + kViewMargin}, seen);
+        for (engine::Spatial* motion : seen) {
+            static_cast<OnScreenMotion*>(motion)->Play(engine::Time().game, zoomScale);
+        }
+    }
+
+    engine::SpatialIndex index;
+    std::vector<engine::Spatial*> seen;
+};
+
+} // namespace
+
+engine::Rect OnScreenMotion::WorldBounds() const {
+    return engine::Rect::FromCenter(node().worldPosition(), engine::Vec2(1.0f));
+}
+
+engine::SpatialIndex& OnScreenMotion::Index() const {
+    return engine::Scene::Get<OnScreenMotions>().index;
+}
+
+HoveringMarker::HoveringMarker(engine::Node& body) : _body(body), _rest(body.localPosition()) {}
+
+void HoveringMarker::Play(double seconds, float zoomScale) {
+    if (!_body) {
+        return;
+    }
+    if (!std::exchange(_lifted, true)) {
+        for (engine::Drawable* picture : _body->GetAllBelow<engine::Drawable>()) {
+            picture->SetSortLayer(engine::SortLayer::Effects);
+        }
+    }
+    const double phase = seconds * kBobRadiansPerSecond + node().worldPosition().x * kBobRadiansPerUnit;
+    _body->SetLocalPosition(_rest + engine::Vec2(0.0f, kBobHeight * zoomScale * std::sin(phase)));
+    _body->SetLocalScale(zoomScale);
+}
+
+} // namespace brumvale

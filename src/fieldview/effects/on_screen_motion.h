@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/spatial_index.h"
+
+namespace brumvale {
+
+/// Base of an idle motion on the field that is played only while its node is in or near the camera's view.
+/// The others are not even looked at, so a farm can have thousands.
+class OnScreenMotion : public engine::Spatial {
+public:
+    /// `seconds` is the game time. `zoomScale`, 1 or more, keeps a marker readable when the camera is far.
+    virtual void Play(double seconds, float zoomScale) = 0;
+
+    engine::Rect WorldBounds() const final;
+
+private:
+    engine::SpatialIndex& Index() const final;
+};
+
+/// Makes a marker over the field bob, keeps it readable from afar, and draws it over the buildings around.
+class HoveringMarker : public OnScreenMotion {
+public:
+    /// `body` is the descendant that is moved and scaled.
+    explicit HoveringMarker(engine::Node& body);
+
+    void Play(double seconds, float zoomScale) override;
+    /// The tree has changed: a picture may have been loaded into the body.
+    void UpdateSortingOrder(int&) override { _lifted = false; }
+
+private:
+    engine::Handle<engine::Node> _body;
+    engine::Vec2 _rest;
+    bool _lifted = false;
+};
+
+} // namespace brumvale

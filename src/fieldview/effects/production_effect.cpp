@@ -1,0 +1,90 @@
+#include "fieldview/effects/production_effect.h"
+
+#include "engine/animation/animator.h"
+#include "field/geometry/iso_math.h"
+#include "field/object/game_field_object.h"
+#include "fieldview/effects/effect_parts.h"
+#include "fieldview/effects/on_screen_motion.h"
+
+#include <cmath>
+
+namespace brumvale {
+namespace {
+
+using namespace effect_parts;
+using engine::Node;
+using engine::Vec2;
+
+constexpr double kGearDegreesPerSecond = 70;
+/// The small gear has six teeth to the large one's nine.
+constexpr float kSmallGearRatio = -1.5f;
+constexpr Vec2 kSmallGearPosition{20.0f, 13.0f};
+constexpr float kGearLift = 14.0f;
+constexpr double kPuffSeconds = 0.3;
+
+/// Turns the gears and raises the dust while somebody can see them.
+class Machinery : public OnScreenMotion {
+public:
+    Machinery(Node& large, Node& small, engine::ParticleEmitter& dust)
+        : _large(large), _small(small), _dust(dust) {}
+
+    void Play(double seconds, float zoomScale) override {
+        constexpr double kTwoTurns = 720;
+        const auto degrees = static_cast<float>(std::fmod(seconds * kGearDegreesPerSecond, kTwoTurns));
+        _large->SetLocalRotation(-degrees);
+        _small->SetLocalRotation(-degrees * kSmallGearRatio);
+        _large->parent()->SetLocalScale(zoomScale);
+        if (seconds >= _nextPuff) {
+            _nextPuff = seconds + kPuffSeconds;
+            _dust->Emit(1);
+        }
+    }
+
+private:
+    engine::Handle<Node> _large;
+    engine::Handle<Node> _small;
+    engine::Handle<engine::ParticleEmitter> _dust;
+    double _nextPuff = 0;
+};
+
+} // namespace
+
+void ProductionEffect::OnCreate() {
+    using namespace engine::anim;
+    _dustChunks = AddParticles(node(), "Dust",
+                               {.sprites = {Picture("puff")},
+                                .autoPlay = false,
+                                .shape = engine::EmitShape::Ring,
+                                // The far side of the ring would be drawn over the building.
+                                .mask = [](Vec2 point) { return point.y < 0; },
+                                .life = {1.0f, 1.5f},
+                                .speed = {8, 18},
+                                .outward = true,
+                                .gravity = {0, 26},
+                                .rotation = {0, 360},
+                                .spin = {-30, 30},
+                                .size = {0.26f, 0.4f},
+                                .sizeOverLife = {{0, 0.3f}, {1, 1, Ease::Out}},
+                                .colors = {kDust},
+                                .alphaOverLife = {{0, 0}, {0.2f, 0.75f}, {1, 0}}});
+    Node& gear = node().AddChild("Gear");
+    Node& wheels = gear.AddChild("Wheels");
+    Node& small = AddSprite(wheels, "Small", Picture("gear_small")).node();
+    small.SetLocalPosition(kSmallGearPosition);
+    Node& large = AddSprite(wheels, "Large", Picture("gear")).node();
+    _gear = Animate(gear, {State("Start", Scale({{0, 0.1f}, {0.35f, 1, Ease::OutBack}}))});
+    _dustChunks->node().Add<Machinery>(large, small, *_dustChunks);
+}
+
+void ProductionEffect::StartAnimation(engine::Vec3 centre) {
+    constexpr float kDustSpread = 0.75f;
+    const GameFieldObject* host = HostOf(node());
+    const Vec2 cells = host ? Vec2(host->isoSizeX(), host->isoSizeY()) : Vec2(1.0f);
+    const float height = host ? static_cast<float>(host->isoSizeZ() * IsoMath::kLevelHeight) : 0.0f;
+    _dustChunks->settings().area = IsoMath::GetFloorBounds(cells).size() * kDustSpread;
+    _dustChunks->node().SetWorldPosition(centre);
+    _gear->node().SetWorldPosition(Vec2(centre) + Vec2(0.0f, height + kGearLift));
+    _gear->SetTrigger("Start");
+}
+
+} // namespace brumvale

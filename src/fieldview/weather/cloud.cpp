@@ -1,0 +1,96 @@
+#include "fieldview/weather/cloud.h"
+
+#include "engine/core/random.h"
+#include "engine/picking/collider.h"
+#include "fieldview/daylight/materials_manager.h"
+#include "foundation/core/game.h"
+#include "foundation/display/movie_clip.h"
+
+#include <cmath>
+
+namespace brumvale {
+namespace {
+
+constexpr double ShowHideSpeed = 0.004;
+constexpr double TargetAlpha = 0.3;
+constexpr double MAX_DISTANCE = 3000;
+constexpr int kLongestFlightFrames = 1000;
+constexpr float kStartRange = 500.0f;
+constexpr float kTopSpeed = 0.5f;
+
+/// Gives a cloud its frames.
+class CloudAnimation : public engine::Component {
+public:
+    explicit CloudAnimation(Cloud& instance) : _instance(instance) {}
+
+    void OnFrame() override {
+        if (_instance) {
+            _instance->handlerEnterFrame();
+        }
+    }
+
+private:
+    engine::Handle<Cloud> _instance;
+};
+
+} // namespace
+
+Cloud::Cloud() {
+    const auto materials = Game::Facade::GetMaterialsManager();
+    _cloud = std::make_shared<ParticleCloud>(materials ? materials->GameFieldObjectMaterial() : nullptr);
+    if (auto* collider = _cloud->node().Get<engine::Collider>()) {
+        collider->SetEnabled(false);
+    }
+    node().AddChild("CloudAnimation").Add<CloudAnimation>(*this);
+}
+
+void Cloud::setIsEnabled(bool enabled) {
+    if (std::exchange(_isEnabled, enabled) == enabled) {
+        return;
+    }
+    if (enabled) {
+        addChild(_cloud);
+        restart();
+    } else {
+        _cloud->removeFromParent();
+    }
+}
+
+void Cloud::Translate(float dx, float dy) {
+    _cloud->setX(_cloud->x() + dx);
+    _cloud->setY(_cloud->y() + dy);
+}
+
+void Cloud::handlerEnterFrame() {
+    Translate(_speed.x, _speed.y);
+    switch (_mode) {
+    case MODE_SHOW:
+        _cloud->setAlpha(_cloud->alpha() + ShowHideSpeed);
+        _mode = _cloud->alpha() >= TargetAlpha ? MODE_FLY : MODE_SHOW;
+        break;
+    case MODE_FLY:
+        ++_framesFlown;
+        break;
+    case MODE_HIDE:
+        _cloud->setAlpha(_cloud->alpha() - ShowHideSpeed);
+        if (_cloud->alpha() <= 0) {
+            restart();
+        }
+        break;
+    }
+    if (std::max(std::abs(_cloud->x()), std::abs(_cloud->y())) > MAX_DISTANCE ||
+        _framesFlown > kLongestFlightFrames) {
+        _mode = MODE_HIDE;
+    }
+}
+
+void Cloud::restart() {
+    _framesFlown = 0;
+    _cloud->setX(engine::RandomRange(-kStartRange, kStartRange));
+    _cloud->setY(engine::RandomRange(-kStartRange, kStartRange));
+    _speed = {engine::RandomRange(-kTopSpeed, kTopSpeed), engine::RandomRange(-kTopSpeed, kTopSpeed)};
+    _cloud->setAlpha(0);
+    _mode = MODE_SHOW;
+}
+
+} // namespace brumvale
