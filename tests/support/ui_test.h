@@ -39,6 +39,7 @@ protected:
         const std::filesystem::path folder = engine::ExecutableFolder() / "content" / language;
         LocalTexts::Language = language;
         VantrelTexts::ParseTexts(engine::ReadFile(folder / "texts.xml").value(), false);
+        VantrelTexts::OnTranslationLoaded();
         Library::setInstance(nullptr);
         Library::instance().Load(engine::ReadFile(folder / "library.xml").value());
     }

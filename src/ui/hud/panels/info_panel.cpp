@@ -18,7 +18,7 @@ void InfoPanel::Build() {
     Element(node())
         .With<engine::Row>(18.0f)
         .Frame(skin::kPopup)
-        .Pad({30, 16, 26, 20})
+        .Pad({32, 19, 28, 22})
         .Pin(anchor::kTop, {0, -kHudTopBarHeight})
         .OnClick({this, &InfoPanel::OnClick})
         .Add(Paragraph().Into(_text),

@@ -1,0 +1,180 @@
+#include "content/texts/vantrel_texts.h"
+#include "engine/input/input.h"
+#include "engine/platform/system.h"
+#include "field/extensions/grow_data.h"
+#include "field/geometry/iso_math.h"
+#include "fieldview/camera/camera_controller.h"
+#include "foundation/core/game.h"
+#include "gameplay/input/input_event_manager.h"
+#include "support/game_test.h"
+#include "support/hud_checks.h"
+#include "ui/facade/user_interface.h"
+#include "ui/hud/home_hud.h"
+#include "ui/hud/tools/interactive_container.h"
+
+namespace brumvale {
+namespace {
+
+using engine::Vec2;
+using testing::ElementsAre;
+
+constexpr std::string_view kFertilizer = "item_bulb_fertilizer";
+
+/// The farm's six beds of wheat have their corners at x 2, 4 and 6 and y 12 and 14.
+class DragToolsTest : public GameTest {
+protected:
+    DragToolsTest() {
+        InputEventManager::Instance().SetStartZoom(false);
+        Game::Facade::GetCameraController()->LookAt(IsoMath::ToWorld(6, 15));
+        Step(kSettleFrames);
+    }
+
+    static constexpr int kSettleFrames = 30;
+
+    static Vec2 Over(int x, int y) { return IsoMath::ToScreen(IsoMath::ToWorld(x + 1.2f, y + 1.2f)); }
+    static Vec2 Middle(engine::Node* node) { return engine::Widget::Of(*engine::Handle(node)).ScreenRect().center(); }
+    static int SeedPrice() { return static_cast<int>(Item("wheat")->shopData->price.at(0).cnt); }
+    static GameFieldObjectPtr At(int x, int y) { return game().field().Mask().GetObjectAt({x, y}); }
+    static std::string IdAt(int x, int y) { return At(x, y) ? At(x, y)->libraryItem()->id : ""; }
+
+    /// Each leg takes a single frame, as a quick sweep of the mouse does.
+    void Drag(Vec2 from, std::initializer_list<Vec2> way) {
+        input.PressMouse(from);
+        Step();
+        for (const Vec2 point : way) {
+            input.MoveMouse(point);
+            Step();
+        }
+        input.ReleaseMouse(input.pointerPosition());
+        Step(2);
+    }
+
+    void Snap(const std::string& name) {
+        if (const char* folder = std::getenv("BRUMVALE_SHOTS")) {
+            Shot(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    void ClearBeds() {
+        for (const GameFieldObjectPtr& crop : FindAll("wheat")) {
+            game().field().removeObject(crop);
+            game().onFieldObjectRemoved(crop, true);
+        }
+    }
+
+    void OpenTray() {
+        game().StartQuickPlantMode(game().createDirt(2, 14));
+        Step(kSettleFrames);
+    }
+
+    Vec2 Seed() const { return Middle(hud.node().FindByName("wheat", engine::Search::ActiveOnly)); }
+    engine::Node& Tool() const { return ui.Find<InteractiveContainer>()->node(); }
+    Vec2 ToolIcon() const { return Middle(Tool().Find("Resource")); }
+
+    engine::Input& input = engine::Scene::Get<engine::Input>();
+    UserInterface& ui = UserInterface::Instance();
+    HomeHud& hud = *ui.Find<HomeHud>();
+};
+
+TEST_F(DragToolsTest, SowingStartsOnTheTappedBedAndGoesOnBesideIt) {
+    ClearBeds();
+    Add("wheat|6|12|10|0");
+    OpenTray();
+    Drag(Seed(), {Seed() + Vec2(60, 0)});
+    EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::QuickPlant) << "the drag never left the tray";
+
+    const int coins = Held("item_coin");
+    Drag(Seed(), {Over(6, 18), Over(6, 14)});
+    EXPECT_EQ(FindAll("wheat").size(), 1u) << "beside a crop, but the tapped bed is still empty";
+    EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::Use);
+
+    OpenTray();
+    Sent();
+    Drag(Seed(), {Over(2, 18), Over(2, 14), Over(6, 14), Over(4, 14)});
+    EXPECT_THAT((std::vector{IdAt(2, 14), IdAt(4, 14), IdAt(6, 14)}), testing::Each("wheat"));
+    EXPECT_EQ(FindAll("wheat").size(), 4u);
+    EXPECT_EQ(Sent().size(), 3u);
+    EXPECT_EQ(coins - Held("item_coin"), 3 * SeedPrice());
+    EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::Use);
+}
+
+TEST_F(DragToolsTest, SowingEndsWhenTheCoinsRunOut) {
+    ClearBeds();
+    Hold("item_coin", 2 * SeedPrice());
+    OpenTray();
+    Drag(Seed(), {Over(2, 18), Over(2, 14), Over(6, 14), Over(6, 12)});
+    EXPECT_EQ(FindAll("wheat").size(), 2u);
+    EXPECT_EQ(Held("item_coin"), 0);
+    EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::Use);
+}
+
+TEST_F(DragToolsTest, TheShovelTakesEachRipeCropOnceAndAClickTakesOnlyItsOwn) {
+    std::vector<GameFieldObjectPtr> hits;
+    const auto open = [&] {
+        hits.clear();
+        ui.ShowInteractiveContainerForHarvest(At(2, 12), [&hits](const GameFieldObjectPtr& crop) { hits.push_back(crop); });
+        Step(kSettleFrames);
+    };
+    open();
+    Snap("shovel");
+    Drag(ToolIcon(), {Over(2, 12), Over(6, 12), Over(2, 12)});
+    EXPECT_THAT(hits, ElementsAre(At(2, 12), At(4, 12), At(6, 12)));
+    EXPECT_FALSE(Tool().activeSelf());
+
+    open();
+    Drag(ToolIcon(), {});
+    EXPECT_THAT(hits, ElementsAre(At(2, 12)));
+
+    Hold("item_wheat", 100'000);
+    open();
+    Drag(ToolIcon(), {Over(2, 12)});
+    EXPECT_THAT(hits, testing::IsEmpty());
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_OUT_OF_WAREHOUSE_SPACE));
+}
+
+TEST_F(DragToolsTest, FertiliserSkipsACropThatIsBeingHarvestedAndStopsWhenItRunsOut) {
+    ClearBeds();
+    GameFieldObjects crops;
+    for (const Cell cell : {Cell{2, 12}, {4, 12}, {6, 12}, {6, 14}}) {
+        crops.push_back(Add(fmt::format("wheat|{}|{}|1|{}", cell.x, cell.y, kStartTime)));
+    }
+    crops[1]->growData()->setState(GameFieldObjectGrowData::kStateHarvesting);
+    Hold(kFertilizer, 2);
+    game().growSpeedUp(crops[0]);
+    Step(kSettleFrames);
+    Snap("fertiliser");
+    input.PressMouse(ToolIcon());
+    for (const Vec2 point : {Over(2, 12), Over(6, 12), Over(6, 14)}) {
+        Step();
+        EXPECT_TRUE(Tool().activeSelf());
+        input.MoveMouse(point);
+    }
+    Step();
+    EXPECT_FALSE(Tool().activeSelf());
+    EXPECT_EQ(Held(kFertilizer), 0);
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(crops[1]->growData()->state(), GameFieldObjectGrowData::kStateHarvesting);
+    EXPECT_EQ(crops[3]->growData()->state(), VantrelGlobals::STATE_PLANT_GROWING);
+}
+
+TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
+    ClearBeds();
+    for (const char* language : kHudLanguages) {
+        VantrelTexts::ParseTexts(engine::ReadFile(engine::ExecutableFolder() / "content" / language / "texts.xml").value(), false);
+        VantrelTexts::OnTranslationLoaded();
+        for (const int level : {1, 99}) {
+            player().level = level;
+            OpenTray();
+            for (const glm::ivec2 size : kHudScreens) {
+                engine::Screen::Get().Resize(size.x, size.y);
+                Step(2);
+                Snap(fmt::format("tray_{}_{}_{}", level, language, size.x));
+                ExpectNothingClippedOrCovered(hud.node());
+            }
+            game().ClearQuickPlantMode();
+        }
+    }
+}
+
+} // namespace
+} // namespace brumvale
