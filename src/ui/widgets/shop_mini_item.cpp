@@ -10,7 +10,8 @@ namespace brumvale {
 void ShopMiniItem::BuildParts() {
     using namespace kit;
     Element(node()).With<engine::Stack>().Add(
-        Card(ItemIcon({}, 68).Into(_icon), PriceRow({}, 28).Into(_price))
+        Card(ItemIcon({}, 84).Height(70).Into(_icon), PriceRow({}, 28).Into(_price),
+             ItemIcon({}, 46).Pin(anchor::kTopLeft, {4, -4}).Into(_yield))
             .Pad({10, 8, 10, 10})
             .Gap(0)
             .MinSize(104));
@@ -21,6 +22,12 @@ void ShopMiniItem::Initialize(const LibraryItemPtr& item) {
         BuildParts();
     }
     _icon->Load(item);
+    // At this size one bed looks much like another; what it yields does not.
+    if (item && item->growData && !item->growData->bonus.empty()) {
+        _yield->LoadByResourceId(item->growData->bonus.front().item);
+    } else {
+        _yield->Initialize();
+    }
     _price->Initialize(item && item->shopData ? item->shopData->price : PriceList{});
     _libraryItem = item;
 }

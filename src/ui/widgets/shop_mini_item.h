@@ -41,6 +41,7 @@ private:
     void BuildParts();
 
     engine::Handle<AssetIcon> _icon;
+    engine::Handle<AssetIcon> _yield;
     engine::Handle<PriceSprite> _price;
     LibraryItemPtr _libraryItem;
 };

@@ -32,7 +32,9 @@ protected:
     static constexpr int kSettleFrames = 30;
 
     static Vec2 Over(int x, int y) { return IsoMath::ToScreen(IsoMath::ToWorld(x + 1.2f, y + 1.2f)); }
-    static Vec2 Middle(engine::Node* node) { return engine::Widget::Of(*engine::Handle(node)).ScreenRect().center(); }
+    static Vec2 Middle(engine::Node* node) {
+        return engine::Widget::Of(*engine::Handle(node)).ScreenRect().center();
+    }
     static int SeedPrice() { return static_cast<int>(Item("wheat")->shopData->price.at(0).cnt); }
     static GameFieldObjectPtr At(int x, int y) { return game().field().Mask().GetObjectAt({x, y}); }
     static std::string IdAt(int x, int y) { return At(x, y) ? At(x, y)->libraryItem()->id : ""; }
@@ -63,7 +65,7 @@ protected:
     }
 
     void OpenTray() {
-        game().StartQuickPlantMode(game().createDirt(2, 14));
+        game().TryAddPlantBed(IsoMath::ToWorld(3, 15));
         Step(kSettleFrames);
     }
 
@@ -84,13 +86,13 @@ TEST_F(DragToolsTest, SowingStartsOnTheTappedBedAndGoesOnBesideIt) {
     EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::QuickPlant) << "the drag never left the tray";
 
     const int coins = Held("item_coin");
-    Drag(Seed(), {Over(6, 18), Over(6, 14)});
+    Drag(Seed(), {Over(6, 22), Over(6, 14)});
     EXPECT_EQ(FindAll("wheat").size(), 1u) << "beside a crop, but the tapped bed is still empty";
     EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::Use);
 
     OpenTray();
     Sent();
-    Drag(Seed(), {Over(2, 18), Over(2, 14), Over(6, 14), Over(4, 14)});
+    Drag(Seed(), {Over(2, 22), Over(2, 14), Over(6, 14), Over(4, 14)});
     EXPECT_THAT((std::vector{IdAt(2, 14), IdAt(4, 14), IdAt(6, 14)}), testing::Each("wheat"));
     EXPECT_EQ(FindAll("wheat").size(), 4u);
     EXPECT_EQ(Sent().size(), 3u);
@@ -102,7 +104,7 @@ TEST_F(DragToolsTest, SowingEndsWhenTheCoinsRunOut) {
     ClearBeds();
     Hold("item_coin", 2 * SeedPrice());
     OpenTray();
-    Drag(Seed(), {Over(2, 18), Over(2, 14), Over(6, 14), Over(6, 12)});
+    Drag(Seed(), {Over(2, 22), Over(2, 14), Over(6, 14), Over(6, 12)});
     EXPECT_EQ(FindAll("wheat").size(), 2u);
     EXPECT_EQ(Held("item_coin"), 0);
     EXPECT_EQ(hud.Mode(), HomeHud::ModeEnum::Use);
@@ -112,7 +114,8 @@ TEST_F(DragToolsTest, TheShovelTakesEachRipeCropOnceAndAClickTakesOnlyItsOwn) {
     std::vector<GameFieldObjectPtr> hits;
     const auto open = [&] {
         hits.clear();
-        ui.ShowInteractiveContainerForHarvest(At(2, 12), [&hits](const GameFieldObjectPtr& crop) { hits.push_back(crop); });
+        ui.ShowInteractiveContainerForHarvest(
+            At(2, 12), [&hits](const GameFieldObjectPtr& crop) { hits.push_back(crop); });
         Step(kSettleFrames);
     };
     open();
@@ -160,7 +163,8 @@ TEST_F(DragToolsTest, FertiliserSkipsACropThatIsBeingHarvestedAndStopsWhenItRuns
 TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
     ClearBeds();
     for (const char* language : kHudLanguages) {
-        VantrelTexts::ParseTexts(engine::ReadFile(engine::ExecutableFolder() / "content" / language / "texts.xml").value(), false);
+        VantrelTexts::ParseTexts(
+            engine::ReadFile(engine::ExecutableFolder() / "content" / language / "texts.xml").value(), false);
         VantrelTexts::OnTranslationLoaded();
         for (const int level : {1, 99}) {
             player().level = level;

@@ -10,7 +10,10 @@ namespace {
 
 class HomeHudMissionsTest : public GameTest {
 protected:
-    HomeHudMissionsTest() { game().setResourceValueOnLoad("item_experience", 150); }
+    HomeHudMissionsTest() {
+        VantrelGlobals::ExperienceTable = {0, 1000, 2000, 3000, 4000};
+        Hold("item_experience", 150);
+    }
 
     /// The name of the button over which the small arrow is shown.
     std::string PointedAt() const {

@@ -28,7 +28,7 @@ void HomeHudQuickPlant::Build() {
     using namespace kit;
     using namespace engine::anim;
     const Element list = ScrollRow(kAuto).MaxSize(kLongestList).Gap(8).Into(_scrollRect);
-    const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft, {84, 0}).Into(_demo);
+    const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft, {96, 14}).Into(_demo);
     const Element tray = Row(list, demo).Named("Tray").Frame(skin::kPopup).Pad({20, 14, 20, 16}).Into(_tray);
     const Element hint = Hint(Translated(Text({}, skin::Outlined(21)), "TXT_HUD_HINT_SOW"));
     const Element panel = Column(hint, tray).Named("Panel").Gap(skin::kSmallGap).AlignItems(Align::Center);

@@ -19,6 +19,7 @@
 namespace brumvale {
 namespace {
 
+constexpr float kWidth = 112.0f;
 constexpr float kIconSize = 76.0f;
 /// Heights above the middle of the crop.
 constexpr float kBubbleFoot = 14.0f;
@@ -46,8 +47,9 @@ void InteractiveContainer::Build() {
     const Element bubble = Picture("hud/bubble").Named("Bubble").Pin(anchor::kBottom, {0, kBubbleFoot});
     const Element hint =
         Hint(Text({}, skin::kSmallNumber).Into(_hint)).Pin(anchor::kBottom, {0, kHintHeight});
-    const Element icon =
-        InteractiveResource::Create(kIconSize).Pin(anchor::kCenter, {0, kIconHeight}).Into(_resourceIcon);
+    const Element icon = InteractiveResource::Create(kIconSize)
+                             .Pin(anchor::kBottom, {0, kIconHeight - kIconSize / 2})
+                             .Into(_resourceIcon);
     // It is picked up anywhere on the bubble, and the count goes along with it.
     icon.widget().SetHitMargin(16);
     Element(*icon.node().Find("Image"))
@@ -56,8 +58,11 @@ void InteractiveContainer::Build() {
                  .Pad({11, 2})
                  .Pin(anchor::kBottomRight, {20, -14})
                  .Into(_counter));
-    const Element demo = DragDemo({0, -kIconHeight + 10}).Pin(anchor::kCenter, {-6, kIconHeight - 10});
-    Element(node()).Size(0).Add(Element::Create("Stand").Size(0).Add(bubble, hint).PassPointer(), icon, demo);
+    const Element demo = DragDemo({0, -kIconHeight + 10}).Pin(anchor::kBottom, {-6, kIconHeight - 10});
+    Element(node())
+        .Size(kWidth, kHintHeight)
+        .Add(Element::Create("Stand").Fill().Add(bubble, hint).PassPointer(), icon, demo);
+    engine::Widget::Of(node()).SetPivot(anchor::kBottom);
 
     _animator = Animate(
         node(), {State("Show", Scale({{0, 0.4f}, {0.22f, 1, Ease::OutBack}}), Fade(1.0f, "Stand"),
@@ -95,7 +100,7 @@ void InteractiveContainer::Open(Mode mode, const GameFieldObjectPtr& firstHit, c
 
 void InteractiveContainer::UpdatePosition() {
     if (const GameFieldObjectPtr crop = _firstHit.lock()) {
-        engine::Widget::Of(node()).SetScreenPosition(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*crop)));
+        kit::StandInSight(engine::Widget::Of(node()), IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*crop)));
     }
 }
 
