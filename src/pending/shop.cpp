@@ -1,10 +1,12 @@
 // The store, the offers, the safe and the ads are not built yet: each behaves as if it were switched off.
 
+#include "content/globals/game_constants.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/billing/billing_proxy.h"
 #include "shop/marketing/marketing_manager.h"
 #include "shop/safe/safe_hud_element.h"
 #include "shop/safe/safe_manager.h"
+#include "ui/facade/user_interface.h"
 
 namespace brumvale {
 
@@ -23,7 +25,9 @@ void MarketingManager::OnResourceChanged(std::string_view, std::uint32_t, int) {
 void MarketingManager::OnLevelUp() {}
 void MarketingManager::OnMissionsUpdated() {}
 void MarketingManager::OnRaceFinished() {}
-void MarketingManager::OnCoinsLow(int) {}
+void MarketingManager::OnCoinsLow(int) {
+    UserInterface::Instance().ShowBankWindow(GameConstants::RESOURCE_COINS, {}, true);
+}
 
 void SafeManager::Initialize(bool, std::weak_ptr<ISafeTargetProvider>, GenerationModeEnum, bool) {}
 void SafeManager::Load() {}

@@ -1,13 +1,24 @@
-// The openers of windows that are not built yet. None opens anything.
+// The openers of windows that are not built yet. Where the player has asked for one, the mayor says so.
 
+#include "content/globals/game_constants.h"
+#include "gameplay/common/npc_message.h"
 #include "ui/facade/user_interface.h"
 
 namespace brumvale {
+namespace {
+
+void SayNotOpenYet() {
+    NpcSays(NPC::MAYOR, VantrelTexts::Get("TXT_NOT_OPEN_YET"));
+}
+
+} // namespace
 
 // ---- transport
 
 void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
-void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {}
+void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {
+    SayNotOpenYet();
+}
 void UserInterface::ShowCargoSelectPopup(const GameFieldObjectPtr&, const VehicleVOPtr&,
                                          engine::Delegate<const VehicleVOPtr&, const TripVOPtr&>) {}
 void UserInterface::ShowTripsWindowOnVehicle(const VehicleVOPtr&, bool, MissionRequirement*) {}
@@ -15,7 +26,9 @@ void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 // ---- missions and events
 
-void UserInterface::ShowMissionsListWindow() {}
+void UserInterface::ShowMissionsListWindow() {
+    SayNotOpenYet();
+}
 void UserInterface::ShowMissionBriefingWindow(const MissionPtr&) {}
 void UserInterface::ShowMissionCompleteWindow(const MissionPtr&) {}
 void UserInterface::OpenExchangeWindow(const MissionPtr&, bool) {}
@@ -29,7 +42,9 @@ ComixWindow* UserInterface::ShowComixWindow(const std::string&, const std::strin
 
 // ---- friends
 
-void UserInterface::ShowFriendsWindow() {}
+void UserInterface::ShowFriendsWindow() {
+    SayNotOpenYet();
+}
 void UserInterface::ShowSendGiftsWindow(const PlayerPtr&, bool) {}
 void UserInterface::ShowAskForItemFriendsWindow(const LibraryItemPtr&, int,
                                                 engine::Delegate<const std::vector<std::string>&>) {}
@@ -38,9 +53,9 @@ void UserInterface::ShowNotificationsWindow() {}
 
 // ---- the bank, offers and purchases
 
-/// As if it had been closed at once.
-void UserInterface::ShowBankWindow(const std::string&, engine::Callback callback, bool) {
-    callback();
+void UserInterface::ShowBankWindow(const std::string& resourceId, engine::Callback callback, bool) {
+    const bool coins = resourceId == GameConstants::RESOURCE_COINS;
+    NpcSays(NPC::MAYOR, VantrelTexts::Get(coins ? "TXT_NO_BANK_COINS" : "TXT_NO_BANK_CASH"), callback);
 }
 
 IDiscountWindow* UserInterface::ShowDiscountWindow(const DiscountVO&) {
