@@ -12,6 +12,7 @@
 #include "server/protocol/vantrel_network.h"
 #include "server/session/dezerorive2000.h"
 #include "server/session/main.h"
+#include "server/session/vantrel.h"
 #include "services/local_server_process.h"
 #include "ui/facade/user_interface.h"
 #include "ui/startup/loading_screen.h"
@@ -74,10 +75,10 @@ Application::Application(const ApplicationOptions& options)
 Application::~Application() {
     Quit();
     // A session's objects count on the scene's managers for as long as they live.
-    engine::Guarded([] {
-        Main::ClosePoint();
-        Dezerorive2000::KillInstance();
-    });
+    if (Vantrel::instance()) {
+        engine::Guarded(&Main::ClosePoint);
+        engine::Guarded(&Dezerorive2000::KillInstance);
+    }
 }
 
 void Application::UseLocalServer(services::Settings& settings) {

@@ -7,9 +7,9 @@
 #include "foundation/time/time_manager.h"
 #include "gameplay/input/input_event_manager.h"
 #include "gameplay/roads/road_builder.h"
-#include "missions/tutorial/target_checker.h"
 #include "server/protocol/vantrel_network.h"
 #include "shop/analytics/brumvale_analytics.h"
+#include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
 
 namespace brumvale {
@@ -36,6 +36,8 @@ void BuildGameScene() {
     FieldScene::Build();
     UserInterface::PreInstantiate();
     InputEventManager::PreInstantiate();
+    // It hears of each window that closes, also at the quit, when no singleton is made any more.
+    MarketingManager::PreInstantiate();
 }
 
 } // namespace brumvale

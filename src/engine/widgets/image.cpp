@@ -9,11 +9,13 @@ namespace brumvale::engine {
 namespace {
 
 /// Draws the part of a quad that lies in `shown`.
-void DrawCut(const DrawContext& context, const Rect& area, const Rect& uv, const Rect& shown, const Brush& brush) {
+void DrawCut(const DrawContext& context, const Rect& area, const Rect& uv, const Rect& shown,
+             const Brush& brush) {
     const Rect part = area.Intersection(shown);
     if (!part.empty()) {
         const Vec2 uvPerUnit = uv.size() / area.size();
-        const Rect partUv{uv.min + (part.min - area.min) * uvPerUnit, uv.min + (part.max - area.min) * uvPerUnit};
+        const Rect partUv{uv.min + (part.min - area.min) * uvPerUnit,
+                          uv.min + (part.max - area.min) * uvPerUnit};
         context.batcher.DrawQuad(context.toScreen, part, partUv, brush);
     }
 }
@@ -44,7 +46,8 @@ void DrawSliced(const DrawContext& context, const Sprite& sprite, float borderSc
 }
 
 /// Draws the sector of a quad that a hand from its centre sweeps in that share of a turn from the top.
-void DrawSector(const DrawContext& context, const Rect& area, const Rect& uv, float share, const Brush& brush) {
+void DrawSector(const DrawContext& context, const Rect& area, const Rect& uv, float share,
+                const Brush& brush) {
     constexpr float kEighth = 0.125f;
     std::vector<Vertex> vertices{{area.center(), uv.center()}};
     std::vector<std::uint16_t> indices;
@@ -95,7 +98,8 @@ Extent Image::MeasureWidth() {
 
 Extent Image::MeasureHeight(float width) {
     const Vec2 natural = NaturalSize();
-    const bool followsWidth = _keepAspect && natural.x > 0.0f && (width < natural.x || widget().fixedSize().x >= 0.0f);
+    const bool followsWidth =
+        _keepAspect && natural.x > 0.0f && (width < natural.x || widget().fixedSize().x >= 0.0f);
     return {0.0f, followsWidth ? width * natural.y / natural.x : natural.y};
 }
 
@@ -148,7 +152,8 @@ void Image::Draw(const DrawContext& context) {
     if (_fillDirection == FillDirection::Clockwise) {
         DrawSector(context, quad, uv, _fillAmount, brush);
     } else {
-        DrawCut(context, quad, uv, FilledPart(area), brush);
+        // A whole picture keeps what overhangs its frame, such as a shadow.
+        DrawCut(context, quad, uv, _fillAmount < 1.0f ? FilledPart(area) : quad, brush);
     }
 }
 

@@ -11,6 +11,12 @@
 namespace brumvale::localserver {
 namespace {
 
+/// What the consent window's two links lead to.
+constexpr const char* kLocalTerms =
+    "This Brumvale server runs on your own computer and accepts no connection from any other.\n"
+    "It stores your farm and a random device id in your data folder, and sends nothing anywhere.\n"
+    "It sets no terms of use.\n";
+
 using httplib::Request;
 using httplib::Response;
 
@@ -86,6 +92,8 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
                  std::bind_front(ServeContentFile, contentFolder));
     _server->Get("/(vt/)?",
                  [](const Request&, Response& response) { response.set_content("Brumvale", "text/plain"); });
+    _server->Get("/(terms|privacy_policy)",
+                 [](const Request&, Response& response) { response.set_content(kLocalTerms, "text/plain"); });
     _server->Get("/country",
                  [](const Request&, Response& response) { response.set_content(CountryReply(), kJsonType); });
     // Pictures. The library refuses paths that lead out of the folder.

@@ -3,6 +3,7 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
 #include "content/rules/random_generator.h"
+#include "engine/core/log.h"
 #include "foundation/util/json.h"
 #include "foundation/util/numbers.h"
 
@@ -39,7 +40,10 @@ void ReadOptionalFlag(const Json& profile, const char* key, bool& flag) {
 } // namespace
 
 void ActionLoadProgress::ParseSettings(const Json& settings) {
-    VantrelGlobals::Balance.ApplySettings(settings);
+    if (settings.is_object()) {
+        engine::LogWarning("Parsing settings");
+        VantrelGlobals::Balance.ApplySettings(settings);
+    }
 }
 
 void ActionLoadProgress::ParseProfile(const Json& profile, PlayerSelf& playerSelf) {

@@ -122,6 +122,7 @@ public:
 
 private:
     bool _visitFriendMode = false;
+    std::optional<std::string> _lastConnectionProblem;
 };
 
 /// The event record of VantrelGUI.

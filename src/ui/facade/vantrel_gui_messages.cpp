@@ -92,7 +92,10 @@ void VantrelGUI::openMessageNPCWindow(const MissionPtr& mission, const MessagePt
 }
 
 void VantrelGUI::openConnectionWindow(const std::string& problem) {
-    engine::LogWarning("Connection problem: {}", problem);
+    // A channel that has given up reports it with every frame.
+    if (std::exchange(_lastConnectionProblem, problem) != problem) {
+        engine::LogWarning("Connection problem: {}", problem);
+    }
     UserInterface& ui = UserInterface::Instance();
     if (problem == "update_required") {
         ui.ShowMessageWindow(VantrelTexts::TXT_UPDATE_REQUIRED_TITLE,

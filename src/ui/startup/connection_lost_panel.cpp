@@ -9,12 +9,16 @@ namespace brumvale {
 
 void ConnectionLostPanel::Build() {
     using namespace kit;
-    const Element dialog = Dialog(
-        {}, Column(Speech(Portrait(NPC::SECRETARY), Paragraph().Into(_messageText)),
-                   Row(Button(LocalTexts::BtnOk(), Tone::Primary, {this, &ConnectionLostPanel::OnOkClick})
-                           .Named("OkButton"))));
-    dialog.node().FindByName("CloseButton")->DestroyNow();
-    Element(node()).Fill().With<engine::Image>(skin::kFader).Add(dialog.Pin(anchor::kCenter));
+    constexpr engine::Insets kPadding{36, 30, 36, 38};
+    const Element ok = Button(LocalTexts::BtnOk(), Tone::Primary, {this, &ConnectionLostPanel::OnOkClick});
+    Element(node())
+        .Fill()
+        .With<engine::Image>(skin::kFader)
+        .Add(Column(Speech(Portrait(NPC::SECRETARY), Paragraph().Into(_messageText)),
+                    Row(ok.Named("OkButton")))
+                 .Frame(skin::kPopup)
+                 .Pad(kPadding)
+                 .Pin(anchor::kCenter));
     HidePanel();
 }
 

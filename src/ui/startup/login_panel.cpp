@@ -9,20 +9,21 @@ namespace brumvale {
 namespace {
 
 constexpr float kLift = 22.0f;
-constexpr float kTextWidth = 820.0f;
+constexpr float kTextWidth = 480.0f;
+constexpr engine::Insets kPadding{40, 26, 40, 34};
 
 } // namespace
 
 void LoginPanel::Build() {
     using namespace kit;
-    const Element panel = Dialog(
-        {}, Column(Paragraph(LocalTexts::LoginText(), kTextWidth).TextAlign(Align::Center),
-                   Row(Button(LocalTexts::Login(), Tone::Info, {this, &LoginPanel::OnFacebookLogin})
-                           .Named("FacebookButton"),
-                       Button(LocalTexts::GuestLogin(), Tone::Primary, {this, &LoginPanel::OnGuestLogin})
-                           .Named("GuestButton"))));
-    panel.node().FindByName("CloseButton")->DestroyNow();
-    Element(node()).Fill().Add(panel.Pin(anchor::kBottom, {0, kLift}));
+    const Element choices = Row(
+        Button(LocalTexts::Login(), Tone::Info, {this, &LoginPanel::OnFacebookLogin}).Named("FacebookButton"),
+        Button(LocalTexts::GuestLogin(), Tone::Primary, {this, &LoginPanel::OnGuestLogin})
+            .Named("GuestButton"));
+    Element(node()).Fill().Add(Column(Paragraph(LocalTexts::LoginText(), kTextWidth), choices)
+                                   .Frame(skin::kPopup)
+                                   .Pad(kPadding)
+                                   .Pin(anchor::kBottom, {0, kLift}));
 }
 
 void LoginPanel::ShowPanel(Callback callback) {

@@ -1,0 +1,265 @@
+#include "content/globals/vantrel_globals.h"
+#include "content/player/player_list.h"
+#include "content/player/player_self.h"
+#include "field/game_field.h"
+#include "field/object/game_field_object.h"
+#include "foundation/storage/local_storage.h"
+#include "foundation/util/json.h"
+#include "gameplay/controller/game_controller.h"
+#include "server/protocol/vantrel_network.h"
+#include "server/session/main.h"
+#include "server/social/social_manager.h"
+#include "support/application_test.h"
+#include "support/fake_social_network.h"
+#include "support/http_server.h"
+
+namespace brumvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LaunchTest : public ApplicationTest {
+protected:
+    static int Cash() { return GameController::Current().getResourceValue(VantrelGlobals::RESOURCE_MONEY); }
+
+    /// An operation that stays in the queue for a while. Returns the cash that is left.
+    int SpendCash() {
+        const int before = Cash();
+        EXPECT_TRUE(GameController::Current().buyBoosters(0));
+        EXPECT_FALSE(VantrelNetwork::instance().queue().empty());
+        EXPECT_LT(Cash(), before);
+        return Cash();
+    }
+
+    void Reload() {
+        Main::instance().Reload();
+        WaitForFarm();
+    }
+
+    /// Puts a game server that answers each method as given in the place of the real one.
+    void AnswerWith(Json replies, const std::string& group = "fb") {
+        other.Handle("/vt/api" + group + "/api.php", [replies](const TestHttpServer::Request& request) {
+            Json response = Json::array();
+            for (const Json& packet : Json::parse(request.fields.at("data"))) {
+                response.push_back(replies.value(packet.at("method").get<std::string>(), Json::object()));
+            }
+            return TestHttpServer::Reply{.body = Json{{"response", response}}.dump()};
+        });
+        VantrelNetwork::instance().SetHosts({.fb = other.Url(), .other = other.Url()});
+    }
+
+    const Json init = {{"session", "s"}, {"version", "1.1.1.1.1"}, {"server_time", "1700000000"}};
+    TestHttpServer other;
+};
+
+TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
+    Start();
+    std::vector<std::string> methods;
+    engine::Scene::Get<engine::Http>().Sending.Add([&](const engine::HttpRequest& request) {
+        EXPECT_THAT(request.url, testing::StartsWith("https://127.0.0.1:"));
+        for (const Json& packet :
+             request.form.empty() ? Json::array() : Json::parse(request.form[0].second)) {
+            methods.push_back(packet.at("method"));
+        }
+    });
+    WaitFor("LoginPanel");
+    Shot("login");
+    Tap("GuestButton");
+    Step(60);
+    Shot("loading");
+    WaitFor("GDPRWarningStartupWindow");
+    Shot("consent");
+    app->engine().input().PressKey(engine::Key::Escape);
+    Step(30);
+    app->engine().input().ReleaseKey(engine::Key::Escape);
+    EXPECT_FALSE(app->playing());
+
+    Tap("AgreeButton");
+    WaitForFarm();
+    Step(240);
+    Shot("farm");
+    EXPECT_THAT(methods, ElementsAre("get_user_id", "init", "load_friends_data", "load", "load_notifications",
+                                     "set_tag"));
+    EXPECT_TRUE(GameController::Current().field().MainRoad());
+    const int objects = GameController::Current().field().getObjectsCount();
+
+    Start();
+    EXPECT_LT(WaitForFarm(), 100) << "frames from the start to the farm";
+    EXPECT_EQ(GameController::Current().field().getObjectsCount(), objects);
+    EXPECT_EQ(LocalStorage::GetString(Main::KeyFirstLaunch), "false");
+}
+
+TEST_F(LaunchTest, QueuedOperationsSurviveAReloadAndAQuit) {
+    StartAsNewGuest();
+    int cash = SpendCash();
+    Reload();
+    EXPECT_EQ(Cash(), cash);
+
+    cash = SpendCash();
+    Start();
+    WaitForFarm();
+    EXPECT_EQ(Cash(), cash);
+}
+
+TEST_F(LaunchTest, ReloadsLeaveNothingBehind) {
+    const auto nodesAfterReload = [this] {
+        Reload();
+        Step(5);
+        return app->engine().scene().CountNodes();
+    };
+    StartAsNewGuest();
+    const int afterOne = nodesAfterReload();
+    for (int reload = 2; reload < 20; ++reload) {
+        const std::weak_ptr<PlayerSelf> player = GameController::Current().sharedPlayerSelf();
+        Reload();
+        ASSERT_TRUE(player.expired());
+    }
+    EXPECT_LE(nodesAfterReload(), afterOne);
+}
+
+TEST_F(LaunchTest, TheSessionTimerCountsFromTheLatestLoadAndEndsOnTheLoginPanel) {
+    const auto pass = [this](float seconds) {
+        VantrelNetwork::instance().Flush(Main::kFlushSeconds);
+        app->engine().scene().Step(seconds);
+        Step(2);
+    };
+    StartAsNewGuest();
+    pass(Main::kSessionSeconds / 2);
+    Reload();
+    pass(Main::kSessionSeconds / 2 + 1);
+    EXPECT_FALSE(Shown("MessageWindow"));
+
+    pass(Main::kSessionSeconds / 2);
+    Tap("CloseButton");
+    Tap("GuestButton");
+    WaitForFarm();
+}
+
+TEST_F(LaunchTest, TheStartWaitsForTheNetwork) {
+    Start();
+    app->StopServer();
+    WaitFor("Warning");
+    Shot("no_network");
+    app->StartServer();
+    WaitFor("LoginPanel");
+    EXPECT_FALSE(Shown("Warning"));
+}
+
+TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
+    StartAsNewGuest();
+    const int cash = Cash();
+    app->StopServer();
+    SpendCash();
+    WaitFor("ConnectionWindow");
+    Shot("connection");
+    app->StartServer();
+    Tap("OkButton");
+    WaitUntil("the reset", [this] { return !app->playing(); });
+    WaitForFarm();
+    Step(60);
+    EXPECT_FALSE(Shown("ConnectionWindow"));
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(log.TakeErrors("No more retries"), 1);
+    log.TakeErrors("");
+}
+
+TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindow) {
+    StartAsNewGuest();
+    const auto withLoad = [&](const Json& load) {
+        return Json{{"init", init}, {"load_friends_data", {{"data", Json::array()}}}, {"load", load}};
+    };
+    other.Serve("/vt/", {});
+    const auto useOtherContent = [&] { VantrelGlobals::SetHosts(other.Url(), ""); };
+    const std::pair<std::function<void()>, const char*> faults[] = {
+        {[&] {
+             AnswerWith({{"init", {{"version", "1.1.1.1.1"}}}});
+         },
+         "session"},
+        {[&] {
+             AnswerWith(withLoad({{"profile", Json::object()}}));
+         },
+         "Exception on load progress phase:1"},
+        {[&] { AnswerWith(withLoad(Json::object())); }, "Exception while parsing pendingbonuses"},
+        {useOtherContent, "could not be downloaded"},
+        {[&] {
+             AnswerWith(withLoad({}));
+             useOtherContent();
+             other.Serve("/vt/content/xml/en/texts_1.xml", {.body = "<texts/>"});
+             other.Serve("/vt/content/xml/en/library_1.xml", {.body = "<library><item"});
+         },
+         "Wrong library.xml"}};
+    for (const auto& [cause, logged] : faults) {
+        SCOPED_TRACE(logged);
+        Start();
+        cause();
+        EXPECT_THAT(TextOf(WaitFor("ConnectionWindow")), HasSubstr("launch_failed"));
+        EXPECT_EQ(log.TakeErrors(logged), 1);
+        log.TakeErrors("Error loading");
+    }
+}
+
+TEST_F(LaunchTest, FriendsAreAskedAboutInBatchesAndTheirVisitsAreShown) {
+    Start();
+    LocalStorage::SetInt("LicenceAgreementAccepted", 1);
+    auto owned = std::make_unique<FakeSocialNetwork>();
+    FakeSocialNetwork& network = *owned;
+    network.code = "vk";
+    network.signedIn = true;
+    for (int i = 0; i < 121; ++i) {
+        network.friends.push_back(
+            std::make_shared<UserInfo>(UserInfo{.uid = fmt::format("f{}", i), .isAppFriend = i >= 3}));
+    }
+    SocialManager::instance().AddSupportedNetwork(std::move(owned));
+    Json replies = Json::parse(R"({
+        "load_friends_data": {"data": [{"uid": "stranger"}, {"uid": "f7", "level": 9, "can_gift": true, "can_ask": 1,
+            "can_take_bonus": false, "sleeping": 1, "can_response": true, "actions": "2"}]},
+        "load_friends_data2": {"data": [{"uid": "f0", "can_take_bonus": true}]},
+        "load": {"objects": {"5": "house_1|3|0|11|0", "90": "no_such_item|0|0"}, "pendingbonuses": [],
+                 "friendsactions": {"5": "f7,100", "6": "f8,100"}}})");
+    replies["init"] = init;
+    AnswerWith(replies, "ok");
+    WaitUntil("the sign-in", [&] { return bool(network.initialized); });
+    network.initialized(network);
+    WaitForFarm();
+
+    std::vector<std::string> batches;
+    for (const TestHttpServer::Request& request : other.requests()) {
+        const Json packet = Json::parse(request.fields.at("data")).front();
+        if (packet.contains("qty")) {
+            batches.push_back(fmt::format("{} of {}", std::ranges::count(packet.value("params", ""), ',') + 1,
+                                          packet.value("qty", "")));
+        }
+    }
+    EXPECT_THAT(batches, ElementsAre("50 of 118", "50 of 118", "20 of 118", "3 of 3"));
+    const Player& known = *PlayerList::getInstance().players().front();
+    EXPECT_EQ(known.userId(), "f7") << "the highest level comes first";
+    EXPECT_TRUE(known.canSendGift() && known.sleeping && !known.can_ask &&
+                known.numOfFriendActionsToday == 0);
+    EXPECT_TRUE(PlayerList::getInstance().getPlayerById("f0")->can_take_bonus);
+    EXPECT_TRUE(GameController::Current().field().getObjectByObjectId(5)->visitedFriendData());
+    EXPECT_GE(GameFieldObject::MAX_OBJECT_ID(), 90u) << "the id of a skipped object stays taken";
+}
+
+TEST_F(LaunchTest, ARefusedSignInAndAFailedOnlineCheckLeadBackToTheLoginPanel) {
+    Start();
+    AnswerWith({{"get_user_id", {{"uid", "without a token"}}}});
+    Tap("GuestButton");
+    WaitFor("ConnectionLostPanel");
+    Shot("connection_lost");
+    Tap("OkButton");
+    EXPECT_TRUE(Shown("LoginPanel"));
+
+    Start();
+    services::CurrentSettings().connectivityCheckUrl = other.Url("/missing");
+    Tap("GuestButton");
+    WaitFor("ConnectionLostPanel");
+    Tap("OkButton");
+    WaitFor("LoginPanel");
+    EXPECT_FALSE(GameController::instance());
+    EXPECT_EQ(log.TakeErrors("No internet connection"), 1);
+    EXPECT_EQ(log.TakeErrors("Connection lost panel showed"), 2);
+}
+
+} // namespace
+} // namespace brumvale

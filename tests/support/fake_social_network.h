@@ -1,0 +1,37 @@
+#pragma once
+
+#include "content/player/player.h"
+#include "server/social/social_network.h"
+
+namespace brumvale {
+
+/// A network that can wake friends, and answers Initialize only when the test says so.
+class FakeSocialNetwork final : public ISocialNetwork, public ISocialWake {
+public:
+    void Initialize(InitializeCallback callback) override { initialized = callback; }
+    void SignIn(SignInCallback callback) override {
+        signedIn = true;
+        callback(AuthResultEnum::Success);
+    }
+    void SignOut() override { signedIn = false; }
+    void LoadSelfInfo(SelfInfoCallback callback) override {
+        callback(std::make_shared<UserInfo>(UserInfo{.uid = "viewer"}));
+    }
+    void LoadFriends(FriendsCallback callback) override { callback(friends); }
+    std::string GetCode() const override { return code; }
+    std::string GetServerGroup() const override { return "ok"; }
+    std::string ViewerId() const override { return "viewer"; }
+    std::string UserId() const override { return "user"; }
+    bool SignedIn() const override { return signedIn; }
+    std::string GetGroupUrl() const override { return {}; }
+    Packet CreateInitPacket() const override { return Packet("init"); }
+    void Kill() override { signedIn = false; }
+    void Wake(const std::string&, SocialCallback callback) override { callback(true); }
+
+    std::string code = "ok";
+    InitializeCallback initialized;
+    std::vector<UserInfoPtr> friends;
+    bool signedIn = false;
+};
+
+} // namespace brumvale
