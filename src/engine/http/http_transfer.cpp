@@ -1,5 +1,7 @@
 #include "engine/http/http_transfer.h"
 
+#include "engine/core/log.h"
+
 #include "engine/platform/files.h"
 
 #include <cctype>
@@ -105,6 +107,11 @@ size_t HttpTransfer::OnBody(char* bytes, size_t size, size_t count, void* self) 
 
 void HttpTransfer::End(CURLcode result) {
     _ended = true;
+    if (result == CURLE_PEER_FAILED_VERIFICATION) {
+        LogError("SSL Check Error");
+    } else if (result == CURLE_OK && _response.url.starts_with("https://")) {
+        LogInfo("SSL Check success");
+    }
     if (result != CURLE_OK) {
         _response.error = curl_easy_strerror(result);
         _response.body.clear();

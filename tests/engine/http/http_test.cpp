@@ -104,7 +104,8 @@ TEST_F(HttpTest, WaitingIsBoundedAndRepliesKeepTheOrderOfSending) {
     release.set_value();
     EXPECT_TRUE(http.WaitForReplies(kPatience));
     Step();
-    EXPECT_THAT(responses, ElementsAre(Field(&HttpResponse::body, "slow"), Field(&HttpResponse::body, "quick")));
+    EXPECT_THAT(responses,
+                ElementsAre(Field(&HttpResponse::body, "slow"), Field(&HttpResponse::body, "quick")));
 }
 
 TEST_F(HttpTest, FlushSeesFollowUpsThroughEvenAfterACallbackThrows) {
@@ -121,15 +122,16 @@ TEST_F(HttpTest, AnUnknownCertificateIsRefusedUntilItsFileIsTrusted) {
     const TemporaryFolder folder;
     const std::string certificate = folder.path() / "certificate.pem";
     const std::string key = folder.path() / "key.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
+    const std::string command =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
+                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+                    certificate, key);
     ASSERT_EQ(std::system(command.c_str()), 0);
     TestHttpServer secure(certificate, key);
     secure.Serve("/", {.body = "secret"});
 
     EXPECT_TRUE(Fetch({.url = secure.Url("/")}).networkError());
+    EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
     http.SetExtraCaFile(certificate);
     EXPECT_EQ(Fetch({.url = secure.Url("/")}).body, "secret");
 }
