@@ -8,6 +8,7 @@
 #include "fieldview/daylight/object_concealer.h"
 #include "fieldview/forest/field_generator.h"
 #include "fieldview/ground/game_ground.h"
+#include "fieldview/life/units_manager.h"
 #include "foundation/core/game.h"
 
 namespace brumvale {
@@ -21,7 +22,8 @@ constexpr float kConcealSpeed = 4.0f;
 GameGround& BuildGround() {
     auto& generator =
         Node::Create("Field Generator").Add<FieldGenerator>(FieldGeneratorConfig::MixedForest());
-    return Node::Create("Ground").Add<GameGround>(&generator, nullptr);
+    auto& animals = Node::Create("Animals").Add<UnitsManager>();
+    return Node::Create("Ground").Add<GameGround>(&generator, &animals);
 }
 
 ObjectConcealer& BuildConcealer(MaterialsManager& materials) {

@@ -62,7 +62,6 @@ IDiscountWindow* UserInterface::ShowDiscountWindow(const DiscountVO&) {
     return nullptr;
 }
 
-void UserInterface::ShowAdPlane(const std::string&, engine::Callback) {}
 void UserInterface::ShowMoneyOfferWindow(const IBillingProductPtr&) {}
 void UserInterface::ShowCoinsOfferWindow(const IBillingProductPtr&) {}
 void UserInterface::ShowPromoPackOfferWindow(const IBillingProductPtr&) {}

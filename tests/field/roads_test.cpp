@@ -22,6 +22,7 @@ struct CarSprite : FieldVehicleSprite {
 };
 
 struct Car : FieldVehicle {
+    std::string_view ModelId() const override { return "car"; }
     FieldVehicleSpritePtr FieldSprite() override { return sprite; }
 
     std::shared_ptr<CarSprite> sprite = std::make_shared<CarSprite>(Direction::SE);

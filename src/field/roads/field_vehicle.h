@@ -22,6 +22,8 @@ public:
     const GameFieldObjectRoadDataPtr& road() const { return _road; }
     void setRoad(GameFieldObjectRoadDataPtr road) { _road = std::move(road); }
 
+    /// The id of its catalogue item; empty once it has been killed.
+    virtual std::string_view ModelId() const = 0;
     /// Its picture; may be null.
     virtual FieldVehicleSpritePtr FieldSprite() = 0;
 

@@ -58,8 +58,8 @@ public:
     }
 
 private:
-    static constexpr float kIdleFrameSeconds = 0.45f;
-    static constexpr float kWalkFrameSeconds = 0.11f;
+    static constexpr float kIdleFrameSeconds = 0.9f;
+    static constexpr float kWalkFrameSeconds = 0.13f;
 
     void AddLoop(std::size_t look, const std::string& name, float frameSeconds) {
         auto frames = LoadFrames(std::string("templates/pers/") + kLooks[look] + "/" + name + "_");

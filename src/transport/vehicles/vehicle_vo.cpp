@@ -77,6 +77,10 @@ const LibraryItemCarData& VehicleVO::CarData() const {
     return *_libraryItem->carData;
 }
 
+std::string_view VehicleVO::ModelId() const {
+    return _libraryItem ? std::string_view(_libraryItem->id) : std::string_view();
+}
+
 int VehicleVO::garageType() const {
     return _libraryItem ? _libraryItem->garageType() : GarageType::NOT_GARAGE;
 }

@@ -48,6 +48,7 @@ public:
 
     /// Null once it has been killed.
     const LibraryItemPtr& libraryItem() const { return _libraryItem; }
+    std::string_view ModelId() const override;
     /// The GarageType of its item.
     int garageType() const;
     bool npc() const { return _npc; }

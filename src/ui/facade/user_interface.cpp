@@ -4,6 +4,7 @@
 #include "fieldview/camera/camera_controller.h"
 #include "fieldview/effects/effect_factory.h"
 #include "fieldview/effects/floating_timer.h"
+#include "fieldview/plane/ad_plane.h"
 #include "foundation/core/game.h"
 #include "missions/field/mission_popup.h"
 #include "missions/help/can_buy_sectors.h"
@@ -94,6 +95,12 @@ void UserInterface::AddFloatingTimer(const GameFieldObjectPtr& gameFieldObject) 
     } else if (shown->extraDuration() < kTimerExtraSeconds) {
         shown->AddDuration(kTimerExtraSeconds);
     }
+}
+
+void UserInterface::ShowAdPlane(const std::string& text, engine::Callback onClick) {
+    AdPlane& plane = AdPlane::Instance();
+    plane.node().SetParent(&OnFieldLayer());
+    plane.Show(text, std::move(onClick));
 }
 
 void UserInterface::ShowCanBuySectors() {
