@@ -19,24 +19,24 @@ constexpr float kShowSeconds = 11.0f;
 constexpr int kSparksInBurst = 70;
 
 constexpr std::pair<float, void (Show::*)()> kProgramme[] = {
-    {0.6f, &Show::EmitInnerPair},       {1.4f, &Show::EmitMiddlePair},     {2.2f, &Show::EmitOuterPair},
+    {0.6f, &Show::EmitInnerPair},       {1.4f, &Show::EmitMiddlePair},      {2.2f, &Show::EmitOuterPair},
     {3.2f, &Show::EmitLeftHorizontal},  {3.6f, &Show::EmitRightHorizontal}, {4.4f, &Show::EmitOuterPair},
-    {4.9f, &Show::EmitMiddlePair},      {5.4f, &Show::EmitInnerPair},      {6.4f, &Show::EmitLeftHorizontal},
-    {6.4f, &Show::EmitRightHorizontal}, {7.2f, &Show::EmitInnerPair},      {7.3f, &Show::EmitMiddlePair},
+    {4.9f, &Show::EmitMiddlePair},      {5.4f, &Show::EmitInnerPair},       {6.4f, &Show::EmitLeftHorizontal},
+    {6.4f, &Show::EmitRightHorizontal}, {7.2f, &Show::EmitInnerPair},       {7.3f, &Show::EmitMiddlePair},
     {7.4f, &Show::EmitOuterPair},
 };
 
 ParticleEmitter& AddSparks(Node& show) {
     return AddParticles(show, "Sparks",
-                        {.sprites = {Picture("spark")},
+                        {.sprites = {Picture("ember"), Picture("spark")},
                          .autoPlay = false,
                          .maxParticles = 900,
                          .life = {1.1f, 1.7f},
-                         .speed = {110, 330},
+                         .speed = {150, 400},
                          .gravity = {0, -70},
                          .drag = 2.6f,
                          .spin = {-200, 200},
-                         .size = {0.55f, 1.0f},
+                         .size = {0.9f, 1.4f},
                          .sizeOverLife = {{0, 1.2f}, {1, 0.3f, Ease::In}},
                          .sortLayer = SortLayer::Default});
 }

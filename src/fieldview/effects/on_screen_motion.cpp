@@ -11,8 +11,9 @@ namespace {
 
 /// How far outside the view a motion is still played, so that nothing is seen to start.
 constexpr float kViewMargin = 200.0f;
-/// Markers grow once the camera's size is beyond this, at first by half as much as the field shrinks.
+/// The camera's size at which a marker has its own size. It makes up for half of any zooming from there.
 constexpr float kNaturalCameraSize = 320.0f;
+constexpr float kSmallestZoomScale = 0.8f;
 constexpr float kLargestZoomScale = 1.7f;
 
 constexpr float kBobHeight = 2.5f;
@@ -25,7 +26,7 @@ struct OnScreenMotions : engine::System {
         const engine::Camera& camera = engine::Camera::Main();
         const engine::Rect view = camera.View();
         const float zoomScale =
-            std::clamp(std::sqrt(camera.size() / kNaturalCameraSize), 1.0f, kLargestZoomScale);
+            std::clamp(std::sqrt(camera.size() / kNaturalCameraSize), kSmallestZoomScale, kLargestZoomScale);
         seen.clear();
         index.Find({view.min - kViewMargin, view.max + kViewMargin}, seen);
         for (engine::Spatial* motion : seen) {

@@ -8,7 +8,7 @@ namespace brumvale {
 /// The others are not even looked at, so a farm can have thousands.
 class OnScreenMotion : public engine::Spatial {
 public:
-    /// `seconds` is the game time. `zoomScale`, 1 or more, keeps a marker readable when the camera is far.
+    /// `seconds` is the game time. `zoomScale` is the scale that keeps a marker readable at this zoom.
     virtual void Play(double seconds, float zoomScale) = 0;
 
     engine::Rect WorldBounds() const final;

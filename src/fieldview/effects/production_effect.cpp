@@ -18,8 +18,9 @@ using engine::Vec2;
 constexpr double kGearDegreesPerSecond = 70;
 /// The small gear has six teeth to the large one's nine.
 constexpr float kSmallGearRatio = -1.5f;
-constexpr Vec2 kSmallGearPosition{20.0f, 13.0f};
-constexpr float kGearLift = 14.0f;
+constexpr Vec2 kSmallGearPosition{-19.0f, -14.0f};
+/// From the middle of the roof: clear of the state bubble, which hangs to the right.
+constexpr Vec2 kGearOffset{-42.0f, 12.0f};
 constexpr double kPuffSeconds = 0.3;
 
 /// Turns the gears and raises the dust while somebody can see them.
@@ -63,10 +64,10 @@ void ProductionEffect::OnCreate() {
                                 .gravity = {0, 26},
                                 .rotation = {0, 360},
                                 .spin = {-30, 30},
-                                .size = {0.26f, 0.4f},
+                                .size = {0.36f, 0.55f},
                                 .sizeOverLife = {{0, 0.3f}, {1, 1, Ease::Out}},
                                 .colors = {kDust},
-                                .alphaOverLife = {{0, 0}, {0.2f, 0.75f}, {1, 0}}});
+                                .alphaOverLife = {{0, 0}, {0.2f, 0.9f}, {1, 0}}});
     Node& gear = node().AddChild("Gear");
     Node& wheels = gear.AddChild("Wheels");
     Node& small = AddSprite(wheels, "Small", Picture("gear_small")).node();
@@ -83,7 +84,7 @@ void ProductionEffect::StartAnimation(engine::Vec3 centre) {
     const float height = host ? static_cast<float>(host->isoSizeZ() * IsoMath::kLevelHeight) : 0.0f;
     _dustChunks->settings().area = IsoMath::GetFloorBounds(cells).size() * kDustSpread;
     _dustChunks->node().SetWorldPosition(centre);
-    _gear->node().SetWorldPosition(Vec2(centre) + Vec2(0.0f, height + kGearLift));
+    _gear->node().SetWorldPosition(Vec2(centre) + Vec2(0.0f, height) + kGearOffset);
     _gear->SetTrigger("Start");
 }
 
