@@ -1,0 +1,287 @@
+#include "playtest/commands.h"
+
+#include "content/catalogue/library_item.h"
+#include "content/player/player_self.h"
+#include "field/object/game_field_object.h"
+#include "gameplay/controller/game_controller.h"
+#include "playtest/field_places.h"
+#include "playtest/saved_state.h"
+#include "playtest/screen_nodes.h"
+#include "playtest/script.h"
+#include "server/session/main.h"
+
+namespace brumvale::playtest {
+namespace {
+
+using Obstacle = Session::Obstacle;
+
+constexpr float kOptionalSeconds = 2.0f;
+constexpr float kLongWaitSeconds = 60.0f;
+/// More game time than a restart takes.
+constexpr double kRestartSeconds = 10.0;
+
+// ---- starting and stopping
+
+void Start(Stage& stage, bool bare) {
+    stage.session.Start();
+    if (!bare) {
+        stage.hand.EnterAsGuest();
+    }
+}
+
+Command Launch(Words& words) {
+    return {[bare = words.Take("bare")](Stage& stage) { Start(stage, bare); }};
+}
+
+template <void (Session::*End)()>
+Command Restart(Words& words) {
+    return {[bare = words.Take("bare")](Stage& stage) {
+        (stage.session.*End)();
+        Start(stage, bare);
+    }};
+}
+
+Command Reload(Words&) {
+    return {[](Stage& stage) {
+        stage.hand.WaitForFarm();
+        Main::instance().Reload();
+        stage.hand.WaitForFarm();
+    }};
+}
+
+Command Server(Words& words) {
+    if (words.Take("stop")) {
+        return {[](Stage& stage) { stage.session.game().StopServer(); }};
+    }
+    if (words.Take("start")) {
+        return {[](Stage& stage) { stage.session.game().StartServer(); }};
+    }
+    throw Failure("the server can stop or start");
+}
+
+// ---- input
+
+Command Tap(Words& words) {
+    return {[target = Target::Read(words)](Stage& stage) {
+        stage.hand.Tap(stage.hand.Reach(*target, Purpose::Tap));
+    }};
+}
+
+Command TapIfThere(Words& words) {
+    return {[target = Target::Read(words)](Stage& stage) {
+        if (const Aim aim = stage.hand.Reach(*target, Purpose::Tap, kOptionalSeconds); aim.point) {
+            stage.hand.Tap(*aim.point);
+        }
+    }};
+}
+
+Command Hold(Words& words) {
+    return {[target = Target::Read(words)](Stage& stage) {
+        stage.hand.Hold(stage.hand.Reach(*target, Purpose::Tap));
+    }};
+}
+
+Command Drag(Words& words) {
+    std::vector<TargetPtr> targets{Target::Read(words), Target::Read(words)};
+    while (!words.empty()) {
+        targets.push_back(Target::Read(words));
+    }
+    return {[targets](Stage& stage) { stage.hand.Drag(targets); }};
+}
+
+Command Scroll(Words& words) {
+    const TargetPtr target = Target::Read(words);
+    const engine::Vec2 shift{words.Number("a distance across"), -words.Number("a distance down")};
+    return {[=](Stage& stage) {
+        const engine::Vec2 from = stage.hand.Reach(*target, Purpose::Grab);
+        stage.hand.Drag(from, from + shift);
+    }};
+}
+
+Command Key(Words& words) {
+    const std::string name = words.Text("a key");
+    const std::optional<engine::Key> key = engine::KeyNamed(name);
+    if (!key) {
+        throw Failure("there is no key " + name);
+    }
+    return {[key](Stage& stage) { stage.hand.PressKey(*key); }};
+}
+
+Command Wheel(Words& words) {
+    return {[notches = words.Number("a number of notches")](Stage& stage) { stage.hand.TurnWheel(notches); }};
+}
+
+Command PlayMonkey(Words& words) {
+    return {[moves = words.Int("a number of moves")](Stage& stage) { stage.monkey.Play(moves); }};
+}
+
+// ---- time
+
+Command AwaitVisible(TargetPtr target, bool visible, float seconds) {
+    return {[=](Stage& stage) {
+        stage.session.Until(seconds, [&]() -> Obstacle {
+            if (target->IsVisible() == visible) {
+                return std::nullopt;
+            }
+            return target->name() + (visible ? " is not on the screen" : " is still on the screen");
+        });
+    }};
+}
+
+Command Wait(Words& words) {
+    if (!words.Take("for")) {
+        return {
+            [seconds = words.Number("a number of seconds")](Stage& stage) { stage.session.Play(seconds); }};
+    }
+    if (words.Take("farm")) {
+        return {[](Stage& stage) { stage.hand.WaitForFarm(); }};
+    }
+    return AwaitVisible(Target::Read(words), true, kLongWaitSeconds);
+}
+
+Command Skip(Words& words) {
+    const float seconds = words.Number("a number of seconds");
+    if (seconds < 0) {
+        throw Failure("the clock does not go back");
+    }
+    return {[seconds](Stage& stage) { stage.session.Skip(seconds); }};
+}
+
+// ---- expectations
+
+/// Waits for something about the farm to have this value.
+Command AwaitValue(std::string subject, std::string wanted, std::function<std::string()> read) {
+    return {[=](Stage& stage) {
+        stage.session.Until(kPatienceSeconds, [&]() -> Obstacle {
+            if (!stage.session.game().playing()) {
+                return "the farm is not on the screen";
+            }
+            const std::string value = read();
+            return value == wanted ? Obstacle() : fmt::format("{} is {}, not {}", subject, value, wanted);
+        });
+    }};
+}
+
+Command ExpectItem(Words& words) {
+    const std::string id = words.Text("an item");
+    return AwaitValue(id, std::to_string(words.Int("an amount")),
+                      [id] { return std::to_string(GameController::Current().getResourceValue(id)); });
+}
+
+Command ExpectObject(Words& words) {
+    const Cell cell{words.Int("a column"), words.Int("a row")};
+    return AwaitValue(fmt::format("the object on {} {}", cell.x, cell.y), words.Text("an item"), [cell] {
+        const GameFieldObjectPtr object = ObjectOn(cell);
+        return object ? object->libraryItem()->id : "none";
+    });
+}
+
+Command ExpectError(Words& words) {
+    const std::string text = words.Text("a text");
+    return {[text](Stage& stage) {
+                stage.session.Until(kLongWaitSeconds, [&] {
+                    return stage.session.TakeErrors(text) ? Obstacle() : "no such error was logged";
+                });
+            },
+            text};
+}
+
+Command Expect(Words& words) {
+    const std::string what = words.Text("what to expect");
+    if (what == "item") {
+        return ExpectItem(words);
+    }
+    if (what == "object") {
+        return ExpectObject(words);
+    }
+    if (what == "level") {
+        return AwaitValue("the level", std::to_string(words.Int("a level")),
+                          [] { return std::to_string(GameController::Current().playerSelf().level); });
+    }
+    if (what == "visible" || what == "hidden") {
+        return AwaitVisible(Target::Read(words), what == "visible", kPatienceSeconds);
+    }
+    if (what == "error") {
+        return ExpectError(words);
+    }
+    throw Failure("expect an item, an object, a level, an error, or that something is visible or hidden");
+}
+
+Command Roundtrip(Words&) {
+    return {[](Stage& stage) {
+        Session& session = stage.session;
+        stage.hand.WaitForFarm();
+        // A timer that ran out during the restart would look like a fault in the save.
+        session.TryUntil(kLongWaitSeconds, [] {
+            return SavedState::Capture().ChangesWithin(kRestartSeconds) ? "changing" : Obstacle();
+        });
+        SavedState before = SavedState::Capture();
+        const bool sameDay = session.sameDay();
+        session.Quit();
+        Start(stage, false);
+        SavedState after = SavedState::Capture();
+        if (!sameDay || !session.sameDay()) {
+            before.ForgetToday();
+            after.ForgetToday();
+        }
+        if (const std::string difference = before.DifferenceTo(after); !difference.empty()) {
+            throw Failure("the farm came back changed:" + difference);
+        }
+    }};
+}
+
+// ---- output
+
+Command Shot(Words& words) {
+    return {[file = words.Text("a file")](Stage& stage) { stage.session.game().engine().Screenshot(file); }};
+}
+
+Command Tree(Words&) {
+    return {[](Stage&) { fmt::print("{}\n", DescribeScreen()); }};
+}
+
+Command Dump(Words& words) {
+    return {[file = words.Text("a file")](Stage& stage) {
+        stage.hand.WaitForFarm();
+        if (!(std::ofstream(file) << SavedState::Capture().ToJson() << std::flush)) {
+            throw Failure(file + " cannot be written");
+        }
+    }};
+}
+
+} // namespace
+
+Command ReadCommand(Words& words) {
+    static const std::map<std::string, Command (*)(Words&)> kReaders = {
+        {"launch", Launch},
+        {"relaunch", Restart<&Session::Quit>},
+        {"crash", Restart<&Session::Crash>},
+        {"reload", Reload},
+        {"server", Server},
+        {"tap", Tap},
+        {"tap?", TapIfThere},
+        {"hold", Hold},
+        {"drag", Drag},
+        {"scroll", Scroll},
+        {"key", Key},
+        {"wheel", Wheel},
+        {"monkey", PlayMonkey},
+        {"wait", Wait},
+        {"skip", Skip},
+        {"expect", Expect},
+        {"roundtrip", Roundtrip},
+        {"shot", Shot},
+        {"tree", Tree},
+        {"dump", Dump},
+    };
+    const std::string name = words.Text("a command");
+    const auto reader = kReaders.find(name);
+    if (reader == kReaders.end()) {
+        throw Failure("there is no command " + name);
+    }
+    Command command = reader->second(words);
+    words.ExpectEnd();
+    return command;
+}
+
+} // namespace brumvale::playtest

@@ -1,0 +1,190 @@
+#include "playtest/session.h"
+
+#include "engine/http/http.h"
+#include "engine/platform/system.h"
+#include "foundation/time/time_manager.h"
+#include "foundation/util/json.h"
+#include "foundation/util/numbers.h"
+#include "foundation/util/string_utils.h"
+#include "playtest/script.h"
+
+namespace brumvale::playtest {
+namespace {
+
+/// 1 June 2026, 09:00 UTC.
+constexpr double kFirstStart = 1780304400;
+/// In real time; only a server that hangs takes this long.
+constexpr float kLongestReplySeconds = 60.0f;
+
+Json ReadJson(const std::filesystem::path& file) {
+    const std::optional<std::string> text = engine::ReadFile(file);
+    if (!text) {
+        throw Failure(fmt::format("{} cannot be read", file.string()));
+    }
+    return Json::parse(*text);
+}
+
+void Write(const std::filesystem::path& file, std::string_view text) {
+    if (!engine::WritePrivateFile(file, text)) {
+        throw Failure(fmt::format("{} cannot be written", file.string()));
+    }
+}
+
+int FramesIn(float seconds) {
+    return TruncateToInt(std::round(seconds / engine::kFrameSeconds));
+}
+
+double DayOf(double unixTime) {
+    return std::floor(unixTime / TimeManager::SecondsInDay);
+}
+
+} // namespace
+
+Session::Session(SessionOptions options)
+    : _options(std::move(options)), _logListener([this](engine::LogLevel level, std::string_view message) {
+          if (level >= engine::LogLevel::Error) {
+              _errors.emplace_back(message);
+          }
+      }) {
+    ApplicationOptions& game = _options.game;
+    if (game.engine.home.empty()) {
+        game.engine.home = _scratch.path() / "home";
+    }
+    // A home that was played in before goes on from where its clock stopped.
+    game.serverClockFile = game.engine.home / "playtest-clock";
+    _clock = TryParseDouble(engine::ReadFile(game.serverClockFile).value_or("")).value_or(kFirstStart);
+    if (!_options.farm.empty()) {
+        UseFarm(_options.farm);
+    }
+    if (!_options.wire.empty()) {
+        _wire.open(_options.wire);
+        if (!_wire) {
+            throw Failure(fmt::format("{} cannot be written", _options.wire.string()));
+        }
+    }
+}
+
+void Session::UseFarm(const std::filesystem::path& file) {
+    Json farm = ReadJson(file);
+    if (farm.value("patch", false)) {
+        farm.erase("patch");
+        const Json patch =
+            std::exchange(farm, ReadJson(engine::ExecutableFolder() / "content" / "starting_farm.json"));
+        farm.merge_patch(patch);
+    }
+    _options.game.startingFarm = _scratch.path() / "farm.json";
+    Write(_options.game.startingFarm, farm.dump());
+}
+
+void Session::Start() {
+    if (running()) {
+        throw Failure("the game is running already");
+    }
+    _options.game.engine.unixAtStart = _clock;
+    _options.game.engine.randomSeed = _options.seed + _starts++;
+    WriteClock();
+    _game.emplace(_options.game);
+    engine::Scene::Get<engine::Http>().Sending.Add(
+        [this](const engine::HttpRequest& request) { OnSending(request); });
+}
+
+void Session::Quit() {
+    game().Quit();
+    _clock = std::ceil(now());
+    _game.reset();
+    WriteClock();
+}
+
+void Session::Crash() {
+    game().Crash();
+    Quit();
+}
+
+Application& Session::game() {
+    if (!running()) {
+        throw Failure("the game has not been launched");
+    }
+    return *_game;
+}
+
+double Session::now() const {
+    return running() ? engine::Time().unixNow() : _clock;
+}
+
+bool Session::sameDay() const {
+    return DayOf(now()) == DayOf(_options.game.engine.unixAtStart.value_or(_clock));
+}
+
+void Session::OnSending(const engine::HttpRequest& request) {
+    if (request.form.empty()) {
+        return;
+    }
+    // The server only looks at its clock to answer a request.
+    WriteClock();
+    if (_wire.is_open()) {
+        Json fields;
+        for (const auto& [name, value] : request.form) {
+            fields[name] = value;
+        }
+        _wire << fields.dump() << std::endl;
+    }
+}
+
+void Session::WriteClock() {
+    Write(_options.game.serverClockFile, std::to_string(TruncateToLong(now())));
+}
+
+void Session::Step(int frames) {
+    engine::Engine& engine = game().engine();
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds)) {
+            throw Failure("the server does not answer");
+        }
+        engine.Step();
+        CheckErrors();
+    }
+}
+
+void Session::Play(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+void Session::Skip(double seconds) {
+    engine::Scene& scene = game().engine().scene();
+    // What is on its way was sent before the jump.
+    engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds);
+    scene.SkipRealTime(seconds);
+    Step();
+}
+
+Session::Obstacle Session::TryUntil(float seconds, const std::function<Obstacle()>& check) {
+    game();
+    Obstacle obstacle = check();
+    for (int frames = FramesIn(seconds); obstacle && frames > 0; --frames) {
+        Step();
+        obstacle = check();
+    }
+    return obstacle;
+}
+
+void Session::Until(float seconds, const std::function<Obstacle()>& check) {
+    if (const Obstacle obstacle = TryUntil(seconds, check)) {
+        throw Failure(*obstacle);
+    }
+}
+
+bool Session::TakeErrors(std::string_view text) {
+    return std::erase_if(_errors,
+                         [&](const std::string& error) { return StringUtils::Contains(error, text); }) > 0;
+}
+
+void Session::CheckErrors() const {
+    for (const std::string& error : _errors) {
+        const auto describes = [&](const std::string& text) { return StringUtils::Contains(error, text); };
+        if (std::ranges::none_of(_expectedErrors, describes)) {
+            throw Failure("the game logged an error: " + error);
+        }
+    }
+}
+
+} // namespace brumvale::playtest

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+
+#include <fstream>
+#include <functional>
+#include <optional>
+
+namespace brumvale::engine {
+struct HttpRequest;
+}
+
+namespace brumvale::playtest {
+
+struct SessionOptions {
+    /// Without a home the session has a temporary one.
+    ApplicationOptions game{.engine = {.offscreen = true}};
+    /// A "load" reply or, with "patch": true, a JSON merge patch over the starting farm.
+    std::filesystem::path farm;
+    std::filesystem::path wire;
+    std::uint32_t seed = 1;
+};
+
+/// The game under test, over any number of starts in one home. It owns the time, which the server shares and
+/// which only passes here, and it holds each frame back until the replies that are due have come.
+class Session {
+public:
+    /// What is still in the way, or nothing once all is well.
+    using Obstacle = std::optional<std::string>;
+
+    explicit Session(SessionOptions options);
+
+    void Start();
+    /// Both leave the session ready for another start.
+    void Quit();
+    void Crash();
+
+    bool running() const { return _game.has_value(); }
+    /// Throws unless it is running.
+    Application& game();
+    engine::Input& input() { return game().engine().input(); }
+    /// In unix seconds.
+    double now() const;
+    /// Whether the date is still that of the last start.
+    bool sameDay() const;
+
+    /// Throws once an error has been logged that is not expected.
+    void Step(int frames = 1);
+    void Play(float seconds);
+    /// Moves the clock on without frames in between.
+    void Skip(double seconds);
+    /// Plays until `check` finds no obstacle, or for that long; gives the obstacle that remains.
+    Obstacle TryUntil(float seconds, const std::function<Obstacle()>& check);
+    /// The same, but throws it.
+    void Until(float seconds, const std::function<Obstacle()>& check);
+
+    /// Errors that contain one of these texts are kept for TakeErrors.
+    void SetExpectedErrors(std::vector<std::string> texts) { _expectedErrors = std::move(texts); }
+    /// Forgets the errors that contain the text, and tells whether there were any.
+    bool TakeErrors(std::string_view text);
+    void CheckErrors() const;
+
+private:
+    void UseFarm(const std::filesystem::path& file);
+    void OnSending(const engine::HttpRequest& request);
+    void WriteClock();
+
+    SessionOptions _options;
+    engine::TemporaryFolder _scratch;
+    std::ofstream _wire;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _expectedErrors;
+    engine::LogListener _logListener;
+    /// The time of the last start while the game runs, and of its end afterwards.
+    double _clock = 0;
+    std::uint32_t _starts = 0;
+    std::optional<Application> _game;
+};
+
+} // namespace brumvale::playtest

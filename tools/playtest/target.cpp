@@ -1,0 +1,172 @@
+#include "playtest/target.h"
+
+#include "engine/input/input.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/scroll_view.h"
+#include "playtest/field_places.h"
+#include "playtest/screen_nodes.h"
+#include "playtest/script.h"
+
+namespace brumvale::playtest {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+/// Where a rectangle is tried along each side, the middle first.
+constexpr float kShares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
+
+std::vector<Vec2> PointsOf(Node& node) {
+    const engine::Rect rect = engine::Widget::Of(node).ScreenRect();
+    std::vector<Vec2> points;
+    for (const float y : kShares) {
+        for (const float x : kShares) {
+            const Vec2 point = rect.center() + (Vec2(x, y) - 0.5f) * rect.size();
+            if (ScreenArea().Contains(point)) {
+                points.push_back(point);
+            }
+        }
+    }
+    return points;
+}
+
+Node* HandlerOf(const engine::PointerHit& hit, Purpose purpose) {
+    const engine::Handle<Node>& first = purpose == Purpose::Tap ? hit.clicked : hit.dragged;
+    return !hit.widget ? nullptr : first ? first.get() : hit.pressed.get();
+}
+
+bool IsDisabled(const Node& handler) {
+    const auto* control = handler.Get<engine::Control>();
+    return control && !control->interactable();
+}
+
+std::string WhyNotAt(Node& node, Vec2 point, Purpose purpose) {
+    const engine::PointerHit hit = engine::Scene::Get<engine::Input>().HitAt(point);
+    if (hit.widget && !hit.node->IsInside(node) && !node.IsInside(*hit.node)) {
+        return "is covered by " + ShortPath(*hit.node);
+    }
+    const Node* handler = HandlerOf(hit, purpose);
+    return handler && IsDisabled(*handler) ? "is disabled" : "does not react to the pointer";
+}
+
+/// Interface nodes, by path or by text. Of several, the first that can be reached is meant.
+class NodeTarget : public Target {
+public:
+    NodeTarget(std::string name, std::function<Nodes()> search)
+        : _name(std::move(name)), _search(std::move(search)) {}
+
+    std::string name() const override { return _name; }
+    bool IsVisible() const override { return !_search().empty(); }
+
+    Aim Find(Purpose purpose) const override {
+        Aim aim{.obstacle = _name + " is not on the screen"};
+        for (Node* node : _search()) {
+            aim = AimAtNode(*node, purpose);
+            if (aim.point) {
+                break;
+            }
+        }
+        return aim;
+    }
+
+    void BringIntoView() const override {
+        const Nodes nodes = _search();
+        // Backward, so that the first of a list is the one that ends up in view.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            for (Node* above = (*node)->parent(); above; above = above->parent()) {
+                auto* list = above->Get<engine::ScrollView>();
+                if (list && (*node)->IsInside(list->content())) {
+                    list->Reveal(engine::Widget::Of(**node));
+                }
+            }
+        }
+    }
+
+private:
+    std::string _name;
+    std::function<Nodes()> _search;
+};
+
+class CellTarget : public Target {
+public:
+    explicit CellTarget(Cell cell) : _cell(cell) {}
+
+    std::string name() const override { return fmt::format("cell {} {}", _cell.x, _cell.y); }
+    bool IsVisible() const override { return ScreenArea().Contains(ScreenPointOf(_cell)); }
+    std::optional<Cell> cell() const override { return _cell; }
+    void BringIntoView() const override { LookAt({_cell}); }
+
+    Aim Find(Purpose purpose) const override {
+        Aim aim = AimAtCell(_cell, purpose);
+        aim.obstacle = name() + " " + aim.obstacle;
+        return aim;
+    }
+
+private:
+    Cell _cell;
+};
+
+/// A pixel of a picture of the screen, whatever is there.
+class PointTarget : public Target {
+public:
+    explicit PointTarget(Vec2 point) : _point(point) {}
+
+    std::string name() const override { return fmt::format("point {} {}", _point.x, _point.y); }
+    bool IsVisible() const override { return ScreenArea().Contains(_point); }
+
+    Aim Find(Purpose) const override {
+        return IsVisible() ? Aim{FlipY(_point)} : Aim{.obstacle = name() + " is off the screen"};
+    }
+
+private:
+    Vec2 _point;
+};
+
+} // namespace
+
+Aim AimAtNode(Node& node, Purpose purpose) {
+    const std::vector<Vec2> points = PointsOf(node);
+    if (points.empty()) {
+        return {.obstacle = ShortPath(node) + " is off the screen"};
+    }
+    if (purpose == Purpose::Pass) {
+        return {points.front()};
+    }
+    // The node's own handler, or the one around it, is preferred to a button that it holds.
+    std::optional<Vec2> onInnerHandler;
+    for (const Vec2 point : points) {
+        const engine::PointerHit hit = engine::Scene::Get<engine::Input>().HitAt(point);
+        const Node* handler = HandlerOf(hit, purpose);
+        if (!handler || IsDisabled(*handler)) {
+            continue;
+        }
+        if (node.IsInside(*handler)) {
+            return {point};
+        }
+        if (!onInnerHandler && handler->IsInside(node)) {
+            onInnerHandler = point;
+        }
+    }
+    return {onInnerHandler, ShortPath(node) + " " + WhyNotAt(node, points.front(), purpose)};
+}
+
+TargetPtr Target::AtPath(std::string path) {
+    return std::make_shared<NodeTarget>(path, [path] { return NodesAt(path); });
+}
+
+TargetPtr Target::Read(Words& words) {
+    if (words.Take("text")) {
+        const std::string text = words.Text("a text");
+        return std::make_shared<NodeTarget>(fmt::format("text \"{}\"", text),
+                                            [text] { return NodesWithText(text); });
+    }
+    if (words.Take("cell")) {
+        return std::make_shared<CellTarget>(Cell{words.Int("a column"), words.Int("a row")});
+    }
+    if (words.Take("point")) {
+        return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});
+    }
+    return AtPath(words.Text("a target"));
+}
+
+} // namespace brumvale::playtest
