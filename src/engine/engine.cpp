@@ -120,7 +120,6 @@ void Engine::Draw() {
     Paint(_offscreen);
     if (!_offscreen) {
         _window->Present();
-        _painter->textures().Preload(Scene::Get<Atlas>().pages());
     }
 }
 
@@ -141,6 +140,9 @@ void Engine::Paint(bool hidden) {
     }
     if (!_painter) {
         _painter = std::make_unique<Painter>();
+    }
+    if (!hidden) {
+        _painter->textures().Preload(Scene::Get<Atlas>().pages());
     }
     _batcher->Reset(Screen::Get().size());
     _stats.drawables = Renderer::Get().Record(*_batcher);

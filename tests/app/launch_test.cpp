@@ -19,8 +19,19 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+int CountBelow(const engine::Node& node) {
+    int count = node.childCount();
+    for (const engine::Node* child : node.children()) {
+        count += CountBelow(*child);
+    }
+    return count;
+}
+
 class LaunchTest : public ApplicationTest {
 protected:
+    /// The last packets may be for the other server.
+    ~LaunchTest() override { app.reset(); }
+
     static int Cash() { return GameController::Current().getResourceValue(VantrelGlobals::RESOURCE_MONEY); }
 
     /// An operation that stays in the queue for a while. Returns the cash that is left.
@@ -106,7 +117,9 @@ TEST_F(LaunchTest, ReloadsLeaveNothingBehind) {
     const auto nodesAfterReload = [this] {
         Reload();
         Step(5);
-        return app->engine().scene().CountNodes();
+        // The wild animals are a pool whose size is up to chance.
+        const engine::Node& animals = *engine::Handle(Shown("Animals"));
+        return CountBelow(app->engine().scene().root()) - CountBelow(animals);
     };
     StartAsNewGuest();
     const int afterOne = nodesAfterReload();

@@ -17,6 +17,14 @@ void Premultiply(std::span<Rgba> pixels) {
     }
 }
 
+std::optional<Pixels> ReadPage(const std::string& file) {
+    std::optional<Pixels> pixels = Pixels::Load(file);
+    if (pixels) {
+        Premultiply(pixels->data());
+    }
+    return pixels;
+}
+
 Pixels Halve(const Pixels& pixels) {
     Pixels half(pixels.width() / 2, pixels.height() / 2);
     const int width = half.width();
@@ -100,16 +108,18 @@ void TextureStore::DropUnused() {
 }
 
 void TextureStore::Preload(std::span<const TexturePtr> pages) {
-    const auto next =
-        std::ranges::find_if(pages, [&](const TexturePtr& page) { return !SlotOf(*page).loaded; });
-    if (next == pages.end()) {
-        return;
-    }
-    auto& reading = SlotOf(**next).reading;
-    if (!reading.valid()) {
-        reading = std::async(std::launch::async, &Pixels::Load, (*next)->_file);
-    } else if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        LoadPage(**next);
+    bool uploaded = false;
+    for (const TexturePtr& page : pages) {
+        Sheet::Page& slot = SlotOf(*page);
+        if (slot.loaded) {
+            continue;
+        }
+        if (!slot.reading.valid()) {
+            slot.reading = std::async(std::launch::async, &ReadPage, page->_file);
+        } else if (!uploaded && slot.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            LoadPage(*page);
+            uploaded = true;
+        }
     }
 }
 
@@ -134,8 +144,7 @@ const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
     slot.fullSize = layout.UvMap(page._page, false);
     slot.halfSize = layout.UvMap(page._page, true);
 
-    Pixels pixels = page.AcceptPage(slot.reading.valid() ? slot.reading.get() : Pixels::Load(page._file));
-    Premultiply(pixels.data());
+    Pixels pixels = page.AcceptPage(slot.reading.valid() ? slot.reading.get() : ReadPage(page._file));
     glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
     UploadPage(pixels, layout.PlaceOf(page._page, false));
     UploadPage(Halve(pixels), layout.PlaceOf(page._page, true));

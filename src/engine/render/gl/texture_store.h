@@ -31,8 +31,8 @@ public:
     /// From this texture's coordinates to those of the one that Load gives.
     const Affine& UvMap(Texture& texture, bool shrunk = false);
     void DropUnused();
-    /// Called once a frame, loads these atlas pages one by one, decoding on another thread, so that the
-    /// first picture drawn from a page does not hold up the game.
+    /// Called once a frame, decodes these atlas pages side by side on other threads and uploads one that is
+    /// ready, so that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
 
 private:
