@@ -37,6 +37,11 @@ inline constexpr Color kDarkInk = Color::Hex(0x4A2C14);
 inline constexpr Color kGoodInk = Color::Hex(0x3A8A1E);
 inline constexpr Color kBadInk = Color::Hex(0xC93A2A);
 inline constexpr Color kWhite = Color::Hex(0xFFFFFF);
+/// For an outlined text.
+inline constexpr Color kAlarm = Color::Hex(0xFF6A55);
+/// Tints: of a sign that leads from one thing to the next, and of a kDisc that stands for water.
+inline constexpr Color kRowArrow = Color::Hex(0xFFC93C);
+inline constexpr Color kWaterTint = Color::Hex(0x8CCBFF);
 inline constexpr Color kFader = Color::Hex(0x0C1408, 0.55f);
 
 struct Font {

@@ -32,8 +32,9 @@ public:
                                 engine::Handle<ScrollRectSupport>, Point, std::weak_ptr<GameFieldObject>,
                                 std::weak_ptr<VehicleVO>, engine::Handle<engine::Component>>;
     /// What the expected touch is about.
-    using Context = std::variant<std::monostate, std::weak_ptr<VehicleVO>, std::weak_ptr<RecipeVO>,
-                                 std::weak_ptr<TripVO>, std::weak_ptr<LibraryItem>>;
+    using Context =
+        std::variant<std::monostate, std::weak_ptr<VehicleVO>, std::weak_ptr<RecipeVO>, std::weak_ptr<TripVO>,
+                     std::weak_ptr<LibraryItem>, std::weak_ptr<GameFieldObject>>;
 
     /// Leaves it hidden.
     void Build();

@@ -1,0 +1,43 @@
+#include "windows/common/building_windows.h"
+
+#include "engine/widgets/line_layout.h"
+#include "foundation/sound/audio_manager.h"
+#include "missions/tutorial/target_checker.h"
+#include "server/session/vantrel.h"
+#include "ui/facade/user_interface.h"
+#include "ui/kit/element.h"
+#include "ui/tutorial/tutorial_arrow.h"
+
+namespace brumvale {
+
+void MountRow(engine::Node& row, kit::Element content) {
+    kit::Element(row).With<engine::Column>(0.0f).Add(content.Grow());
+}
+
+void PointAtBuildingButton(MissionRequirement* requirement, engine::Node& button, TargetTypeEnum target,
+                           bool obligatory, const GameFieldObjectPtr& building) {
+    UserInterface::Instance().GetTutorialArrow().ShowOnGui(requirement, &button, target, obligatory,
+                                                           RotationEnum::Left, std::weak_ptr(building));
+}
+
+bool AcceptTapOutside() {
+    if (!TargetChecker::Instance().Check(TargetTypeEnum::CloseButton)) {
+        UserInterface::Instance().ShowVignetteOnArrowObject();
+        return false;
+    }
+    AudioManager::PlayClick();
+    return true;
+}
+
+bool BuyMissingUnits(const LibraryItemPtr& item, int count) {
+    constexpr std::string_view kDestination = "finish_item";
+    for (int unit = 0; unit < count; ++unit) {
+        Vantrel* root = Vantrel::instance();
+        if (!root || !root->handlerShopBuyItem(item, std::nullopt, kDestination)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace brumvale

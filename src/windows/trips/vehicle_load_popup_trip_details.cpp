@@ -1,0 +1,70 @@
+#include "windows/trips/vehicle_load_popup_trip_details.h"
+
+#include "content/globals/vantrel_globals.h"
+#include "content/player/player_self.h"
+#include "content/records/trip_vo.h"
+#include "content/texts/vantrel_texts.h"
+#include "foundation/util/utils.h"
+#include "gameplay/controller/game_controller.h"
+#include "ui/kit/kit.h"
+#include "windows/common/building_windows.h"
+
+namespace brumvale {
+
+void VehicleLoadPopupTripDetails::Build() {
+    using namespace kit;
+    const Element send = Button({}, Tone::Primary, {this, &VehicleLoadPopupTripDetails::OnSendClick});
+    MountRow(
+        node(),
+        Well(Text().Hidden().Into(_title),
+             Row(Row().Named("Reward").Into(_rewardContainer), Stat("icons/time").Into(_timerText),
+                 Stat(skin::kOilIcon).Into(_tripOil), send.Named("SendButton").Into(_sendButton)),
+             Row(Caption().Into(_levelBonusCaption), PriceTag(28).Into(_levelBonus)).Into(_levelBonusLine))
+            .Gap(skin::kSmallGap));
+}
+
+void VehicleLoadPopupTripDetails::SetData(const TripVOPtr& trip, SendCallback callback) {
+    _trip = trip;
+    _callback = std::move(callback);
+    SetReward(trip->reward);
+    _timerText->SetText(Utils::secondsLeftToHuman3(trip->time));
+    _tripOil->SetText(std::to_string(trip->fuel));
+    _levelBonusCaption->SetText(VantrelTexts::TXT_LEVEL_BONUS);
+    _sendButton->SetTitle(VantrelTexts::TXT_TRIPS_SEND_BTN);
+}
+
+void VehicleLoadPopupTripDetails::SetTitle(std::string title) {
+    _title->node().SetActive(!title.empty());
+    _title->SetText(std::move(title));
+}
+
+void VehicleLoadPopupTripDetails::SetReward(const PriceList& reward) {
+    using Globals = VantrelGlobals;
+    constexpr engine::Color kBoosted = engine::Color::Hex(0xFFCC00);
+    _rewardContainer->DestroyChildren();
+    _rewardContainer->SetActive(!reward.empty());
+    int levelBonus = 0;
+    for (const PriceVO& entry : reward) {
+        const bool coins = entry.item == Globals::RESOURCE_COINS;
+        const std::uint32_t multiplier = coins ? Globals::BOOST_MULTIPLIER_BONUS_COINS : 1;
+        auto& element = kit::PriceTag().Under(*_rewardContainer).Get<PriceElement>();
+        element.Initialize({entry.item, entry.cnt * multiplier});
+        if (multiplier != 1) {
+            element.SetTextColor(kBoosted);
+        }
+        if (coins) {
+            levelBonus = Globals::GetTripBonusCoinsForLevel(static_cast<int>(entry.cnt),
+                                                            GameController::Current().playerSelf().level);
+        }
+    }
+    _levelBonusLine->SetActive(levelBonus != 0);
+    _levelBonus->Initialize({Globals::RESOURCE_COINS, static_cast<std::uint32_t>(levelBonus)});
+}
+
+void VehicleLoadPopupTripDetails::OnSendClick() {
+    // Copies, since the callback may fill the panel anew.
+    const auto [callback, trip] = std::pair(_callback, _trip);
+    callback(trip);
+}
+
+} // namespace brumvale

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "content/fwd.h"
+#include "engine/core/delegate.h"
+#include "engine/scene/component.h"
+#include "engine/widgets/fwd.h"
+#include "ui/fwd.h"
+
+namespace brumvale {
+
+/// Previews a trip, with its reward, its time and its fuel, over the button that sends it.
+class VehicleLoadPopupTripDetails : public engine::Component {
+public:
+    using SendCallback = engine::Delegate<const TripVOPtr&>;
+
+    void Build();
+    void SetData(const TripVOPtr& trip, SendCallback callback);
+    void SetTitle(std::string title);
+    void OnSendClick();
+
+private:
+    void SetReward(const PriceList& reward);
+
+    engine::Handle<engine::Label> _title;
+    engine::Handle<engine::Label> _timerText;
+    engine::Handle<engine::Label> _tripOil;
+    engine::Handle<engine::Node> _rewardContainer;
+    engine::Handle<engine::Node> _levelBonusLine;
+    engine::Handle<engine::Label> _levelBonusCaption;
+    engine::Handle<PriceElement> _levelBonus;
+    engine::Handle<ButtonWithText> _sendButton;
+    SendCallback _callback;
+    TripVOPtr _trip;
+};
+
+} // namespace brumvale
