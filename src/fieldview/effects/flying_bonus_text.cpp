@@ -12,6 +12,9 @@ constexpr float kFontSize = 24.0f;
 constexpr float kSeconds = 1.4f;
 constexpr float kSlowingPerLine = 0.2f;
 constexpr float kLowestSpeed = 0.3f;
+/// In canvas units: a little more than a line is wide.
+constexpr float kCrowdingDistance = 200.0f;
+constexpr float kGivingWaySpeed = 8.0f;
 constexpr engine::Color kGainColor = engine::Color::Hex(0xFFF7B8);
 constexpr engine::Color kLossColor = engine::Color::Hex(0xFFB3A0);
 
@@ -20,18 +23,31 @@ constexpr engine::Color kLossColor = engine::Color::Hex(0xFFB3A0);
 void FlyingBonusText::OnCreate() {
     using namespace engine::anim;
     _text = effect_parts::AddText(effect_parts::MakeOverlay(node()), "Text", kFontSize);
-    Animate(node(), {State("Show", Scale({{0, 0.5f}, {0.16f, 1, Ease::OutBack}}, "Text"),
-                           MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, 95}}, "Text"),
-                           Fade({{0, 1}, {kSeconds - 0.35f, 1}, {kSeconds, 0}}))
-                         .IfCompleted({this, &FlyingBonusText::OnAnimationFinish})});
+    _animator = Animate(node(), {State("Show", Scale({{0, 0.5f}, {0.16f, 1, Ease::OutBack}}, "Text"),
+                                       MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, 95}}, "Text"),
+                                       Fade({{0, 1}, {kSeconds - 0.35f, 1}, {kSeconds, 0}}))
+                                     .IfCompleted({this, &FlyingBonusText::OnAnimationFinish})});
 }
 
 void FlyingBonusText::StartFly(const LibraryItemPtr& item, int value, int idx) {
     _text->SetText((value > 0 ? "+" : "") + std::to_string(value) + (item ? " " + item->title : ""));
     _text->SetColor(value < 0 ? kLossColor : kGainColor);
-    engine::Animator& animator = *node().Get<engine::Animator>();
-    animator.SetTrigger("Show");
-    animator.SetSpeed(std::max(kLowestSpeed, 1 - kSlowingPerLine * static_cast<float>(idx)));
+    _itemId = item ? item->id : "";
+    _animator->SetTrigger("Show");
+    _animator->SetSpeed(std::max(kLowestSpeed, 1 - kSlowingPerLine * static_cast<float>(idx)));
+    if (item && node().parent()) {
+        HurryEarlierLines();
+    }
+}
+
+void FlyingBonusText::HurryEarlierLines() {
+    for (FlyingBonusText* line : node().parent()->GetAllBelow<FlyingBonusText>()) {
+        const float distance =
+            engine::Length(engine::Vec2(line->node().localPosition() - node().localPosition()));
+        if (line->_itemId == _itemId && line->_animator->StateTime() > 0 && distance < kCrowdingDistance) {
+            line->_animator->SetSpeed(kGivingWaySpeed);
+        }
+    }
 }
 
 float FlyingBonusText::PreferredHeight() const {

@@ -4,7 +4,13 @@
 #include "engine/widgets/fwd.h"
 #include "fieldview/effects/effect_factory_item.h"
 
+#include <string>
+
 namespace brumvale {
+
+namespace engine {
+class Animator;
+}
 
 /// A line such as "+3 Wheat" that rises from where something was gained or spent.
 class FlyingBonusText : public EffectFactoryItem {
@@ -21,8 +27,12 @@ public:
 
 private:
     void OnAnimationFinish() { Finish(); }
+    /// Sends off the lines about the same item nearby, or a sweep over a field would pile them up unreadably.
+    void HurryEarlierLines();
 
     engine::Handle<engine::Label> _text;
+    engine::Handle<engine::Animator> _animator;
+    std::string _itemId;
 };
 
 } // namespace brumvale

@@ -94,7 +94,9 @@ IDiscountWindow* Discounts::showNextDiscountWindow(bool oncePerDay) {
             continue;
         }
         if (IDiscountWindow* window = VantrelGUI::instance().openDiscountsWindow(*discount)) {
-            Game::Facade::Analytics()->OnDiscountWindowOpen();
+            if (const auto analytics = Game::Facade::Analytics()) {
+                analytics->OnDiscountWindowOpen();
+            }
             _showedWindows[item] = true;
             return window;
         }

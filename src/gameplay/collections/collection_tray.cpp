@@ -69,13 +69,15 @@ void CollectionTray::AddElement(BonusObject& bonusObject) {
 }
 
 void CollectionTray::OnBonusFlyComplete(BonusObject& bonusObject) {
-    if (CollectionTrayElement* slot = GetTrayElement(bonusObject.libraryItem)) {
+    // It may have slid out while the icon flew.
+    const bool shown = node().activeInHierarchy();
+    if (CollectionTrayElement* slot = GetTrayElement(bonusObject.libraryItem); slot && shown) {
         slot->StartBlinking();
         engine::Node& effect = EffectFactory::Instance().BonusAddedCanvasEffect().node();
         effect.SetParent(&node());
         engine::Widget::Of(effect).SetScreenPosition(slot->node().worldPosition());
     }
-    if (_flyingElements.OnFlyFinished(bonusObject) && node().activeInHierarchy()) {
+    if (_flyingElements.OnFlyFinished(bonusObject) && shown) {
         StartTask(HideTrayDelayed(kShownSeconds));
     }
 }

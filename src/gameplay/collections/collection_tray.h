@@ -15,7 +15,7 @@ class CollectionTrayElement;
 class CollectionTray : public engine::Component {
 public:
     void Build();
-    /// Starts a game session: hidden, and with no icon on its way.
+    /// Hides it and forgets the icons on their way, as a game session starts or ends.
     void Initialize();
 
     void AddElement(BonusObject& bonusObject);

@@ -119,7 +119,6 @@ void GameController::onUpgradeFinished(GameFieldObjectPtr building, const Librar
     const GameFieldObjectPtr upgraded = MakeUpgraded(*building, next);
 
     building->setDisplayMode(GameFieldObject::DISPLAY_MODE_NONE);
-    processModifiresForUpgrade(building, true);
     _finishBuildingHelper->RemoveBuilding(building);
     _field->removeObject(building);
     onFieldObjectRemoved(building, true);

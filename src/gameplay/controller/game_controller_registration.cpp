@@ -22,13 +22,15 @@ namespace {
 
 using State = BuildingState;
 
+/// From the start of an upgrade until it is finished, the town carries the next level's consumption.
 bool IsUpgrading(int state) {
-    return state == State::UPGRADING || state == State::UPGRADING_SPEEDUP;
+    return state == State::UPGRADING || state == State::UPGRADING_SPEEDUP ||
+           state == State::READY_FOR_OPENING_AFTER_UPGRADE;
 }
 
 bool IsBeingBuilt(int state) {
     return state == State::NEW || state == State::SPEEDUP || IsUpgrading(state) ||
-           state == State::READY_FOR_OPENING || state == State::READY_FOR_OPENING_AFTER_UPGRADE;
+           state == State::READY_FOR_OPENING;
 }
 
 bool StandsAtItsBuilding(const VehicleVO& vehicle) {
@@ -151,6 +153,9 @@ void GameController::TakeResources(const GameFieldObjectPtr& object) {
 }
 
 void GameController::ReleaseResources(const GameFieldObjectPtr& object) {
+    if (object->buildingData() && IsUpgrading(object->buildingData()->state())) {
+        processModifiresForUpgrade(object, true);
+    }
     processModifiers(object, true);
     processGarage(object, true);
 }

@@ -67,6 +67,13 @@ void BonusManager::Kill() {
 }
 
 void BonusManager::KillFlyingBonuses() {
+    const auto boundForTray = [](const engine::Handle<BonusObject>& bonus) {
+        return bonus && bonus->TargetType == BonusTargetType::Collection;
+    };
+    if (std::ranges::any_of(_bonuses, boundForTray)) {
+        // It would go on steering icons that are back in the pool.
+        UserInterface::Instance().GetCommonHud().GetCollectionTray().Initialize();
+    }
     if (_cache) {
         _cache->ReturnToCacheAll();
     }

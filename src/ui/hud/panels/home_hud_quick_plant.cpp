@@ -98,7 +98,7 @@ void HomeHudQuickPlant::OnDrag(const engine::PointerEvent& event) {
     if (!_selectedItem) {
         return;
     }
-    if (!_objectSelected && event.position.y >= _tray->ScreenRect().max.y) {
+    if (!_objectSelected && HasLeftTray(event.position)) {
         _objectSelected = true;
         _slider->Retract();
     }
@@ -117,6 +117,13 @@ void HomeHudQuickPlant::OnEndDrag(const engine::PointerEvent& event) {
     if (leftTray) {
         GameController::Current().ClearQuickPlantMode();
     }
+}
+
+bool HomeHudQuickPlant::HasLeftTray(engine::Vec2 pointer) const {
+    // The bed may lie beside the tray; but a sideways drag that scrolls a long list may overshoot its end.
+    const engine::Rect tray = _tray->ScreenRect();
+    const bool beside = pointer.x < tray.min.x || pointer.x > tray.max.x;
+    return pointer.y >= tray.max.y || (beside && _scrollRect->Range() <= 0);
 }
 
 void HomeHudQuickPlant::SowAlong(const engine::PointerEvent& event) {

@@ -30,6 +30,7 @@ private:
     void OnBeginDrag(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);
     void OnEndDrag(const engine::PointerEvent& event);
+    bool HasLeftTray(engine::Vec2 pointer) const;
     void SowAlong(const engine::PointerEvent& event);
     void MoveCursor(const engine::PointerEvent& event);
     void PutDown();
