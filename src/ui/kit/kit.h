@@ -56,6 +56,8 @@ Element ScrollRow(float width, float height = kAuto);
 Element ScrollColumn(float width, float height);
 /// Scrolls down.
 Element ScrollGrid(int columns, float width, float height);
+/// Its content has no layout yet: for a virtual list.
+Element BareScroller(engine::ScrollDirection direction, float width, float height = kAuto);
 /// A ScrollRow between two arrows that turn its pages. Gives ScrollRectPageScroller.
 Element Paged(Element scrollRow);
 
@@ -72,6 +74,8 @@ Element Popup(Element content);
 Element Ribbon(std::string title);
 /// An icon, a title or both; `pane`, if any, is shown while it is selected. Gives WindowTab.
 Element Tab(std::string_view icon, std::string title = {}, engine::Node* pane = nullptr);
+/// The same on the node of a tab of another class.
+Element TabFor(WindowTab& logic, std::string_view icon, std::string title = {});
 
 /// A raised column. Frame(skin::kCardSelected), kCardLocked and kCardGold change its look.
 Element Card(const auto&... children) {

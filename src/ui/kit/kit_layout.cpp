@@ -26,32 +26,6 @@ constexpr float kTabHeight = 62.0f;
 /// How far the selected tab reaches over the page's rim, to join it.
 constexpr float kTabOverlap = 4.5f;
 
-Element Scroller(ScrollDirection direction, float width, float height) {
-    const bool sideways = direction == ScrollDirection::Horizontal;
-    const Element list = Element::Create("List").With<engine::ScrollView>(direction).Size(width, height);
-    auto& view = list.Get<engine::ScrollView>();
-    view.content();
-
-    constexpr float kBarRoom = kListMargin + kThumbThickness;
-    list.Pad(
-        {kListMargin, kListMargin, sideways ? kListMargin : kBarRoom, sideways ? kBarRoom : kListMargin});
-    const Element thumb = Element::Create("Thumb").Frame(skin::kThumb).Fill();
-    const Element bar = Element::Create("Bar").Add(thumb).PassPointer().Under(list.node());
-    if (sideways) {
-        bar.Pin(anchor::kBottom)
-            .Height(kThumbThickness)
-            .widget()
-            .SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
-    } else {
-        bar.Pin(anchor::kRight)
-            .Width(kThumbThickness)
-            .widget()
-            .SetAnchors(anchor::kBottomRight, anchor::kTopRight);
-    }
-    view.SetThumb(&thumb.widget());
-    return list;
-}
-
 engine::Node& ContentOf(Element list) {
     return list.Get<engine::ScrollView>().content();
 }
@@ -98,20 +72,46 @@ Element Divider() {
     return Element::Create("Divider").Frame(skin::kDivider).Height(4);
 }
 
+Element BareScroller(ScrollDirection direction, float width, float height) {
+    const bool sideways = direction == ScrollDirection::Horizontal;
+    const Element list = Element::Create("List").With<engine::ScrollView>(direction).Size(width, height);
+    auto& view = list.Get<engine::ScrollView>();
+    view.content();
+
+    constexpr float kBarRoom = kListMargin + kThumbThickness;
+    list.Pad(
+        {kListMargin, kListMargin, sideways ? kListMargin : kBarRoom, sideways ? kBarRoom : kListMargin});
+    const Element thumb = Element::Create("Thumb").Frame(skin::kThumb).Fill();
+    const Element bar = Element::Create("Bar").Add(thumb).PassPointer().Under(list.node());
+    if (sideways) {
+        bar.Pin(anchor::kBottom)
+            .Height(kThumbThickness)
+            .widget()
+            .SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
+    } else {
+        bar.Pin(anchor::kRight)
+            .Width(kThumbThickness)
+            .widget()
+            .SetAnchors(anchor::kBottomRight, anchor::kTopRight);
+    }
+    view.SetThumb(&thumb.widget());
+    return list;
+}
+
 Element ScrollRow(float width, float height) {
-    const Element list = Scroller(ScrollDirection::Horizontal, width, height);
+    const Element list = BareScroller(ScrollDirection::Horizontal, width, height);
     ContentOf(list).Add<engine::Row>(skin::kGap);
     return list.Justify(Align::Start).AlignItems(Align::Stretch);
 }
 
 Element ScrollColumn(float width, float height) {
-    const Element list = Scroller(ScrollDirection::Vertical, width, height);
+    const Element list = BareScroller(ScrollDirection::Vertical, width, height);
     ContentOf(list).Add<engine::Column>(skin::kSmallGap);
     return list;
 }
 
 Element ScrollGrid(int columns, float width, float height) {
-    const Element list = Scroller(ScrollDirection::Vertical, width, height);
+    const Element list = BareScroller(ScrollDirection::Vertical, width, height);
     ContentOf(list).Add<engine::Grid>(columns, engine::Vec2(skin::kGap));
     return list;
 }
@@ -157,20 +157,24 @@ Element Popup(Element content) {
 }
 
 Element Tab(std::string_view icon, std::string title, engine::Node* pane) {
+    return TabFor(engine::Node::Create("Tab").Add<WindowTab>(pane), icon, std::move(title));
+}
+
+Element TabFor(WindowTab& logic, std::string_view icon, std::string title) {
     const Element normal = Element::Create("Normal").Frame(skin::kTab).Fill({0, 5, 0, -1});
     const Element selected =
         Element::Create("Selected").Frame(skin::kTabSelected).Fill({0, 0, 0, -kTabOverlap});
-    const Element tab = Row(normal, selected).Named("Tab").Pad({16, 8, 16, 2}).Gap(skin::kSmallGap);
+    const Element tab =
+        Element(logic.node()).With<engine::Row>(skin::kSmallGap).Pad({16, 8, 16, 2}).Add(normal, selected);
     if (!icon.empty()) {
         tab.Add(Icon(icon, 44));
     }
     if (!title.empty()) {
         tab.Add(Text(std::move(title), skin::Plain(21, skin::kDarkInk)));
     }
-    auto* logic = &tab.node().Add<WindowTab>(pane);
-    logic->Reset();
-    logic->SetSelected(false);
-    tab.OnClick({logic, &WindowTab::OnClick}).Get<engine::Button>().SetPressedLook({});
+    logic.Reset();
+    logic.SetSelected(false);
+    tab.OnClick({&logic, &WindowTab::OnClick}).Get<engine::Button>().SetPressedLook({});
     return tab.Height(kTabHeight).MinSize(88);
 }
 

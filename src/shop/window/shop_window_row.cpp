@@ -1,0 +1,167 @@
+#include "content/catalogue/library.h"
+#include "content/player/player_self.h"
+#include "gameplay/controller/game_controller.h"
+#include "server/social/social_manager.h"
+#include "shop/window/shop_listing.h"
+#include "shop/window/shop_window.h"
+#include "shop/window/shop_window_tab.h"
+#include "ui/facade/templates_list.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/custom_layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brumvale {
+namespace {
+
+constexpr engine::Vec2 kElementSize{ShopWindowItem::kSize.x + 6.0f, ShopWindowItem::kSize.y};
+/// Ends in the middle of a card, which shows that the row goes on.
+constexpr float kListWidth = 1020.0f;
+/// Besides those that fill the view: one that leaves it and one that enters.
+constexpr int kSpareCards = 2;
+
+template <class T>
+void CreatePool(std::optional<Cache<T>>& pool, engine::Node& container) {
+    pool.emplace([&container]() -> T& { return TemplatesList::Instantiate<T>(container); }, &container);
+}
+
+} // namespace
+
+kit::Element ShopWindow::BuildList() {
+    const kit::Element list = kit::BareScroller(engine::ScrollDirection::Horizontal, kListWidth).Into(_list);
+    _layoutGroup = _list->content().Add<CustomLayoutGroup>(kElementSize, true);
+    _list->Scrolled.Add({this, &ShopWindow::OnScrollChanged});
+    return list;
+}
+
+void ShopWindow::CreatePools() {
+    engine::Node& container = CreateCacheContainer(node());
+    CreatePool(_cards, container);
+    CreatePool(_emptySlots, container);
+    CreatePool(_buySlots, container);
+    CreatePool(_infoIcons, container);
+    _cards->NewItemCreated.Add({this, [this](ShopWindowItem& card) {
+                                    card.Click.Add({this, &ShopWindow::ShopItemOnClick});
+                                }});
+    _buySlots->NewItemCreated.Add({this, [this](ShopWindowItemBuySlot& slot) {
+                                       slot.Click.Add({this, &ShopWindow::BuySlotOnClick});
+                                   }});
+}
+
+void ShopWindow::AddItemsForTab(const std::string& tabName) {
+    const GameController& game = GameController::Current();
+    _tabItems = GetItemsFromLibrary(tabName, game);
+    std::ranges::stable_sort(
+        _tabItems, LibraryItemsComparer(tabName, SocialManager::instance().SocialFixedUnixTime(), game));
+    _layoutGroup->SetElementsCount(static_cast<int>(_tabItems.size()));
+}
+
+void ShopWindow::AddWarehouseItems() {
+    const GameController& game = GameController::Current();
+    int placed = 0;
+    for (const InventoryItem* entry : GetWarehouseItems(game)) {
+        ShopWindowItem& card = _cards->GetFromCache();
+        card.Initialize(*entry);
+        card.SetSelected(false);
+        PutInRow(card.node(), placed++);
+    }
+    while (placed < game.playerSelf().warehouse2CapacityWithMultiplier()) {
+        PutInRow(_emptySlots->GetFromCache().node(), placed++);
+    }
+    PutInRow(_buySlots->GetFromCache().node(), placed++);
+    _layoutGroup->SetElementsCount(placed);
+}
+
+void ShopWindow::PutInRow(engine::Node& element, int index) {
+    if (element.parent() != &_list->content()) {
+        element.SetParent(&_list->content());
+    }
+    engine::Widget::Of(element).Pin(engine::anchor::kLeft,
+                                    {kElementSize.x * static_cast<float>(index), 0.0f});
+    element.SetActive(true);
+}
+
+void ShopWindow::OnScrollChanged() {
+    if (_tabItems.empty()) {
+        return;
+    }
+    const int first = std::max(0, static_cast<int>(std::floor(_list->position() / kElementSize.x)));
+    const float width = _list->ViewLength();
+    if (first == _firstIndex && width == _viewportWidth) {
+        return;
+    }
+    const bool bindAll = !_firstIndex;
+    RotateCards(first - _firstIndex.value_or(first));
+    _firstIndex = first;
+    _viewportWidth = width;
+
+    engine::Node& row = _list->content();
+    const int visible = static_cast<int>(std::ceil(width / kElementSize.x));
+    while (row.childCount() < visible + kSpareCards) {
+        _cards->GetFromCache().node().SetParent(&row);
+    }
+    for (int place = 0; place < row.childCount(); ++place) {
+        ShopWindowItem& card = *row.Child(place).Get<ShopWindowItem>();
+        const int index = first + place;
+        if (index >= std::ssize(_tabItems)) {
+            card.node().SetActive(false);
+            continue;
+        }
+        const LibraryItemPtr& item = _tabItems[index];
+        if (bindAll || !card.node().activeSelf() || card.GetLibraryItem() != item) {
+            card.Initialize(item);
+        }
+        card.SetSelected(item == _selectedLibraryItem);
+        PutInRow(card.node(), index);
+    }
+    _selectedItem = CardOf(_selectedLibraryItem);
+}
+
+void ShopWindow::RotateCards(int steps) {
+    const engine::Node& row = _list->content();
+    for (int left = std::min(std::abs(steps), row.childCount()); left > 0; --left) {
+        if (steps > 0) {
+            row.children().front()->MoveToLast();
+        } else {
+            row.children().back()->MoveToFirst();
+        }
+    }
+}
+
+void ShopWindow::ScrollToItem(const LibraryItemPtr& item) {
+    const auto found = std::ranges::find(_tabItems, item);
+    const int index = found == _tabItems.end() ? -1 : static_cast<int>(found - _tabItems.begin());
+    engine::LogInfo("Scroll to item: {}, idx: {}", item->id, index);
+    // The warehouse has no list, but a card for each of its items.
+    const ShopWindowItem* stored = _tabItems.empty() ? CardOf(item) : nullptr;
+    _list->SetPosition(kElementSize.x * static_cast<float>(stored ? stored->node().SiblingIndex() : index));
+    engine::LogInfo("Scroll to item: {}, idx: {}, position {}", item->id, index, _list->position());
+    OnScrollChanged();
+}
+
+ShopWindowItem* ShopWindow::CardOf(const LibraryItemPtr& item) const {
+    for (ShopWindowItem* card : _cards->ActiveItems()) {
+        if (item && card->node().activeSelf() && card->GetLibraryItem() == item) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
+void ShopWindow::RefreshItems() {
+    if (!_selectedTab) {
+        return;
+    }
+    if (_selectedTab->Type == TabWarehouse || _catalogue.get() != &Library::instance()) {
+        SetSelectedTab(_selectedTab.get());
+        return;
+    }
+    for (ShopWindowItem* card : _cards->ActiveItems()) {
+        if (card->node().activeSelf()) {
+            card->Refresh();
+        }
+    }
+}
+
+} // namespace brumvale
