@@ -11,6 +11,7 @@
 #include "shop/analytics/brumvale_analytics.h"
 #include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
+#include "windows/account/demo_account_panel.h"
 
 namespace brumvale {
 namespace {
@@ -31,6 +32,8 @@ void BuildGameScene() {
     Game::Slots& slots = Game::Facade::slots();
     slots.roadBuilder = engine::Scene::Get<Managers>().roadBuilder;
     slots.analytics = engine::Scene::Get<BrumvaleAnalytics>();
+
+    engine::Scene::Get<services::DemoDialog>().presenter = &DemoAccountPanel::Present;
 
     AnimatedPictures::Offer();
     FieldScene::Build();

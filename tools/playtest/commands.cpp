@@ -112,7 +112,13 @@ Command Wheel(Words& words) {
 }
 
 Command PlayMonkey(Words& words) {
-    return {[moves = words.Int("a number of moves")](Stage& stage) { stage.monkey.Play(moves); }};
+    // The networks log a sign-in that the player turns down as an error.
+    constexpr const char* kRefusedSignIn = "[AuthMethod";
+    return {[moves = words.Int("a number of moves")](Stage& stage) {
+                stage.monkey.Play(moves);
+                stage.session.TakeErrors(kRefusedSignIn);
+            },
+            kRefusedSignIn};
 }
 
 // ---- time

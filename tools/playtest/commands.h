@@ -22,7 +22,7 @@ struct Stage {
 /// One line, read and ready to be played.
 struct Command {
     std::function<void(Stage&)> play;
-    /// Set by `expect error`: such an error may be logged by any line before it.
+    /// An error with this text may be logged by this line, which takes it, or by any before it.
     std::optional<std::string> expectedError;
 };
 

@@ -383,4 +383,42 @@ std::string LocalTexts::LoadingScreenNews() {
     return {};
 }
 
+std::string LocalTexts::DemoSignIn() {
+    return Pick({.en = "This is a local demonstration account. It needs no password, contacts nobody and "
+                       "exists only on this computer. Sign in with it?",
+                 .ru = "Это локальная демонстрационная учётная запись. Ей не нужен пароль, она ни с кем не "
+                       "связывается и существует только на этом компьютере. Войти?",
+                 .de = "Dies ist ein lokales Demokonto. Es braucht kein Passwort, kontaktiert niemanden und "
+                       "besteht nur auf diesem Computer. Damit anmelden?",
+                 .pt = "Esta é uma conta local de demonstração. Não precisa de senha, não contata ninguém e "
+                       "só existe neste computador. Entrar com ela?",
+                 .tr = "Bu yerel bir deneme hesabıdır. Şifre istemez, kimseyle bağlantı kurmaz ve yalnızca "
+                       "bu bilgisayarda bulunur. Giriş yapılsın mı?",
+                 .fr = "Ceci est un compte local de démonstration. Il ne demande aucun mot de passe, ne "
+                       "contacte personne et n'existe que sur cet ordinateur. Se connecter ?",
+                 .es = "Esta es una cuenta local de demostración. No necesita contraseña, no contacta con "
+                       "nadie y solo existe en este equipo. ¿Iniciar sesión?"});
+}
+
+std::string LocalTexts::DemoPost() {
+    return Pick(
+        {.en = "This is a local demonstration account, so nobody will receive this:",
+         .ru = "Это локальная демонстрационная учётная запись, поэтому никто не получит это сообщение:",
+         .de = "Dies ist ein lokales Demokonto, deshalb wird niemand diese Nachricht erhalten:",
+         .pt = "Esta é uma conta local de demonstração, por isso ninguém receberá isto:",
+         .tr = "Bu yerel bir deneme hesabı olduğu için bunu kimse almayacak:",
+         .fr = "Ceci est un compte local de démonstration, personne ne recevra donc ce message :",
+         .es = "Esta es una cuenta local de demostración, así que nadie recibirá esto:"});
+}
+
+std::string LocalTexts::DemoFailure() {
+    return Pick({.en = "Simulate an error",
+                 .ru = "Имитировать сбой",
+                 .de = "Fehler simulieren",
+                 .pt = "Simular um erro",
+                 .tr = "Hata dene",
+                 .fr = "Simuler une erreur",
+                 .es = "Simular un error"});
+}
+
 } // namespace brumvale

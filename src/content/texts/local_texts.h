@@ -59,6 +59,10 @@ public:
     static std::string BtnCancel();
     static std::string BtnOk();
     static std::string LoadingScreenNews();
+    /// For the dialog that stands in for those of the social networks.
+    static std::string DemoSignIn();
+    static std::string DemoPost();
+    static std::string DemoFailure();
 };
 
 } // namespace brumvale

@@ -23,6 +23,9 @@ public:
     static void CheckFbProfile(engine::Delegate<bool> callback);
     /// Calls back once the server has made the copy; if it refuses, the move is called off instead.
     static void CopyGuestProgressToFb(engine::Callback callback);
+    /// The two ends of the move: the game loads again with the Facebook account, or the guest plays on.
+    static void FinishMoveToFacebook();
+    static void CallOffMoveToFacebook();
 
     /// Both are empty while Facebook has no session.
     static std::string FbUserId();

@@ -4,8 +4,8 @@
 #include "engine/platform/system.h"
 #include "foundation/core/game_platform.h"
 #include "foundation/storage/local_storage.h"
-#include "foundation/util/json.h"
 #include "server/protocol/vantrel_network.h"
+#include "server/social/issued_account.h"
 #include "server/social/social_manager.h"
 #include "services/settings.h"
 
@@ -41,11 +41,6 @@ void StoreAccount(const std::string& uid, const std::string& token) {
     LocalStorage::Save();
 }
 
-std::string TextOf(const Json& reply, const char* key) {
-    const auto value = reply.find(key);
-    return value != reply.end() && value->is_string() ? value->get<std::string>() : "";
-}
-
 } // namespace
 
 SocialNetworkGuest::SocialNetworkGuest() {
@@ -69,14 +64,13 @@ void SocialNetworkGuest::Initialize(InitializeCallback callback) {
 
 void SocialNetworkGuest::SignIn(SignInCallback callback) {
     const auto onReply = [this, callback](const Packet&, const Json& reply) {
-        const std::string uid = TextOf(reply, "uid");
-        const std::string token = TextOf(reply, "token");
-        if (reply.contains("error") || uid.empty() || token.empty()) {
+        const std::optional<IssuedAccount> account = IssuedAccount::From(reply);
+        if (!account) {
             callback(AuthResultEnum::Error);
             return;
         }
         engine::LogInfo("Guest auth data received");
-        SetGuestAuthData(uid, token);
+        SetGuestAuthData(account->uid, account->token);
         callback(AuthResultEnum::Success);
     };
     VantrelNetwork& network = VantrelNetwork::instance();

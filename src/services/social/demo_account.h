@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+#include <filesystem>
+#include <string>
+
+namespace brumvale::services {
+
+enum class DemoAnswer { Accept, Cancel, Fail };
+
+/// What a stand-in shows in place of its network's own dialog.
+struct DemoQuestion {
+    /// As the player knows the network.
+    std::string network;
+    /// What would have been posted or sent; empty for a sign-in.
+    std::string message;
+};
+
+/// How the stand-ins reach the player. The application connects it to the interface.
+struct DemoDialog : engine::System {
+    using Reply = engine::Delegate<DemoAnswer>;
+
+    engine::Delegate<const DemoQuestion&, Reply> presenter;
+};
+
+/// This machine's make-believe account in one social network: it has no password and no friends, and nobody
+/// is contacted. The game server ties a farm to its id and token, so they are made once and outlast a
+/// sign-out, in a file that only its owner can read.
+class DemoAccount : public engine::Tracked {
+public:
+    static constexpr const char* kFirstName = "Demo";
+    static constexpr const char* kLastName = "Player";
+    static constexpr const char* kFailure = "the demonstration account is not available";
+
+    DemoAccount(std::string network, std::string_view fileName);
+
+    bool signedIn() const { return _signedIn; }
+    /// Both are empty while it is signed out.
+    std::string uid() const { return _signedIn ? _uid : ""; }
+    std::string token() const { return _signedIn ? _token : ""; }
+
+    /// Asks the player, unless it is signed in. Fails too when the account cannot be kept.
+    void SignIn(DemoDialog::Reply reply);
+    void SignOut();
+    /// Shows what the network would have been given.
+    void Present(std::string message, DemoDialog::Reply reply) const;
+
+private:
+    bool Open();
+    bool Store() const;
+
+    std::string _network;
+    std::filesystem::path _file;
+    std::string _uid;
+    std::string _token;
+    bool _signedIn = false;
+};
+
+} // namespace brumvale::services

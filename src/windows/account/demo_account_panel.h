@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/widgets/fwd.h"
+#include "services/social/demo_account.h"
+#include "ui/window/window_contracts.h"
+
+namespace brumvale {
+
+/// What the player sees in place of a social network's own dialog: it says that the account is a local
+/// demonstration, and lets them go on, cancel, or see what a failure does. It can be up before any texts have
+/// been downloaded.
+class DemoAccountPanel : public engine::Component, public IResetable {
+public:
+    /// Fits services::DemoDialog::presenter.
+    static void Present(const services::DemoQuestion& question, services::DemoDialog::Reply reply);
+
+    void Build();
+    /// The question goes unanswered, since whoever asked it is gone with the session.
+    void ResetTask() override;
+
+private:
+    void Answer(services::DemoAnswer answer);
+
+    engine::Handle<engine::Label> _network;
+    engine::Handle<engine::Label> _explanation;
+    engine::Handle<engine::Node> _quote;
+    engine::Handle<engine::Label> _message;
+    services::DemoDialog::Reply _reply;
+};
+
+} // namespace brumvale
