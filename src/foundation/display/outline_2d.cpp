@@ -26,6 +26,8 @@ void Outline2D::ChangeMainColor(std::string_view name) {
     for (const auto& [effect, color] : kEffects) {
         if (view && effect == name) {
             view->SetColor(color);
+            // These two say whether a thing fits where it is held, so it has to stay recognisable.
+            view->SetWashed(name == "green" || name == "red");
         }
     }
 }

@@ -34,6 +34,16 @@ TEST_F(DrawingTest, MaterialPropertiesRecolourWhatSharesThem) {
     EXPECT_THAT(At(5, 5), IsAbout(21, 42, 42));
 }
 
+TEST_F(DrawingTest, AWashGivesTheOppositeColourItsHueWithoutDarkeningIt) {
+    SpriteView& roof = Show(Square({200, 50, 40, 255}));
+    roof.SetColor({0, 1, 0});
+    EXPECT_THAT(At(5, 5), IsAbout(0, 50, 0));
+    roof.SetWashed(true);
+    const Rgba washed = At(5, 5);
+    EXPECT_GT(washed.g, 100);
+    EXPECT_GT(washed.g, 1.5 * std::max(washed.r, washed.b));
+}
+
 TEST_F(DrawingTest, BlendsOverOrAddsToWhatIsBehind) {
     Show(Square(kBlue));
     SpriteView& top = Show(Square({255, 0, 0, 128}));
