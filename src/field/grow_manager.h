@@ -29,6 +29,10 @@ public:
     void registerBuilding(const GameFieldObjectPtr& object) { _buildings.Add(object); }
     void unregisterBuilding(const GameFieldObjectPtr& object) { _buildings.Remove(object); }
 
+    /// Where an object is placed or taken away. The game shows no dust, so both do nothing.
+    void addDustParticles(const GameFieldObjectPtr&, int /*count*/) {}
+    void addDustParticleFromPoint(double /*x*/, double /*y*/) {}
+
 private:
     /// Objects in the order they came, each once, and whose turn it is.
     class Rota {

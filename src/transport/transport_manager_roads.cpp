@@ -127,8 +127,10 @@ void TransportManager::CheckBuildingsBeside(const GameFieldObject& road) {
     const CellRect place = road.footprint();
     const CellRect around{place.corner - Cell{1, 1}, place.size + Cell{2, 2}};
     around.ForEach([&](Cell cell) {
-        // Buildings that take up no room are on the Field layer.
-        for (const GameFieldLayer layer : {GameFieldLayer::Default, GameFieldLayer::Field}) {
+        // A building may lie on any layer; one that takes up no room is on Field.
+        for (const GameFieldLayer layer :
+             {GameFieldLayer::Default, GameFieldLayer::Surface, GameFieldLayer::TaggedSurface,
+              GameFieldLayer::Trail, GameFieldLayer::Field}) {
             if (const GameFieldObjectPtr object = Field().Mask().GetObjectAt(cell, layer);
                 object && object->buildingData()) {
                 Field().checkBuildingForRoads(object);

@@ -176,7 +176,9 @@ TEST_F(BuildingTest, TheSchedulerSurvivesABuildingReplacedInItsTurnAndOneThatFai
     scheduler.onGameInitialized();
     const std::weak_ptr<GameFieldObject> upgraded = Load("mill_l1|0|0|7|0");
     scheduler.registerBuilding(upgraded.lock());
-    scheduler.registerBuilding(Load("market_l1|4|0|15|0"));
+    const auto failing = Add("market_l1", 4, 0);
+    failing->buildingData()->setState(State::READY_FOR_OPENING_AFTER_UPGRADE);
+    scheduler.registerBuilding(failing);
     const auto last = Load("market_l1|8|0|2|0");
     scheduler.registerBuilding(last);
 

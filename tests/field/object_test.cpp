@@ -39,6 +39,14 @@ TEST_F(FieldObjectTest, TheFieldsAfterTheTimeDependOnTheStateTheBuildingEndsIn) 
     EXPECT_EQ(log.TakeErrors("Incorrect parameters for object 9"), 1);
 }
 
+TEST_F(FieldObjectTest, ASavedUpgradeThatHasNoNextLevelLoadsAsAnOpenBuilding) {
+    for (const char* line : {"market_l1|0|0|6|0|", "market_l1|4|0|7|0", "power_plant|8|0|15|0||"}) {
+        const auto building = Load(line);
+        ASSERT_NE(building, nullptr) << line;
+        EXPECT_EQ(building->buildingData()->state(), BuildingState::OPENED) << line;
+    }
+}
+
 TEST_F(FieldObjectTest, AMalformedLineLeavesNoTraceButItsId) {
     std::uint32_t id = 1200;
     for (const char* line : {"rock|x|0", "rock|0", "rock|0|2147483647", "wheat|0|0|1", "wheat|0|0|1|soon",

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "field/geometry/direction.h"
 #include "field/geometry/iso_math.h"
+#include "field/tags/tag_checkers.h"
 #include "fieldview/forest/field_generator_config.h"
 #include "fieldview/forest/ground_particle_connectable.h"
 #include "fieldview/forest/ground_particle_library_object.h"
@@ -169,6 +170,25 @@ TEST_F(GameGroundTest, TheIslandFollowsItsState) {
     Step();
     EXPECT_EQ(At(9, 4).Picture().kind, Kind::IslandUnlocked);
     EXPECT_FALSE(At(9, 4).node().FindByName("forest/bush") || At(9, 4).node().FindByName("landmarks/palm"));
+}
+
+TEST_F(GameGroundTest, OnlyTheLastCertificateOpensTheIslandForBuilding) {
+    VantrelGlobals::ISLAND_ENABLED = true;
+    TagCheckers& areas = field->taggedSectors();
+    TagCheckerMask& blocked = areas.getOrCreateCheckerMask(TagCheckers::TAG_BLOCKED);
+    blocked.addRectangleArea(70, 21, 87, 39);
+    field->TryToUnlockIsland("item_island_certificate_2");
+    EXPECT_EQ(ground->IslandState(), Island::Prepared);
+    EXPECT_TRUE(blocked.isRectInside(73, 25, 14, 13));
+
+    field->TryToUnlockIsland("item_island_certificate_3");
+    EXPECT_EQ(ground->IslandState(), Island::Unlocked);
+    for (const auto& [tag, cell] : std::map<std::string, Cell>{
+             {"island", {73, 25}}, {"helipad", {86, 37}}, {"island_a", {70, 32}}, {"island_b", {78, 21}}}) {
+        EXPECT_TRUE(areas.getOrCreateCheckerMask(tag).isRectInside(cell.x, cell.y, 1, 1)) << tag;
+        EXPECT_FALSE(blocked.isRectInside(cell.x, cell.y, 1, 1)) << tag;
+    }
+    EXPECT_NE(areas.getSectorByTag(TagCheckers::TAG_COAST_E), nullptr);
 }
 
 TEST_F(GameGroundTest, AllSurfKeepsToOneBeatAndObeysTheWavesSwitch) {

@@ -1,3 +1,4 @@
+#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "engine/core/log.h"
 #include "field/extensions/building_data.h"
@@ -73,13 +74,24 @@ void ReadExtra(const Line& line, const LibraryItemBuildingData& definition, Save
     }
 }
 
+/// An upgrade that was saved before its next level left the catalogue could neither be shown nor finished.
+bool IsUpgradeToNothing(int state, const LibraryItem& item) {
+    const bool upgrading = state == BuildingState::UPGRADING || state == BuildingState::UPGRADING_SPEEDUP ||
+                           state == BuildingState::READY_FOR_OPENING_AFTER_UPGRADE;
+    const LibraryItemPtr next = item.Catalogue().getItemById(item.child_id);
+    return upgrading && !(next && next->buildingData);
+}
+
 SavedBuilding ReadBuilding(const Line& line, const GameFieldObject& building) {
     if (line.size() <= kTime) {
         engine::LogError("Incorrect parameters for object {}", building.objectId());
         return {};
     }
     SavedBuilding saved{building.buildingData()->checkState(ReadInt(line, kState)), ReadInt(line, kTime)};
-    if (line.size() > kExtra) {
+    if (IsUpgradeToNothing(saved.state, *building.libraryItem())) {
+        engine::LogWarning("Object {} has no level to be upgraded to, and is opened", building.objectId());
+        saved.state = BuildingState::OPENED;
+    } else if (line.size() > kExtra) {
         ReadExtra(line, *building.libraryItem()->buildingData, saved);
     }
     return saved;

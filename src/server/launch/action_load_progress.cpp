@@ -64,17 +64,21 @@ void ReadFriendsActions(const Json& actions) {
 
 /// Old saves have bus stops where the main road's walls now stand.
 bool IsBusStopOnMainRoad(const std::vector<std::string>& fields) {
-    if (fields.front() != "bus_stop") {
+    if (fields.front() != "bus_stop" || fields.size() < 2) {
         return false;
     }
-    const int x = ParseInt(fields.at(1));
-    return x >= VantrelGlobals::MAIN_ROAD_SECTORS_X && x < 0;
+    const std::optional<int> x = TryParseInt(fields[1]);
+    return x && *x >= VantrelGlobals::MAIN_ROAD_SECTORS_X && *x < 0;
 }
 
 void ReadObjects(const Json& objects, GameField& field) {
     for (const auto& [key, text] : JsonUtils::ToDictionary(objects)) {
-        const uint32_t id = ParseUInt(key);
-        GameFieldObject::ReserveObjectId(id);
+        const std::optional<uint32_t> id = TryParseUInt(key);
+        if (!id) {
+            engine::LogError("Incorrect id for object {}, which is skipped", key);
+            continue;
+        }
+        GameFieldObject::ReserveObjectId(*id);
         const std::vector<std::string> fields = StringUtils::Split(text, '|');
         if (IsBusStopOnMainRoad(fields)) {
             continue;
@@ -85,7 +89,7 @@ void ReadObjects(const Json& objects, GameField& field) {
             continue;
         }
         const auto object = std::make_shared<GameFieldObject>(item);
-        if (field.parseAndAddObject(object, id, fields)) {
+        if (field.parseAndAddObject(object, *id, fields)) {
             GameController::Current().onFieldObjectAdded(object);
         }
     }
