@@ -2,6 +2,7 @@
 
 #include "app/game_scene.h"
 #include "content/reset.h"
+#include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/platform/resources.h"
 #include "engine/widgets/label.h"
@@ -32,10 +33,12 @@ std::string ReadContent(const std::string& path) {
     return engine::ReadFile(folder / path).value();
 }
 
-void LoadContent() {
+void LoadContent(const std::string& language) {
     ResetContent();
-    VantrelTexts::ParseTexts(ReadContent("en/texts.xml"), false);
-    Library::instance().Load(ReadContent("en/library.xml"));
+    LocalTexts::Language = language;
+    VantrelTexts::ParseTexts(ReadContent(language + "/texts.xml"), false);
+    VantrelTexts::OnTranslationLoaded();
+    Library::instance().Load(ReadContent(language + "/library.xml"));
     Globals::Balance.ApplySettings(Json::parse(ReadContent("settings.json")));
 }
 
@@ -78,8 +81,8 @@ void LoadFarm(GameController& game, const Json& farm) {
 
 } // namespace
 
-GameTest::GameTest() {
-    LoadContent();
+GameTest::GameTest(const std::string& language) {
+    LoadContent(language);
     BuildGameScene();
     TimeManager::Instance().Initialize(kStartTime);
     VantrelNetwork::instance().Initialize("fb");

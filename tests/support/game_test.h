@@ -20,7 +20,7 @@ class GameTest : public EngineTest {
 protected:
     static constexpr std::uint32_t kStartTime = 1'700'000'000;
 
-    GameTest();
+    explicit GameTest(const std::string& language = "en");
     ~GameTest() override;
 
     static GameController& game() { return GameController::Current(); }

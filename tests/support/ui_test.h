@@ -22,27 +22,13 @@
 
 namespace brumvale {
 
-/// The interface with the game's own catalogue and English texts, but no game session.
-class UiTest : public EngineTest {
+/// Adds to a fixture the means to press windows and to look at them.
+template <class Fixture>
+class WithWindows : public Fixture {
 protected:
-    UiTest() {
-        UseLanguage("en");
-        engine::Camera::Main().SetBackground(engine::Color::Hex(0x8CCB45));
-    }
-
-    ~UiTest() override {
-        AssetsManager::setInstance(nullptr);
-        ResetContent();
-    }
-
-    static void UseLanguage(const std::string& language) {
-        const std::filesystem::path folder = engine::ExecutableFolder() / "content" / language;
-        LocalTexts::Language = language;
-        VantrelTexts::ParseTexts(engine::ReadFile(folder / "texts.xml").value(), false);
-        VantrelTexts::OnTranslationLoaded();
-        Library::setInstance(nullptr);
-        Library::instance().Load(engine::ReadFile(folder / "library.xml").value());
-    }
+    using Fixture::Fixture;
+    using Fixture::Shot;
+    using Fixture::Step;
 
     /// Lets windows finish their animations and pictures arrive.
     void Settle() {
@@ -101,6 +87,29 @@ protected:
     engine::Input& input = engine::Scene::Get<engine::Input>();
     UserInterface& ui = UserInterface::Instance();
     WindowsManager& windows = ui.Windows();
+};
+
+/// The interface with the game's own catalogue and English texts, but no game session.
+class UiTest : public WithWindows<EngineTest> {
+protected:
+    UiTest() {
+        UseLanguage("en");
+        engine::Camera::Main().SetBackground(engine::Color::Hex(0x8CCB45));
+    }
+
+    ~UiTest() override {
+        AssetsManager::setInstance(nullptr);
+        ResetContent();
+    }
+
+    static void UseLanguage(const std::string& language) {
+        const std::filesystem::path folder = engine::ExecutableFolder() / "content" / language;
+        LocalTexts::Language = language;
+        VantrelTexts::ParseTexts(engine::ReadFile(folder / "texts.xml").value(), false);
+        VantrelTexts::OnTranslationLoaded();
+        Library::setInstance(nullptr);
+        Library::instance().Load(engine::ReadFile(folder / "library.xml").value());
+    }
 };
 
 } // namespace brumvale

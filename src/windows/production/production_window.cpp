@@ -37,7 +37,7 @@ void UserInterface::ShowProductionWindow(const GameFieldObjectPtr& gameFieldObje
 void ProductionWindow::Build() {
     using namespace kit;
     const Element building =
-        Well(Layers(Disc(ShopPicture(170, 190).Into(_picture), 200)).Grow(),
+        Well(Layers(Disc(ShopPicture(200, 210).Into(_picture), 212)).Grow(),
              IconButton(skin::kArrowUp, {}, Tone::Info, {this, &ProductionWindow::UpgradeClickHandler})
                  .Named("UpgradeButton")
                  .Into(_upgradeButton));

@@ -52,7 +52,7 @@ void ProductionWindowItem::Build() {
     const Element upgrade = Button({}, Tone::Info, {this, &ProductionWindowItem::handlerUpgradeClick});
     const Element locked = Column(Text({}, skin::Plain(17)).Into(_upgradeText),
                                   upgrade.Named("UnlockButton").Into(_upgradeButton));
-    MountRow(node(), Strip(ingredients.Gap(4).Width(2 * kSlotSide + 26),
+    MountRow(node(), Strip(ingredients.Gap(4).Justify(Align::End).Width(2 * kSlotSide + 26),
                            Icon(skin::kArrowRight, 28).Tint(skin::kRowArrow),
                            GoodsSlot("Result").Into(_result), product.Gap(skin::kSmallGap).Grow(),
                            produce.Named("ProduceButton").Width(kActionWidth).Into(_produceButton),
