@@ -19,7 +19,7 @@ constexpr const char* kNoTime = "--:--";
 constexpr float kShownSeconds = 2.0f;
 constexpr float kFontSize = 23.0f;
 constexpr Vec2 kTextSize{92.0f, 30.0f};
-constexpr Vec2 kTextOffset{17.0f, 5.0f};
+constexpr Vec2 kTextOffset{17.0f, -4.0f};
 
 /// The timers that are up and not hiding: at most one for each crop.
 struct CurrentTargets : engine::System {
@@ -45,7 +45,8 @@ void FloatingTimer::OnCreate() {
     using namespace effect_parts;
     using namespace engine::anim;
     engine::Image& plate = AddImage(MakeOverlay(node()), "Plate", Picture("timer_plate"));
-    plate.widget().SetPivot({0.5f, 0.0f});
+    // It hangs below the crop, because the fertiliser tool opens above it at the same moment.
+    plate.widget().SetPivot({0.5f, 1.0f});
     _text = AddText(plate.node(), "Text", kFontSize);
     _text->SetText(kNoTime);
     _text->widget().SetSize(kTextSize).SetOffset(kTextOffset);
@@ -92,10 +93,7 @@ float FloatingTimer::PreferredHeight() const {
 
 void FloatingTimer::Follow() {
     if (_gameFieldObject && _gameFieldObject->target) {
-        // The node stands on the footprint's far corner; the plate points at the middle.
-        const Vec2 corner(_gameFieldObject->target->worldPosition());
-        const float middle = IsoMath::ToWorld(IsoMath::ObjectCenterLocalIso(*_gameFieldObject)).x;
-        const engine::Vec3 point(corner.x + middle, corner.y, 0.0f);
+        const engine::Vec3 point = IsoMath::ObjectCenterWorld(*_gameFieldObject);
         engine::Widget::Of(node()).SetScreenPosition(IsoMath::WorldToScreen(point));
     }
 }

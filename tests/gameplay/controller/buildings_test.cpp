@@ -74,6 +74,18 @@ TEST_F(BuildingsTest, AnUpgradeKeepsTheIdAndEndsWithTheNextLevelsBalances) {
     EXPECT_EQ(player().population.total(), workers);
 }
 
+TEST_F(BuildingsTest, AnUpgradesExtraWorkersAreTakenOnLoadAndLeaveWithTheBuilding) {
+    const int workers = player().population.total();
+    for (const std::uint32_t started : {kStartTime, 0u}) {
+        const GameFieldObjectPtr mill = Add(fmt::format("wheat_mill_l1|12|10|6|{}", started));
+        Skip(0);
+        EXPECT_EQ(player().population.total(), workers + Item("wheat_mill_l2")->modifierData->population);
+        game().field().removeObject(mill);
+        game().onFieldObjectRemoved(mill, true);
+        EXPECT_EQ(player().population.total(), workers);
+    }
+}
+
 TEST_F(BuildingsTest, ARefillableGeneratorCountsItsCollectionsUntilItIsRefilled) {
     const GameFieldObjectPtr house = Find("house_1");
     LibraryItemBuildingData& definition = *house->libraryItem()->buildingData;
@@ -125,7 +137,9 @@ TEST_F(BuildingsTest, TheAutomaticBoosterUsesABuildingEvery121Ticks) {
 }
 
 TEST_F(BuildingsTest, ABuildingWithoutARoadIsOfferedOne) {
-    const GameFieldObjectPtr house = Add("house_1|13|15|3|0");
+    // The pine is all that shuts this corner off.
+    game().field().removeObject(game().field().Mask().GetObjectAt({10, 22}));
+    const GameFieldObjectPtr house = Add("house_1|7|21|3|0");
     const std::size_t roads = FindAll("road_2x2").size();
     game().OnFieldObjectClick(house, true);
     WindowsManager::Instance().CloseAllWindows();

@@ -1,0 +1,86 @@
+#include "gameplay/collections/collection_tray.h"
+#include "gameplay/rewards/bonus_manager.h"
+#include "support/game_test.h"
+#include "ui/facade/user_interface.h"
+#include "ui/hud/common_hud.h"
+
+namespace brumvale {
+namespace {
+
+using testing::ElementsAre;
+
+class RewardsTest : public GameTest {
+protected:
+    static constexpr float kLongestFlightSeconds = 3.0f;
+
+    static void Launch(const PriceList& reward, int parts = BonusManager::kMostIconsPerEntry) {
+        BonusManager::Instance().GenerateBonuses(reward, {400, 300}, parts);
+    }
+    static int Landed(std::string_view itemId) { return game().getResourceValueVisual(itemId); }
+    static bool AnyFlying() { return BonusManager::Instance().hasBonuses(); }
+
+    static std::vector<int> IconValues() {
+        std::vector<int> values;
+        for (const BonusObject* icon : UserInterface::Instance().BonusesLayer().GetAllBelow<BonusObject>()) {
+            values.push_back(icon->Value);
+        }
+        return values;
+    }
+
+    /// Empty while the tray is hidden.
+    static std::string ShownCollection() {
+        CollectionTray& tray = UserInterface::Instance().GetCommonHud().GetCollectionTray();
+        return tray.node().activeInHierarchy() ? tray.Collection()->id : "";
+    }
+};
+
+TEST_F(RewardsTest, ARewardCountsAtOnceAndShowsAsItsIconsLand) {
+    Hold("item_coin", 0);
+    Launch({{"item_coin", 25}, {"item_wheat", 0}});
+    Launch({{"item_coin", 7}}, 0);
+    EXPECT_THAT(IconValues(), ElementsAre(2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 7));
+    EXPECT_EQ(Held("item_coin"), 32);
+    EXPECT_EQ(Landed("item_coin"), 0);
+
+    Wait(kLongestFlightSeconds);
+    EXPECT_FALSE(AnyFlying());
+    EXPECT_EQ(Landed("item_coin"), 32);
+    EXPECT_EQ(Held("item_coin"), 32);
+}
+
+TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {
+    Launch({{"item_clover", 1}, {"item_honey", 1}});
+    Wait(kLongestFlightSeconds);
+    EXPECT_EQ(ShownCollection(), "collection_meadow");
+    EXPECT_EQ(Landed("item_clover"), 1);
+    EXPECT_EQ(Landed("item_honey"), 0);
+
+    Wait(4);
+    EXPECT_EQ(ShownCollection(), Item("item_honey")->elementOfCollection->id);
+    Wait(7);
+    EXPECT_EQ(Landed("item_honey"), 1);
+    EXPECT_EQ(ShownCollection(), "");
+}
+
+TEST_F(RewardsTest, ElementsStackedBehindTheThirdAllLand) {
+    Launch({{"item_clover", 2}, {"item_snail", 2}, {"item_honey", 2}});
+    Wait(kLongestFlightSeconds + 4);
+    EXPECT_FALSE(AnyFlying());
+    EXPECT_EQ(Landed("item_honey"), 2);
+    EXPECT_EQ(ShownCollection(), "");
+}
+
+TEST_F(RewardsTest, TheEndOfASessionLeavesNoIconFlyingOrWaiting) {
+    Launch({{"item_clover", 1}, {"item_honey", 1}, {"item_coin", 5}});
+    Wait(0.5f);
+    BonusManager::Kill();
+    EXPECT_FALSE(AnyFlying());
+    EXPECT_EQ(ShownCollection(), "");
+
+    Launch({{"item_ring", 1}});
+    Wait(kLongestFlightSeconds);
+    EXPECT_EQ(Landed("item_ring"), 1);
+}
+
+} // namespace
+} // namespace brumvale
