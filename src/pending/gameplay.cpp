@@ -2,9 +2,13 @@
 
 #include "gameplay/controller/game_controller.h"
 #include "server/session/vantrel.h"
+#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 
+bool CanSendGoods() {
+    return false;
+}
 void GameController::OnCargoSelected(const Vehicle&, const TripVOPtr&) {}
 void GameController::TrySendItemWithoutDialog(const TripVOPtr&, const Vehicle&, bool) {}
 void GameController::FindGarageAndShowPopUp(const TripVOPtr&, bool, MissionRequirement*) {}

@@ -1,5 +1,7 @@
 #include "engine/text/utf8.h"
 
+#include <locale>
+
 #include <bit>
 
 namespace brumvale::engine {
@@ -58,6 +60,15 @@ std::string EncodeUtf8(std::u32string_view characters) {
         }
     }
     return text;
+}
+
+std::string ToUpper(std::string_view text) {
+    static const std::locale kUnicode("C.UTF-8");
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) {
+        character = static_cast<char32_t>(std::toupper(static_cast<wchar_t>(character), kUnicode));
+    }
+    return EncodeUtf8(characters);
 }
 
 } // namespace brumvale::engine

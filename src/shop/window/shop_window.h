@@ -96,7 +96,6 @@ private:
     void AddWarehouseItems();
     void PutInRow(engine::Node& element, int index);
     void OnScrollChanged();
-    void RotateCards(int steps);
     void ScrollToItem(const LibraryItemPtr& item);
     ShopWindowItem* CardOf(const LibraryItemPtr& item) const;
 

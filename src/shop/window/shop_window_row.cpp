@@ -92,7 +92,7 @@ void ShopWindow::OnScrollChanged() {
         return;
     }
     const bool bindAll = !_firstIndex;
-    RotateCards(first - _firstIndex.value_or(first));
+    _layoutGroup->RotateChildren(first - _firstIndex.value_or(first));
     _firstIndex = first;
     _viewportWidth = width;
 
@@ -116,17 +116,6 @@ void ShopWindow::OnScrollChanged() {
         PutInRow(card.node(), index);
     }
     _selectedItem = CardOf(_selectedLibraryItem);
-}
-
-void ShopWindow::RotateCards(int steps) {
-    const engine::Node& row = _list->content();
-    for (int left = std::min(std::abs(steps), row.childCount()); left > 0; --left) {
-        if (steps > 0) {
-            row.children().front()->MoveToLast();
-        } else {
-            row.children().back()->MoveToFirst();
-        }
-    }
 }
 
 void ShopWindow::ScrollToItem(const LibraryItemPtr& item) {

@@ -15,6 +15,17 @@ public:
     int ElementsCount() const { return _elementsCount; }
     void SetElementsCount(int count) { Change(_elementsCount, count); }
 
+    /// Follows a scroll by that many entries: the children that left at one end go to the other.
+    void RotateChildren(int steps) {
+        for (int left = std::min(std::abs(steps), node().childCount()); left > 0; --left) {
+            if (steps > 0) {
+                node().children().front()->MoveToLast();
+            } else {
+                node().children().back()->MoveToFirst();
+            }
+        }
+    }
+
     bool PlacesChildren() const override { return false; }
 
 protected:

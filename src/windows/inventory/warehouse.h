@@ -1,0 +1,14 @@
+#pragma once
+
+#include "field/fwd.h"
+
+namespace brumvale {
+
+/// The player's main warehouse, or null.
+GameFieldObjectPtr FindWarehouse();
+/// It is open for business and has a next level. False for null.
+bool CanUpgradeWarehouse(const GameFieldObjectPtr& warehouse);
+/// Whether the game can send goods on trips at all.
+bool CanSendGoods();
+
+} // namespace brumvale
