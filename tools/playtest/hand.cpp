@@ -8,6 +8,7 @@
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "ui/window/windows_manager.h"
 
 namespace brumvale::playtest {
 namespace {
@@ -37,6 +38,12 @@ void LeafThroughLists() {
     }
 }
 
+/// Until it has finished, a window cannot be closed.
+bool IsWindowAppearing() {
+    const WindowsManager& windows = WindowsManager::Instance();
+    return windows.WindowOnTop() && !windows.IsWindowOnTopAndActive(*windows.WindowOnTop());
+}
+
 Session::Obstacle FarmObstacle(Session& session) {
     if (session.game().playing() && !InputEventManager::Instance().StartZoom()) {
         return std::nullopt;
@@ -53,7 +60,8 @@ Aim Hand::Reach(const Target& target, Purpose purpose, float patienceSeconds) {
     _session.TryUntil(patienceSeconds, [&]() -> Session::Obstacle {
         const std::optional<Vec2> before = std::exchange(aim, target.Find(purpose)).point;
         if (aim.point) {
-            const bool rests = before && engine::Length(*aim.point - *before) < kRestPixels;
+            const bool rests =
+                before && !IsWindowAppearing() && engine::Length(*aim.point - *before) < kRestPixels;
             return rests || ++framesInReach > kRestlessFrames ? Session::Obstacle() : "moving";
         }
         if (++framesMissed % kFramesBetweenScrolls == 0) {
@@ -142,6 +150,8 @@ void Hand::Drag(const std::vector<TargetPtr>& targets) {
 }
 
 void Hand::PressKey(engine::Key key) {
+    _session.TryUntil(kPatienceSeconds,
+                      [] { return IsWindowAppearing() ? "appearing" : Session::Obstacle(); });
     _session.input().PressKey(key);
     _session.Step();
     _session.input().ReleaseKey(key);

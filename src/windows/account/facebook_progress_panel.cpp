@@ -2,10 +2,10 @@
 
 #include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
-#include "engine/widgets/button.h"
 #include "foundation/sound/audio_manager.h"
 #include "server/social/login_helper.h"
 #include "ui/facade/user_interface.h"
+#include "ui/kit/kit.h"
 #include "ui/window/window_animation.h"
 
 namespace brumvale {
@@ -21,6 +21,15 @@ void UserInterface::HideFacebookProgressPanel() {
 }
 
 void FacebookProgressPanel::Build() {
+    // The window manager's dimming is only for its own windows. This one reaches past the screen's edges
+    // however far the panel is scaled down.
+    constexpr float kOverhang = 720.0f;
+    kit::Element(node().AddChild("Fader"))
+        .With<engine::Image>(skin::kFader)
+        .Fill(-kOverhang)
+        .widget()
+        .SetIgnoreLayout();
+
     const engine::Callback cancel{this, &FacebookProgressPanel::OnCancelClick};
     MountQuestion(NPC::SECRETARY, {this, &FacebookProgressPanel::OnConfirmClick}, cancel);
     _closeButton->Clicked.Add(cancel);
