@@ -22,7 +22,8 @@ using engine::Vec2;
 
 /// An object's box is tried at this many points along each side.
 constexpr int kSamples = 14;
-/// Pixels by which a hit must hold to every side, because pictures sway and bob.
+/// Pixels by which a hit should hold to every side, if the picture is wide enough, because pictures sway and
+/// bob.
 constexpr float kLeeway = 3.0f;
 /// The share of the screen, around its middle, in which the field is touched; a drag nearer to the edge
 /// scrolls.
@@ -67,8 +68,8 @@ std::optional<std::string> Cover(Vec2 point, Purpose purpose) {
     return std::nullopt;
 }
 
-bool Hits(const GameFieldObject& object, Vec2 point) {
-    const Vec2 shifts[] = {{0, 0}, {kLeeway, 0}, {-kLeeway, 0}, {0, kLeeway}, {0, -kLeeway}};
+bool Hits(const GameFieldObject& object, Vec2 point, float leeway) {
+    const Vec2 shifts[] = {{0, 0}, {leeway, 0}, {-leeway, 0}, {0, leeway}, {0, -leeway}};
     return std::ranges::all_of(shifts, [&](Vec2 shift) {
         if (object.inHand()) {
             return IsObjectAt(object, point + shift);
@@ -86,13 +87,14 @@ Aim AimAtGround(Vec2 ground, Purpose purpose) {
 } // namespace
 
 GameFieldObjectPtr ObjectOn(Cell cell) {
-    const auto rank = [](const GameFieldObject& object) {
-        return std::pair(object.inHand(), GameFieldMask::GetObjectLayer(object));
-    };
+    const GameController& game = GameController::Current();
+    if (game.objectInHand() && game.objectInHand()->footprint().Contains(cell)) {
+        return game.objectInHand();
+    }
     GameFieldObjectPtr best;
-    for (const GameFieldObjectPtr& object : GameController::Current().field().getAllObjects()) {
+    for (const GameFieldObjectPtr& object : game.field().getAllObjects()) {
         if (object->footprint().Contains(cell) && object->libraryItem()->id != FieldItems::kLand &&
-            (!best || rank(*object) >= rank(*best))) {
+            (!best || GameFieldMask::GetObjectLayer(*object) >= GameFieldMask::GetObjectLayer(*best))) {
             best = object;
         }
     }
@@ -113,9 +115,12 @@ Aim AimAtCell(Cell cell, Purpose purpose) {
     if (!object || (purpose == Purpose::Pass && object->inHand())) {
         return atGround;
     }
-    for (const Vec2 point : PointsOver(*object, ground)) {
-        if (!Cover(point, purpose) && Hits(*object, point)) {
-            return {point};
+    const std::vector<Vec2> points = PointsOver(*object, ground);
+    for (const float leeway : {kLeeway, 0.0f}) {
+        for (const Vec2 point : points) {
+            if (!Cover(point, purpose) && Hits(*object, point, leeway)) {
+                return {point};
+            }
         }
     }
     if (!atGround.point || purpose == Purpose::Pass || object->libraryItem()->id == FieldItems::kDirt) {
