@@ -68,7 +68,6 @@ private:
                                       {"invited_bonus_taked", to_string(player.inviteBonusTaked)}};
         _state._sections["today"] = {{"daysrunning", to_string(player.daysrunning)},
                                      {"bonus_taked_daily", to_string(player.bonusTakedDaily)},
-                                     {"beauty_bonus_taked", to_string(player.beautyBonusTaked)},
                                      {"fortune_wheel_today", to_string(player.fortuneWheelToday)},
                                      {"friends_visited_today", to_string(player.numOfFriendsVisitedToday)}};
         for (const InventoryItem* item : player.inventory.Items()) {
