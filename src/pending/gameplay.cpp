@@ -2,6 +2,7 @@
 
 #include "gameplay/controller/game_controller.h"
 #include "server/session/vantrel.h"
+#include "ui/facade/user_interface.h"
 #include "windows/inventory/warehouse.h"
 
 namespace brumvale {
@@ -34,7 +35,9 @@ bool GameController::isVisitingFriend() const {
 FriendFieldController* GameController::friendFieldController() const {
     return nullptr;
 }
-void GameController::AskForItem(std::string_view) {}
+void GameController::AskForItem(std::string_view) {
+    UserInterface::Instance().ShowFriendsWindow();
+}
 std::uint32_t GameController::getNumOfActionsOnFriendField(const Player&) const {
     return 0;
 }

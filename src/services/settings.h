@@ -27,6 +27,10 @@ struct Settings {
     std::string fbAppUrl;
     std::string okGroupUrl;
     std::string okAppUrl;
+    std::string helpPageUrl;
+    /// Where the support button writes to, and the subject of that mail.
+    std::string supportAddress = "support@brumvale.example";
+    std::string gameTitle = "Brumvale";
 
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;

@@ -19,6 +19,7 @@ public:
 private:
     engine::Handle<ShopWindowItem> shopWindowItem;
     engine::Handle<engine::Label> _explanation;
+    engine::Handle<ButtonWithText> _buyButton;
     /// Null when it is not for sale.
     LibraryItemPtr _libraryItem;
 };

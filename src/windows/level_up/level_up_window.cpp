@@ -10,6 +10,7 @@
 #include "gameplay/rewards/bonus_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
+#include "ui/window/windows_manager.h"
 #include "windows/common/celebration.h"
 
 namespace brumvale {
@@ -44,16 +45,14 @@ void LevelUpWindow::Build() {
         Column(Text({}, skin::Plain(34, skin::kDarkInk)).Into(_congratulations), PopIn(reward, kRewardDelay));
     const Element newItems = Column(Heading().Into(_newItemsCaption),
                                     ScrollRow(kListWidth).Justify(Align::Center).Into(_newItemsList));
-    const Element buttons =
-        Row(Button({}, Tone::Info).Named("ShareButton").Hidden().Into(_shareButton),
-            Button({}, Tone::Primary, {this, &LevelUpWindow::CloseWindow})
-                .Named("OkButton")
-                .MinSize(240)
-                .Into(_okButton));
+    const Element buttons = Row(Button({}, Tone::Info).Named("ShareButton").Hidden().Into(_shareButton),
+                                Button({}, Tone::Primary, {this, &LevelUpWindow::CloseWindow})
+                                    .Named("OkButton")
+                                    .MinSize(240)
+                                    .Into(_okButton));
     const Element page =
         Column(Row(medal, greeting).Gap(52).Pad({24, 0}), newItems.Gap(4).Into(_newItems), buttons).Gap(6);
-    Mount(Dialog({}, page).Add(ConfettiBurst().Pin(anchor::kTop, {0, -150}),
-                               Element::Create("Cache").Hidden().Into(_cacheContainer)));
+    Mount(Dialog({}, page).Add(ConfettiBurst().Pin(anchor::kTop, {0, -150})));
 }
 
 void LevelUpWindow::Initialize(int level) {
@@ -75,9 +74,9 @@ void LevelUpWindow::Initialize(int level) {
 
 void LevelUpWindow::ShowNewItems() {
     if (!_cache) {
-        _cache.emplace(&LevelUpWindowNewAvailableItem::Create, *_cacheContainer);
+        _cache.emplace(&LevelUpWindowNewAvailableItem::Create, &CreateCacheContainer(node()));
     }
-    _cache->ReturnAllToCache();
+    _cache->ReturnToCacheAll();
     const LibraryItemList items = Library::instance().GetItemsAvailableAtLevel(_level);
     for (const LibraryItemPtr& item : items) {
         LevelUpWindowNewAvailableItem& entry = _cache->GetFromCache();
@@ -103,8 +102,8 @@ void LevelUpWindow::GenerateLevelUpBonus() {
     }
     const engine::Vec2 origin(IsoMath::WorldToScreen(engine::Vec3(0.0f)));
     const bool inView = engine::Screen::Get().bounds().Contains(origin);
-    BonusManager::Instance().GenerateBonuses(bonus,
-                                             inView ? Point(origin.x, origin.y) : LaunchPointOf(_reward->node()));
+    BonusManager::Instance().GenerateBonuses(bonus, inView ? Point(origin.x, origin.y)
+                                                           : LaunchPointOf(_reward->node()));
 }
 
 } // namespace brumvale

@@ -32,7 +32,6 @@ private:
     engine::Handle<engine::Node> _newItems;
     engine::Handle<engine::Label> _newItemsCaption;
     engine::Handle<engine::ScrollView> _newItemsList;
-    engine::Handle<engine::Node> _cacheContainer;
     engine::Handle<ButtonWithText> _okButton;
     engine::Handle<ButtonWithText> _shareButton;
     int _level = 0;

@@ -18,6 +18,8 @@
 #include "ui/window/windows_manager.h"
 #include "windows/common/celebration.h"
 
+#include <glm/common.hpp>
+
 namespace brumvale {
 namespace {
 
@@ -53,20 +55,20 @@ int RefillOilPopup::GetPrice(int max, int curr) {
 void RefillOilPopup::Build() {
     using namespace kit;
     using namespace engine::anim;
-    const Element gauge = Row(Icon("hud/fuel", 64), Progress(Tone::Gold).Named("FuelLevel").Width(210).Into(_slider));
+    const Element gauge =
+        Row(Icon("hud/fuel", 64), Progress(Tone::Gold).Named("FuelLevel").Width(210).Into(_slider));
     _animator = Animate(
-        gauge.node(),
-        {State("Show", Rotate({{0, 0}, {0.1f, 10}, {0.25f, -8}, {0.4f, 0}}, "Icon")),
-         State("Refill", Scale({{0, 1}, {0.1f, 1.15f}, {kSuccessSeconds, 1, Ease::OutBack}}))});
-    const Element body =
-        Column(Heading().Into(_title), gauge,
-               PriceListButton({}, Tone::Gold, {this, &RefillOilPopup::HandlerOkClick})
-                   .Named("RefillButton")
-                   .Into(_button),
-               Button({}, Tone::Info, {this, &RefillOilPopup::HandlerWatchAdClick})
-                   .Named("WatchAdButton")
-                   .Into(_watchAdButton),
-               Pointer(-1).Named("LeftArrow").Into(_leftArrow), Pointer(1).Named("RightArrow").Into(_rightArrow));
+        gauge.node(), {State("Show", Rotate({{0, 0}, {0.1f, 10}, {0.25f, -8}, {0.4f, 0}}, "Icon")),
+                       State("Refill", Scale({{0, 1}, {0.1f, 1.15f}, {kSuccessSeconds, 1, Ease::OutBack}}))});
+    const Element body = Column(Heading().Into(_title), gauge,
+                                PriceListButton({}, Tone::Gold, {this, &RefillOilPopup::HandlerOkClick})
+                                    .Named("RefillButton")
+                                    .Into(_button),
+                                Button({}, Tone::Info, {this, &RefillOilPopup::HandlerWatchAdClick})
+                                    .Named("WatchAdButton")
+                                    .Into(_watchAdButton),
+                                Pointer(-1).Named("LeftArrow").Into(_leftArrow),
+                                Pointer(1).Named("RightArrow").Into(_rightArrow));
     body.Named("Content").Frame(skin::kPopup).Pad({32, 24, 32, 34});
     Element(node()).With<engine::Stack>().Add(body).With<WindowAnimation>();
 }
@@ -127,7 +129,7 @@ Vec2 RefillOilPopup::GetCorrectPosition(Vec2 target) {
     const bool onRightHalf = target.x > screen.x / 2;
     const float reach = half.x + scale * kPointerLength;
     const Vec2 beside(target.x + (onRightHalf ? -reach : reach), target.y);
-    const Vec2 position = glm::clamp(beside, half, screen - half);
+    const Vec2 position = glm::min(glm::max(beside, half), screen - half);
     const bool pointing = position == beside;
     ShowPointers(pointing && !onRightHalf, pointing && onRightHalf);
     return position;
@@ -168,7 +170,8 @@ void RefillOilPopup::HandlerOkClick() {
     RefreshValues();
     if (_oilCurrent >= _oilMax) {
         Close();
-    } else if (GameController::Current().OilRefill(_price, _oilMax - _oilCurrent, LaunchPointOf(_slider->node()))) {
+    } else if (GameController::Current().OilRefill(_price, _oilMax - _oilCurrent,
+                                                   LaunchPointOf(_slider->node()))) {
         OnRefillSuccess();
     }
 }

@@ -1,5 +1,6 @@
 #include "windows/wait/wait_timer.h"
 
+#include "engine/scene/clock.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
@@ -41,7 +42,7 @@ void WaitTimerEffect::OnCreate() {
 }
 
 void WaitTimerEffect::OnFrame() {
-    const auto frame = static_cast<float>(engine::Scene::Current().clock().frame);
+    const auto frame = static_cast<float>(engine::Time().frame);
     const float width = radius * std::sin(kSwingRate * frame);
     for (size_t index = 0; index < _elements.size(); ++index) {
         const float place = static_cast<float>(index) * kAngleStep;
