@@ -3,6 +3,7 @@
 #include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
 #include "foundation/util/string_utils.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
@@ -105,7 +106,11 @@ void MessageWindow::beforeWindowShown() {
 
 void MessageWindow::beforeWindowHidden() {
     UserInterface::Instance().OnMessageWindowClose(*this);
-    std::exchange(CloseCallback, {})();
+    const engine::Callback followUp = std::exchange(CloseCallback, {});
+    // Quitting closes all windows, and a follow-up would lead into a game that is being taken down.
+    if (!engine::Scene::Current().quitting()) {
+        followUp();
+    }
 }
 
 void MessageWindow::afterWindowHidden() {
