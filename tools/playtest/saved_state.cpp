@@ -125,6 +125,9 @@ private:
             building.IsFactory() ? building.recipeTooltipText().value_or("nothing") : "its yield";
         switch (building.state()) {
         case BuildingState::NEW:
+            if (building.getBuildingTimeLeft() <= 0 && !building.isFinishRequired()) {
+                return UnderWay("opening");
+            }
             return timed("under construction", "built");
         case BuildingState::SPEEDUP:
         case BuildingState::BUILDED:

@@ -116,12 +116,19 @@ kit::Element ShopWindow::BuildTabs() {
 
 kit::Element ShopWindow::BuildInfoPanel() {
     using namespace kit;
+    constexpr float kAboutWidth = 440.0f;
     constexpr float kButtonWidth = 210.0f;
     const auto action = [](Tone tone, engine::Callback onClick) {
         return Button({}, tone, std::move(onClick)).Size(kButtonWidth, 76).Hidden();
     };
+    const Element about =
+        Column(Heading().Into(_itemTitle), Paragraph({}, kAboutWidth, skin::Plain(18)).Into(_itemTooltip))
+            .Gap(0)
+            .Justify(Align::Center)
+            .Pad({skin::kGap, 0})
+            .MaxSize(kAboutWidth);
     const Element facts = Element::Create("Facts").With<engine::ScaleToFit>().Fill().Add(
-        Row(FactGroup(_produceTitle, _produceIcons).Named("Produces"),
+        Row(about, FactGroup(_produceTitle, _produceIcons).Named("Produces"),
             FactGroup(_requireTitle, _requireIcons).Named("Requires")));
     const Element info =
         Row(Element::Create("FactsRoom").Height(kInfoHeight - skin::kGap).Grow().Add(facts),
@@ -138,7 +145,7 @@ void ShopWindow::BuildCounters(kit::Element dialog) {
     using namespace kit;
     using namespace engine::anim;
     constexpr float kIconSize = 46.0f;
-    constexpr float kTop = -30.0f;
+    constexpr float kTop = -34.0f;
     const auto value = [](engine::Handle<engine::Label>& label) {
         return Text({}, skin::Outlined(21)).Into(label);
     };
@@ -323,6 +330,9 @@ void ShopWindow::ShowFacts(const LibraryItem& item) {
         }
     };
     const ShopItemFacts facts(item);
+    _itemTitle->SetText(item.title);
+    _itemTooltip->SetText(item.tooltip.value_or(""));
+    _itemTooltip->node().SetActive(!_itemTooltip->text().empty());
     _produceTitle->SetText(facts.produceTitle);
     fill(*_produceIcons, facts.produced);
     fill(*_requireIcons, facts.required);

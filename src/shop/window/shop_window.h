@@ -111,6 +111,8 @@ private:
     engine::Handle<CustomLayoutGroup> _layoutGroup;
     engine::Handle<engine::Label> _infoPlaceholder;
     engine::Handle<engine::Node> _infoBlock;
+    engine::Handle<engine::Label> _itemTitle;
+    engine::Handle<engine::Label> _itemTooltip;
     engine::Handle<engine::Label> _produceTitle;
     engine::Handle<engine::Label> _requireTitle;
     engine::Handle<engine::Node> _produceIcons;

@@ -26,7 +26,8 @@ using engine::Vec2;
 constexpr Vec2 kStageSize{156.0f, 168.0f};
 /// The part of the stage that a picture may fill.
 constexpr Vec2 kPictureRoom{142.0f, 140.0f};
-constexpr float kMostEnlargement = 1.35f;
+constexpr float kMostFieldEnlargement = 2.0f;
+constexpr float kMostIconEnlargement = 1.25f;
 constexpr float kFooterHeight = 50.0f;
 constexpr int kWaterBackFrame = 2;
 constexpr engine::Color kLockedTint = engine::Color::Hex(0xD2CCC0);
@@ -61,7 +62,7 @@ kit::Element Chip(Vec2 corner, const auto&... parts) {
 kit::Element Plate(skin::Tone tone, const auto&... parts) {
     return kit::Row(parts...)
         .template With<engine::Image>(skin::Find(skin::Shape::Button, tone))
-        .Pad({10, 2, 10, 8})
+        .Pad({7, 2, 7, 8})
         .Gap(4)
         .Fill();
 }
@@ -122,7 +123,7 @@ kit::Element ShopWindowItem::BuildStage() {
 
 kit::Element ShopWindowItem::BuildFooter() {
     using namespace kit;
-    skin::Font conditionFont = skin::FontOn(Tone::Disabled, 19);
+    skin::Font conditionFont = skin::FontOn(Tone::Disabled, 17);
     conditionFont.style.wrap = true;
     conditionFont.style.lineHeight = 1.0f;
     return Element::Create("Footer")
@@ -131,7 +132,7 @@ kit::Element ShopWindowItem::BuildFooter() {
              Plate(Tone::Info, Text({}, skin::FontOn(Tone::Info, 21)).Into(_actionText))
                  .Named("Action")
                  .Into(_actionBlock),
-             Plate(Tone::Disabled, Icon(skin::kLock, 26), Text({}, conditionFont).Into(_conditionText))
+             Plate(Tone::Disabled, Icon(skin::kLock, 24), Text({}, conditionFont).Into(_conditionText))
                  .Named("Condition")
                  .Into(_conditionBlock));
 }
@@ -252,8 +253,8 @@ void ShopWindowItem::FitScene() {
     if (drawn.empty()) {
         return;
     }
-    const float scale =
-        std::min({kPictureRoom.x / drawn.width(), kPictureRoom.y / drawn.height(), kMostEnlargement});
+    const float most = _libraryItem->showFieldBackInShop() ? kMostFieldEnlargement : kMostIconEnlargement;
+    const float scale = std::min({kPictureRoom.x / drawn.width(), kPictureRoom.y / drawn.height(), most});
     const Vec2 middle = drawn.center() + (sprite.pivot() - image.widget().pivot()) * sprite.size() +
                         image.widget().offset() - _correction;
     // What is low stands on the lawn, rather than floating in the middle of the sky.

@@ -147,7 +147,13 @@ void InventoryWindow::Initialize() {
 
 void InventoryWindow::Refresh() {
     _currentPane->Clear();
-    for (InventoryItem* entry : GameController::Current().playerSelf().inventory.Items()) {
+    const GameController& game = GameController::Current();
+    Inventory& inventory = game.playerSelf().inventory;
+    // A running booster of which none is held may have no entry yet.
+    for (const BoosterVO& booster : game.boostManager().activeBoosters()) {
+        inventory.getItem(booster.id);
+    }
+    for (InventoryItem* entry : inventory.Items()) {
         const LibraryItemPtr item = Library::instance().getItemById(entry->libraryItemId);
         if (item && IsListed(*entry, *item) && checkTabForItem(item) == _currentTab->Type) {
             _currentPane->AddItem(*entry);

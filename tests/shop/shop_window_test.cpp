@@ -1,0 +1,219 @@
+#include "content/catalogue/car_data.h"
+#include "content/catalogue/shop_data.h"
+#include "shop/window/shop_listing.h"
+#include "shop/window/shop_window.h"
+#include "shop/window/shop_window_tab.h"
+#include "support/game_test.h"
+#include "support/ui_test.h"
+#include "ui/tutorial/tutorial_arrow.h"
+#include "windows/level_up/level_up_handler.h"
+#include "windows/messages/message_window.h"
+
+#include <fmt/format.h>
+
+namespace brumvale {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using Ids = std::vector<std::string>;
+
+class ShopWindowTest : public WithWindows<GameTest> {
+protected:
+    explicit ShopWindowTest(const std::string& language = "en") : WithWindows(language) {
+        windows.CloseAllWindows();
+    }
+
+    void OpenOn(const std::string& itemId) {
+        ui.ShowShopWindow(itemId, nullptr, false, false);
+        Settle();
+    }
+
+    void OpenTab(const std::string& tab) {
+        ui.ShowShopWindowOnTab(tab);
+        Settle();
+    }
+
+    void Press(std::string_view name) {
+        Tap(Part(name));
+        Settle();
+    }
+
+    bool Has(std::string_view name) const { return Top().FindByName(name, engine::Search::ActiveOnly); }
+    engine::ScrollView& List() const { return *Part("List").Get<engine::ScrollView>(); }
+
+    Ids Row() const {
+        Ids names;
+        for (const engine::Node* element : List().content().children()) {
+            if (element->activeSelf()) {
+                names.push_back(element->name());
+            }
+        }
+        return names;
+    }
+
+    static Ids Listed(std::string_view tab) {
+        LibraryItemList items = GetItemsFromLibrary(tab, game());
+        std::ranges::sort(items, LibraryItemsComparer(tab, kStartTime, game()));
+        Ids ids;
+        std::ranges::transform(items, std::back_inserter(ids), &LibraryItem::id);
+        return ids;
+    }
+
+    ShopWindow& shop = ui.GetShopWindow();
+};
+
+TEST_F(ShopWindowTest, OrdersByLimitThenLockThenNoveltyThenPosition) {
+    player().level = 7;
+    Item("house_1")->setLimit(2);
+    Item("house_3")->shopData->newTill = kStartTime + 1;
+    Item("house_5")->shopData->newTill = kStartTime + 1;
+    Item("house_1_premium")->shopData->newTill = kStartTime;
+    EXPECT_THAT(Listed("houses"),
+                ElementsAre("house_3", "house_2", "house_1_premium", "house_5", "house_4", "house_1"));
+}
+
+TEST_F(ShopWindowTest, ListsOnlyTheLevelOfAChainThatComesNext) {
+    const auto levels = [] {
+        Ids ids = Listed("municipal");
+        std::erase_if(ids, [](const std::string& id) { return !id.starts_with("depot"); });
+        return ids;
+    };
+    EXPECT_THAT(levels(), ElementsAre("depot_l1"));
+    const GameFieldObjectPtr depot = Add("depot_l1|12|10|3|0");
+    EXPECT_THAT(levels(), ElementsAre("depot_l2"));
+    game().destroyObject(depot);
+    Add("depot_l2|12|14|3|0");
+    EXPECT_THAT(levels(), ElementsAre("depot_l2"));
+}
+
+TEST_F(ShopWindowTest, ScrollingReusesAFewCardsAndKeepsTheSelection) {
+    const Ids all = Listed("decoration");
+    OpenOn(all.front());
+    const std::size_t cards = Top().GetAllBelow<ShopWindowItem>().size();
+    ASSERT_LT(cards, all.size());
+
+    List().SetFraction(1);
+    EXPECT_EQ(Row().back(), all.back());
+    EXPECT_EQ(shop.SelectedItem(), nullptr);
+    for (const ShopWindowItem* card : Top().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
+        EXPECT_FALSE(card->Selected());
+    }
+
+    List().SetFraction(0);
+    EXPECT_EQ(Row(), Ids(all.begin(), all.begin() + cards));
+    EXPECT_TRUE(Part(all.front()).Get<ShopWindowItem>()->Selected());
+    EXPECT_EQ(Top().GetAllBelow<ShopWindowItem>().size(), cards);
+}
+
+TEST_F(ShopWindowTest, CardsAndButtonsSayWhatCanBeDone) {
+    OpenOn("house_3");
+    EXPECT_THAT(TextsOf(Part("house_3")), ElementsAre("Log cabin", "Level 7"));
+    EXPECT_FALSE(Has("BuyButton"));
+
+    OpenOn("item_oil_barrel");
+    EXPECT_THAT(TextsOf(Part("item_oil_barrel")), IsSupersetOf({"2", "Use"}));
+    Press("UseButton");
+    Press("UseButton");
+    EXPECT_THAT(TextsOf(Part("Oil")), ElementsAre("100/80"));
+    EXPECT_FALSE(Has("UseButton"));
+
+    Sent();
+    Press("BuyButton");
+    EXPECT_THAT(Sent(), Contains(testing::HasSubstr("buy_into_inventory otype=item_oil_barrel params=oil")));
+    EXPECT_THAT(TextsOf(Part("Money")), ElementsAre("11"));
+    EXPECT_TRUE(Has("UseButton"));
+}
+
+TEST_F(ShopWindowTest, TheStorageRowHasAPlaceForEachKindAndOneToBuy) {
+    player().warehouse2Capacity = 3;
+    Hold("bench", 4);
+    OpenTab("tab_field");
+    EXPECT_THAT(Row(),
+                ElementsAre("bench", "ShopWindowItemEmpty", "ShopWindowItemEmpty", "ShopWindowItemBuySlot"));
+
+    player().warehouse2Capacity = 0;
+    ui.ShowShopWindow("bench", nullptr, false, true);
+    EXPECT_THAT(Row(), ElementsAre("bench", "ShopWindowItemBuySlot"));
+    EXPECT_EQ(shop.SelectedLibraryItem(), Item("bench"));
+
+    player().level = 5;
+    Press("ShopWindowItemBuySlot");
+    EXPECT_EQ(shop.SelectedLibraryItem(), Item("depot_l1"));
+    EXPECT_EQ(ui.GetTutorialArrow().TargetType(), TargetTypeEnum::ShopBuyButton);
+}
+
+TEST_F(ShopWindowTest, SellsOnlyWhatFitsTheGarageThatItWasOpenedFor) {
+    player().level = 50;
+    LibraryItemPtr van;
+    for (const LibraryItemPtr& vehicle : Library::instance().vehicles()) {
+        if (!van && vehicle->shopData && !vehicle->parent_id && vehicle->garageType() == GarageType::GARAGE) {
+            van = vehicle;
+        }
+    }
+    ASSERT_TRUE(van);
+    van->shopData->hiddenFlag = 0;
+    van->shopData->tabTransport = 1;
+    van->setLimit(1);
+    EXPECT_EQ(FirstVehicleForGarage(GarageType::GARAGE, game()), van);
+
+    ui.ShowShopWindowFromGarage(GarageType::PORT);
+    OpenOn(van->id);
+    Press("BuyButton");
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_CAR_TYPE_NOT_EQUALS_GARAGE));
+}
+
+TEST_F(ShopWindowTest, NewItemsAreMarkedUntilTheyHaveBeenSeen) {
+    player().level = 7;
+    LevelUpHandler::Instance().OnLevelUp(7);
+    windows.CloseAllWindows();
+    OpenTab("special");
+    EXPECT_THAT(TextsOf(Part("houses")), ElementsAre("1"));
+    Press("houses");
+    EXPECT_THAT(TextsOf(Part("houses")), ElementsAre());
+    EXPECT_THAT(TextsOf(Part("house_3")), Contains("New"));
+    Press("house_3");
+    shop.RefreshItems();
+    EXPECT_THAT(TextsOf(Part("house_3")), Not(Contains("New")));
+}
+
+class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {
+protected:
+    ShopWindowLookTest() : ShopWindowTest(GetParam()) {}
+};
+
+TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
+    player().level = 8;
+    player().warehouse2Capacity = 2;
+    Hold("bench", 1);
+    Hold("item_coin", 99'999'999);
+    Item("house_2")->shopData->hiddenBeforeMissionComplete = "some_mission";
+    Item("house_1")->shopData->newTill = kStartTime + 100;
+    OpenTab("houses");
+    for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
+        engine::Screen::Get().Resize(width, height);
+        for (ShopWindowTab* tab : Top().GetAllBelow<ShopWindowTab>()) {
+            for (const std::string& id : Listed(tab->Type)) {
+                ui.ShowShopWindow(id, nullptr, false, false);
+                for (engine::Label* label : Top().GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+                    EXPECT_FALSE(label->Overflows()) << id << ": " << label->text();
+                }
+            }
+            shop.SetSelectedTab(tab);
+            shop.SetSelectedLibraryItem(Item(Row().front()));
+            Settle();
+            ExpectTidy(Top(), fmt::format("shop_{}_{}_{}", tab->Type, GetParam(), width));
+            EXPECT_THAT(TextsOf(Top()), Not(Contains(testing::ContainsRegex("TXT_|item_|[{\\]"))));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopWindowLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
+
+} // namespace
+
+} // namespace brumvale
