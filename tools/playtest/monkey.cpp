@@ -10,6 +10,7 @@
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "ui/window/windows_manager.h"
 
 #include <fmt/ranges.h>
 
@@ -20,6 +21,12 @@ constexpr size_t kRememberedMoves = 8;
 constexpr size_t kObjectTries = 10;
 constexpr size_t kLongestPauseFrames = 24;
 constexpr size_t kLongestSkipSeconds = 120;
+
+constexpr int kTidyRounds = 6;
+constexpr float kTidyPauseSeconds = 0.5f;
+/// For what the back key does not end.
+constexpr const char* kCancelButtons[] = {"DemoAccountPanel/CancelButton",
+                                          "FacebookProgressPanel/CancelButton", "BuildingModeBar/Cancel"};
 
 // Out of a hundred moves, up to which number each kind is made; the rest let time pass.
 constexpr size_t kHundred = 100;
@@ -49,6 +56,21 @@ void Monkey::Play(int moves) {
         } catch (const Failure& failure) {
             throw Failure(fmt::format("{}\n  at move {}; the last were:\n    {}", failure.what(), move,
                                       fmt::join(_lastMoves, "\n    ")));
+        }
+    }
+    TidyUp();
+}
+
+void Monkey::TidyUp() {
+    for (int round = 0; round < kTidyRounds; ++round) {
+        _session.Play(kTidyPauseSeconds);
+        if (WindowsManager::Instance().IsAnyWindowOpened()) {
+            _hand.PressKey(engine::Key::Escape);
+        }
+        for (const char* path : kCancelButtons) {
+            if (const Aim aim = Target::AtPath(path)->Find(Purpose::Tap); aim.point) {
+                _hand.Tap(*aim.point);
+            }
         }
     }
 }

@@ -27,6 +27,8 @@ private:
     };
 
     void Move();
+    /// Closes what is open and puts back what is in hand, so that the script can go on.
+    void TidyUp();
     void Note(std::string move);
     /// In [0, count).
     size_t Below(size_t count) { return _random() % count; }
