@@ -61,11 +61,16 @@ bool CarriesSomething(const GameFieldObject& object, const GameField& field) {
                                            layer, true);
 }
 
+/// Its harvest would finish in the hand, and leave an object there that the server has removed.
+bool IsBeingHarvested(const GameFieldObject& object) {
+    return object.growData() && object.growData()->state() == Globals::STATE_HARVESTING;
+}
+
 bool CanBeLifted(const GameFieldObject& object, const GameField& field) {
     const auto& road = object.roadData();
     return !(road && (road->isContainVehicle() || road->canNotDelete())) &&
            !CarriesSomething(object, field) && !GameController::isSystemObject(object) &&
-           !object.libraryItem()->carData;
+           !object.libraryItem()->carData && !IsBeingHarvested(object);
 }
 
 /// What to say when there is no place for an item with these tags; null for tags that name no open area.

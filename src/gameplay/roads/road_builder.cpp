@@ -57,6 +57,8 @@ bool Buy(const GameFieldObjectPtr& road) {
 
 void RoadBuilder::Reinitialize() {
     _addedRoads.clear();
+    // The road that is offered to a cut-off building is drawn without a gesture of its own.
+    _mode = ModeEnum::Unknown;
     SetRequirement(nullptr);
 }
 

@@ -7,9 +7,8 @@
 namespace brumvale::localserver {
 
 /// A field object as it is saved: "item|x|y", then for a plant or a building "|state|time", and for a
-/// building
-/// "|detail|delivered". Only the states that an operation starts are kept; the client advances them by the
-/// time.
+/// building "|detail|delivered". Only the states that an operation starts are kept; the client advances them
+/// by the time.
 struct StoredObject {
     std::uint32_t id = 0;
     LibraryItemPtr item;

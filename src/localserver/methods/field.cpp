@@ -1,14 +1,13 @@
 // Field objects, land and farming.
 
 #include "content/globals/game_constants.h"
+#include "content/player/inventory.h"
 #include "localserver/api/call.h"
 
 namespace brumvale::localserver {
 namespace {
 
 using Ids = GameConstants;
-
-constexpr std::string_view kFinishedFlag = ":finished";
 
 /// Adds the object that a packet describes by "otype", "oid" and "params".
 StoredObject AddDescribedObject(Call& call) {
@@ -36,7 +35,7 @@ void Buy(Call& call) {
 void PlaceFromWarehouse(Call& call) {
     const StoredObject object = AddDescribedObject(call);
     const bool finished = object.item->buildingData && object.state == BuildingState::OPENED;
-    call.farm().Take(object.item->id + std::string(finished ? kFinishedFlag : ""), 1);
+    call.farm().Take(finished ? Inventory::FinishedId(object.item->id) : object.item->id, 1);
 }
 
 void Move(Call& call) {
@@ -59,7 +58,7 @@ void MoveToWarehouse(Call& call) {
     const StoredObject object = farm.Object(call.packet.ObjectId());
     farm.RemoveObject(object);
     farm.BurnOil(static_cast<int>(object.item->movePrice), call.optime());
-    farm.Give(object.item->id + std::string(object.item->buildingData ? kFinishedFlag : ""), 1);
+    farm.Give(object.item->buildingData ? Inventory::FinishedId(object.item->id) : object.item->id, 1);
 }
 
 template <const StaticId& currency>

@@ -123,8 +123,10 @@ void HomeHud::ApplyMode() {
 
 void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
     if (object) {
-        const engine::Vec3 above(
-            0.0f, VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY()), 0.0f);
+        // The bar would stand just where the bubble says that this place has no road.
+        constexpr float kBubbleRoom = 64.0f;
+        const float height = VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY());
+        const engine::Vec3 above(0.0f, height + (object->statePopUpIcon() ? kBubbleRoom : 0.0f), 0.0f);
         _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above));
     }
 }

@@ -23,6 +23,16 @@ protected:
     }
 };
 
+TEST_F(Building, ACropThatIsBeingHarvestedCannotBeLifted) {
+    const GameFieldObjectPtr crop = Find("wheat");
+    game().startActionUseForObject(crop);
+    Step();
+    game().setGameMode(Globals::MODE_BUILD);
+    EXPECT_FALSE(game().takeObjectInHandFromField(crop));
+    FinishUses();
+    EXPECT_THAT(Sent(), Contains(StartsWith("harvest_field")));
+}
+
 TEST_F(Building, APurchaseIsPaidAndSentOnlyOnceItFits) {
     ASSERT_TRUE(Buy("house_1"));
     CarryTo(kOnTheRoad);
