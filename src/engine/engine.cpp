@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/screen.h"
+#include "engine/window/draw_rate.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
 
@@ -93,6 +94,8 @@ void Engine::Run() {
     // The time that setting up took has passed for the scene's clock too.
     _scene.SkipRealTime(std::max(start - _createdAt - _scene.clock().real, 0.0));
     FramePacer pacer(start);
+    DrawRate& rate = Scene::Get<DrawRate>();
+    double drawnAt = start;
     while (!_scene.quitRequested()) {
         std::this_thread::sleep_for(FloatSeconds(pacer.SecondsToWait(SecondsSinceBoot())));
         if (!_offscreen) {
@@ -103,8 +106,11 @@ void Engine::Run() {
         for (int frame = 0; frame < due.frames && !_scene.quitRequested(); ++frame) {
             _scene.Step();
         }
-        if (due.frames > 0 && !_offscreen && !_window->minimised()) {
+        const double now = SecondsSinceBoot();
+        const bool early = rate.target > 0 && now - drawnAt < 1.0 / rate.target - kFrameSeconds / 2;
+        if (due.frames > 0 && !early && !_offscreen && !_window->minimised()) {
             Draw();
+            rate.Drawn.Emit(static_cast<float>(now - std::exchange(drawnAt, now)));
         }
     }
     _scene.AnnounceQuit();

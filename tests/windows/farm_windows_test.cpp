@@ -6,6 +6,7 @@
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/common/report.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "server/protocol/vantrel_network.h"
 #include "server/social/social_manager.h"
 #include "support/game_test.h"
 #include "support/ui_test.h"
@@ -163,7 +164,8 @@ TEST_F(FarmWindowsTest, ARefillIsPaidOnceAndThenRepeatsTheAction) {
 TEST_F(FarmWindowsTest, TheRefillPriceFollowsTheTankAndAFullTankClosesThePopUp) {
     const int full = game().GetOilRefiller().MaxValue();
     Hold("item_oil", full - 13);
-    ui.ShowOilRefillPopUp({&game(), [] { ADD_FAILURE() << "nothing was bought"; }}, &Find("wheat")->node(), 0);
+    ui.ShowOilRefillPopUp({&game(), [] { ADD_FAILURE() << "nothing was bought"; }}, &Find("wheat")->node(),
+                          0);
     Settle();
     EXPECT_THAT(TextsOf(Part("RefillButton")), ElementsAre("5"));
     EXPECT_FALSE(Has("WatchAdButton"));
@@ -235,7 +237,8 @@ TEST_F(FarmWindowsTest, EachPendingBonusIsTakenOnceAndCannotBeDismissed) {
     EXPECT_EQ(Held("item_coin"), 50);
     Press("TakeButton");
     EXPECT_EQ(Held("item_coin"), 55);
-    EXPECT_THAT(Sent(), ElementsAre("take_pending_bonus params=7 optime", "take_pending_bonus params=8 optime"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("take_pending_bonus params=7 optime", "take_pending_bonus params=8 optime"));
 }
 
 TEST_F(FarmWindowsTest, TheDailyBonusMarksTodayEvenPastTheLastCard) {
@@ -255,7 +258,8 @@ TEST_F(FarmWindowsTest, TheDailyBonusMarksTodayEvenPastTheLastCard) {
 
 TEST_F(FarmWindowsTest, SettingsSwitchTheirOwnersAndTheMailLinkEncodesTheId) {
     std::string opened;
-    engine::Scene::Get<engine::Device>().SetUrlOpener({&game(), [&](const std::string& url) { opened += url; }});
+    engine::Scene::Get<engine::Device>().SetUrlOpener(
+        {&game(), [&](const std::string& url) { opened += url; }});
     VantrelNetwork::instance().VIEWER_ID = "a b&cc=x";
     ui.ShowSettingsWindow();
     EXPECT_FALSE(Has("Night") || Has("InviteButton") || Has("GameCenterButton") || Has("CommunityButton"));
@@ -318,7 +322,8 @@ TEST_P(FarmWindowsLookTest, EveryWindowIsTidy) {
     ExpectTidyAtAnySize("settings", [&] { ui.ShowSettingsWindow(); });
     ExpectTidyAtAnySize("daily", [&] { ui.ShowDailyBonusWindow(3); });
     ExpectTidyAtAnySize("pending", [&] {
-        ui.ShowPendingBonusWindow(PendingBonusVO("7|friendinvite||0|item_coin;500;item_money;5;item_planks;3"));
+        ui.ShowPendingBonusWindow(
+            PendingBonusVO("7|friendinvite||0|item_coin;500;item_money;5;item_planks;3"));
     });
     ExpectTidyAtAnySize("wait", [&] { ui.ShowWaitTimer(); });
 }

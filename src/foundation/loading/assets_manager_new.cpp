@@ -8,17 +8,23 @@
 
 namespace brumvale {
 
-void AssetsManagerNew::Initialize(bool useBundles) {
+void AssetsManagerNew::Initialize(bool useBundles, BundleProgress* progress) {
+    _bundleLoading.Stop();
+    _bundles.clear();
+    _bundlesLoaded = false;
+    _downloadConfirmed = false;
+    _progress = progress;
     _errorMessage.reset();
     _useBundles = useBundles;
 }
 
 void AssetsManagerNew::Load() {
     if (_useBundles) {
-        _errorMessage = "Content bundles are not supported";
-        engine::LogError("{}", *_errorMessage);
+        _bundleLoading.Stop();
+        _bundleLoading = StartTask(LoadBundles());
+    } else {
+        _bundlesLoaded = true;
     }
-    _bundlesLoaded = true;
 }
 
 void AssetsManagerNew::LoadSprite(const std::string& relativeSpriteUrl, SpriteCallback callback) {
@@ -69,6 +75,10 @@ engine::SpritePtr AssetsManagerNew::CreateSpriteFromTexture(engine::TexturePtr t
 
 engine::Task AssetsManagerNew::LoadSpriteTask(std::string url) {
     co_await engine::NextFrame();
+    if (engine::SpritePtr bundled = FindInBundles(url)) {
+        Deliver(url, std::move(bundled));
+        co_return;
+    }
     if (engine::SpritePtr packaged = engine::Sprite::Find(UrlWithoutExtension(url))) {
         Deliver(url, std::move(packaged));
         co_return;

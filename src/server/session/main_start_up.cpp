@@ -23,6 +23,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/startup/loading_screen.h"
 
+#include "ui/startup/bundle_progress_bar.h"
 #include <ctime>
 
 namespace brumvale {
@@ -110,9 +111,9 @@ engine::Task InitializeFacebook() {
 engine::Task LoadAssetBundles() {
     const Stopwatch stopwatch;
     AssetsManagerNew& assets = AssetsManagerNew::Instance();
-    assets.Initialize(/*useBundles=*/false);
+    assets.Initialize(/*useBundles=*/false, &BundleProgressBar::Get());
     assets.Load();
-    while (!assets.BundlesLoaded()) {
+    while (!assets.BundlesLoaded() && !assets.HasErrors()) {
         co_await engine::NextFrame();
     }
     stopwatch.Log("Load asset bundles");
