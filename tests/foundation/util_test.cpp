@@ -1,6 +1,8 @@
+#include "foundation/crypto/externalizable.h"
 #include "foundation/crypto/int_util.h"
 #include "foundation/crypto/md5.h"
 #include "foundation/geometry/matrix.h"
+#include "foundation/geometry/matrix_3d.h"
 #include "foundation/util/json.h"
 #include "foundation/util/json_utils.h"
 #include "foundation/util/list_with_hash.h"
@@ -123,6 +125,11 @@ TEST(ContainersTest, AListWithHashKeepsListAndIndexInStep) {
     EXPECT_FALSE(list.Remove(make(2)));
     list.Add(1, make(1));
     EXPECT_THAT(list.Keys(), ElementsAre(2, 1));
+    list.Add(list.Pairs().front());
+    std::array<std::shared_ptr<Record>, 3> copies;
+    list.CopyTo(copies, 1);
+    EXPECT_THAT(copies, ElementsAre(nullptr, list[1], list[2]));
+    EXPECT_THROW(list.CopyTo(copies, 2), std::out_of_range);
     EXPECT_TRUE(list.Remove(2));
     EXPECT_FALSE(list.TryGetValue(2));
 }
@@ -152,6 +159,12 @@ TEST(GeometryTest, AMatrixComposesInOrderAndInverts) {
     flat.invert();
     EXPECT_EQ(upright, (Matrix{0.5, 0, 0, 0.25, -3, -2}));
     EXPECT_EQ(flat, Matrix());
+}
+
+TEST(GeometryTest, AMatrix3DMovesNothing) {
+    Matrix3D matrix;
+    matrix.appendTranslation(1, 2, 3);
+    EXPECT_EQ(matrix.transformVector({4, 5, 6}), Point3D(4, 5, 6));
 }
 
 TEST(DigestTest, MatchesTheReferenceValues) {

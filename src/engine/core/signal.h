@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace brumvale::engine {
@@ -20,7 +22,7 @@ public:
     void Add(Listener listener) {
         // Swept only before the list would grow, so that adding thousands takes no longer for each.
         if (_listeners.size() == _listeners.capacity()) {
-            std::erase_if(_listeners, [](const Listener& each) { return !each; });
+            RemoveIf([](const Listener& each) { return !each; });
         }
         _listeners.push_back(std::move(listener));
     }
@@ -29,15 +31,16 @@ public:
     void Remove(const Listener& listener) {
         const auto found = std::find(_listeners.rbegin(), _listeners.rend(), listener);
         if (found != _listeners.rend()) {
+            const Listener removed = std::move(*found);
             _listeners.erase(std::next(found).base());
         }
     }
 
     void RemoveAllOf(const Tracked* owner) {
-        std::erase_if(_listeners, [owner](const Listener& each) { return each.IsOwnedBy(owner); });
+        RemoveIf([owner](const Listener& each) { return each.IsOwnedBy(owner); });
     }
 
-    void Clear() { _listeners.clear(); }
+    void Clear() { std::exchange(_listeners, {}); }
 
     bool Contains(const Listener& listener) const {
         return std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end();
@@ -56,6 +59,15 @@ public:
     }
 
 private:
+    /// As in every removal, the listeners die only once the list is whole again: the destructor of something
+    /// that one of them captured may use this signal.
+    template <class Predicate>
+    void RemoveIf(Predicate unwanted) {
+        std::vector<Listener> removed;
+        std::copy_if(_listeners.begin(), _listeners.end(), std::back_inserter(removed), unwanted);
+        std::erase_if(_listeners, unwanted);
+    }
+
     std::vector<Listener> _listeners;
 };
 

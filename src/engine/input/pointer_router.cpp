@@ -23,7 +23,8 @@ PointerHandler* AsHandler(Component& component, Gesture gesture) {
 }
 
 bool Takes(const Node& node, Gesture gesture) {
-    return std::ranges::any_of(node.components(), [&](const auto& each) { return AsHandler(*each, gesture); });
+    return std::ranges::any_of(node.components(),
+                               [&](const auto& each) { return AsHandler(*each, gesture); });
 }
 
 void Send(const Handle<Node>& node, Gesture gesture, void (PointerHandler::*hook)(const PointerEvent&),
@@ -133,7 +134,8 @@ void PointerRouter::BeginDrag(Contact& contact) {
 }
 
 void PointerRouter::EndPress(Contact& contact) {
-    Send(std::exchange(contact.pressed, nullptr), Gesture::Press, &PointerHandler::OnPointerUp, contact.event);
+    Send(std::exchange(contact.pressed, nullptr), Gesture::Press, &PointerHandler::OnPointerUp,
+         contact.event);
 }
 
 void PointerRouter::EndDrag(Contact& contact) {

@@ -10,7 +10,16 @@
 
 namespace brumvale::engine {
 
+class Component;
 class Node;
+
+// Whether T leaves a hook as Component has it. An override that cannot be named here fails the test too.
+template <class T>
+concept KeepsFixedStep = std::same_as<decltype(&T::OnFixedStep), void (Component::*)()>;
+template <class T>
+concept KeepsFrame = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
+template <class T>
+concept KeepsLateFrame = std::same_as<decltype(&T::OnLateFrame), void (Component::*)()>;
 
 /// A behaviour that lives on a node and is called as the node's life and the frames go by. It is made by
 /// Node::Add; its constructor runs before it has a node, so set-up belongs in OnCreate. What a hook throws
@@ -77,30 +86,25 @@ private:
     /// Only components that override a frame hook are listed for it, so that a still sprite costs nothing.
     template <class T>
     static constexpr std::array<bool, kPassCount> PassesOf() {
-        // clang-format off
-        return {!requires { { &T::OnFixedStep } -> std::same_as<Hook>; },
-                !requires { { &T::OnFrame } -> std::same_as<Hook>; },
-                !requires { { &T::OnLateFrame } -> std::same_as<Hook>; }};
-// clang-format on
-} // namespace brumvale::engine
+        return {!KeepsFixedStep<T>, !KeepsFrame<T>, !KeepsLateFrame<T>};
+    }
 
-void Call(Hook hook);
-/// Brings the life cycle into line with the node's activity and the enabled flag.
-void Refresh();
-void Finish();
+    void Call(Hook hook);
+    /// Brings the life cycle into line with the node's activity and the enabled flag.
+    void Refresh();
+    void Finish();
 
-Node* _node = nullptr;
-std::vector<TaskHandle> _tasks;
-std::vector<TaskHandle> _delayedCalls;
-std::array<int, kPassCount> _passSlots{kUnlisted, kUnlisted, kUnlisted};
-std::array<bool, kPassCount> _passes{};
-bool _enabled = true;
-bool _created = false;
-bool _started = false;
-bool _running = false;
-bool _destroyed = false;
-bool _finished = false;
-}
-;
+    Node* _node = nullptr;
+    std::vector<TaskHandle> _tasks;
+    std::vector<TaskHandle> _delayedCalls;
+    std::array<int, kPassCount> _passSlots{kUnlisted, kUnlisted, kUnlisted};
+    std::array<bool, kPassCount> _passes{};
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _running = false;
+    bool _destroyed = false;
+    bool _finished = false;
+};
 
 } // namespace brumvale::engine

@@ -41,14 +41,15 @@ Scene::~Scene() {
     _root->SetActive(false);
     _root->DestroyChildren();
     Sweep();
-    while (!_systems.empty()) {
-        const std::unique_ptr<System> system = std::move(_systems.back());
-        _systems.pop_back();
-    }
+    // A dying system may leave nodes behind, and a dying node may bring a system back.
     do {
+        while (!_systems.empty()) {
+            const std::unique_ptr<System> system = std::move(_systems.back());
+            _systems.pop_back();
+        }
         _root->DestroyChildren();
         Sweep();
-    } while (_root->childCount() > 0);
+    } while (_root->childCount() > 0 || !_systems.empty());
     currentScene = nullptr;
 }
 
@@ -188,6 +189,13 @@ void Scene::Sweep() {
                 siblings.erase(place);
             }
         }
+        std::vector<std::unique_ptr<Node>> deadNodes = std::exchange(_deadNodes, {});
+        for (const auto& node : deadNodes) {
+            // Again, for whatever has been put below the node since it was destroyed.
+            node->FinishSubtree();
+            node->ExpireSubtree();
+        }
+
         // Tasks go before their owners, whom the destructors of their locals may still use.
         const auto ended =
             std::stable_partition(_tasks.begin(), _tasks.end(), std::mem_fn(&RunningTask::running));
@@ -195,7 +203,7 @@ void Scene::Sweep() {
         _tasks.erase(ended, _tasks.end());
         deadTasks.clear();
         deadComponents.clear();
-        std::exchange(_deadNodes, {});
+        deadNodes.clear();
     } while (!_doomedNodes.empty() || !_doomedComponents.empty() || !_deadNodes.empty());
 }
 

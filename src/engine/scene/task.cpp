@@ -18,10 +18,6 @@ Wait Seconds(float seconds) {
     return {.gameTime = Time().game + seconds};
 }
 
-Wait Until(std::function<bool()> condition) {
-    return {.condition = std::move(condition)};
-}
-
 Task::WaitAwaiter Task::promise_type::await_transform(const Wait& wait) const {
     if (wait.condition && wait.condition()) {
         return {true};

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace brumvale::engine {
@@ -23,12 +24,19 @@ Wait EndOfFrame();
 /// Game time; at least one frame.
 Wait Seconds(float seconds);
 /// Goes straight on when the condition already holds; else it is asked once a frame.
-Wait Until(std::function<bool()> condition);
+template <class Condition>
+Wait Until(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "GCC 12 destroys the captures of a lambda written inside co_await twice: name it first");
+    return {.condition = std::forward<Condition>(condition)};
+}
 
 class RunningTask;
 
 /// A coroutine that runs in steps, once given to Component::StartTask. It can `co_await` a Wait or another
 /// Task. Take parameters by value, and never make one from a capturing lambda: its captures die first.
+/// GCC 12 also destroys twice what a lambda or a braced aggregate inside a `co_await` expression holds, so
+/// put such an argument in a variable first.
 class [[nodiscard]] Task {
 public:
     struct promise_type;

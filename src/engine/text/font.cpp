@@ -148,8 +148,10 @@ float Font::Advance(char32_t code) {
 float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = _kernings.try_emplace({left, right});
     if (isNew && _measuring) {
-        // Only setting a text applies the font's kerning; the bars keep the pair's own bearings out of the width.
-        const int pair = _measuring->WidthOf({'|', Shown(left), Shown(right), '|'}) - _measuring->WidthOf(U"||");
+        // Only setting a text applies the font's kerning; the bars keep the pair's own bearings out of the
+        // width.
+        const int pair =
+            _measuring->WidthOf({'|', Shown(left), Shown(right), '|'}) - _measuring->WidthOf(U"||");
         entry->second = float(pair) / kMeasuringSize - Advance(left) - Advance(right);
     }
     return entry->second;
@@ -164,7 +166,8 @@ Coverage Font::Rasterise(char32_t code, int size, int outline) {
     const Face::Metrics metrics = _drawing->MetricsOf(shown);
     glyph.left = metrics.left;
     glyph.top = metrics.top;
-    return outline > 0 && !glyph.values.empty() ? Fattened(glyph, _drawing->Render(shown, size, outline)) : glyph;
+    return outline > 0 && !glyph.values.empty() ? Fattened(glyph, _drawing->Render(shown, size, outline))
+                                                : glyph;
 }
 
 } // namespace brumvale::engine

@@ -24,8 +24,8 @@ struct Coverage {
     }
 };
 
-/// The game's typeface. Its measures are in font sizes and unhinted, so a text breaks alike on every screen. A
-/// character that it lacks is shown as '?'. If its file is missing that is logged, and texts are blank.
+/// The game's typeface. Its measures are in font sizes and unhinted, so a text breaks alike on every screen.
+/// A character that it lacks is shown as '?'. If its file is missing that is logged, and texts are blank.
 class Font : public System {
 public:
     Font();

@@ -10,8 +10,8 @@
 namespace brumvale::engine {
 
 /// White glyphs in textures, each made when it is first needed. They are drawn several times too large and
-/// averaged down, which lets a letter stand between two pixels and keeps the spacing even. When too many pages
-/// have filled up, all are dropped between two frames.
+/// averaged down, which lets a letter stand between two pixels and keeps the spacing even. When too many
+/// pages have filled up, all are dropped between two frames.
 class GlyphAtlas : public System {
 public:
     static constexpr int kStepsPerPixel = 3;

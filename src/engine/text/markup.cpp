@@ -38,7 +38,8 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
         return true;
     }
     const size_t end = text.starts_with(kOpening) ? text.find('>') : text.npos;
-    const auto color = end == text.npos ? std::nullopt : ParseColor(text.substr(0, end).substr(kOpening.size()));
+    const auto color =
+        end == text.npos ? std::nullopt : ParseColor(text.substr(0, end).substr(kOpening.size()));
     if (color) {
         open.push_back(*color);
         text.remove_prefix(end + 1);

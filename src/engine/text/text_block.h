@@ -9,8 +9,8 @@
 
 namespace brumvale::engine {
 
-/// A text measured letter by letter, which can be broken into lines for any box. Unless said otherwise, lengths
-/// are in font sizes.
+/// A text measured letter by letter, which can be broken into lines for any box. Unless said otherwise,
+/// lengths are in font sizes.
 class TextBlock {
 public:
     struct Letter {

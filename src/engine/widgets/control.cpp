@@ -56,7 +56,8 @@ void Control::SetHeld(bool held) {
 
 Task Control::FollowPress() {
     while (_depth != (_held ? 1.0f : 0.0f)) {
-        _depth = MoveTowards(_depth, _held ? 1.0f : 0.0f, Time().delta / (_held ? kSinkSeconds : kRiseSeconds));
+        _depth =
+            MoveTowards(_depth, _held ? 1.0f : 0.0f, Time().delta / (_held ? kSinkSeconds : kRiseSeconds));
         ShowState();
         co_await NextFrame();
     }

@@ -92,7 +92,8 @@ void Grid::PlaceItems(Items items, const Rect& area) {
     }
     const Shape shape = ShapeAt(items, area.width());
     const float roomHigh = CellIn(area.height(), shape.rows, _gap.y);
-    const Vec2 cell{shape.cellWidth, std::max(shape.cellHeight.min, std::min(roomHigh, shape.cellHeight.preferred))};
+    const Vec2 cell{shape.cellWidth,
+                    std::max(shape.cellHeight.min, std::min(roomHigh, shape.cellHeight.preferred))};
     const float spare = area.width() - LengthOf(shape.columns, cell.x, _gap.x);
     const Vec2 first{area.min.x + spare * LeadingShare(_justify), area.max.y - cell.y};
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

@@ -44,7 +44,8 @@ private:
     /// Where the pen starts a line, in the node's space.
     Vec2 LineOrigin(const Rect& rect, size_t line);
     /// One pass over all letters: the shadow, the outline or, without a colour, the letters themselves.
-    void DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth, std::optional<Color> layerColor);
+    void DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidth,
+                   std::optional<Color> layerColor);
 
     std::string _text;
     TextStyle _style;

@@ -25,7 +25,8 @@ void FillToLevel(std::vector<float>& lengths, float room, float top, LengthAt le
     totalAt(low);
 }
 
-std::vector<float> Lengths(std::span<Widget* const> items, std::span<const Extent> extents, int axis, float room) {
+std::vector<float> Lengths(std::span<Widget* const> items, std::span<const Extent> extents, int axis,
+                           float room) {
     std::vector<float> lengths;
     float leastGrow = 0.0f;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -97,7 +98,8 @@ void Row::PlaceItems(Items items, const Rect& area) {
     const std::vector<Slot> slots = Divide(items, Widths(items), 0, area.width());
     for (size_t i = 0; i < items.size(); ++i) {
         const Vec2 corner{area.min.x + slots[i].start, area.min.y};
-        PlaceIn(*items[i], Rect::FromCorner(corner, {slots[i].length, area.height()}), Align::Stretch, align());
+        PlaceIn(*items[i], Rect::FromCorner(corner, {slots[i].length, area.height()}), Align::Stretch,
+                align());
     }
 }
 
@@ -125,7 +127,8 @@ void Column::PlaceItems(Items items, const Rect& area) {
     const std::vector<Slot> slots = Divide(items, Heights(items, area.width()), 1, area.height());
     for (size_t i = 0; i < items.size(); ++i) {
         const Vec2 corner{area.min.x, area.max.y - slots[i].start - slots[i].length};
-        PlaceIn(*items[i], Rect::FromCorner(corner, {area.width(), slots[i].length}), align(), Align::Stretch);
+        PlaceIn(*items[i], Rect::FromCorner(corner, {area.width(), slots[i].length}), align(),
+                Align::Stretch);
     }
 }
 

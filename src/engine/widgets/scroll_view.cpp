@@ -159,7 +159,8 @@ void ScrollView::OnLateFrame() {
     if (!_dragging) {
         Coast(seconds);
     } else if (seconds > 0.0f) {
-        _velocity = Lerp(_velocity, (_position - _lastPosition) / seconds, Approach(kSpeedSamplingRate, seconds));
+        _velocity =
+            Lerp(_velocity, (_position - _lastPosition) / seconds, Approach(kSpeedSamplingRate, seconds));
     }
     _lastPosition = _position;
     ShowThumb();

@@ -17,7 +17,8 @@ constexpr char32_t kDeleteCharacter = 0x7F;
 
 } // namespace
 
-TextField::TextField(TextStyle style, Color color, Insets padding) : _style(style), _color(color), _padding(padding) {
+TextField::TextField(TextStyle style, Color color, Insets padding)
+    : _style(style), _color(color), _padding(padding) {
     _style.wrap = false;
     _style.minSize = 0.0f;
     _style.colorTags = false;
@@ -73,7 +74,8 @@ void TextField::OnFocusLost() {
 bool TextField::Insert(std::string_view text) {
     const size_t before = _characters.size();
     for (const char32_t code : DecodeUtf8(text)) {
-        const bool allowed = _digitsOnly ? code >= '0' && code <= '9' : code >= ' ' && code != kDeleteCharacter;
+        const bool allowed =
+            _digitsOnly ? code >= '0' && code <= '9' : code >= ' ' && code != kDeleteCharacter;
         if (allowed && (_maxLength <= 0 || std::ssize(_characters) < _maxLength)) {
             _characters.insert(_caretIndex++, 1, code);
         }
@@ -139,7 +141,8 @@ void TextField::OnPointerClick(const PointerEvent& event) {
     if (focused()) {
         const std::vector<float> stops = _label->CaretStops();
         const float x = _label->widget().ToLocal(event.position).x;
-        MoveCaret(std::ranges::min_element(stops, {}, [x](float stop) { return std::abs(stop - x); }) - stops.begin());
+        MoveCaret(std::ranges::min_element(stops, {}, [x](float stop) { return std::abs(stop - x); }) -
+                  stops.begin());
     }
 }
 
@@ -163,7 +166,8 @@ void TextField::OnLateFrame() {
     const float room = std::max(0.0f, _window->size().x - kCaretWidth);
     const float spare = room - line.size().x;
     const float slide = std::clamp(focused() ? line.shift().x : 0.0f, -caretX, room - caretX);
-    line.SetShift({spare >= 0.0f ? spare * LeadingShare(_style.align) : std::clamp(slide, spare, 0.0f), 0.0f});
+    line.SetShift(
+        {spare >= 0.0f ? spare * LeadingShare(_style.align) : std::clamp(slide, spare, 0.0f), 0.0f});
     _caret->widget().SetShift({caretX, 0.0f});
 }
 

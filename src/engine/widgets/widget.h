@@ -37,7 +37,8 @@ public:
     Widget& SetPivot(Vec2 pivot);
     /// From the anchor to the pivot.
     Widget& SetOffset(Vec2 offset);
-    /// Puts the pivot on that screen point; unlike moving the node, right even if an ancestor is not laid out yet.
+    /// Puts the pivot on that screen point; unlike moving the node, right even if an ancestor is not laid out
+    /// yet.
     Widget& SetScreenPosition(Vec2 point);
     /// A displacement on top of the place, whoever gave that, of which the layout takes no notice.
     Widget& SetShift(Vec2 shift);

@@ -13,7 +13,8 @@
 namespace brumvale::engine {
 namespace {
 
-/// How far, in screen pixels, an outline or a shadow may reach out of a rectangle that is itself out of sight.
+/// How far, in screen pixels, an outline or a shadow may reach out of a rectangle that is itself out of
+/// sight.
 constexpr float kCullMargin = 32.0f;
 
 template <class T>
@@ -59,7 +60,8 @@ void DrawTree(const Node& node, Batcher& batcher, Inherited state) {
         const Widget::Emphasis& emphasis = widget->emphasis();
         state.tint = state.tint * emphasis.tint;
         if (emphasis.scale != 1.0f) {
-            state.emphasis = state.emphasis * ScalingAbout(node.ToWorld().Apply(rect.center()), emphasis.scale);
+            state.emphasis =
+                state.emphasis * ScalingAbout(node.ToWorld().Apply(rect.center()), emphasis.scale);
         }
         if (const ScaleToFit* fit = Running<ScaleToFit>(node)) {
             state.restScale *= fit->scale();
@@ -83,15 +85,16 @@ void DrawTree(const Node& node, Batcher& batcher, Inherited state) {
 bool StopsPointer(const Node& node) {
     return std::ranges::any_of(node.components(), [](const auto& component) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        return component->running() &&
-               ((graphic && graphic->blocksPointer()) || dynamic_cast<const PointerHandler*>(component.get()));
+        return component->running() && ((graphic && graphic->blocksPointer()) ||
+                                        dynamic_cast<const PointerHandler*>(component.get()));
     });
 }
 
 bool Covers(const Widget& widget, Vec2 point, float margin) {
     const Affine& toScreen = widget.node().ToWorld();
     const Rect rect = Insets(-margin).Inside(widget.placedRect());
-    // The first test also rules out a widget that is scaled to nothing, whose inverse would put any point inside.
+    // The first test also rules out a widget that is scaled to nothing, whose inverse would put any point
+    // inside.
     return toScreen.Apply(rect).Contains(point) && rect.Contains(toScreen.Inverse().Apply(point));
 }
 
@@ -119,7 +122,8 @@ WidgetSystem::WidgetSystem() {
 
 std::vector<Canvas*> WidgetSystem::OrderedCanvases() const {
     std::vector<Canvas*> ordered = _canvases;
-    std::ranges::sort(ordered, {}, [](const Canvas* canvas) { return std::pair(canvas->order(), canvas->node().id()); });
+    std::ranges::sort(ordered, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->order(), canvas->node().id()); });
     return ordered;
 }
 

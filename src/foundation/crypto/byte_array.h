@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     std::vector<std::uint8_t> bytes;
     /// The same content, integers with their least significant byte first.
     std::vector<std::uint8_t> ghost;
+
+    // Kept for the buffer's user; writing consults none of them.
+    std::string endian;
+    std::uint32_t objectEncoding = 0;
+    std::uint32_t defaultObjectEncoding = 0;
 
 private:
     std::uint32_t _position = 0;

@@ -1,11 +1,18 @@
 #include "foundation/events/event_dispatcher.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace brumvale {
 
 void EventDispatcher::addEventListener(std::string_view type, Listen listener, bool useCapture) {
-    std::erase_if(_listeners, [](const Listener& each) { return !each.ListenerDelegate; });
+    // What is removed, here and below, dies only once the list is whole again: the destructor of something
+    // that a listener captured may unsubscribe.
+    const auto isOrphan = [](const Listener& each) { return !each.ListenerDelegate; };
+    std::vector<Listener> orphans;
+    std::ranges::copy_if(_listeners, std::back_inserter(orphans), isOrphan);
+    std::erase_if(_listeners, isOrphan);
     _listeners.push_back({std::string(type), std::move(listener), useCapture});
 }
 
@@ -14,12 +21,13 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listen& l
         return each.Type == type && each.ListenerDelegate == listener && each.UseCapture == useCapture;
     });
     if (found != _listeners.end()) {
+        const Listener removed = std::move(*found);
         _listeners.erase(found);
     }
 }
 
 void EventDispatcher::removeAllListeners() {
-    _listeners.clear();
+    std::exchange(_listeners, {});
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace brumvale {
@@ -19,6 +21,7 @@ template <class K, class V>
 class ListWithHash {
 public:
     using Item = std::shared_ptr<V>;
+    using Pair = std::pair<K, Item>;
 
     void Add(Item item) {
         const K id = IdOf(item, "Can not add null item");
@@ -36,6 +39,8 @@ public:
         Remove(key);
         Add(std::move(value));
     }
+
+    void Add(const Pair& pair) { Add(pair.first, pair.second); }
 
     /// Returns whether the list held the item.
     bool Remove(const Item& item) {
@@ -69,6 +74,23 @@ public:
         return keys;
     }
     const std::vector<Item>& Values() const { return _list; }
+    std::vector<Pair> Pairs() const {
+        std::vector<Pair> pairs;
+        for (const Item& item : _list) {
+            pairs.emplace_back(item->Id(), item);
+        }
+        return pairs;
+    }
+
+    /// Writes the items from `index` on; throws when they do not fit.
+    void CopyTo(std::span<Item> array, std::size_t index) const {
+        if (index > array.size() || array.size() - index < _list.size()) {
+            throw std::out_of_range("The items do not fit into the array");
+        }
+        std::ranges::copy(_list, array.subspan(index).begin());
+    }
+
+    bool IsReadOnly() const { return false; }
     auto begin() const { return _list.begin(); }
     auto end() const { return _list.end(); }
 

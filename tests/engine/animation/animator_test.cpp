@@ -23,13 +23,12 @@ protected:
     }
 
     Animator& AnimateWindow() {
-        return Animate(node, {State("Open", Scale({{0, 0.5f}, {1, 1}}))
-                                  .When("Visible", true)
-                                  .AtEnd(Note("shown"))
-                                  .IfCompleted(Note("shown in full")),
-                              State("Close", Rotate({{0, 0}, {1, 90}}))
-                                  .When("Visible", false)
-                                  .AtEnd(Note("hidden"))});
+        return Animate(
+            node, {State("Open", Scale({{0, 0.5f}, {1, 1}}))
+                       .When("Visible", true)
+                       .AtEnd(Note("shown"))
+                       .IfCompleted(Note("shown in full")),
+                   State("Close", Rotate({{0, 0}, {1, 90}})).When("Visible", false).AtEnd(Note("hidden"))});
     }
 
     Node& node = Node::Create("Animated");
@@ -38,7 +37,8 @@ protected:
 
 TEST(CurveTest, HoldsItsEndsAndEasesIntoEachKey) {
     const Curve curve{{1, 10}, {2, 20}, {3, 30, Ease::In}, {4, 40, Ease::Step}};
-    for (const auto& [time, value] : {std::pair{0.0f, 10.0f}, {1.5f, 15}, {2.5f, 22.5f}, {3.9f, 30}, {9, 40}}) {
+    for (const auto& [time, value] :
+         {std::pair{0.0f, 10.0f}, {1.5f, 15}, {2.5f, 22.5f}, {3.9f, 30}, {9, 40}}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
     }
     EXPECT_GT((Curve{{0, 0}, {1, 1, Ease::OutBack}}.Evaluate(0.7f)), 1.0f);
@@ -87,7 +87,8 @@ TEST_F(AnimatorTest, DeactivationFinishesThePoseSilentlyAndAParkedNodeCanBeTrigg
 }
 
 TEST_F(AnimatorTest, TimedEventsFireInOrderOnceARoundHoweverLongTheFrame) {
-    Animator& animator = Animate(node, {State("Tick").At(1, Note("end")).At(0, Note("start")).Loop().Initial()});
+    Animator& animator =
+        Animate(node, {State("Tick").At(1, Note("end")).At(0, Note("start")).Loop().Initial()});
     scene.Step(2.5f);
     EXPECT_THAT(notes, ElementsAre("start", "end", "start", "end", "start"));
 
@@ -99,10 +100,10 @@ TEST_F(AnimatorTest, TimedEventsFireInOrderOnceARoundHoweverLongTheFrame) {
 }
 
 TEST_F(AnimatorTest, RulesDecideWhichStateATriggerReaches) {
-    Animator& animator = Animate(
-        node, {State("Show").Lasting(1).From({""}).Then("Idle").OnExit(Note("left Show")),
-               State("Idle").Lasting(1).Loop().OnEnter(Note("entered Idle")),
-               State("Bump").Lasting(1).On("Show").Then("Idle"), State("Hide").Lasting(1).Queued()});
+    Animator& animator =
+        Animate(node, {State("Show").Lasting(1).From({""}).Then("Idle").OnExit(Note("left Show")),
+                       State("Idle").Lasting(1).Loop().OnEnter(Note("entered Idle")),
+                       State("Bump").Lasting(1).On("Show").Then("Idle"), State("Hide").Lasting(1).Queued()});
     animator.SetTrigger("Unknown");
     animator.SetTrigger("Show");
     scene.Step(1.0f);

@@ -45,6 +45,21 @@ TEST(Signal, DispatchSurvivesWhateverItsListenersDo) {
     EXPECT_EQ(log.TakeErrors("thrown by a listener"), 1);
 }
 
+TEST(Signal, WhatARemovedListenerCapturedMayUnsubscribeAsItDies) {
+    Signal<int> signal;
+    Listener owner;
+    Listener leaving;
+    Listener staying;
+    const auto unsubscribe = [&](void*) { signal.Remove({&leaving, &Listener::Add}); };
+    signal.Add({&owner, [captured = std::shared_ptr<void>(nullptr, unsubscribe)] {}});
+    signal.Add({&leaving, &Listener::Add});
+    signal.Add({&staying, &Listener::Add});
+    signal.RemoveAllOf(&owner);
+    signal.Emit(1);
+    EXPECT_EQ(leaving.sum, 0);
+    EXPECT_EQ(staying.sum, 1);
+}
+
 TEST(Handle, NeverComesToMeanAnotherObject) {
     std::optional<Listener> slot(std::in_place);
     const Handle<Listener> handle(*slot);

@@ -25,10 +25,10 @@ protected:
     PointerRelay& Listen(Node& node, const std::string& name, std::set<Gesture> gestures) {
         PointerRelay& relay = node.Add<PointerRelay>();
         const std::tuple<Gesture, PointerRelay::PointerSignal&, const char*> signals[] = {
-            {Gesture::Press, relay.Pressed, "down"},   {Gesture::Press, relay.Released, "up"},
-            {Gesture::Click, relay.Clicked, "click"},  {Gesture::Drag, relay.DragBegan, "begin"},
-            {Gesture::Drag, relay.Dragged, "drag"},    {Gesture::Drag, relay.DragEnded, "end"},
-            {Gesture::Drop, relay.Dropped, "drop"},    {Gesture::Hover, relay.Entered, "enter"},
+            {Gesture::Press, relay.Pressed, "down"},  {Gesture::Press, relay.Released, "up"},
+            {Gesture::Click, relay.Clicked, "click"}, {Gesture::Drag, relay.DragBegan, "begin"},
+            {Gesture::Drag, relay.Dragged, "drag"},   {Gesture::Drag, relay.DragEnded, "end"},
+            {Gesture::Drop, relay.Dropped, "drop"},   {Gesture::Hover, relay.Entered, "enter"},
             {Gesture::Hover, relay.Exited, "exit"}};
         for (const auto& [gesture, signal, word] : signals) {
             if (gestures.contains(gesture)) {
@@ -119,7 +119,9 @@ TEST_F(InputTest, AColliderGetsWhatItTakesAndTheFieldTheRest) {
 }
 
 TEST_F(InputTest, HandlersMayDestroyTheirNodeOrSwitchThePointerOff) {
-    Listen(panel, "panel", {Gesture::Press, Gesture::Click, Gesture::Drag}).Pressed.Add([&] { panel.DestroyNow(); });
+    Listen(panel, "panel", {Gesture::Press, Gesture::Click, Gesture::Drag}).Pressed.Add([&] {
+        panel.DestroyNow();
+    });
     Drag(kOnPanel, kOnField);
     EXPECT_EQ(Heard(), "panel.down");
 

@@ -88,7 +88,8 @@ TEST_F(PlatformTest, OnlyWebAndMailLinksAreOpened) {
     std::vector<std::string> opened;
     Device& device = Scene::Get<Device>();
     device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const char* url : {"https://a.example/?q=$(x)", "file:///etc/passwd", "--help", "mailto:a@b.example"}) {
+    for (const char* url :
+         {"https://a.example/?q=$(x)", "file:///etc/passwd", "--help", "mailto:a@b.example"}) {
         device.OpenUrl(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?q=$(x)", "mailto:a@b.example"));

@@ -101,6 +101,37 @@ TEST_F(SceneTest, ANodeDestroyedInItsOwnCallLastsTheFrameAndRescuedChildrenLiveO
     EXPECT_EQ(scene.CountNodes(), 1);
 }
 
+TEST_F(SceneTest, WhatIsMovedBelowADestroyedNodeEndsWithIt) {
+    Probe& probe = StartedProbe();
+    probe.CallAfter(0.1f, [&] { calls.push_back("delayed"); });
+    Node& dead = Node::Create("dead");
+    dead.DestroyNow();
+    probe.node().SetParent(&dead);
+    Wait(1.0f);
+    EXPECT_THAT(calls, ElementsAre("disable", "destroy"));
+}
+
+TEST(SceneEndTest, ASystemThatALastNodeBringsBackStillEndsInsideTheScene) {
+    struct Late : System {
+        explicit Late(bool& hadScene) : _hadScene(hadScene) {}
+        ~Late() override { _hadScene = Scene::Exists(); }
+        bool& _hadScene;
+    };
+    struct Last : Component {
+        explicit Last(bool& hadScene) : _hadScene(hadScene) {}
+        ~Last() override { Scene::Current().Install<Late>(_hadScene); }
+        bool& _hadScene;
+    };
+    struct First : System {
+        explicit First(bool& hadScene) : _hadScene(hadScene) {}
+        ~First() override { Node::Create("last").Add<Last>(_hadScene); }
+        bool& _hadScene;
+    };
+    bool hadScene = false;
+    Scene().Install<First>(hadScene);
+    EXPECT_TRUE(hadScene);
+}
+
 TEST_F(SceneTest, TasksRunInSteps) {
     Probe& probe = StartedProbe();
     const TaskHandle task = probe.StartTask(probe.Steps());

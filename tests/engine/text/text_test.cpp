@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class TextTest : public EngineTest {
 protected:
-    static float WidthOf(std::string_view text) { return TextBlock(text, {}).NaturalWidth() * TextStyle{}.size; }
+    static float WidthOf(std::string_view text) {
+        return TextBlock(text, {}).NaturalWidth() * TextStyle{}.size;
+    }
 
     static std::vector<std::string> Wrapped(std::string_view text, float width) {
         const TextBlock block(text, {.wrap = true});
@@ -32,7 +34,8 @@ protected:
 TEST_F(TextTest, Utf8RoundTripsAndBadBytesAreReplaced) {
     EXPECT_EQ(DecodeUtf8("aжİ€🌾"), U"aжİ€🌾");
     EXPECT_EQ(EncodeUtf8(U"aжİ€🌾"), "aжİ€🌾");
-    for (const std::string bad : {"\x80", "\xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+    for (const std::string bad :
+         {"\x80", "\xE2\x82", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
         EXPECT_EQ(DecodeUtf8(bad + "z"), U"\uFFFDz");
     }
 }

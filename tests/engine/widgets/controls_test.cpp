@@ -46,7 +46,9 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
     std::vector<std::string> heard;
     for (Toggle* toggle : {&left, &right}) {
         toggle->SetGroup(&group);
-        toggle->Changed.Add([&, toggle](bool on) { heard.push_back(fmt::format("{}{:d}", toggle == &left ? 'L' : 'R', on)); });
+        toggle->Changed.Add([&, toggle](bool on) {
+            heard.push_back(fmt::format("{}{:d}", toggle == &left ? 'L' : 'R', on));
+        });
     }
     left.SetOnSilently(true);
     EXPECT_TRUE(tick.activeSelf());
@@ -118,7 +120,9 @@ protected:
     ScrollViewTest() {
         view.content().Add<Column>();
         for (int i = 0; i < 10; ++i) {
-            Box(view.content(), {kAuto, 100}).node().Add<Button>().Clicked.Add([this, i] { clicks.push_back(i); });
+            Box(view.content(), {kAuto, 100}).node().Add<Button>().Clicked.Add([this, i] {
+                clicks.push_back(i);
+            });
         }
     }
 

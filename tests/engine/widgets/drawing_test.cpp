@@ -21,8 +21,9 @@ protected:
     }
 
     static SpritePtr Picture(Vec2 size, SpriteBorder border = {}) {
-        return std::make_shared<Sprite>("picture", Texture::Create(64, 64),
-                                        Sprite::Layout{.source = {Vec2(0), size}, .size = size, .border = border});
+        return std::make_shared<Sprite>(
+            "picture", Texture::Create(64, 64),
+            Sprite::Layout{.source = {Vec2(0), size}, .size = size, .border = border});
     }
 };
 
@@ -68,7 +69,8 @@ TEST_F(WidgetDrawingTest, GlyphsLieOnScreenPixelsAndAnAnimationMakesNoNewOnes) {
         const Vec2 texels = (list.points[shape.firstPoint + 2].uv - list.points[shape.firstPoint].uv) *
                             list.states[shape.state].texture->size();
         const Vec2 corner = shape.bounds.min;
-        EXPECT_THAT(shape.bounds, IsRect(std::round(corner.x), std::round(corner.y), std::abs(texels.x), std::abs(texels.y)));
+        EXPECT_THAT(shape.bounds, IsRect(std::round(corner.x), std::round(corner.y), std::abs(texels.x),
+                                         std::abs(texels.y)));
     }
     const int glyphs = Scene::Get<GlyphAtlas>().glyphCount();
     label.node().SetLocalScale(1.3f);
