@@ -68,6 +68,24 @@ TEST_F(CameraControllerTest, ScrollsExactlyToItsTargetAndReportsEveryMove) {
     EXPECT_NEAR(engine::Length(reported - Vec3(300, -120, 0)), 0, 0.01);
 }
 
+TEST_F(CameraControllerTest, InLerpModeItClosesInOnItsTargetAndEndsOnIt) {
+    auto& lerping = engine::Node::Create("Camera").Add<CameraController>(CameraController::ModeEnum::Lerp);
+    lerping.SmoothLookAt({150, 0, 0});
+    Step();
+    EXPECT_NEAR(lerping.currentPosition().x, 1, 0.001);
+    Wait(13);
+    EXPECT_EQ(lerping.currentPosition().x, 150);
+}
+
+TEST_F(CameraControllerTest, DriftsAUnitAFrameAndTurnsGradually) {
+    camera.CameraObserverDirection = {1, 0, 0};
+    Step(10);
+    EXPECT_NEAR(camera.currentPosition().x, 10, 0.001);
+    camera.CameraObserverDirection = {0, 1, 0};
+    Step();
+    EXPECT_NEAR(camera.currentPosition().y, 1.0 / 30, 0.001);
+}
+
 TEST_F(CameraControllerTest, FollowsAnObjectForAsLongAsItExists) {
     engine::Node& target = engine::Node::Create("target");
     target.SetLocalPosition(Vec2(200, 0));

@@ -156,6 +156,16 @@ TEST_F(GameGroundTest, AbandonedBuildingsCanBeTappedAndAreShownOnceAndOnlyAtHome
         EXPECT_EQ(collider->node().Get<InputEventBridge>()->gpObject.get(), &piece);
     }
 
+    // The market covers the plate's cell, and must not hide it.
+    ground->SetSectorUnlocked(1, 2);
+    Step();
+    const engine::Node* plate = At(1, 3).node().FindByName("forest/for_sale");
+    ASSERT_TRUE(plate);
+    const auto& market = *At(1, 3).node().GetBelow<GroundParticleLibraryObject>();
+    EXPECT_LT(plate->localPosition().z, market.node().localPosition().z);
+    EXPECT_GT(IsoMath::ToIso({Vec2(plate->localPosition()), 0.0f}).y,
+              market.ColumnIndex() + market.IsoSizeY());
+
     host->visited = std::make_shared<GameField>();
     ground->MarkAllSectorsLocked();
     Step();

@@ -6,6 +6,7 @@
 #include "fieldview/life/animated_sprites.h"
 #include "fieldview/life/units_manager.h"
 #include "fieldview/life/water_transport_trail.h"
+#include "fieldview/plane/flag_bender.h"
 #include "fieldview/weather/snowfall.h"
 #include "support/field_scene_test.h"
 
@@ -100,7 +101,14 @@ TEST_F(LifeTest, SnowFillsUpAndReusesItsFlakes) {
         snow->setIsAnimationEnabled(enabled);
     }
     Wait(4);
-    EXPECT_GE(snow->snowflakes().size(), 48u);
+    ASSERT_GE(snow->snowflakes().size(), 48u);
+
+    const Snowflake& flake = *snow->snowflakes().front();
+    const double x = flake.x();
+    const double down = flake.down();
+    snow->scroll(10, -4);
+    EXPECT_NEAR(flake.x(), x - 10, 0.01);
+    EXPECT_NEAR(flake.down(), down + 4, 0.01);
 
     snow->setIsAnimationEnabled(false);
     EXPECT_TRUE(snow->snowflakes().empty());
@@ -108,6 +116,18 @@ TEST_F(LifeTest, SnowFillsUpAndReusesItsFlakes) {
     Wait(4);
     EXPECT_GE(snow->snowflakes().size(), 48u);
     EXPECT_EQ(snow->numChildren(), Snowfall::MAX_SNOWFLACKES);
+}
+
+TEST_F(LifeTest, ABannerBendsAlongEitherOfItsStillAxes) {
+    using Axis = FlagBender::BendAxis;
+    for (const auto& [axis, along] : {std::pair{Axis::Y, engine::Vec3(0, 0, 1)}, {Axis::Z, {1, 0, 0}}}) {
+        FlagBender bender({along * -50.0f, along * 50.0f});
+        bender.axis = axis;
+        bender.Bend();
+        // Each end has turned by a quarter of the 90 degrees.
+        EXPECT_NEAR(bender.vertices().back().y, -19.134f, 0.01f);
+        EXPECT_NEAR(engine::Length(bender.vertices().back() * along), 46.194f, 0.01f);
+    }
 }
 
 TEST_F(LifeTest, AnAnimatorIsSwitchedOffOnLeavingAMarkedState) {

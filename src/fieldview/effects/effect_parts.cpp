@@ -5,6 +5,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "field/object/game_field_object.h"
+#include "fieldview/daylight/materials_manager.h"
+#include "foundation/core/game.h"
 #include "foundation/display/input_event_bridge.h"
 
 namespace brumvale::effect_parts {
@@ -29,6 +31,12 @@ engine::SpriteView& AddSprite(Node& parent, std::string name, engine::SpritePtr 
 
 engine::ParticleEmitter& AddParticles(Node& parent, std::string name, engine::ParticleSettings settings) {
     return parent.AddChild(std::move(name)).Add<engine::ParticleEmitter>(std::move(settings));
+}
+
+void FollowDaylight(engine::ParticleEmitter& particles) {
+    if (const auto materials = Game::Facade::GetMaterialsManager()) {
+        materials->InitializeFieldObjectRenderer(particles);
+    }
 }
 
 GameFieldObject* HostOf(const Node& effect) {

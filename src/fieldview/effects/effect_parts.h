@@ -22,7 +22,10 @@ std::vector<engine::Color> PartyColors();
 
 /// A child that shows the sprite over everything that stands on the field.
 engine::SpriteView& AddSprite(engine::Node& parent, std::string name, engine::SpritePtr sprite);
-engine::ParticleEmitter& AddParticles(engine::Node& parent, std::string name, engine::ParticleSettings settings);
+engine::ParticleEmitter& AddParticles(engine::Node& parent, std::string name,
+                                      engine::ParticleSettings settings);
+/// For particles that give no light of their own, and so must darken with the field at night.
+void FollowDaylight(engine::ParticleEmitter& particles);
 /// The field object that the effect is a child of, or null.
 GameFieldObject* HostOf(const engine::Node& effect);
 

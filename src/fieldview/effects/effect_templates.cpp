@@ -144,6 +144,7 @@ EffectFactoryItem& Growth() {
                   .rotation = {0, 360},
                   .spin = {-300, 300},
                   .size = {0.6f, 1.0f}});
+    FollowDaylight(*root.GetBelow<ParticleEmitter>());
     ParticleSettings sparkles = Sparkles(5, 150);
     sparkles.area = {60, 30};
     sparkles.direction = {50, 130};

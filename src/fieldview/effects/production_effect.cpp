@@ -68,6 +68,8 @@ void ProductionEffect::OnCreate() {
                                 .sizeOverLife = {{0, 0.3f}, {1, 1, Ease::Out}},
                                 .colors = {kDust},
                                 .alphaOverLife = {{0, 0}, {0.2f, 0.9f}, {1, 0}}});
+    FollowDaylight(*_dustChunks);
+
     Node& gear = node().AddChild("Gear");
     Node& wheels = gear.AddChild("Wheels");
     Node& small = AddSprite(wheels, "Small", Picture("gear_small")).node();

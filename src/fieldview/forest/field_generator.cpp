@@ -26,6 +26,8 @@ constexpr float kPlateDepth = -99.0f;
 constexpr float kTrailDepth = -1.0f;
 
 constexpr CellRect kPlateCells{{3, 3}, {2, 2}};
+/// How far the plate stands in front of a building that has taken its place.
+constexpr float kPlateClearance = 0.6f;
 constexpr float kTrailMiddle = 1.02f;
 
 // The densities aimed at by the trims, in multiples of the forest's own.
@@ -48,6 +50,19 @@ std::vector<bool> ChooseCells(FieldGenerator::RandomGenerator& random, size_t co
         left.erase(drawn);
     }
     return chosen;
+}
+
+/// The abandoned building whose footprint covers the cell, or null.
+const GroundParticleLibraryObject* BuildingOn(const GameGroundSector& sector, Cell cell) {
+    for (const GroundParticle* piece : sector.GetParticles()) {
+        const auto* building = dynamic_cast<const GroundParticleLibraryObject*>(piece);
+        if (building &&
+            CellRect{piece->PositionOnGround(), {building->IsoSizeX(), building->IsoSizeY()}}.Contains(
+                cell)) {
+            return building;
+        }
+    }
+    return nullptr;
 }
 
 GroundParticle& MakeStanding(engine::Node& parent, const FieldGeneratorConfig::FieldParticleEntry& entry) {
@@ -105,8 +120,15 @@ GroundParticle* FieldGenerator::getNextParticle() {
 
 void FieldGenerator::AddForSalePlate(GameGroundSector& sector) {
     ClearArea(sector, kPlateCells);
-    sector.AddParticle(&TakePiece(IndexOf(Special::ForSalePlate)), kPlateCells.corner, 0.0f, 0.0f,
-                       kPlateDepth);
+    float offsetY = 0.0f;
+    float depth = kPlateDepth;
+    // Inside an abandoned building nobody would see it: it is shown in front, but keeps its cell.
+    if (const GroundParticleLibraryObject* building = BuildingOn(sector, kPlateCells.corner)) {
+        const int front = building->ColumnIndex() + building->IsoSizeY();
+        offsetY = static_cast<float>(front - kPlateCells.corner.y) + kPlateClearance;
+        depth = building->node().localPosition().z - kPlateClearance;
+    }
+    sector.AddParticle(&TakePiece(IndexOf(Special::ForSalePlate)), kPlateCells.corner, 0.0f, offsetY, depth);
 }
 
 void FieldGenerator::AddLibraryObjectParticle(GameGroundSector& sector, const std::string& libraryObjectId,

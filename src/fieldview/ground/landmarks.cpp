@@ -14,13 +14,20 @@ using Landmarks = std::vector<Landmark>;
 // built.
 
 const Landmarks kHarbor{
-    {"landmarks/lighthouse", {52.6f, -14.4f}}, {"landmarks/sea_rocks", {54.6f, -13.2f}},
-    {"landmarks/driftwood", {47.4f, -11.2f}},  {"landmarks/rowing_boat", {47.6f, -6.6f}},
-    {"landmarks/jetty", {42.2f, 3.0f}},        {"landmarks/sailing_boat", {45.2f, 4.6f}},
-    {"landmarks/buoy_red", {54.5f, -6.0f}},    {"landmarks/buoy_green", {54.5f, 10.5f}},
-    {"landmarks/parasol_red", {44.2f, 10.4f}}, {"landmarks/parasol_blue", {46.4f, 13.6f}},
-    {"landmarks/beach_hut", {47.6f, 15.7f}},   {"landmarks/parasol_red", {50.2f, 18.3f}},
-    {"landmarks/shells", {42.2f, -3.0f}},      {"landmarks/sea_rocks", {53.4f, 20.2f}},
+    {"landmarks/lighthouse", {52.6f, -14.4f}, 93.0f},
+    {"landmarks/sea_rocks", {54.6f, -13.2f}},
+    {"landmarks/driftwood", {47.4f, -11.2f}},
+    {"landmarks/rowing_boat", {47.6f, -6.6f}},
+    {"landmarks/jetty", {42.2f, 3.0f}},
+    {"landmarks/sailing_boat", {45.2f, 4.6f}},
+    {"landmarks/buoy_red", {54.5f, -6.0f}},
+    {"landmarks/buoy_green", {54.5f, 10.5f}},
+    {"landmarks/parasol_red", {44.2f, 10.4f}},
+    {"landmarks/parasol_blue", {46.4f, 13.6f}},
+    {"landmarks/beach_hut", {47.6f, 15.7f}},
+    {"landmarks/parasol_red", {50.2f, 18.3f}},
+    {"landmarks/shells", {42.2f, -3.0f}},
+    {"landmarks/sea_rocks", {53.4f, 20.2f}},
 };
 
 /// By the kind of coast, from the sector's corner.

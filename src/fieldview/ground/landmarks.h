@@ -12,6 +12,8 @@ struct Landmark {
     const char* sprite;
     /// In cells of the map.
     engine::Vec2 at;
+    /// How far above its foot, in world units, it carries a Beacon; 0 for none.
+    float beaconHeight = 0.0f;
 };
 
 /// Those that a sector with this picture has.

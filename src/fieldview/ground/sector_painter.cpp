@@ -6,6 +6,7 @@
 #include "field/geometry/direction.h"
 #include "field/geometry/iso_math.h"
 #include "fieldview/daylight/materials_manager.h"
+#include "fieldview/ground/beacon.h"
 #include "fieldview/ground/ground_layer.h"
 #include "fieldview/ground/ground_mesh.h"
 #include "fieldview/ground/landmarks.h"
@@ -46,6 +47,8 @@ constexpr Rect kAirfield{{83.0f, 25.0f}, {86.6f, 37.4f}};
 
 /// The depth of something that stands at a sector's corner; the animals are placed on the same scale.
 constexpr float kStandingDepth = -52.0f;
+/// Just in front of the landmark that carries it.
+constexpr float kLampDepth = -0.5f;
 
 class Painter {
 public:
@@ -100,6 +103,11 @@ public:
             node.SetLocalPosition(
                 engine::Vec3(Vec2(IsoMath::ToWorld(at.x, at.y)), kStandingDepth - kSize * at.x - at.y));
             Dress(node.Add<engine::SpriteView>(engine::Sprite::Find(landmark.sprite)), GroundLayer::Standing);
+            if (landmark.beaconHeight > 0.0f) {
+                engine::Node& lamp = node.AddChild("Lamp");
+                lamp.SetLocalPosition(engine::Vec3(0.0f, landmark.beaconHeight, kLampDepth));
+                lamp.Add<Beacon>();
+            }
         }
     }
 

@@ -18,6 +18,7 @@ void FlagBender::Bend() {
     }
     const int along = axis == BendAxis::Z ? 0 : 2;
     const int across = axis == BendAxis::X ? 0 : 1;
+    // The length is that of the shape as it was last bent.
     const auto [first, last] = std::ranges::minmax(_vertices, {}, [&](engine::Vec3 v) { return v[along]; });
     const float length = last[along] - first[along];
     RestoreMesh();

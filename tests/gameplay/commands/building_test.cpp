@@ -1,5 +1,7 @@
 #include "content/catalogue/shop_data.h"
+#include "field/geometry/iso_math.h"
 #include "field/layout/initial_field_data.h"
+#include "fieldview/effects/dust_effect.h"
 #include "fieldview/ground/game_ground.h"
 #include "support/pointer_game_test.h"
 
@@ -119,6 +121,16 @@ TEST_F(Building, AFactoryCanBeDestroyedUnlessItIsTheLastOrTheTankIsEmpty) {
     EXPECT_EQ(Held(Globals::RESOURCE_EXPERIENCE), experience + 1);
     EXPECT_EQ(FindAll("wheat_mill_l1").size(), 1u);
     EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, TheDustOfADestroyedObjectRisesWhereItWasOnTheScreen) {
+    const GameFieldObjectPtr mill = Add("wheat_mill_l1|12|14|3|0");
+    Lift(mill);
+    const engine::Vec2 onScreen(IsoMath::WorldToScreen(IsoMath::ObjectCenterWorld(*mill)));
+    game().destroyObject(mill);
+    const DustEffect* dust = scene.root().GetBelow<DustEffect>();
+    ASSERT_TRUE(dust);
+    EXPECT_LT(engine::Length(engine::Vec2(dust->node().worldPosition()) - onScreen), 1.0f);
 }
 
 TEST_F(Building, LandCostsWhatItsNumberSays) {
