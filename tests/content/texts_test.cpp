@@ -15,7 +15,7 @@ TEST_F(TextsTest, TheTableStartsWithBuiltInTexts) {
     EXPECT_EQ(VantrelTexts::TXT_BTN_CANCEL, "Отмена");
     EXPECT_EQ(VantrelTexts::TXT_NPC001_LAST_NAME, "");
     EXPECT_NE(VantrelTexts::TXT_NO_POPULATION, "");
-    EXPECT_GT(VantrelTexts::TXT_SHARE_MISSION.size(), 1u);
+    EXPECT_EQ(VantrelTexts::TXT_SHARE_MISSION.size(), 6u);
 }
 
 TEST_F(TextsTest, WhatCountsAsTheTextOfARow) {

@@ -40,9 +40,9 @@ std::vector<std::string> Pictures(const LibraryItem& item) {
         urls.insert(urls.end(), {car->urlNW, car->urlNE, car->urlSE, car->urlSW});
     }
     if (const auto& r = item.roadData) {
-        urls.insert(urls.end(), {r->url1, r->url2, r->url3, r->urls1, r->urls2, r->urls3, r->urls4, r->urlz1,
-                                 r->urlz2, r->urlc1, r->urlc2, r->urlc3, r->urlc4, r->urlt1, r->urlt2,
-                                 r->urlt3, r->urlt4});
+        urls.insert(urls.end(),
+                    {r->url1, r->url2, r->url3, r->urls1, r->urls2, r->urls3, r->urls4, r->urlz1, r->urlz2,
+                     r->urlc1, r->urlc2, r->urlc3, r->urlc4, r->urlt1, r->urlt2, r->urlt3, r->urlt4});
     }
     if (const auto& c = item.connectableData) {
         urls.insert(urls.end(),
@@ -101,13 +101,22 @@ TEST_F(Catalogue, EveryPictureIsDrawn) {
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " pictures are missing";
 }
 
+TEST_F(Catalogue, WhatStandsOnTheFieldHasAHeightAndSomewhereToStand) {
+    for (const LibraryItemPtr& item : _library.items()) {
+        if (item->buildingData || item->growData || item->checkSmartGroup(SmartGroup::DECOR)) {
+            ASSERT_TRUE(item->fieldData) << item->id;
+            EXPECT_GT(item->fieldData->sizeZ, 0) << item->id;
+            EXPECT_FALSE(item->fieldData->ContainsTag("university")) << item->id;
+        }
+    }
+}
+
 TEST_F(Catalogue, PlantsHaveAllTheirStagesAndNeverWither) {
     for (const LibraryItemPtr& plant : _library.plants()) {
         SCOPED_TRACE(plant->id);
         const bool crop = plant->growData->plantType == Globals::TYPE_PLANT_FIELD;
         EXPECT_EQ(plant->growData->states.size(), crop ? 3u : 5u);
         EXPECT_EQ(plant->growData->witherTime, 0);
-        EXPECT_GT(plant->fieldData->sizeZ, 0);
         if (crop) {
             const auto& bed = *Item(Globals::DIRT).fieldData;
             EXPECT_EQ(glm::ivec2(plant->fieldData->Size()), glm::ivec2(bed.Size()));
@@ -120,8 +129,6 @@ TEST_F(Catalogue, BuildingsCanBeFinished) {
     constexpr size_t kSlotsInFinishWindow = 3;
     for (const LibraryItemPtr& building : _library.buildings()) {
         SCOPED_TRACE(building->id);
-        EXPECT_GT(building->fieldData->sizeZ, 0);
-        EXPECT_FALSE(building->fieldData->ContainsTag("university"));
         EXPECT_LE(building->buildingData->finishItems.size(), kSlotsInFinishWindow);
         for (const PriceVO& material : building->buildingData->finishItems) {
             ASSERT_TRUE(Item(material.item).shopData) << material.item;

@@ -1,9 +1,8 @@
+#include "data/sources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/voice.h"
-#include "engine/platform/files.h"
 #include "support/engine_test.h"
 
-#include <regex>
 #include <set>
 
 namespace brumvale {
@@ -12,16 +11,26 @@ namespace {
 using engine::Vec2;
 
 constexpr int kRate = 44100;
+/// Its end meets its own beginning rather than silence.
+constexpr std::string_view kLoopedSound = "Audio/sounds/sfx_plane";
 
-/// The music, and every effect that the sound manager's header names.
+float LargestStep(const std::vector<Vec2>& frames) {
+    float largest = 0.0f;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        largest = std::max(largest, engine::Length(frames[i] - frames[i - 1]));
+    }
+    return largest;
+}
+
+/// Every sound that the code names: by its path or, for an effect, by its bare name.
 std::set<std::string> SoundsInUse() {
-    std::set<std::string> paths{"Audio/music/mus_game_01", "Audio/music/mus_game_02",
-                                "Audio/music/mus_newyear_01", "Audio/music/sfx_ambience_01"};
-    const std::string source =
-        engine::ReadFile(BRUMVALE_DATA_FOLDER "/../src/foundation/sound/audio_manager.h").value();
-    const std::regex effect(R"(sfx_\w+)");
-    for (std::sregex_iterator match(source.begin(), source.end(), effect), end; match != end; ++match) {
-        paths.insert("Audio/sounds/" + match->str());
+    std::set<std::string> paths;
+    for (const std::string& literal : Literals(ReadSources())) {
+        if (literal.starts_with("sfx_")) {
+            paths.insert("Audio/sounds/" + literal);
+        } else if (literal.starts_with("Audio/") && !literal.ends_with('/')) {
+            paths.insert(literal);
+        }
     }
     return paths;
 }
@@ -31,6 +40,7 @@ using SoundsTest = EngineTest;
 TEST_F(SoundsTest, EachPlaysAtASensibleLevelAndWithoutAClickAtItsEnds) {
     const std::set<std::string> paths = SoundsInUse();
     ASSERT_TRUE(paths.contains("Audio/sounds/sfx_click"));
+    ASSERT_TRUE(paths.contains("Audio/music/mus_game_01"));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const engine::AudioClipPtr clip = engine::AudioClip::Load(path);
@@ -44,8 +54,12 @@ TEST_F(SoundsTest, EachPlaysAtASensibleLevelAndWithoutAClickAtItsEnds) {
         }
         EXPECT_GT(peak, 0.05f);
         EXPECT_LT(peak, 0.6f);
-        EXPECT_LT(engine::Length(output.front()), 0.005f);
-        EXPECT_LT(engine::Length(output.back()), 0.005f);
+        if (path == kLoopedSound) {
+            EXPECT_LE(engine::Length(output.front() - output.back()), LargestStep(output));
+        } else {
+            EXPECT_LT(engine::Length(output.front()), 0.005f);
+            EXPECT_LT(engine::Length(output.back()), 0.005f);
+        }
     }
 }
 

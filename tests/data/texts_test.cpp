@@ -1,6 +1,8 @@
 #include "content/texts/vantrel_texts.h"
 #include "contentgen/string_table.h"
 #include "data/game_data.h"
+#include "data/sources.h"
+#include "foundation/util/string_utils.h"
 
 #include <set>
 
@@ -21,6 +23,49 @@ std::set<std::string> Markers(const std::string& text) {
         markers.insert(text.substr(at, std::string_view("{1}").size()));
     }
     return markers;
+}
+
+std::vector<std::string> TextIds(const std::string& code) {
+    constexpr std::string_view kPrefix = "TXT_";
+    std::vector<std::string> ids;
+    for (size_t at = code.find(kPrefix); at != std::string::npos; at = code.find(kPrefix, at + 1)) {
+        ids.push_back(
+            code.substr(at, code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", at) - at));
+    }
+    std::erase(ids, kPrefix);
+    return ids;
+}
+
+/// The text of an id, or the first wording of a list; null when the table has neither.
+const std::string* Wording(const StringTable& table, const std::string& id) {
+    const auto found = table.find(table.contains(id) ? id : id + "[1]");
+    return found == table.end() ? nullptr : &found->second;
+}
+
+TEST_F(Texts, EveryIdInTheCodeHasAText) {
+    const StringTable english = Table("en");
+    const std::vector<std::string> ids = TextIds(ReadSources());
+    ASSERT_THAT(ids, testing::Contains("TXT_BTN_OK"));
+    for (const std::string& id : ids) {
+        EXPECT_TRUE(Wording(english, id)) << id;
+    }
+}
+
+TEST_F(Texts, ATextHasMarkersExactlyWhereTheCodeFillsThem) {
+    const StringTable english = Table("en");
+    for (const char* folder : {"gameplay", "server", "shop", "transport", "ui", "windows"}) {
+        for (const std::string& statement : StringUtils::Split(ReadSources(folder), ';')) {
+            const size_t filling = statement.find("FillText(");
+            const bool fills = filling != std::string::npos;
+            // Of the texts in a statement that fills, the first after the call is the one it fills.
+            std::vector<std::string> ids = TextIds(statement.substr(fills ? filling : 0));
+            ids.resize(fills ? std::min<size_t>(ids.size(), 1) : ids.size());
+            for (const std::string& id : ids) {
+                const std::string* text = Wording(english, id);
+                EXPECT_EQ(text && Markers(*text).contains("{1}"), fills) << id << " in" << statement;
+            }
+        }
+    }
 }
 
 TEST_F(Texts, EveryLanguageHasEveryLineWithTheSameMarkers) {

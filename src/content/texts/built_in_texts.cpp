@@ -53,6 +53,9 @@ constexpr std::pair<std::string_view, std::string_view> kFixedDefaults[] = {
     {"TXT_TIMER_FINISHED", "Готово!"},
     {"TXT_VEHICLE_STATE_UNKNOWN", "Неизвестный статус {1}"},
     {"TXT_SAFE_WATCH_AD_BTN", "Смотреть рекламу {1}/{2}"},
+    {"TXT_UPGRADE_REQUIRED_LEVEL", "ТРЕБУЕМЫЙ УРОВЕНЬ"},
+    {"TXT_PATH_NOT_FOUND", "Не могу найти дорогу соединенную с трассой."},
+    {"TXT_LIMIT_AEROSTATES", "Достигнут лимит количества воздушных шаров"},
 };
 
 /// Quotes around a text keep its outer blanks.
