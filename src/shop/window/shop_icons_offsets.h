@@ -11,7 +11,7 @@
 namespace brumvale {
 
 /// Corrections for the pictures that do not sit well on a card by themselves. None of ours needs one.
-class ShopIconsOffsets : public Singleton<ShopIconsOffsets> {
+class IconsOffsets {
 public:
     struct Offset {
         std::string id;
@@ -27,5 +27,9 @@ public:
 
     std::vector<Offset> Offsets;
 };
+
+class ShopIconsOffsets : public Singleton<ShopIconsOffsets>, public IconsOffsets {};
+/// The same for the cards of the level-up window.
+class NewLevelIconsOffsets : public Singleton<NewLevelIconsOffsets>, public IconsOffsets {};
 
 } // namespace brumvale

@@ -1,19 +1,17 @@
 #include "shop/window/shop_window_item.h"
 
-#include "content/catalogue/field_data.h"
 #include "content/catalogue/library.h"
 #include "content/catalogue/shop_data.h"
 #include "content/player/player_self.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
-#include "engine/render/sprite.h"
 #include "engine/widgets/line_layout.h"
-#include "field/geometry/iso_math.h"
 #include "foundation/time/time_manager.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
+#include "shop/window/item_stage.h"
 #include "shop/window/shop_icons_offsets.h"
 #include "ui/kit/kit.h"
 #include "windows/level_up/level_up_handler.h"
@@ -23,30 +21,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr Vec2 kStageSize{156.0f, 168.0f};
-/// The part of the stage that a picture may fill.
-constexpr Vec2 kPictureRoom{142.0f, 140.0f};
-constexpr float kMostFieldEnlargement = 2.0f;
-constexpr float kMostIconEnlargement = 1.25f;
 constexpr float kFooterHeight = 50.0f;
-constexpr int kWaterBackFrame = 2;
 constexpr engine::Color kLockedTint = engine::Color::Hex(0xD2CCC0);
-
-// Places in the scene, which is in field pixels around the middle of the ground.
-constexpr float kGroundHeight = 72.0f;
-constexpr float kGroundY = -kGroundHeight / 2;
-constexpr float kFloorLift = 6.0f;
-constexpr float kVehicleY = kGroundY + 100.0f - 0.3f * kGroundHeight;
-constexpr Vec2 kBuildingPlate{-10.0f, -55.0f};
-constexpr float kPlateDropPerCell = 20.0f;
-constexpr Vec2 kVehiclePlate{15.0f, -60.0f};
-constexpr Vec2 kGoodsPlate{-15.0f, -60.0f};
-
-kit::Element Standing(std::string_view picture) {
-    const kit::Element element = kit::Picture(picture);
-    element.widget().SetPivot(engine::anchor::kBottom);
-    return element;
-}
 
 /// A small count in a corner of the stage.
 kit::Element Chip(Vec2 corner, const auto&... parts) {
@@ -97,20 +73,9 @@ void ShopWindowItem::Build() {
 
 kit::Element ShopWindowItem::BuildStage() {
     using namespace kit;
-    const Element picture =
-        Element::Create("Image").With<engine::Image>().With<ShopAssetIcon>().Into(_assetIcon);
-    _assetIcon->Shown.Add({this, &ShopWindowItem::FitScene});
-    const Element ground = Standing("shop/ground").Named("Ground").Into(_ground);
-    ground.widget().SetOffset({0.0f, kGroundY});
-    const Element scene = Element::Create("Scene").Into(_scene).Add(
-        Standing("shop/glow").Named("Plate").Into(_objectBackground), ground, picture);
     const skin::Font chipFont = skin::Outlined(17);
 
-    const Element stage = Element::Create("Stage").Size(kStageSize.x, kStageSize.y).PassPointer();
-    stage.widget().SetClips(true);
-    return stage.Add(
-        Element::Create("Land").Frame("shop/land").Fill().Into(_objectBackgroundBig),
-        Element::Create("Water").Frame("shop/water").Fill().Into(_objectBackgroundBigWater), scene,
+    return ItemStage::Create().Into(_stage).Add(
         Chip(anchor::kBottomLeft, Icon("icons/warehouse_space", 22), Text({}, chipFont).Into(_inventoryText))
             .Named("Held")
             .Into(_inventoryBlock),
@@ -152,7 +117,6 @@ void ShopWindowItem::Initialize(const InventoryItem& inventoryItem) {
 
 void ShopWindowItem::Bind(const LibraryItemPtr& item, bool clickable) {
     _libraryItem = item;
-    _iconInitialized = false;
     _isBooster = BoostManager::checkItemIsBooster(item->id);
     _button->SetInteractable(clickable);
     node().SetName(item->id);
@@ -212,56 +176,8 @@ void ShopWindowItem::InitializePrice() {
 }
 
 void ShopWindowItem::InitializeIcon() {
-    if (!std::exchange(_iconInitialized, true)) {
-        _standingPoint = ArrangeScenery();
-    }
     const ShopIconsOffsets::Offset* row = ShopIconsOffsets::Instance().GetOffsetForId(_libraryItem->id);
-    _correction = row ? row->offset : Vec2(0.0f);
-    _assetIcon->SetOffset(_standingPoint + _correction);
-    _assetIcon->SetScale(row ? row->scale : Vec2(1.0f));
-    // Or the picture of the item before would stay until this one has arrived.
-    _scene->SetActive(false);
-    _assetIcon->Load(_libraryItem);
-}
-
-Vec2 ShopWindowItem::ArrangeScenery() {
-    const LibraryItemFieldData* field = _libraryItem->fieldData.get();
-    const bool vehicle = !field && _libraryItem->carData;
-    const bool onWater = (field || vehicle) && _libraryItem->fieldBackFrame() == kWaterBackFrame;
-    const bool small = field && (field->sizeX <= 2 || field->sizeY <= 2);
-    _objectBackgroundBigWater->SetActive(onWater);
-    _objectBackgroundBig->SetActive(!onWater);
-    _ground->SetActive(!onWater && small);
-    _objectBackground->node().SetActive(!onWater && !small);
-
-    engine::Widget& plate = _objectBackground->widget();
-    if (!field) {
-        plate.SetOffset(vehicle ? kVehiclePlate : kGoodsPlate);
-        return {0.0f, vehicle ? kVehicleY : kGroundY};
-    }
-    const bool medium = field->sizeX == 3 || field->sizeY == 3;
-    plate.SetOffset(medium ? kBuildingPlate
-                           : Vec2(kBuildingPlate.x, -kPlateDropPerCell * static_cast<float>(field->sizeY)));
-    const float floorHeight = IsoMath::GetFloorBounds(Vec2(field->sizeX, field->sizeY)).height();
-    return {0.0f, kGroundY + kFloorLift + (kGroundHeight - floorHeight) / 2};
-}
-
-void ShopWindowItem::FitScene() {
-    auto& image = *_assetIcon->node().Get<engine::Image>();
-    const engine::Sprite& sprite = *image.sprite();
-    const engine::Rect drawn = sprite.trimmedBounds();
-    if (drawn.empty()) {
-        return;
-    }
-    const float most = _libraryItem->showFieldBackInShop() ? kMostFieldEnlargement : kMostIconEnlargement;
-    const float scale = std::min({kPictureRoom.x / drawn.width(), kPictureRoom.y / drawn.height(), most});
-    const Vec2 middle = drawn.center() + (sprite.pivot() - image.widget().pivot()) * sprite.size() +
-                        image.widget().offset() - _correction;
-    // What is low stands on the lawn, rather than floating in the middle of the sky.
-    const float drop = (kPictureRoom.y - drawn.height() * scale) / 4;
-    _scene->SetActive(true);
-    _scene->SetLocalScale(scale);
-    engine::Widget::Of(*_scene).SetOffset(-middle * scale - Vec2(0.0f, drop));
+    _stage->Show(_libraryItem, row ? row->offset : Vec2(0.0f), row ? row->scale : Vec2(1.0f));
 }
 
 void ShopWindowItem::SetSelected(bool selected) {
@@ -273,7 +189,7 @@ void ShopWindowItem::SetSelected(bool selected) {
 void ShopWindowItem::ShowFrame() {
     const bool locked = _conditionBlock->activeSelf();
     kit::Element(node()).Frame(_selected ? "shop/card_chosen" : locked ? skin::kCardLocked : skin::kCard);
-    engine::Widget::Of(*_scene->parent()).SetEmphasis({.tint = locked ? kLockedTint : skin::kWhite});
+    engine::Widget::Of(_stage->node()).SetEmphasis({.tint = locked ? kLockedTint : skin::kWhite});
 }
 
 void ShopWindowItem::OnSelect() {
@@ -294,8 +210,7 @@ void ShopWindowItem::SetTitle(std::string title) {
 }
 
 void ShopWindowItem::SetObjectBackground(engine::SpritePtr sprite) {
-    _objectBackground->SetEnabled(sprite != nullptr);
-    _objectBackground->SetSprite(std::move(sprite));
+    _stage->SetPlate(std::move(sprite));
 }
 
 void ShopWindowItem::SetConditionBlockEnabled(bool enabled) {

@@ -13,6 +13,7 @@
 namespace brumvale {
 
 class InventoryItem;
+class ItemStage;
 
 /// The card of one catalogue item: its picture, its price or what locks it, and how many the player has. Make
 /// one with TemplatesList::Instantiate; it can be bound to one item after another.
@@ -64,18 +65,10 @@ private:
     kit::Element BuildStage();
     kit::Element BuildFooter();
     void Bind(const LibraryItemPtr& item, bool clickable);
-    /// Shows the scenery that suits the item, and returns where its picture stands in that.
-    engine::Vec2 ArrangeScenery();
-    void FitScene();
     void ShowFrame();
 
     engine::Handle<engine::Button> _button;
-    engine::Handle<engine::Node> _scene;
-    engine::Handle<engine::Image> _objectBackground;
-    engine::Handle<engine::Node> _objectBackgroundBig;
-    engine::Handle<engine::Node> _objectBackgroundBigWater;
-    engine::Handle<engine::Node> _ground;
-    engine::Handle<ShopAssetIcon> _assetIcon;
+    engine::Handle<ItemStage> _stage;
     engine::Handle<engine::Label> _titleText;
     engine::Handle<engine::Node> _conditionBlock;
     engine::Handle<engine::Label> _conditionText;
@@ -93,12 +86,8 @@ private:
     engine::Handle<NewMark> _newMark;
 
     LibraryItemPtr _libraryItem;
-    /// The item's row of ShopIconsOffsets, which fitting must not undo.
-    engine::Vec2 _correction{0.0f};
-    engine::Vec2 _standingPoint{0.0f};
     bool _isBooster = false;
     bool _selected = false;
-    bool _iconInitialized = false;
 };
 
 /// A free place of the second warehouse.

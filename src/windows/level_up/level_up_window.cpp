@@ -19,8 +19,8 @@ namespace {
 using Texts = VantrelTexts;
 
 /// Four cards and a part of the fifth, which shows that the row scrolls.
-constexpr float kListWidth = 790.0f;
-constexpr float kStarSize = 176.0f;
+constexpr float kListWidth = 840.0f;
+constexpr float kStarSize = 160.0f;
 constexpr float kStarDelay = 0.1f;
 constexpr float kRewardDelay = 0.35f;
 
@@ -34,7 +34,7 @@ void UserInterface::ShowLevelUpWindow(int level) {
 
 void LevelUpWindow::Build() {
     using namespace kit;
-    const Element number = Text({}, skin::Outlined(58, engine::Color::Hex(0x9A5606))).Into(_levelText);
+    const Element number = Text({}, skin::Outlined(52, engine::Color::Hex(0x9A5606))).Into(_levelText);
     const Element star = Layers(Icon("hud/level", kStarSize), Row(number.Named("Level")).Pad({0, 14, 0, 0}));
     const Element medal = Shine(PopIn(star, kStarDelay), kStarSize)
                               .Add(Twinkles({kStarSize * 1.5f, kStarSize * 1.2f}).Pin(anchor::kCenter));
@@ -43,8 +43,9 @@ void LevelUpWindow::Build() {
                                .MinSize(330);
     const Element greeting =
         Column(Text({}, skin::Plain(34, skin::kDarkInk)).Into(_congratulations), PopIn(reward, kRewardDelay));
-    const Element newItems = Column(Heading().Into(_newItemsCaption),
-                                    ScrollRow(kListWidth).Justify(Align::Center).Into(_newItemsList));
+    const Element newItems =
+        Column(Heading().Into(_newItemsCaption),
+               ScrollRow(kAuto).MaxSize(kListWidth).Justify(Align::Center).Into(_newItemsList));
     const Element buttons = Row(Button({}, Tone::Info).Named("ShareButton").Hidden().Into(_shareButton),
                                 Button({}, Tone::Primary, {this, &LevelUpWindow::CloseWindow})
                                     .Named("OkButton")

@@ -7,7 +7,7 @@
 
 namespace brumvale {
 
-class ShopAssetIcon;
+class ItemStage;
 
 /// The card of something that a new level has unlocked.
 class LevelUpWindowNewAvailableItem : public engine::Component {
@@ -18,9 +18,8 @@ public:
 private:
     void InitializeIcon();
 
-    engine::Handle<ShopAssetIcon> _assetIcon;
+    engine::Handle<ItemStage> _stage;
     engine::Handle<engine::Label> _text;
-    engine::Handle<engine::Image> _ground;
     LibraryItemPtr _libraryItem;
 };
 

@@ -206,8 +206,10 @@ engine::Task RefillOilPopup::AnimateAndClose() {
     _animator->SetTrigger("Refill");
     RefreshValues();
     co_await engine::Seconds(kSuccessSeconds);
-    std::exchange(_refillSuccessCallback, {})();
+    // Closing comes first, because it puts away the harvest tool that the callback may bring out.
+    const engine::Callback retry = std::exchange(_refillSuccessCallback, {});
     Close();
+    retry();
 }
 
 void RefillOilPopup::Close() {

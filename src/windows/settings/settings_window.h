@@ -39,6 +39,7 @@ public:
     /// For platforms that let a page open only from a press. Here the clicks open them, so these are unbound.
     void OnCommunityMouseDown();
     void OnSupportMouseDown();
+    void OnGameCenterMouseDown() {}
 
     /// Each is raised after its handler has done its work.
     engine::Signal<> LoginClick;
