@@ -101,6 +101,16 @@ TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     EXPECT_EQ(LocalStorage::GetString(Main::KeyFirstLaunch), "false");
 }
 
+TEST_F(LaunchTest, ConsentGivenAfterAReloadLetsTheNewSessionIn) {
+    Start();
+    Tap("GuestButton");
+    WaitFor("GDPRWarningStartupWindow");
+    Main::instance().Reload();
+    WaitUntil("the question to go", [this] { return !Shown("GDPRWarningStartupWindow"); });
+    Tap("AgreeButton");
+    WaitForFarm();
+}
+
 TEST_F(LaunchTest, QueuedOperationsSurviveAReloadAndAQuit) {
     StartAsNewGuest();
     int cash = SpendCash();
@@ -167,11 +177,16 @@ TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
     WaitFor("ConnectionWindow");
     Shot("connection");
     app->StartServer();
+    const auto signIns = std::make_shared<int>(0);
+    engine::Scene::Get<engine::Http>().Sending.Add([signIns](const engine::HttpRequest& request) {
+        *signIns += !request.form.empty() && Json::parse(request.form[0].second).at(0).at("method") == "init";
+    });
     Tap("OkButton");
     WaitUntil("the reset", [this] { return !app->playing(); });
     WaitForFarm();
     Step(60);
     EXPECT_FALSE(Shown("ConnectionWindow"));
+    EXPECT_EQ(*signIns, 1);
     EXPECT_EQ(Cash(), cash);
     EXPECT_EQ(log.TakeErrors("No more retries"), 1);
     log.TakeErrors("");

@@ -97,11 +97,11 @@ void HomeHud::BuildUseMode() {
     row.Named("UseMode")
         .Gap(kButtonGap)
         .AlignItems(Align::End)
-        .Pad({kHudMargin, 0, kHudMargin, kHudMargin - 4});
+        .Pad({kHudMargin, 0, kHudMargin, kHudMargin / 2 + kHudCaptionDrop});
     row.Pin(anchor::kBottom).Under(node()).With<SlidingPanel>(engine::Vec2(0, -150)).Into(_useMode);
     row.widget().SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
 
-    Part(row.node(), _missionProgressBadge).Pin(anchor::kBottomLeft, {kHudMargin, kHudMainButtonSize + 40});
+    Part(row.node(), _missionProgressBadge).Pin(anchor::kBottomLeft, {kHudMargin, kHudMainButtonSize + 48});
 }
 
 void HomeHud::BuildSideButtons() {

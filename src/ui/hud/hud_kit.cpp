@@ -18,7 +18,7 @@ constexpr float kRefillGaugeWidth = 216.0f;
 constexpr float kGaugeIconSize = 62.0f;
 constexpr float kPlusSize = 46.0f;
 constexpr float kModeKeySize = 74.0f;
-constexpr skin::Font kKeyCaption = skin::Outlined(17);
+constexpr skin::Font kKeyCaption = skin::Outlined(16);
 
 } // namespace
 
@@ -47,9 +47,11 @@ Element HudKey(Element face, float size, engine::Callback onClick) {
 
 Element HudButton(std::string_view icon, std::string captionId, engine::Callback onClick, float size) {
     constexpr float kIconShare = 0.74f;
-    const Element caption = Translated(Readout(size + 10, kKeyCaption), std::move(captionId));
+    constexpr float kPlateMargin = 7.0f;
+    const Element caption = Translated(Readout(size - 2 * kPlateMargin, kKeyCaption), std::move(captionId));
+    const Element plate = Pill(caption.Named("Caption")).Named("Plate").Pad({kPlateMargin, 2});
     return HudKey(Icon(icon, size * kIconShare), size, std::move(onClick))
-        .Add(caption.Named("Caption").Pin(anchor::kBottom, {0, 1}));
+        .Add(plate.Pin(anchor::kBottom, {0, -kHudCaptionDrop}));
 }
 
 Element Gauge(Element icon, Element content, float width) {

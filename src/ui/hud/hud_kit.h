@@ -11,8 +11,10 @@ inline constexpr float kHudMargin = 14.0f;
 inline constexpr float kHudTopBarHeight = 100.0f;
 /// The room for the amount in a RefillGauge.
 inline constexpr float kGaugeTextWidth = 108.0f;
-inline constexpr float kHudButtonSize = 92.0f;
+inline constexpr float kHudButtonSize = 100.0f;
 inline constexpr float kHudMainButtonSize = 120.0f;
+/// How far the name plate of a HudButton hangs below its key.
+inline constexpr float kHudCaptionDrop = 12.0f;
 
 /// Keeps the element's label at the text of that id, also when the texts are loaded later.
 Element Translated(Element text, std::string id);
@@ -22,7 +24,7 @@ Element Readout(float width, const skin::Font& font = skin::kNumber);
 
 /// A golden key around a face, which is its child "Icon".
 Element HudKey(Element face, float size, engine::Callback onClick);
-/// A key with a picture, and a "Caption" on its lower edge.
+/// A key with a picture, and a "Caption" on a plate that is as wide as the key.
 Element HudButton(std::string_view icon, std::string captionId, engine::Callback onClick,
                   float size = kHudButtonSize);
 

@@ -19,6 +19,9 @@ void PlantArrowHelper::OnLateFrame() {
         // From the bed's corner to its middle, and one level up.
         const engine::Vec3 point = _target->worldPosition() + IsoMath::ToWorld(1.0f, 1.0f, 1.0f);
         engine::Widget::Of(node()).SetScreenPosition(IsoMath::ToScreen(point));
+    } else {
+        // The bed went with its game session, which leaves nobody to hide the arrow.
+        node().SetActive(false);
     }
 }
 

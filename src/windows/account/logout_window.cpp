@@ -10,7 +10,7 @@ namespace brumvale {
 void UserInterface::OpenLogoutWindow(engine::Callback callback) {
     auto& window = SingleWindow<LogoutWindow>();
     window.Initialize(std::move(callback));
-    Windows().OpenChild(window);
+    Windows().OpenMain(window);
 }
 
 void LogoutWindow::Build() {

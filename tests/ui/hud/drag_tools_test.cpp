@@ -160,6 +160,16 @@ TEST_F(DragToolsTest, FertiliserSkipsACropThatIsBeingHarvestedAndStopsWhenItRuns
     EXPECT_EQ(crops[3]->growData()->state(), VantrelGlobals::STATE_PLANT_GROWING);
 }
 
+TEST_F(DragToolsTest, AToolAndItsHintStayInSightWhenTheCropDoesNot) {
+    ui.ShowInteractiveContainerForHarvest(At(2, 12), {});
+    for (const Vec2 cell : {Vec2(40, 12), Vec2(2, 40), Vec2(2, -20)}) {
+        Game::Facade::GetCameraController()->LookAt(IsoMath::ToWorld(cell.x, cell.y));
+        Step(kSettleFrames);
+        ASSERT_TRUE(Tool().activeSelf());
+        ExpectNothingClippedOrCovered(Tool());
+    }
+}
+
 TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
     ClearBeds();
     for (const char* language : kHudLanguages) {

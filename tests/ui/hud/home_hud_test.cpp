@@ -98,17 +98,19 @@ TEST_F(HomeHudTest, EveryButtonIsAtItsPathAndRaisesItsEventUnlessTheHudIsDisable
 TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
     hud.UpdateExperience(0, false);
     EXPECT_EQ(Experience().Share(), 0.0f) << "no span is known yet";
-    for (const auto& [value, share] : {std::pair{150, 0.25f}, {300, 0.0f}, {0, 0.0f}, {5000, 1.0f}}) {
+    const std::tuple<int, float, const char*> cases[] = {
+        {150, 0.25f, "150/300"}, {300, 0.0f, "300/1000"}, {0, 0.0f, "0/100"}, {5000, 1.0f, "5000"}};
+    for (const auto& [value, share, text] : cases) {
         hud.UpdateExperience(value, true);
         Settle();
         EXPECT_FLOAT_EQ(Experience().Share(), share) << value;
-        EXPECT_EQ(ExperienceText(), std::to_string(value));
+        EXPECT_EQ(ExperienceText(), text);
     }
 }
 
 TEST_F(HomeHudTest, TheExperiencePopUpShowsTheGoalUntilItEndsOrIsCutShort) {
-    const std::vector<std::function<void()>> endings{[&] { Wait(4.2f); }, [&] { Tap(At("Counters/Experience")); },
-                                                     [&] { hud.Hide(); }};
+    const std::vector<std::function<void()>> endings{
+        [&] { Wait(4.2f); }, [&] { Tap(At("Counters/Experience")); }, [&] { hud.Hide(); }};
     for (const auto& end : endings) {
         hud.UpdateExperience(150, true);
         Tap(At("Counters/Experience"));
@@ -118,7 +120,7 @@ TEST_F(HomeHudTest, TheExperiencePopUpShowsTheGoalUntilItEndsOrIsCutShort) {
         EXPECT_EQ(Experience().Share(), 1.0f);
         end();
         Wait(0.6f);
-        EXPECT_EQ(ExperienceText(), "200");
+        EXPECT_EQ(ExperienceText(), "200/300");
         EXPECT_EQ(Experience().Share(), 0.5f);
     }
 }
@@ -164,7 +166,8 @@ TEST_F(HomeHudTest, CountersCountToTheirValueWithoutAnyLayout) {
     hud.UpdateExperience(90, false);
     hud.UpdateOil(20, 50, 59);
     Wait(0.1f);
-    EXPECT_THAT(std::stoi(TextsOf(At("Counters/CoinsButton")).at(0)), testing::AllOf(testing::Gt(100), testing::Lt(9000)));
+    EXPECT_THAT(std::stoi(TextsOf(At("Counters/CoinsButton")).at(0)),
+                testing::AllOf(testing::Gt(100), testing::Lt(9000)));
     Settle();
     EXPECT_THAT(TextsOf(At("Counters/CoinsButton")), ElementsAre("9000"));
     EXPECT_EQ(spy.runs, runs);
@@ -202,7 +205,8 @@ TEST_F(HomeHudTest, ThePanelsFollowTheirSettingsAndLateTexts) {
 
 TEST_F(HomeHudTest, NothingIsClippedOrCoveredInAnyModeScreenOrLanguage) {
     hud.SetLevel(128);
-    hud.UpdateExperience(640, true);
+    VantrelGlobals::ExperienceTable = {0, 8'000'000, 9'000'000};
+    hud.UpdateExperience(8'640'000, true);
     hud.SetCoins(12'345'678);
     hud.SetReal(25);
     hud.UpdateOil(134, 150, 272);
@@ -220,7 +224,8 @@ TEST_F(HomeHudTest, NothingIsClippedOrCoveredInAnyModeScreenOrLanguage) {
         for (const Mode mode : {Mode::Use, Mode::BuildSelect, Mode::Build, Mode::BuildRoad}) {
             hud.SetMode(mode);
             if (mode == Mode::Use) {
-                hud.ShowInfoPanel(VantrelTexts::TXT_OUT_OF_WAREHOUSE_SPACE, VantrelTexts::TXT_UPGRADE_WAREHOUSE_BTN);
+                hud.ShowInfoPanel(VantrelTexts::TXT_OUT_OF_WAREHOUSE_SPACE,
+                                  VantrelTexts::TXT_UPGRADE_WAREHOUSE_BTN);
             }
             Settle();
             for (const glm::ivec2 size : kHudScreens) {

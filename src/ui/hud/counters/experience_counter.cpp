@@ -5,6 +5,8 @@
 #include "ui/hud/counters/rolling_number.h"
 #include "ui/hud/hud_kit.h"
 
+#include <fmt/format.h>
+
 namespace brumvale {
 namespace {
 
@@ -150,7 +152,9 @@ void ExperienceCounter::Restore() {
 }
 
 void ExperienceCounter::Draw(std::int64_t value) {
-    _experienceText->SetText(std::to_string(value));
+    // The pop-up shows the goal by itself, and beyond the last level there is none.
+    _experienceText->SetText(value < _experienceMax ? fmt::format("{}/{}", value, _experienceMax)
+                                                    : std::to_string(value));
     // Without a span, as before the first one is known, there is nothing to divide by.
     const float span = static_cast<float>(_experienceMax) - static_cast<float>(_experienceMin);
     SetShare(span > 0 ? static_cast<float>(value - _experienceMin) / span : (value > 0 ? 1.0f : 0.0f));

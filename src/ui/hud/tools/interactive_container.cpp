@@ -1,10 +1,8 @@
 #include "ui/hud/tools/interactive_container.h"
 
-#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
-#include "content/rules/collections_utils.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
 #include "field/extensions/grow_data.h"
@@ -15,6 +13,7 @@
 #include "ui/hud/hud_kit.h"
 #include "ui/hud/i_home_hud.h"
 #include "ui/hud/tools/interactive_resource.h"
+#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {
@@ -25,6 +24,7 @@ constexpr float kIconSize = 76.0f;
 constexpr float kBubbleFoot = 14.0f;
 constexpr float kIconHeight = kBubbleFoot + 71.0f;
 constexpr float kHintHeight = kBubbleFoot + 128.0f;
+constexpr float kFullHeight = kHintHeight + 40.0f;
 /// The largest pack of VantrelGlobals::BuyFertilizersTable.
 constexpr int kOfferedFertilizerRow = 2;
 
@@ -32,10 +32,18 @@ Inventory& PlayerInventory() {
     return GameController::Current().playerSelf().inventory;
 }
 
+/// The hint is wider than the tool, which stays over its crop even at the edge of the screen.
+void ShiftIntoSight(engine::Widget& hint, engine::Widget& tool) {
+    const engine::Rect screen = engine::Widget::Of(*tool.node().parent()).rect();
+    const float middle = tool.node().localPosition().x;
+    const float reach = hint.rect().width() / 2 + kit::kHudMargin;
+    const float inSight = std::max(std::min(middle, screen.max.x - reach), screen.min.x + reach);
+    hint.SetShift({inSight - middle, 0.0f});
+}
+
 void OfferWarehouseUpgrade() {
-    if (GameFieldObject* warehouse =
-            CollectionsUtils::GetFirstGameFieldObject(Library::instance().Warehouse())) {
-        UserInterface::Instance().ShowUpgradeWindow(warehouse->Shared());
+    if (const GameFieldObjectPtr warehouse = FindWarehouse()) {
+        UserInterface::Instance().ShowUpgradeWindow(warehouse);
     }
 }
 
@@ -60,7 +68,7 @@ void InteractiveContainer::Build() {
                  .Into(_counter));
     const Element demo = DragDemo({0, -kIconHeight + 10}).Pin(anchor::kBottom, {-6, kIconHeight - 10});
     Element(node())
-        .Size(kWidth, kHintHeight)
+        .Size(kWidth, kFullHeight)
         .Add(Element::Create("Stand").Fill().Add(bubble, hint).PassPointer(), icon, demo);
     engine::Widget::Of(node()).SetPivot(anchor::kBottom);
 
@@ -101,6 +109,7 @@ void InteractiveContainer::Open(Mode mode, const GameFieldObjectPtr& firstHit, c
 void InteractiveContainer::UpdatePosition() {
     if (const GameFieldObjectPtr crop = _firstHit.lock()) {
         kit::StandInSight(engine::Widget::Of(node()), IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*crop)));
+        ShiftIntoSight(engine::Widget::Of(*_hint->node().parent()), engine::Widget::Of(node()));
     }
 }
 
