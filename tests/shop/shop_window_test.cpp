@@ -165,6 +165,22 @@ TEST_F(ShopWindowTest, SellsOnlyWhatFitsTheGarageThatItWasOpenedFor) {
     EXPECT_TRUE(Shows(VantrelTexts::TXT_CAR_TYPE_NOT_EQUALS_GARAGE));
 }
 
+TEST_F(ShopWindowTest, TheHelpArrowPointsAtTheButtonThatSuitsTheItem) {
+    const TutorialArrow& arrow = ui.GetTutorialArrow();
+    ui.ShowShopWindow("wheat", nullptr, true, false);
+    Settle();
+    EXPECT_EQ(arrow.TargetNode(), &Part("BuyButton"));
+
+    Hold("bench", 1);
+    ui.ShowShopWindow("bench", nullptr, true, true);
+    Settle();
+    EXPECT_EQ(arrow.TargetNode(), &Part("UseButton"));
+    ExpectTidy(Top(), "shop_help");
+    Press("BankButton");
+    EXPECT_FALSE(arrow.Visible());
+    EXPECT_FALSE(TopWindow<ShopWindow>()) << "the bank is over it";
+}
+
 TEST_F(ShopWindowTest, NewItemsAreMarkedUntilTheyHaveBeenSeen) {
     player().level = 7;
     LevelUpHandler::Instance().OnLevelUp(7);

@@ -11,9 +11,11 @@
 #include "support/ui_test.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/buy_items/action_not_enough_price_items_anim.h"
 #include "windows/buy_items/buy_items_window.h"
 #include "windows/buy_items/quick_buy_item_popup.h"
+#include "windows/fertilizer/buy_fertilizer_window.h"
 #include "windows/finish_building/finish_building_with_items_popup.h"
 #include "windows/messages/message_window.h"
 #include "windows/packaging/packaging_plant_window.h"
@@ -83,6 +85,14 @@ protected:
         return slots;
     }
 
+    void HoldEveryGood() {
+        for (const LibraryItemPtr& item : Library::instance().items()) {
+            if (item->recyclePrice != 0 && !item->tags.empty()) {
+                Hold(item->id, 120);
+            }
+        }
+    }
+
     void OpenPacking() {
         const GameFieldObjectPtr plant = Put("packaging_plant", BuildingState::OPENED);
         Hold("item_crate", 1);
@@ -125,6 +135,22 @@ TEST_F(BuildingWindowsTest, ProductionListsNewRecipesFirstAndLaterLevelsLocked) 
 
     window.SetGameFieldObject(Find("house_1"));
     EXPECT_EQ(Slots(), "");
+}
+
+TEST_F(BuildingWindowsTest, TheHelpArrowFindsTheRecipeOfAProduct) {
+    const GameFieldObjectPtr mill = Find("wheat_mill_l1");
+    const RecipeVOPtr second = mill->libraryItem()->buildingData->RecipeAt(1);
+    const TutorialArrow& arrow = ui.GetTutorialArrow();
+    ui.ShowProductionWindow(mill);
+    Settle();
+    TopWindow<ProductionWindow>()->ShowHelpArrowOnSlotWithItemId("item_pizza", nullptr, false);
+    EXPECT_FALSE(arrow.Visible());
+    TopWindow<ProductionWindow>()->ShowHelpArrowOnSlotWithItemId(second->product->item, nullptr, false);
+    Settle();
+    EXPECT_EQ(arrow.ContextAs<RecipeVO>(), second);
+    ExpectTidy(Top(), "production_help");
+    windows.CloseWindow();
+    EXPECT_FALSE(arrow.Visible());
 }
 
 TEST_F(BuildingWindowsTest, AMissingIngredientIsBoughtOverTheProductionWindowWhichThenProduces) {
@@ -207,6 +233,15 @@ TEST_F(BuildingWindowsTest, PackingMovesAUnitForATapAndAllThatFitsForADrag) {
     EXPECT_EQ(Held("item_wheat"), 16);
 }
 
+TEST_F(BuildingWindowsTest, ADragAlongALongPackingListScrollsItAndPacksNothing) {
+    HoldEveryGood();
+    OpenPacking();
+    const auto goods = Part("Warehouse").GetAllBelow<PackagingWindowItem>(engine::Search::ActiveOnly);
+    DragOnto(goods.at(4)->node(), goods.at(0)->node());
+    EXPECT_GT(goods.at(0)->node().GetAbove<engine::ScrollView>()->position(), 0.0f);
+    EXPECT_EQ(TopWindow<PackagingPlantWindow>()->containerFill(), 0u);
+}
+
 TEST_F(BuildingWindowsTest, AContainerWithoutASizeTakesEverythingAndNeverPacks) {
     Item("item_crate")->capacity = 0;
     OpenPacking();
@@ -252,7 +287,13 @@ TEST_F(BuildingWindowsTest, TheSpeedUpChargesByTheTimeLeftOrClosesOnlyItselfWhen
 
 TEST_F(BuildingWindowsTest, APlantIsSpedUpForOneFertiliser) {
     const GameFieldObjectPtr crop = Put("carrots", VantrelGlobals::STATE_PLANT_GROWING);
+    Hold("item_bulb_fertilizer", 0);
     ui.ShowBuildingSpeedupWindow(crop);
+    Settle();
+    Press(Part("FertilizeButton"));
+    ASSERT_TRUE(TopWindow<BuyFertilizerWindow>());
+    windows.CloseWindow();
+    Hold("item_bulb_fertilizer", 5);
     Settle();
     Press(Part("FertilizeButton"));
     EXPECT_THAT(Sent(), ElementsAre(StartsWith("grow_speedup")));
@@ -324,6 +365,16 @@ TEST_F(BuildingWindowsTest, TheQuickBuyPaysOnceInThePricesOwnCurrencyAndClosesOn
     EXPECT_THAT(TextsOf(Top()), ElementsAre("Not enough goods", "9/2", "Cancel"));
 }
 
+TEST_F(BuildingWindowsTest, TheQuickBuyCannotBeCancelledInItsFirstTwoSeconds) {
+    ui.ShowQuickBuyItemPopup("item_wheat", 9, {}, nullptr);
+    Settle();
+    Press(Part("CancelButton"));
+    ASSERT_TRUE(TopWindow<QuickBuyItemPopup>());
+    Step(120);
+    Press(Part("CancelButton"));
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+}
+
 TEST(QuickBuyPlacementTest, StandsBesideItsTargetAndOnTheScreen) {
     struct Case {
         Vec2 target, centre;
@@ -369,11 +420,7 @@ protected:
 };
 
 TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
-    for (const LibraryItemPtr& item : Library::instance().items()) {
-        if (item->recyclePrice != 0 && !item->tags.empty()) {
-            Hold(item->id, 120);
-        }
-    }
+    HoldEveryGood();
     Hold("item_corn", 0);
     ui.ShowProductionWindow(Find("wheat_mill_l1"));
     ExpectTidyAtAnySize("production");

@@ -135,6 +135,20 @@ TEST_F(InventoryWindowTest, OnlyACompleteCollectionIsExchanged) {
     EXPECT_TRUE(TopWindow<InventoryWindow>()) << "the warning comes only once";
 }
 
+TEST_F(InventoryWindowTest, EachCollectionComesIntoViewFromEitherSide) {
+    LibraryItemList visits = Library::instance().collections();
+    visits.insert(visits.end(), Library::instance().collections().rbegin(),
+                  Library::instance().collections().rend());
+    OpenCollections({});
+    for (const LibraryItemPtr& collection : visits) {
+        TopWindow<InventoryWindow>()->ShowHelpArrow(nullptr, collection->id, {});
+        Step();
+        engine::Node& card = Part(collection->id);
+        const engine::Rect view = card.GetAbove<engine::ScrollView>()->widget().ScreenRect();
+        EXPECT_TRUE(view.Contains(engine::Widget::Of(card).ScreenRect().center())) << collection->id;
+    }
+}
+
 TEST_F(InventoryWindowTest, TheStorageWarningSuitsTheItemAndTheWarehouse) {
     ui.ShowInsufficientStorageWindow(Item("bench"));
     EXPECT_TRUE(Shows(VantrelTexts::TXT_NO_WAREHOUSE2_BUILDING));

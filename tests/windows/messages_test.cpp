@@ -104,26 +104,40 @@ TEST_F(MessagesTest, AnAnnouncementsAddressCannotLeadToAFile) {
     log.TakeErrors("secret");
 }
 
-TEST_F(MessagesTest, AllFitASmallScreenInLongLanguages) {
-    engine::Screen::Get().Resize(800, 500);
-    for (const std::string language : {"en", "de", "ru"}) {
-        UseLanguage(language);
-        const std::string text = LocalTexts::WelcomeText() + " " + LocalTexts::ForcedUpdateText();
+class MessagesLookTest : public testing::WithParamInterface<const char*>, public MessagesTest {};
+
+TEST_P(MessagesLookTest, EveryWindowIsTidy) {
+    UseLanguage(GetParam());
+    const std::string text = LocalTexts::WelcomeText() + " " + LocalTexts::ForcedUpdateText();
+    for (const auto& size : {std::pair(800, 500), std::pair(1920, 1080)}) {
+        engine::Screen::Get().Resize(size.first, size.second);
+        const auto expectTidy = [&](std::string_view name) {
+            Settle();
+            ExpectTidy(Top(), fmt::format("{}_{}_{}", name, GetParam(), size.first));
+            windows.CloseWindow();
+            Settle();
+        };
         ui.ShowMessageWindow(LocalTexts::ForcedUpdateTitle(), text, "mayor", false, {},
                              {{"item_coin", 250}, {"item_wheat", 4}});
+        expectTidy("message");
         ui.ShowMessageWindow("", LocalTexts::ConnectionLost(), "agronomist", false);
+        expectTidy("message_short");
         ui.ShowAnnouncementWindow("buildings/bakery_l3.png", text, LocalTexts::Welcome());
+        expectTidy("announcement");
         ui.OpenExitWindow();
+        expectTidy("exit");
         ui.ShowDestroyConfirmWindow(Bakery(0));
+        expectTidy("destroy");
+        ui.ShowMoveToWarehouseConfirmWindow(Bakery(12));
+        expectTidy("store");
         ui.ShowDownloadConfirmationWindow(1 << 24, {}, {});
-        for (int i = 0; windows.IsAnyWindowOpened(); ++i) {
-            Settle();
-            ExpectTidy(Top(), fmt::format("message_{}_{}", language, i));
-            windows.CloseWindow();
-        }
-        Settle();
+        expectTidy("download");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MessagesLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace
 } // namespace brumvale

@@ -7,7 +7,6 @@
 #include "engine/animation/animator.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
-#include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "shop/window/shop_listing.h"
@@ -16,6 +15,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 #include "windows/level_up/level_up_handler.h"
 
 namespace brumvale {
@@ -251,10 +251,9 @@ void ShopWindow::PointAtButtonFor(const LibraryItemPtr& item) {
         return;
     }
     MissionRequirement* requirement = NavMissionRequirement.get();
-    const bool obligatory = requirement && requirement->mission && requirement->mission->tutorial;
-    UserInterface::Instance().GetTutorialArrow().ShowOnGui(
-        requirement, &button, usable ? TargetTypeEnum::ShopUseButton : TargetTypeEnum::ShopBuyButton,
-        obligatory, RotationEnum::Top, std::weak_ptr(item));
+    HelpArrow().ShowOnGui(requirement, &button,
+                          usable ? TargetTypeEnum::ShopUseButton : TargetTypeEnum::ShopBuyButton,
+                          IsTutorialStep(requirement), RotationEnum::Top, std::weak_ptr(item));
 }
 
 ShopWindowTab* ShopWindow::SelectedTab() const {
@@ -378,12 +377,12 @@ void ShopWindow::beforeWindowShown() {
 }
 
 void ShopWindow::afterWindowShown() {
-    UserInterface::Instance().GetTutorialArrow().UpdateSuspended();
+    HelpArrow().UpdateSuspended();
 }
 
 void ShopWindow::afterWindowHidden() {
     requiredGarageType = GarageType::NOT_GARAGE;
-    UserInterface::Instance().GetTutorialArrow().UpdateSuspended();
+    HelpArrow().UpdateSuspended();
 }
 
 } // namespace brumvale

@@ -8,7 +8,6 @@
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/common/npc_message.h"
 #include "gameplay/controller/game_controller.h"
-#include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
@@ -18,15 +17,12 @@
 #include "ui/facade/user_interface.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 namespace {
 
 using Globals = VantrelGlobals;
-
-TutorialArrow& Arrow() {
-    return UserInterface::Instance().GetTutorialArrow();
-}
 
 bool Blocked() {
     return tutorial::TutorialManager::Instance().BlockedByTutorialArrow();
@@ -49,7 +45,7 @@ bool IsClickTargetCorrect(TargetTypeEnum button) {
         return true;
     }
     UserInterface::Instance().ShowVignetteOnArrowObject();
-    return Arrow().TargetType() == button;
+    return HelpArrow().TargetType() == button;
 }
 
 /// Answers the press of a button with a sound, and returns whether it may go ahead.
@@ -59,7 +55,7 @@ bool AcceptPress(TargetTypeEnum button) {
         return false;
     }
     AudioManager::PlayClick();
-    Arrow().Kill();
+    HelpArrow().Kill();
     return true;
 }
 
@@ -81,21 +77,21 @@ bool SuitsGarage(const LibraryItem& item, int garageType) {
 } // namespace
 
 void ShopWindow::TabOnClick(WindowTab& tab) {
-    if (AllowsChoice(Arrow().TargetType() == TargetTypeEnum::ShopTab &&
-                     Arrow().TargetNode() == &tab.node())) {
-        Arrow().Kill();
+    if (AllowsChoice(HelpArrow().TargetType() == TargetTypeEnum::ShopTab &&
+                     HelpArrow().TargetNode() == &tab.node())) {
+        HelpArrow().Kill();
         SetSelectedTab(tab.node().Get<ShopWindowTab>());
     }
 }
 
 void ShopWindow::ShopItemOnClick(ShopWindowItem& card) {
     const LibraryItemPtr item = card.GetLibraryItem();
-    if (!AllowsChoice(Arrow().TargetType() == TargetTypeEnum::ShopItem &&
-                      Arrow().ContextAs<LibraryItem>() == item)) {
+    if (!AllowsChoice(HelpArrow().TargetType() == TargetTypeEnum::ShopItem &&
+                      HelpArrow().ContextAs<LibraryItem>() == item)) {
         return;
     }
-    if (!Arrow().Suspended()) {
-        Arrow().Kill();
+    if (!HelpArrow().Suspended()) {
+        HelpArrow().Kill();
     }
     AudioManager::PlayClick();
     SetSelectedLibraryItem(item);
@@ -105,7 +101,7 @@ void ShopWindow::ShopItemOnClick(ShopWindowItem& card) {
 void ShopWindow::OnBuyClick() {
     // The buy command may send the shop to another item.
     const LibraryItemPtr item = _selectedLibraryItem;
-    const engine::Handle<MissionRequirement> requirement = Arrow().Requirement();
+    const engine::Handle<MissionRequirement> requirement = HelpArrow().Requirement();
     if (!item || !TargetChecker::Instance().Check(TargetTypeEnum::ShopBuyButton)) {
         return;
     }
@@ -124,8 +120,9 @@ void ShopWindow::OnBuyClick() {
 
     if (bought && requirement && WindowsManager::Instance().IsWindowOnTop(*this) &&
         !requirement->isFulfilled()) {
-        Arrow().ShowOnGui(requirement.get(), node().Find("Content/CloseButton"), TargetTypeEnum::CloseButton,
-                          requirement->mission && requirement->mission->tutorial, RotationEnum::Left);
+        HelpArrow().ShowOnGui(requirement.get(), node().Find("Content/CloseButton"),
+                              TargetTypeEnum::CloseButton, IsTutorialStep(requirement.get()),
+                              RotationEnum::Left);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/kit/element.h"
 #include "ui/tutorial/tutorial_arrow.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 
@@ -16,8 +17,8 @@ void MountRow(engine::Node& row, kit::Element content) {
 
 void PointAtBuildingButton(MissionRequirement* requirement, engine::Node& button, TargetTypeEnum target,
                            bool obligatory, const GameFieldObjectPtr& building) {
-    UserInterface::Instance().GetTutorialArrow().ShowOnGui(requirement, &button, target, obligatory,
-                                                           RotationEnum::Left, std::weak_ptr(building));
+    HelpArrow().ShowOnGui(requirement, &button, target, obligatory, RotationEnum::Left,
+                          std::weak_ptr(building));
 }
 
 bool AcceptTapOutside() {

@@ -9,11 +9,12 @@
 #include "foundation/sound/audio_manager.h"
 #include "foundation/util/string_utils.h"
 #include "gameplay/controller/game_controller.h"
-#include "ui/facade/user_interface.h"
+#include "ui/facade/templates_list.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/building_windows.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 namespace {
@@ -39,7 +40,7 @@ LibraryItemPtr FindElement(const std::optional<std::string>& id) {
 } // namespace
 
 void KillArrowOnInventoryItem() {
-    TutorialArrow& arrow = UserInterface::Instance().GetTutorialArrow();
+    TutorialArrow& arrow = HelpArrow();
     if (arrow.Visible() && (arrow.TargetType() == TargetTypeEnum::INVENTORY_ITEM ||
                             arrow.TargetType() == TargetTypeEnum::COLLECTION_ITEM)) {
         arrow.Kill();

@@ -9,11 +9,10 @@
 #include "foundation/util/utils.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
-#include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
-#include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
+#include "windows/common/help_arrow.h"
 #include "windows/inventory/warehouse.h"
 
 namespace brumvale {
@@ -203,9 +202,8 @@ void InventoryPopup::Raise(engine::Signal<InventoryItem&>& event) {
 void InventoryPopup::OnShowAnimationFinish() {
     if (_helpArrow) {
         MissionRequirement* requirement = _helpMissionRequirement.get();
-        const bool obligatory = requirement && requirement->mission && requirement->mission->tutorial;
-        UserInterface::Instance().GetTutorialArrow().ShowOnGui(
-            requirement, &node(), TargetTypeEnum::INVENTORY_ITEM, obligatory, RotationEnum::Top);
+        HelpArrow().ShowOnGui(requirement, &node(), TargetTypeEnum::INVENTORY_ITEM,
+                              IsTutorialStep(requirement), RotationEnum::Top);
     }
 }
 

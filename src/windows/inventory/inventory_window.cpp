@@ -21,6 +21,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 #include "windows/inventory/collection_widget.h"
 #include "windows/inventory/inventory_popup.h"
 #include "windows/inventory/inventory_window_pane.h"
@@ -32,10 +33,6 @@ namespace {
 /// The popup's middle stands its width divided by this beside the row's.
 constexpr float kPopupShiftDivisor = 1.7f;
 constexpr float kDustScale = 0.5f;
-
-TutorialArrow& Arrow() {
-    return UserInterface::Instance().GetTutorialArrow();
-}
 
 tutorial::TutorialManager& Tutorial() {
     return tutorial::TutorialManager::Instance();
@@ -166,7 +163,7 @@ void InventoryWindow::Refresh() {
 }
 
 void InventoryWindow::HandlerTabClick(WindowTab& tab) {
-    if (!Arrow().Suspended()) {
+    if (!HelpArrow().Suspended()) {
         if (Tutorial().BlockedByTutorialArrow()) {
             return;
         }
@@ -210,10 +207,10 @@ void InventoryWindow::ShowHelpArrow(MissionRequirement* requirement, const std::
     }
     engine::ScrollView& list = _currentPane->ListScrollRect();
     const engine::Vec2 top = TutorialArrow::GetPosition(engine::Widget::Of(*row), RotationEnum::Top);
-    Arrow().ShowOnScrollRect(requirement, list,
-                             engine::Widget::Of(list.content()).ToLocal(top) - engine::Vec2(0, 1),
-                             TargetTypeEnum::INVENTORY_ITEM, requirement && requirement->obligatory(),
-                             RotationEnum::Top, std::weak_ptr(item));
+    HelpArrow().ShowOnScrollRect(requirement, list,
+                                 engine::Widget::Of(list.content()).ToLocal(top) - engine::Vec2(0, 1),
+                                 TargetTypeEnum::INVENTORY_ITEM, requirement && requirement->obligatory(),
+                                 RotationEnum::Top, std::weak_ptr(item));
 }
 
 void InventoryWindow::InventoryItemClick(InventoryWindowItem& row) {
@@ -228,9 +225,9 @@ void InventoryWindow::InventoryItemClick(InventoryWindowItem& row) {
 engine::Task InventoryWindow::ShowPopup(engine::Handle<InventoryWindowItem> row) {
     co_await engine::EndOfFrame();
     if (InventoryItem* entry = row ? row->GetInventoryItem() : nullptr) {
-        const bool help = Arrow().Suspended();
+        const bool help = HelpArrow().Suspended();
         _popupContainer->node().SetActive(true);
-        _popup->Show(*entry, help, help ? Arrow().Requirement() : nullptr);
+        _popup->Show(*entry, help, help ? HelpArrow().Requirement() : nullptr);
         PlacePopup(row->node());
     }
 }
@@ -315,7 +312,7 @@ void InventoryWindow::ShowHelpOnUpgradeButton(MissionRequirement* requirement, b
 }
 
 bool InventoryWindow::CanClose() const {
-    return !Tutorial().BlockedByTutorialArrow() || Arrow().Suspended();
+    return !Tutorial().BlockedByTutorialArrow() || HelpArrow().Suspended();
 }
 
 void InventoryWindow::beforeWindowShown() {

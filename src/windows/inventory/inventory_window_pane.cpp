@@ -4,10 +4,10 @@
 #include "content/player/inventory_item.h"
 #include "content/texts/local_texts.h"
 #include "engine/widgets/layout.h"
-#include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/widgets/custom_layout_group.h"
+#include "windows/common/help_arrow.h"
 #include "windows/inventory/collection_widget.h"
 
 #include <cmath>
@@ -83,7 +83,7 @@ void InventoryWindowPane::OnScrollChanged() {
     if (first == _minIndexPrev) {
         return;
     }
-    TutorialArrow& arrow = UserInterface::Instance().GetTutorialArrow();
+    TutorialArrow& arrow = HelpArrow();
     if (arrow.Visible() && arrow.TargetType() == TargetTypeEnum::INVENTORY_ITEM) {
         arrow.Kill();
     }

@@ -7,7 +7,6 @@
 #include "foundation/sound/audio_manager.h"
 #include "foundation/util/string_utils.h"
 #include "gameplay/controller/game_controller.h"
-#include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
@@ -17,6 +16,7 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/widgets/buttons.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 namespace {
@@ -101,7 +101,7 @@ void DestroyConfirmWindow::afterWindowShown() {
     if (_mode != ModeEnum::Destroy || !VantrelGUI::instance().blockedByTutorialArrow()) {
         return;
     }
-    TutorialArrow& arrow = UserInterface::Instance().GetTutorialArrow();
+    TutorialArrow& arrow = HelpArrow();
     if (arrow.TargetType() == TargetTypeEnum::BuildDestroyButton) {
         _pendingRequirement = arrow.Requirement();
         arrow.ShowOnGui(arrow.Requirement(), &_okButton->node(), TargetTypeEnum::ActionConfirmButton,
@@ -116,9 +116,9 @@ void DestroyConfirmWindow::PointAtBuildExit() {
         return;
     }
     const engine::Node* panel = ui.HudLayer().FindByName("BuildingModeSelect");
-    const bool obligatory = requirement->mission && requirement->mission->tutorial;
     ui.GetTutorialArrow().ShowOnGui(requirement, panel ? panel->Find("Confirm") : nullptr,
-                                    TargetTypeEnum::BuildExitButton, obligatory, RotationEnum::Top);
+                                    TargetTypeEnum::BuildExitButton, IsTutorialStep(requirement),
+                                    RotationEnum::Top);
 }
 
 } // namespace brumvale

@@ -11,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 
 #include <algorithm>
 
@@ -20,10 +21,6 @@ namespace {
 std::vector<RecipeVOPtr> EnabledRecipes(const LibraryItemPtr& level) {
     return level && level->buildingData ? ProductionWindow::FilterRecipes(level->buildingData->recipes)
                                         : std::vector<RecipeVOPtr>{};
-}
-
-TutorialArrow& Arrow() {
-    return UserInterface::Instance().GetTutorialArrow();
 }
 
 } // namespace
@@ -125,15 +122,15 @@ void ProductionWindow::ShowHelpArrowOnSlotWithItemId(std::string_view itemId, Mi
 }
 
 void ProductionWindow::afterWindowShown() {
-    Arrow().UpdateSuspended();
+    HelpArrow().UpdateSuspended();
 }
 
 void ProductionWindow::beforeWindowHidden() {
-    Arrow().Kill();
+    HelpArrow().Kill();
 }
 
 void ProductionWindow::afterWindowHidden() {
-    Arrow().UpdateSuspended();
+    HelpArrow().UpdateSuspended();
 }
 
 } // namespace brumvale

@@ -10,10 +10,10 @@
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "shop/window/shop_window_info_icon.h"
-#include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/building_windows.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 namespace {
@@ -123,7 +123,7 @@ void ProductionWindowItem::ShowHelpArrow(MissionRequirement* requirement, bool o
                                          engine::ScrollView& scrollRect) {
     const engine::Vec2 beside =
         TutorialArrow::GetPosition(engine::Widget::Of(_produceButton->node()), RotationEnum::Right);
-    UserInterface::Instance().GetTutorialArrow().ShowOnScrollRect(
+    HelpArrow().ShowOnScrollRect(
         requirement, scrollRect, engine::Widget::Of(scrollRect.content()).ToLocal(beside),
         TargetTypeEnum::BLDNG_PROD_WIN_SLOT_BTN, obligatory, RotationEnum::Right, std::weak_ptr(_recipe));
 }

@@ -18,6 +18,7 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/building_windows.h"
+#include "windows/common/help_arrow.h"
 
 namespace brumvale {
 namespace {
@@ -186,7 +187,7 @@ void BuildingSpeedupWindow::afterWindowShown() {
     }
     const auto& button =
         _speedupBuildingButton->node().activeSelf() ? _speedupBuildingButton : _speedupGrowinfPlantButton;
-    TutorialArrow& arrow = UserInterface::Instance().GetTutorialArrow();
+    TutorialArrow& arrow = HelpArrow();
     arrow.ShowOnGui(arrow.Requirement(), &button->node(), TargetTypeEnum::ActionConfirmButton,
                     arrow.Obligatory(), RotationEnum::Left);
 }

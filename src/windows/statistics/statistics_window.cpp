@@ -14,6 +14,7 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+#include "windows/common/help_arrow.h"
 
 #include <fmt/format.h>
 
@@ -128,7 +129,7 @@ void StatisticsWindow::ShowHelpOnUpgradeButton(MissionRequirement* requirement, 
 }
 
 void StatisticsWindow::afterWindowShown() {
-    UserInterface::Instance().GetTutorialArrow().UpdateSuspended();
+    HelpArrow().UpdateSuspended();
 }
 
 void StatisticsWindow::beforeWindowHidden() {
