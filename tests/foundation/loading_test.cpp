@@ -12,6 +12,8 @@
 #include "support/http_server.h"
 #include "support/test_package.h"
 
+#include <gmock/gmock.h>
+
 #include <future>
 
 namespace brumvale {
@@ -52,11 +54,17 @@ TEST_F(LoadingTest, ARequestCallsExactlyOneCallbackAndLeavesNoNode) {
     server.Handle("/echo", [](const auto& request) {
         return TestHttpServer::Reply{.body = request.fields.at("data")};
     });
+    // A reply that never comes must not hold up every later save.
+    std::vector<float> limits;
+    engine::Scene::Get<engine::Http>().Sending.Add(
+        [&](const engine::HttpRequest& request) { limits.push_back(request.timeoutSeconds); });
     WebRequestor::Post(server.Url("/echo"), {{"data", "a&b=я"}}, Note("ok:"), Note("failed"));
     WebRequestor::Get(server.Url("/absent"), Note("ok"), Note(" failed"));
     EXPECT_EQ(story, "");
     Run(2);
     EXPECT_EQ(story, "ok:a&b=я failed");
+    EXPECT_THAT(limits, testing::Each(testing::Gt(0.0f)));
+    EXPECT_EQ(limits.size(), 2u);
     EXPECT_EQ(log.TakeErrors("Error loading url " + server.Url("/absent")), 1);
     EXPECT_EQ(scene.root().Find("WebRequestor"), nullptr);
 }
@@ -189,14 +197,15 @@ TEST_F(LoadingTest, AWebAvatarThatCannotBeHadIsTheDefaultPicture) {
     const AvatarLoader::Callback note = [this](Bitmap& bitmap) {
         story += fmt::format("{} ", bitmap.width());
     };
-    for (const std::string& url :
-         {server.Url("/vt/web.png"), server.Url("/absent"), "file://" + pictureFile + "#http"}) {
+    server.Serve("/vt/broken.png", {.body = "not a picture"});
+    for (const std::string& url : {server.Url("/vt/web.png"), server.Url("/absent"),
+                                   server.Url("/vt/broken.png"), "file://" + pictureFile + "#http"}) {
         const auto avatar = std::make_shared<AvatarLoader>(url, note, false, 50, 50);
         avatar->load();
         std::make_shared<AvatarLoader>(url, note, false, 50, 50).reset();
         Run(1);
     }
-    EXPECT_EQ(story, "30 8 8 ");
+    EXPECT_EQ(story, "30 8 8 8 ");
     EXPECT_EQ(scene.root().Find("Loader web"), nullptr);
 }
 
