@@ -78,9 +78,15 @@ TEST_F(DamagedFilesTest, Catalogue) {
         Library library;
         library.Load(xml);
         for (const LibraryItemPtr& item : library.items()) {
+            item->counter = 1;
+        }
+        for (const LibraryItemPtr& item : library.items()) {
             const LibraryItemPtr first = library.getMostParentObject(item->id);
             EXPECT_EQ(library.getItemById(first->parent_id), nullptr) << xml;
             EXPECT_EQ(library.GetMostChildObject(item)->child_id, std::nullopt) << xml;
+            // A chain that went round would count some level twice.
+            const size_t levels = 1 + item->counterParents() + item->counterChilds();
+            EXPECT_LE(levels, library.items().size()) << xml;
         }
     });
 }

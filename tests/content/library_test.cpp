@@ -87,6 +87,21 @@ TEST_F(LibraryTest, ParentsInACircleAreUnlinkedAndTheirChildrenKept) {
     EXPECT_EQ(library.getItemById("a")->child_id, "tail");
     EXPECT_EQ(library.getItemById("b")->child_id, std::nullopt);
     EXPECT_EQ(library.getItemById("self")->parent_id, std::nullopt);
+
+    // The walks along the chain, which went round for ever, now end and count each level once.
+    const auto tail = library.getItemById("tail");
+    const auto a = library.getItemById("a");
+    const auto b = library.getItemById("b");
+    a->setLimit(4);
+    a->counter = 1;
+    b->counter = 10;
+    tail->counter = 100;
+    EXPECT_EQ(tail->limit(), 4);
+    EXPECT_EQ(tail->counterParents(), 1);
+    EXPECT_EQ(a->counterChilds(), 100);
+    EXPECT_EQ(b->counterParents() + b->counterChilds(), 0);
+    EXPECT_EQ(Ids(a->ThisAndLaterLevels()), "a tail");
+    EXPECT_EQ(library.GetMostChildObject(library.getItemById("self"))->id, "self");
 }
 
 TEST_F(LibraryTest, SortsItemsIntoLists) {
