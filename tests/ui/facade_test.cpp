@@ -57,6 +57,19 @@ TEST_F(FacadeTest, AMissionCountsItsMessagesUntilTheyAreClosed) {
     EXPECT_EQ(mission->messagesQueueLength, 0);
 }
 
+TEST_F(FacadeTest, TheConsentWindowAnswersWhoeverAskedLast) {
+    // After a reload the game asks again, and the session that asked first is gone.
+    std::vector<std::string> agreed;
+    for (const char* session : {"first", "second"}) {
+        ui.ShowGDPRWindow([&agreed, session] { agreed.emplace_back(session); });
+        Settle();
+        Tap(Part("AgreeButton"));
+        Settle();
+    }
+    EXPECT_THAT(agreed, testing::ElementsAre("first", "second"));
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+}
+
 TEST_F(FacadeTest, ACriticalErrorIsLoggedWithItsText) {
     VantrelGUI::instance().openErrorMessageWindow("out of hay", "", true);
     EXPECT_EQ(log.TakeErrors("error critical out of hay"), 1);

@@ -97,7 +97,7 @@ void HomeHud::BuildUseMode() {
     row.Named("UseMode")
         .Gap(kButtonGap)
         .AlignItems(Align::End)
-        .Pad({kHudMargin, 0, kHudMargin, kHudMargin / 2 + kHudCaptionDrop});
+        .Pad({kHudMargin, 0, kHudMargin, kHudMargin + kHudCaptionDrop});
     row.Pin(anchor::kBottom).Under(node()).With<SlidingPanel>(engine::Vec2(0, -150)).Into(_useMode);
     row.widget().SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
 
