@@ -45,18 +45,74 @@ void GameFieldMask::SetObject(const GameFieldObjectPtr& obj, bool value) {
 }
 
 void GameFieldMask::SetObjectAt(int x, int y, GameFieldLayer layer, const GameFieldObjectPtr& obj) {
-    Layer& cells = _mask[static_cast<int>(layer)];
+    Layer& blocks = _mask[static_cast<int>(layer)];
+    const Cell cell{x, y};
+    const int slot = Slot(cell);
     if (obj) {
-        cells[{x, y}] = obj;
-    } else {
-        cells.erase({x, y});
+        Block& block = blocks[BlockCorner(cell)];
+        block.objects[slot] = obj;
+        block.covered.set(slot);
+        block.dirt.set(slot, obj->libraryItem()->id == FieldItems::kDirt);
+        return;
+    }
+    const auto found = blocks.find(BlockCorner(cell));
+    if (found == blocks.end()) {
+        return;
+    }
+    Block& block = found->second;
+    block.objects[slot].reset();
+    block.covered.reset(slot);
+    block.dirt.reset(slot);
+    if (block.covered.none()) {
+        blocks.erase(found);
     }
 }
 
 void GameFieldMask::Clear() {
-    for (Layer& cells : _mask) {
-        cells.clear();
+    for (Layer& blocks : _mask) {
+        blocks.clear();
     }
+}
+
+std::size_t GameFieldMask::BlockHash::operator()(Cell corner) const noexcept {
+    // The finishing steps of a well-known 64-bit mix: every bit of the corner reaches every bit of the hash.
+    std::uint64_t key =
+        std::uint64_t{static_cast<std::uint32_t>(corner.y)} << 32 | static_cast<std::uint32_t>(corner.x);
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    key *= 0xc4ceb9fe1a85ec53ULL;
+    key ^= key >> 33;
+    return key;
+}
+
+Cell GameFieldMask::BlockCorner(Cell cell) {
+    constexpr int kCorner = ~(Block::kSide - 1);
+    return {cell.x & kCorner, cell.y & kCorner};
+}
+
+int GameFieldMask::Slot(Cell cell) {
+    constexpr int kWithin = Block::kSide - 1;
+    return (cell.y & kWithin) * Block::kSide + (cell.x & kWithin);
+}
+
+const GameFieldMask::Block* GameFieldMask::FindBlock(GameFieldLayer layer, Cell cell) const {
+    const Layer& blocks = _mask[static_cast<int>(layer)];
+    const auto found = blocks.find(BlockCorner(cell));
+    return found == blocks.end() ? nullptr : &found->second;
+}
+
+template <class Test>
+bool GameFieldMask::AllCells(int x, int y, int w, int h, GameFieldLayer layer, Test test) const {
+    Cell corner = BlockCorner({x, y});
+    const Block* block = FindBlock(layer, corner);
+    return CellRect{{x, y}, {w, h}}.All([&](Cell cell) {
+        if (BlockCorner(cell) != corner) {
+            corner = BlockCorner(cell);
+            block = FindBlock(layer, corner);
+        }
+        return test(block, Slot(cell));
+    });
 }
 
 GameFieldObjectPtr GameFieldMask::GetObjectAt(int x, int y, GameFieldLayer layer) const {
@@ -64,9 +120,8 @@ GameFieldObjectPtr GameFieldMask::GetObjectAt(int x, int y, GameFieldLayer layer
 }
 
 GameFieldObjectPtr GameFieldMask::GetObjectAt(Cell cell, GameFieldLayer layer) const {
-    const Layer& cells = _mask[static_cast<int>(layer)];
-    const auto found = cells.find(cell);
-    return found == cells.end() ? nullptr : found->second.lock();
+    const Block* block = FindBlock(layer, cell);
+    return block ? block->objects[Slot(cell)].lock() : nullptr;
 }
 
 GameFieldObjectPtr GameFieldMask::GetSingleObjectAt(int x, int y, int w, int h, GameFieldLayer layer) const {
@@ -74,19 +129,21 @@ GameFieldObjectPtr GameFieldMask::GetSingleObjectAt(int x, int y, int w, int h, 
         return nullptr;
     }
     const GameFieldObjectPtr first = GetObjectAt(x, y, layer);
-    const auto holdsFirst = [&](Cell cell) { return GetObjectAt(cell, layer) == first; };
-    return CellRect{{x, y}, {w, h}}.All(holdsFirst) ? first : nullptr;
+    const auto holdsFirst = [&](const Block* block, int slot) {
+        return block && block->objects[slot].lock() == first;
+    };
+    return first && AllCells(x, y, w, h, layer, holdsFirst) ? first : nullptr;
 }
 
 bool GameFieldMask::IsEmpty(int x, int y, int w, int h, GameFieldLayer layer, bool ignoreDirt) const {
-    return CellRect{{x, y}, {w, h}}.All([&](Cell cell) {
-        const GameFieldObjectPtr found = GetObjectAt(cell, layer);
-        return !found || (ignoreDirt && found->libraryItem()->id == FieldItems::kDirt);
+    return AllCells(x, y, w, h, layer, [&](const Block* block, int slot) {
+        return !block || !block->covered[slot] || (ignoreDirt && block->dirt[slot]);
     });
 }
 
 bool GameFieldMask::IsNotEmpty(int x, int y, int w, int h, GameFieldLayer layer) const {
-    return CellRect{{x, y}, {w, h}}.All([&](Cell cell) { return GetObjectAt(cell, layer) != nullptr; });
+    return AllCells(x, y, w, h, layer,
+                    [](const Block* block, int slot) { return block && block->covered[slot]; });
 }
 
 bool GameFieldMask::IsEmptyAboveLayer(int x, int y, int w, int h, GameFieldLayer layer,

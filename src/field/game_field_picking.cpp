@@ -29,7 +29,7 @@ DisplayObject* getSignificantObjectOrParent(DisplayObject* node) {
 }
 
 /// An object gives way to whatever follows it; a bubble stands for what it hangs over.
-DisplayObject* getMostUsefulObject(const std::vector<DisplayObject*>& candidates) {
+DisplayObject* getMostUsefulObjectHideOthers(const std::vector<DisplayObject*>& candidates) {
     if (candidates.empty()) {
         return nullptr;
     }
@@ -47,7 +47,7 @@ void GameField::checkObjectsUnderCursor(const std::vector<DisplayObjectPtr>& hit
             candidates.push_back(candidate);
         }
     }
-    DisplayObject* useful = getMostUsefulObject(candidates);
+    DisplayObject* useful = getMostUsefulObjectHideOthers(candidates);
     const DisplayObjectPtr choice = useful ? useful->shared_from_this() : nullptr;
 
     const auto obj = std::dynamic_pointer_cast<GameFieldObject>(choice);

@@ -243,7 +243,7 @@ TEST_F(LaunchTest, FriendsAreAskedAboutInBatchesAndTheirVisitsAreShown) {
         "load_friends_data": {"data": [{"uid": "stranger"}, {"uid": "f7", "level": 9, "can_gift": true, "can_ask": 1,
             "can_take_bonus": false, "sleeping": 1, "can_response": true, "actions": "2"}]},
         "load_friends_data2": {"data": [{"uid": "f0", "can_take_bonus": true}]},
-        "load": {"objects": {"5": "house_1|3|0|11|0", "90": "no_such_item|0|0"}, "pendingbonuses": [],
+        "load": {"objects": {"5": "house_1|3|0|11|0", "5090": "no_such_item|0|0"}, "pendingbonuses": [],
                  "friendsactions": {"5": "f7,100", "6": "f8,100"}}})");
     replies["init"] = init;
     AnswerWith(replies, "ok");
@@ -266,7 +266,7 @@ TEST_F(LaunchTest, FriendsAreAskedAboutInBatchesAndTheirVisitsAreShown) {
                 known.numOfFriendActionsToday == 0);
     EXPECT_TRUE(PlayerList::getInstance().getPlayerById("f0")->can_take_bonus);
     EXPECT_TRUE(GameController::Current().field().getObjectByObjectId(5)->visitedFriendData());
-    EXPECT_GE(GameFieldObject::MAX_OBJECT_ID(), 90u) << "the id of a skipped object stays taken";
+    EXPECT_GE(GameFieldObject::MAX_OBJECT_ID(), 5090u) << "the id of a skipped object stays taken";
 }
 
 TEST_F(LaunchTest, ARefusedSignInAndAFailedOnlineCheckLeadBackToTheLoginPanel) {

@@ -28,7 +28,11 @@ protected:
         for (int index = 0; index <= static_cast<int>(GameFieldLayer::Legal); ++index) {
             const auto layer = static_cast<GameFieldLayer>(index);
             area.ForEach([&](Cell cell) {
-                ASSERT_EQ(field->Mask().GetObjectAt(cell, layer), (covered[{layer, cell}]));
+                const GameFieldObjectPtr& expected = covered[{layer, cell}];
+                ASSERT_EQ(field->Mask().GetObjectAt(cell, layer), expected);
+                ASSERT_EQ(field->Mask().IsNotEmpty(cell.x, cell.y, 1, 1, layer), expected != nullptr);
+                ASSERT_EQ(field->Mask().IsEmpty(cell.x, cell.y, 1, 1, layer, true),
+                          !expected || expected->libraryItem()->id == "dirt");
             });
         }
         for (const LibraryItemPtr& item : Library::instance().items()) {

@@ -80,15 +80,17 @@ void FarmTimes::Measure(int count) {
     });
     loadEach = std::min(loadEach, load / count);
 
-    // As when it is dragged across the farm, row after row.
+    // As when it is dragged across the farm, row after row. The drag is timed the second time, so that on
+    // either farm it finds in the cache what a drag finds: the farm that it crosses, not what loading left.
     const auto house = std::make_shared<GameFieldObject>(Library::instance().getItemById("house"));
-    const double tests = SecondsOf([&] {
+    const auto drag = [&] {
         for (int i = 0; i < kPlacementsTested; ++i) {
             house->setCell({i % side, i / side % side});
             benchmark::DoNotOptimize(field->canPlaceObject(house, false));
         }
-    });
-    placement = std::min(placement, tests / kPlacementsTested);
+    };
+    drag();
+    placement = std::min(placement, SecondsOf(drag) / kPlacementsTested);
 }
 
 /// Loading should cost about the same for each object on any farm, and so should testing one placement: both
