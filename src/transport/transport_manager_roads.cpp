@@ -125,8 +125,10 @@ void TransportManager::checkBuildingsForConnectToMainRoad() {
 
 void TransportManager::CheckBuildingsBeside(const GameFieldObject& road) {
     const CellRect place = road.footprint();
-    const CellRect around{place.corner - Cell{1, 1}, place.size + Cell{2, 2}};
-    around.ForEach([&](Cell cell) {
+    const Cell first = place.corner;
+    const Cell last = place.last();
+    // A building reaches a road only across a side, so only the cells along the sides can hold one.
+    const auto check = [&](Cell cell) {
         // A building may lie on any layer; one that takes up no room is on Field.
         for (const GameFieldLayer layer :
              {GameFieldLayer::Default, GameFieldLayer::Surface, GameFieldLayer::TaggedSurface,
@@ -136,7 +138,15 @@ void TransportManager::CheckBuildingsBeside(const GameFieldObject& road) {
                 Field().checkBuildingForRoads(object);
             }
         }
-    });
+    };
+    for (int x = first.x; x <= last.x; ++x) {
+        check({x, first.y - 1});
+        check({x, last.y + 1});
+    }
+    for (int y = first.y; y <= last.y; ++y) {
+        check({first.x - 1, y});
+        check({last.x + 1, y});
+    }
 }
 
 std::vector<RoadSegmentVOPtr> TransportManager::roadSegments() const {
