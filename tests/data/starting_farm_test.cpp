@@ -42,7 +42,8 @@ protected:
     StartingFarm() {
         for (const std::string line : _farm.at("objects")) {
             const std::vector<std::string> fields = StringUtils::Split(line, '|');
-            const Placed object{&Item(fields.at(0)), {ParseInt(fields.at(1)), ParseInt(fields.at(2))}, fields, line};
+            const Placed object{
+                &Item(fields.at(0)), {ParseInt(fields.at(1)), ParseInt(fields.at(2))}, fields, line};
             if (object.item->fieldData->Layer == GameFieldLayer::Legal) {
                 std::ranges::copy(object.Cells(), std::inserter(_land, _land.end()));
             } else {
@@ -108,8 +109,9 @@ TEST_F(StartingFarm, EveryBuildingIsJoinedToTheMainRoad) {
     const std::set<Cell> roadside = Roadside();
     for (const Placed& object : _objects) {
         if (object.item->buildingData && !object.item->buildingData->withoutRoad) {
-            EXPECT_TRUE(std::ranges::any_of(object.Cells(), [&](Cell cell) { return roadside.contains(cell); }))
-                << object.line;
+            EXPECT_TRUE(std::ranges::any_of(object.Cells(), [&](Cell cell) {
+                return roadside.contains(cell);
+            })) << object.line;
         }
     }
 }

@@ -25,13 +25,15 @@ inline void ExpectNothingClippedOrCovered(const engine::Node& root) {
         auto* label = node.Get<engine::Label>();
         EXPECT_FALSE(label && label->Overflows()) << node.Path() << ": " << label->text();
         const bool scrolls = node.parent()->GetAbove<engine::ScrollView>();
-        if (!scrolls && (label || node.Get<engine::Button>() || node.Get<engine::ScrollView>() || node.name() == "Hint")) {
+        if (!scrolls && (label || node.Get<engine::Button>() || node.Get<engine::ScrollView>() ||
+                         node.name() == "Hint")) {
             parts.push_back(widget);
         }
     }
     for (engine::Widget* part : parts) {
         const engine::Rect rect = part->ScreenRect();
-        EXPECT_EQ(rect.Intersection(engine::Screen::Get().bounds()), rect) << part->node().Path() << " is cut off";
+        EXPECT_EQ(rect.Intersection(engine::Screen::Get().bounds()), rect)
+            << part->node().Path() << " is cut off";
         const engine::Rect core = engine::Insets(1.0f).Inside(rect);
         for (engine::Widget* other : parts) {
             const bool nested = other->node().IsInside(part->node()) || part->node().IsInside(other->node());

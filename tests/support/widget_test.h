@@ -12,7 +12,9 @@ namespace brumvale {
 inline auto IsRect(float x, float y, float width, float height) {
     constexpr float kTolerance = 0.02f;
     return testing::ResultOf(
-        [](const engine::Rect& rect) { return std::vector{rect.min.x, rect.min.y, rect.width(), rect.height()}; },
+        [](const engine::Rect& rect) {
+            return std::vector{rect.min.x, rect.min.y, rect.width(), rect.height()};
+        },
         testing::Pointwise(testing::FloatNear(kTolerance), std::vector{x, y, width, height}));
 }
 

@@ -46,7 +46,8 @@ void ShowSitePicture(GameFieldObject& object, std::string_view url) {
 } // namespace
 
 ConstructionController::ConstructionController(GameFieldObjectBuildingDataPtr buildingData)
-    : _buildingData(std::move(buildingData)), _sprite(std::make_shared<ConstructionSiteSprite>(_buildingData)),
+    : _buildingData(std::move(buildingData)),
+      _sprite(std::make_shared<ConstructionSiteSprite>(_buildingData)),
       _type(_buildingData->state() == BuildingState::UPGRADING ? ConstructionType::Upgrading
                                                                : ConstructionType::Building) {}
 
@@ -113,7 +114,8 @@ std::unique_ptr<ConstructionPhase> ConstructionController::InitializeUpgrading(f
         return std::make_unique<PhaseUpgrading>(*this, rising, Animation::PHASE_START);
     }
     if (elapsed < work - rising) {
-        return std::make_unique<PhaseUpgrading>(*this, TruncateToInt(work - rising), Animation::PHASE_CONSTRUCTION);
+        return std::make_unique<PhaseUpgrading>(*this, TruncateToInt(work - rising),
+                                                Animation::PHASE_CONSTRUCTION);
     }
     return std::make_unique<PhaseUpgrading>(*this, TruncateToInt(work + 1), Animation::PHASE_FINISH);
 }

@@ -10,7 +10,8 @@ ConstructionSiteAnimation::ConstructionSiteAnimation(std::shared_ptr<Scaffolding
     : _scaffolding(std::move(scaffolding)) {
     if (_scaffolding) {
         _totalScaffoldings = TEMP_SIZE_Z * _scaffolding->elementsPerRow();
-        _startScaffoldingsNum = StartingPieces(_scaffolding->isoSizeX(), _scaffolding->isoSizeY(), TEMP_SIZE_Z);
+        _startScaffoldingsNum =
+            StartingPieces(_scaffolding->isoSizeX(), _scaffolding->isoSizeY(), TEMP_SIZE_Z);
     }
 }
 

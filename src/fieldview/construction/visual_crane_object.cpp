@@ -35,9 +35,10 @@ constexpr float kLoweredRope = 100.0f;
 engine::AnimatorController Hoisting() {
     using namespace engine::anim;
     const auto hoist = [](const char* state, float from, float to) {
-        return State(state, Position({{0, {0, -from}}, {kHoistSeconds, {0, -to}, Ease::InOut}}, "Load"),
-                     ScaleXY({{0, {1, from / kRaisedRope}}, {kHoistSeconds, {1, to / kRaisedRope}, Ease::InOut}},
-                             "Rope"));
+        return State(
+            state, Position({{0, {0, -from}}, {kHoistSeconds, {0, -to}, Ease::InOut}}, "Load"),
+            ScaleXY({{0, {1, from / kRaisedRope}}, {kHoistSeconds, {1, to / kRaisedRope}, Ease::InOut}},
+                    "Rope"));
     };
     return {hoist("idle", kRaisedRope, kRaisedRope).Lasting(0), hoist("down", kRaisedRope, kLoweredRope),
             hoist("up", kLoweredRope, kRaisedRope)};
@@ -66,7 +67,8 @@ VisualCraneObject& VisualCraneObject::Build() {
     add(rig, "Cab", engine::Sprite::Find("effects/crane_cab"), top);
     Node& jib = rig.AddChild("Jib");
     for (int cell = 0; cell < kLongestJibCells; ++cell) {
-        add(jib, "Segment", engine::Sprite::Find("effects/crane_jib"), IsoMath::ToWorld(Cell{0, kTowerCell + cell}));
+        add(jib, "Segment", engine::Sprite::Find("effects/crane_jib"),
+            IsoMath::ToWorld(Cell{0, kTowerCell + cell}));
     }
     Node& carriage = rig.AddChild("Carriage");
     add(carriage, "Rope", engine::Sprite::Find("effects/crane_rope"), Vec2(0.0f));

@@ -73,7 +73,8 @@ void BuySectorCursor::setDirection(int direction) {
     const engine::Vec3 anchor = IsoMath::ToWorldInverted(look.anchor);
     _point = {anchor.x - IsoMath::ToWorldInverted(kHalfSector).x,
               double(anchor.y) - _bitmap->bitmapData()->height()};
-    _delta = IsoMath::ToPoint(IsoMath::ToWorldInverted(Direction::getCoordsByDirection(direction)) * kSwingCells);
+    _delta =
+        IsoMath::ToPoint(IsoMath::ToWorldInverted(Direction::getCoordsByDirection(direction)) * kSwingCells);
     _bitmap->setX(_point.x);
     _bitmap->setY(_point.y);
 }

@@ -104,8 +104,8 @@ void SquareCloudEffect::MoveCloud(CloudEffectParticle& cloud) {
     const float distance = engine::Length(_rect.center() - Vec2(puff.localPosition()));
     const float alpha = engine::InverseLerp(0, halfDiagonal, distance);
     cloud.SetAlpha(alpha);
-    cloud.SetScale(
-        SmoothStep(cloud.baseScale, kLastScaleShare * cloud.baseScale, float(cloud.lifetime) / float(cloud.ttl)));
+    cloud.SetScale(SmoothStep(cloud.baseScale, kLastScaleShare * cloud.baseScale,
+                              float(cloud.lifetime) / float(cloud.ttl)));
     if (alpha < kFaintestAlpha || cloud.lifetime > cloud.ttl) {
         _cache->ReturnToCache(cloud);
     }

@@ -146,7 +146,8 @@ void StatePopUp::AddPart(const DisplayObjectPtr& part, Vec2 position, double sca
 }
 
 void StatePopUp::AddAvatar() {
-    const PlayerPtr player = PlayerList::instance() ? PlayerList::instance()->getPlayerById(_playerUid) : nullptr;
+    const PlayerPtr player =
+        PlayerList::instance() ? PlayerList::instance()->getPlayerById(_playerUid) : nullptr;
     const std::string url = player ? player->avatarURL().value_or("") : "";
     if (url.empty()) {
         return;

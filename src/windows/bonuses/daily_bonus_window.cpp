@@ -47,8 +47,10 @@ void DailyBonusWindow::beforeWindowShown() {
 
 void DailyBonusWindow::OnTakeClick() {
     AudioManager::PlayClick();
-    const auto today = std::ranges::find_if(_items, [](const auto& card) { return card->RelativeDay() == 0; });
-    GameController::Current().takeDailyBonus(today == _items.end() ? Point() : LaunchPointOf((*today)->node()));
+    const auto today =
+        std::ranges::find_if(_items, [](const auto& card) { return card->RelativeDay() == 0; });
+    GameController::Current().takeDailyBonus(today == _items.end() ? Point()
+                                                                   : LaunchPointOf((*today)->node()));
     Close();
     TakeClick.Emit();
 }

@@ -28,8 +28,8 @@ const Wording kWordings[] = {
      Texts::TXT_PENDING_BONUS_DEFAULT_AFTERWORD},
     {Types::TYPE_SORRY, Texts::TXT_PENDING_BONUS_SORRY_TITLE, Texts::TXT_PENDING_BONUS_SORRY_DESCRIPTION,
      Texts::TXT_PENDING_BONUS_SORRY_AFTERWORD},
-    {Types::TYPE_VICTORY, Texts::TXT_PENDING_BONUS_VICTORY_TITLE, Texts::TXT_PENDING_BONUS_VICTORY_DESCRIPTION,
-     Texts::TXT_PENDING_BONUS_VICTORY_AFTERWORD},
+    {Types::TYPE_VICTORY, Texts::TXT_PENDING_BONUS_VICTORY_TITLE,
+     Texts::TXT_PENDING_BONUS_VICTORY_DESCRIPTION, Texts::TXT_PENDING_BONUS_VICTORY_AFTERWORD},
     {Types::TYPE_FRIENDINVITE, Texts::TXT_PENDING_BONUS_FRIENDINVITE_TITLE,
      Texts::TXT_PENDING_BONUS_FRIENDINVITE_DESCRIPTION, Texts::TXT_PENDING_BONUS_FRIENDINVITE_AFTERWORD},
     {Types::TYPE_FRIENDWAKE, Texts::TXT_PENDING_BONUS_FRIENDWAKE_TITLE,
@@ -50,7 +50,8 @@ void UserInterface::ShowPendingBonusWindow(const PendingBonusVO& bonus) {
 
 void PendingBonusWindow::Build() {
     using namespace kit;
-    const Element present = Shine(Icon("icons/gift", 112), 140).Add(Twinkles({240, 150}).Pin(anchor::kCenter));
+    const Element present =
+        Shine(Icon("icons/gift", 112), 140).Add(Twinkles({240, 150}).Pin(anchor::kCenter));
     const Element dialog =
         Dialog({}, Column(Row(present), Paragraph().Into(_message),
                           Card(PriceRow({}, 60).Gap(28).Into(_rewards)).Frame(skin::kCardGold),

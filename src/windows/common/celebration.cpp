@@ -48,7 +48,8 @@ kit::Element PopIn(kit::Element element, float delaySeconds) {
     constexpr float kSeconds = 0.35f;
     // Never quite nothing, so that points can still be mapped into the element.
     constexpr float kSpeck = 0.01f;
-    const engine::Curve size{{0, kSpeck}, {delaySeconds, kSpeck}, {delaySeconds + kSeconds, 1, Ease::OutBack}};
+    const engine::Curve size{
+        {0, kSpeck}, {delaySeconds, kSpeck}, {delaySeconds + kSeconds, 1, Ease::OutBack}};
     Animate(element.node(), {State("PopIn", Scale(size)).Initial()});
     return element;
 }

@@ -14,9 +14,10 @@ void PackCard::BuildCard(std::string_view unitItemId, kit::Element buttons) {
         .Frame(skin::kCard)
         .Pad({14, 14, 14, 16})
         .Width(kWidth)
-        .Add(Heading().Into(_titleText), Row(Disc(ItemIcon({}, 112).Into(_assetIcon), 148)),
-             Row(ItemIcon(unitItemId, 44), Text({}, skin::Outlined(34)).Into(_countText)).Gap(skin::kSmallGap),
-             Caption().Into(_inventoryCountText), buttons);
+        .Add(
+            Heading().Into(_titleText), Row(Disc(ItemIcon({}, 112).Into(_assetIcon), 148)),
+            Row(ItemIcon(unitItemId, 44), Text({}, skin::Outlined(34)).Into(_countText)).Gap(skin::kSmallGap),
+            Caption().Into(_inventoryCountText), buttons);
 }
 
 void PackCard::ShowAmount(int amount) {

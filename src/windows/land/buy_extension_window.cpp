@@ -41,9 +41,11 @@ void BuyExtensionWindow::Build() {
     const Element forCoins =
         PriceButton({}, Tone::Primary, {this, &BuyExtensionWindow::OnBuyForCoins}, "icons/gold_medium");
     const Element forMoney = PriceButton({}, Tone::Gold, {this, &BuyExtensionWindow::OnBuyForMoney});
-    Mount(Dialog({}, Column(land, Row(forCoins.Named("BuyForCoinsButton").MinSize(kButtonWidth).Into(_btnBuyForGold),
-                                      Text().Into(_or),
-                                      forMoney.Named("BuyForMoneyButton").MinSize(kButtonWidth).Into(_btnBuyForReal)))));
+    Mount(Dialog(
+        {},
+        Column(land, Row(forCoins.Named("BuyForCoinsButton").MinSize(kButtonWidth).Into(_btnBuyForGold),
+                         Text().Into(_or),
+                         forMoney.Named("BuyForMoneyButton").MinSize(kButtonWidth).Into(_btnBuyForReal)))));
 }
 
 void BuyExtensionWindow::Initialize(int extensionNumber, int coordX, int coordY) {

@@ -36,7 +36,8 @@ void BuyOilWindow::Build() {
     using namespace engine::anim;
     const Element gauge = Row(Icon("hud/fuel", 56).Into(oilBonusTarget),
                               Progress(Tone::Gold).Named("Counter").Width(300).Into(_counter));
-    _animator = Animate(gauge.node(), {State("show", Scale({{0, 1}, {0.1f, 1.15f}, {0.35f, 1, Ease::OutBack}}))});
+    _animator =
+        Animate(gauge.node(), {State("show", Scale({{0, 1}, {0.1f, 1.15f}, {0.35f, 1, Ease::OutBack}}))});
     Mount(Dialog({}, Column(gauge, Row().Into(_itemsContainer),
                             Paragraph({}, 680, skin::kCaption).Into(_description))));
 }

@@ -26,9 +26,14 @@ void BuyOilWindowItem::Build() {
     using namespace kit;
     BuildCard(
         Globals::RESOURCE_OIL,
-        Column(Button({}, Tone::Info, {this, &BuyOilWindowItem::OnAskClick}).Named("AskButton").Into(_askButton),
-               Button({}, Tone::Primary, {this, &BuyOilWindowItem::OnUseClick}).Named("UseButton").Into(_useButton),
-               PriceButton({}, Tone::Gold, {this, &BuyOilWindowItem::OnBuyClick}).Named("BuyButton").Into(_buyButton)));
+        Column(
+            Button({}, Tone::Info, {this, &BuyOilWindowItem::OnAskClick}).Named("AskButton").Into(_askButton),
+            Button({}, Tone::Primary, {this, &BuyOilWindowItem::OnUseClick})
+                .Named("UseButton")
+                .Into(_useButton),
+            PriceButton({}, Tone::Gold, {this, &BuyOilWindowItem::OnBuyClick})
+                .Named("BuyButton")
+                .Into(_buyButton)));
     Element(node()).Add(SaleTag().Height(56).Pin(anchor::kTopLeft, {-7, -48}).Into(_saleLabel));
 }
 
@@ -52,7 +57,8 @@ void BuyOilWindowItem::Refresh() {
     _buyButton->node().SetActive(_index > 0 && held < 1);
     const DiscountVO* discount = RunningDiscount(_libraryItemId);
     ShowSale(*_saleLabel, discount);
-    _buyButton->SetPrice(discount ? static_cast<int>(rules::DiscountedCount(_price, discount->value)) : _price);
+    _buyButton->SetPrice(discount ? static_cast<int>(rules::DiscountedCount(_price, discount->value))
+                                  : _price);
     ShowHeld(held);
 }
 

@@ -25,25 +25,34 @@ void UserInterface::ShowSettingsWindow() {
 void SettingsWindow::Build() {
     using namespace kit;
     using Self = SettingsWindow;
-    const Element switches = Grid(2).Add(SwitchLine(_sound, "Sound", &Self::OnSoundOffClick, &Self::OnSoundOnClick),
-                                         SwitchLine(_music, "Music", &Self::OnMusicOffClick, &Self::OnMusicOnClick),
-                                         SwitchLine(_waves, "Waves", &Self::OnWavesOffClick, &Self::OnWavesOnClick),
-                                         SwitchLine(_night, "Night", &Self::OnNightOffClick, &Self::OnNightOnClick));
-    const Element accounts =
-        Well(AccountLine(SocialNetworkCode::Fb, "Facebook", &Self::OnFbLoginClick, &Self::OnFbLogoutClick),
-             AccountLine(SocialNetworkCode::Ok, "Odnoklassniki", &Self::OnOkLoginClick, &Self::OnOkLogoutClick),
-             AccountLine(SocialNetworkCode::Gpgs, "Play Games", &Self::OnGooglePlayGamesLoginClick,
-                         &Self::OnGooglePlayGamesLogoutClick));
+    const Element switches =
+        Grid(2).Add(SwitchLine(_sound, "Sound", &Self::OnSoundOffClick, &Self::OnSoundOnClick),
+                    SwitchLine(_music, "Music", &Self::OnMusicOffClick, &Self::OnMusicOnClick),
+                    SwitchLine(_waves, "Waves", &Self::OnWavesOffClick, &Self::OnWavesOnClick),
+                    SwitchLine(_night, "Night", &Self::OnNightOffClick, &Self::OnNightOnClick));
+    const Element accounts = Well(
+        AccountLine(SocialNetworkCode::Fb, "Facebook", &Self::OnFbLoginClick, &Self::OnFbLogoutClick),
+        AccountLine(SocialNetworkCode::Ok, "Odnoklassniki", &Self::OnOkLoginClick, &Self::OnOkLogoutClick),
+        AccountLine(SocialNetworkCode::Gpgs, "Play Games", &Self::OnGooglePlayGamesLoginClick,
+                    &Self::OnGooglePlayGamesLogoutClick));
     const Element links = Row(
-        Button({}, Tone::Quiet, {this, &Self::OnCommunityClick}).Named("CommunityButton").Into(_communityButton),
+        Button({}, Tone::Quiet, {this, &Self::OnCommunityClick})
+            .Named("CommunityButton")
+            .Into(_communityButton),
         Button({}, Tone::Quiet, {this, &Self::OnSupportClick}).Named("SupportButton").Into(_supportButton),
-        Button({}, Tone::Quiet, {this, &Self::OnInviteClick}).Named("InviteButton").Hidden().Into(_inviteButton),
-        RoundButton(skin::kInfo, Tone::Quiet, {this, &Self::OnGameCenterClick}).Named("GameCenterButton").Hidden());
+        Button({}, Tone::Quiet, {this, &Self::OnInviteClick})
+            .Named("InviteButton")
+            .Hidden()
+            .Into(_inviteButton),
+        RoundButton(skin::kInfo, Tone::Quiet, {this, &Self::OnGameCenterClick})
+            .Named("GameCenterButton")
+            .Hidden());
     Mount(Dialog({}, Column(switches, accounts.Gap(skin::kSmallGap).Into(_accountLines), links,
                             Caption().Named("UserId").Into(_userIdText))));
 }
 
-kit::Element SettingsWindow::SwitchLine(Switch& parts, const std::string& name, Handler turnOff, Handler turnOn) {
+kit::Element SettingsWindow::SwitchLine(Switch& parts, const std::string& name, Handler turnOff,
+                                        Handler turnOn) {
     using namespace kit;
     const auto button = [&](bool on, Handler handler) {
         return Layers(kit::Switch(on).PassPointer()).Size(96, 60).OnClick({this, handler});
@@ -61,8 +70,14 @@ kit::Element SettingsWindow::AccountLine(std::string_view networkCode, std::stri
     using namespace kit;
     Account& account = _accounts.emplace_back(networkCode);
     return Row(Heading(std::move(title)).TextAlign(Align::Start).Grow(),
-               Button({}, Tone::Info, {this, login}).Named("LoginButton").MinSize(200).Into(account.loginButton),
-               Button({}, Tone::Danger, {this, logout}).Named("LogoutButton").MinSize(200).Into(account.logoutButton))
+               Button({}, Tone::Info, {this, login})
+                   .Named("LoginButton")
+                   .MinSize(200)
+                   .Into(account.loginButton),
+               Button({}, Tone::Danger, {this, logout})
+                   .Named("LogoutButton")
+                   .MinSize(200)
+                   .Into(account.logoutButton))
         .Named(std::string(networkCode))
         .Pad({12, 0, 0, 0})
         .Into(account.line);

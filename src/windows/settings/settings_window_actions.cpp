@@ -100,7 +100,8 @@ void SettingsWindow::OnFbLoginClick() {
 
 void SettingsWindow::OnFbLogoutClick() {
     ClickAndClose();
-    UserInterface::Instance().OpenLogoutWindow({this, [] { LoginHelper::SignOutAndReload(SocialNetworkCode::Fb); }});
+    UserInterface::Instance().OpenLogoutWindow(
+        {this, [] { LoginHelper::SignOutAndReload(SocialNetworkCode::Fb); }});
     LogoutClick.Emit();
 }
 
@@ -139,8 +140,8 @@ void SettingsWindow::OnCommunityClick() {
 void SettingsWindow::OnSupportClick() {
     AudioManager::PlayClick();
     const services::Settings& settings = services::CurrentSettings();
-    OpenUrl(fmt::format("mailto:{}?subject={}&body=Uid: {}", settings.supportAddress, Encoded(settings.gameTitle),
-                        Encoded(VantrelNetwork::instance().VIEWER_ID)));
+    OpenUrl(fmt::format("mailto:{}?subject={}&body=Uid: {}", settings.supportAddress,
+                        Encoded(settings.gameTitle), Encoded(VantrelNetwork::instance().VIEWER_ID)));
     SupportClick.Emit();
 }
 
@@ -158,7 +159,8 @@ void SettingsWindow::OnCommunityMouseDown() {
 
 void SettingsWindow::OnSupportMouseDown() {
     if (const std::string& page = services::CurrentSettings().helpPageUrl; !page.empty()) {
-        OpenWindowPlugin::openWindow(fmt::format("{}?uid={}", page, Encoded(VantrelNetwork::instance().VIEWER_ID)));
+        OpenWindowPlugin::openWindow(
+            fmt::format("{}?uid={}", page, Encoded(VantrelNetwork::instance().VIEWER_ID)));
     }
 }
 

@@ -14,7 +14,8 @@ using engine::Vec2;
 using Type = TargetTypeEnum;
 
 auto IsNear(Vec2 point) {
-    return testing::ResultOf([point](Vec2 other) { return engine::Length(other - point); }, testing::Lt(0.1f));
+    return testing::ResultOf([point](Vec2 other) { return engine::Length(other - point); },
+                             testing::Lt(0.1f));
 }
 
 class TutorialArrowTest : public UiTest {
@@ -23,7 +24,8 @@ protected:
     bool Drawn() const { return arrow.node().GetBelow<engine::Image>()->running(); }
 
     TutorialArrow& arrow = ui.GetTutorialArrow();
-    kit::Element button = kit::Button("Go").Size(200, 60).Pin(engine::anchor::kBottomLeft, {100, 300}).Under(ui.HudLayer());
+    kit::Element button =
+        kit::Button("Go").Size(200, 60).Pin(engine::anchor::kBottomLeft, {100, 300}).Under(ui.HudLayer());
 };
 
 TEST_F(TutorialArrowTest, StandsOnTheChosenSideFollowsItsTargetAndEndsInTime) {
@@ -87,7 +89,8 @@ TEST_F(TutorialArrowTest, IsOutOfSightWhileItsPlaceInAListIs) {
     const kit::Element list = kit::ScrollRow(300).Add(kit::Element::Create("Long").Size(600, 100), last);
     auto& view = list.Under(ui.HudLayer()).Get<engine::ScrollView>();
     const Vec2 top = TutorialArrow::GetPosition(last.widget(), RotationEnum::Top);
-    arrow.ShowOnScrollRect(nullptr, view, engine::Widget::Of(view.content()).ToLocal(top), Type::ShopItem, false);
+    arrow.ShowOnScrollRect(nullptr, view, engine::Widget::Of(view.content()).ToLocal(top), Type::ShopItem,
+                           false);
     Step();
     EXPECT_FALSE(Drawn());
     view.SetFraction(1.0f);

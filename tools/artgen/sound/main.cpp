@@ -27,7 +27,8 @@ void Write(const Stereo& stereo, const fs::path& file) {
         block.push_back(stereo[1][i]);
         if (block.size() == kBlockSamples || i + 1 == stereo[0].size()) {
             if (output.write(block.data(), std::ssize(block)) != std::ssize(block)) {
-                throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), output.strError()));
+                throw std::runtime_error(
+                    fmt::format("cannot write {}: {}", file.string(), output.strError()));
             }
             block.clear();
         }

@@ -40,9 +40,8 @@ std::pair<int, std::string> SplitPitch(const std::string& name) {
 
 /// The key of the chord's `tone`th note, the root being the first.
 int ChordKey(const std::string& chord, int tone, int lowestKey) {
-    static const std::map<std::string, std::array<int, 6>> kLadders{{"", {0, 4, 7, 12, 16, 19}},
-                                                                    {"m", {0, 3, 7, 12, 15, 19}},
-                                                                    {"7", {0, 4, 7, 10, 16, 19}}};
+    static const std::map<std::string, std::array<int, 6>> kLadders{
+        {"", {0, 4, 7, 12, 16, 19}}, {"m", {0, 3, 7, 12, 15, 19}}, {"7", {0, 4, 7, 10, 16, 19}}};
     const auto [root, kind] = SplitPitch(chord);
     if (!kLadders.contains(kind)) {
         throw std::runtime_error("\"" + chord + "\" is not a known chord");

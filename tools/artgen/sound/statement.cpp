@@ -23,7 +23,8 @@ double ParseNumber(const std::string& text) {
     }
     double value = 0.0;
     const char* end = text.data() + text.size();
-    if (const auto read = std::from_chars(text.data(), end, value); read.ec != std::errc{} || read.ptr != end) {
+    if (const auto read = std::from_chars(text.data(), end, value);
+        read.ec != std::errc{} || read.ptr != end) {
         throw std::runtime_error("\"" + text + "\" is not a number");
     }
     return value;

@@ -17,7 +17,8 @@ constexpr double kThrobDepth = 0.8;
 double ValueAt(const Contour& contour, double progress) {
     const double place = progress * double(contour.size() - 1);
     const size_t index = size_t(place);
-    return std::lerp(contour.at(index), contour[std::min(index + 1, contour.size() - 1)], place - double(index));
+    return std::lerp(contour.at(index), contour[std::min(index + 1, contour.size() - 1)],
+                     place - double(index));
 }
 
 /// A sine with all its overtones, each `bright` times as strong as the one below.
@@ -65,11 +66,13 @@ Samples RenderSweep(const Sweep& sweep) {
         for (size_t i = 0; i < frames; ++i) {
             const double progress = double(i) / double(frames);
             const double hertz = ValueAt(sweep.hertz, progress);
-            const double wave = sweep.noise ? noise.Next(hertz, sweep.narrow) : tone.Next(hertz, sweep.bright);
+            const double wave =
+                sweep.noise ? noise.Next(hertz, sweep.narrow) : tone.Next(hertz, sweep.bright);
             throbPhase += ValueAt(sweep.pulse, progress) * kTurnPerHertz;
             const double beat = 0.5 + 0.5 * std::cos(throbPhase);
             const double throb = 1.0 - kThrobDepth * (1.0 - beat * beat);
-            const double edge = std::min(1.0, double(std::min(i, frames - 1 - i)) / (kEdgeSeconds * kSampleRate));
+            const double edge =
+                std::min(1.0, double(std::min(i, frames - 1 - i)) / (kEdgeSeconds * kSampleRate));
             output[i] += float(wave * ValueAt(sweep.level, progress) * throb * edge);
         }
     }
