@@ -18,7 +18,7 @@ public:
 
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { Expire(); }
 
     const std::shared_ptr<Token>& LifeToken() const { return _token; }
