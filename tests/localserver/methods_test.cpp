@@ -41,6 +41,8 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
          {{"objects/3", ""}, {oil, "18"}, {"objects/9", "house|1|1|3|77"}}},
         {{"buy_extension_for_money oid=9 x=16 y=0 price=4"},
          {{"objects/9", "opened_territory|16|0"}, {money, "46"}, {"inventory/opened_territory", "1"}}},
+        {{"buy_extension_for_coins oid=9 x=16 y=0 price=300"},
+         {{"objects/9", "opened_territory|16|0"}, {coins, "700"}, {"inventory/opened_territory", "1"}}},
         // Farming; the second harvest falls into the free-oil period.
         {{"harvest_field oid=1"}, {{"objects/1", ""}, {wheat, "12"}, {oil, "19"}}},
         {{"harvest_tree oid=2 optime=1800015099"},
@@ -71,9 +73,16 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"buy_into_inventory_alter otype=item_planks params=item_wheat"}, {{wheat, "5"}, {planks, "6"}}},
         {{"recycle_object otype=item_wheat qty=4"}, {{wheat, "6"}, {coins, "1012"}}},
         {{"sell_collection otype=set"}, {{wheat, "9"}, {planks, "4"}, {coins, "1070"}}},
+        {{"vehicle_buy otype=truck oid=1001"}, {{"vehicles/1001", "truck|0|0"}, {coins, "700"}}},
         {{"buy_oil_for_money idx=1", "oil_refill qty=34"}, {{oil, "64"}, {money, "34"}}},
+        {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
         {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
          {{oil, "22"}, {"profile/oil_time", "340"}}},
+        {{"oil_generator_stop optime=100"}, {{"profile/oil_time", "100"}}},
+        // An advertisement fills the tank, or gives the item it was watched for.
+        {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},
+        {{"ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2"},
+         {{"inventory/item_boost_profit_x2", "3"}}},
         // Progression; what is not due pays nothing.
         {{"level_up params=2", "level_up params=2"},
          {{"profile/level", "2"}, {coins, "1100"}, {money, "52"}}},

@@ -84,8 +84,10 @@ TEST_F(ServerTest, AGuestsFarmFollowsTheDeviceAndMovesToASocialAccountOnce) {
 }
 
 TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
+    ASSERT_TRUE(engine::WritePrivateFile(folder.path() / "content/cars/stream_fb/truck.jpg", "picture"));
     httplib::Client client = Client();
-    for (const char* path : {"/", "/vt/", "/country", "/vt/content/xml/en/library_1.xml"}) {
+    for (const char* path : {"/", "/vt/", "/country", "/vt/content/xml/en/library_1.xml",
+                             "/vt/content/cars/stream_fb/truck.jpg"}) {
         EXPECT_EQ(client.Get(path)->status, 200) << path;
     }
     for (const char* path : {"/vt/content/xml/xx/library_1.xml", "/vt/content/../home/key.pem",
@@ -152,8 +154,8 @@ TEST_F(ServerTest, SurvivesMalformedRequests) {
     Api api(database, content, [] { return kNow; });
 
     std::vector<std::string> methods;
-    for (const auto family :
-         {FieldMethods, BuildingMethods, InventoryMethods, ProgressionMethods, LaunchMethods}) {
+    for (const auto family : {SignInMethods, FieldMethods, BuildingMethods, InventoryMethods,
+                              ProgressionMethods, LaunchMethods}) {
         for (const auto& [name, method] : family()) {
             methods.push_back(name);
         }
@@ -189,8 +191,9 @@ TEST_F(ServerTest, SurvivesMalformedRequests) {
 
     for (int i = 0; i < 10'000; ++i) {
         std::string packet = pick(methods) + " otype=" + pick(items);
-        for (const char* key : {"oid", "x", "y", "params", "optime", "idx", "qty", "price", "count", "modulo",
-                                "recipes", "oil_max"}) {
+        for (const char* key :
+             {"oid", "x", "y", "params", "optime", "idx", "qty", "price", "count", "modulo", "recipes",
+              "oil_max", "device_id", "token", "fb_uid", "fb_token", "id_token"}) {
             packet += fmt::format(" {}={}", key, pick(values));
         }
         std::string data = Compose(session, {packet});

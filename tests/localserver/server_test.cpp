@@ -18,6 +18,7 @@ constexpr std::string_view kLibrary = R"xml(<library>
 <item id="item_oil_barrel" url="" title=""><use_bonus use_mode="1"><row item="item_oil" cnt="10"/></use_bonus></item>
 <item id="item_oil_barrels" url="" title=""><use_bonus use_mode="1"><row item="item_oil" cnt="30"/></use_bonus></item>
 <item id="item_boost_profit_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
+<item id="truck" url="" title=""><shop tabMisc="1"><price><row item="item_coin" cnt="300"/></price></shop><car engine="1"/></item>
 <item id="set" url="" title=""><collection item1="item_wheat" item2="item_planks"><row item="item_coin" cnt="70"/></collection></item>
 <item id="wheat" url="" title=""><field sizeX="2" sizeY="2"/><shop tabMisc="1"><price><row item="item_coin" cnt="2"/></price></shop>
   <growData type="1" growTime="30" witherTime="0" url_1="a" url_2="b" url_3="c"><bonus><row item="item_wheat" cnt="2"/></bonus></growData></item>
