@@ -179,6 +179,15 @@ TEST_F(LibraryTest, FindsLiveObjectsByClassAlongTheChain) {
     EXPECT_EQ(CollectionsUtils::GetFirstGameFieldObject<Placed>(l1), nullptr);
 }
 
+TEST_F(LibraryTest, TheSearchForAPlacedObjectDoesNotGoRoundACircle) {
+    const Library& library = Load(Item("x", "", "parent_id='y'") + Item("y", "", "parent_id='x'"));
+    Placed placed;
+    library.getItemById("y")->registerLink(&placed);
+
+    EXPECT_EQ(CollectionsUtils::GetFirstGameFieldObject<Placed>(library.getItemById("x")), nullptr);
+    EXPECT_EQ(log.TakeErrors("is its own ancestor"), 2);
+}
+
 TEST_F(LibraryTest, FindsProducers) {
     const auto factory = [](int type, int count) {
         return fmt::format("<building type='{}'><production><row idx='2' ingredient1='a' ingredient1_cnt='1' "

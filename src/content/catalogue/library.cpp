@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -48,7 +49,13 @@ void Library::Load(std::string_view xml, std::string_view serverGroup) {
         throw std::runtime_error(
             fmt::format("Malformed catalogue at byte {}: {}", result.offset, result.description()));
     }
-    for (const pugi::xml_node& node : document.document_element().children()) {
+    // Sized once: growing the index step by step rehashes every item so far, and once the catalogue no
+    // longer fits the cache each of those steps costs more per item than the one before.
+    const auto nodes = document.document_element().children();
+    const auto count = static_cast<size_t>(std::distance(nodes.begin(), nodes.end()));
+    _itemsById.reserve(_itemsById.size() + count);
+    _items.reserve(_items.size() + count);
+    for (const pugi::xml_node& node : nodes) {
         LoadNode(node, serverGroup);
     }
     finishLoading();
@@ -122,6 +129,7 @@ void Library::finishLoading() {
 void Library::BreakParentCycles() {
     // Each walk marks the items it passes and stops at a mark. Meeting its own, it has gone round.
     std::unordered_map<const LibraryItem*, const LibraryItem*> walkedFrom;
+    walkedFrom.reserve(_additionalParse.size());
     for (const LibraryItemPtr& start : _additionalParse) {
         if (walkedFrom.contains(start.get())) {
             continue;
