@@ -106,8 +106,21 @@ TEST_F(Catalogue, WhatStandsOnTheFieldHasAHeightAndSomewhereToStand) {
         if (item->buildingData || item->growData || item->checkSmartGroup(SmartGroup::DECOR)) {
             ASSERT_TRUE(item->fieldData) << item->id;
             EXPECT_GT(item->fieldData->sizeZ, 0) << item->id;
-            EXPECT_FALSE(item->fieldData->ContainsTag("university")) << item->id;
         }
+        // The town has no university grounds to put it on.
+        EXPECT_FALSE(item->fieldData && item->fieldData->ContainsTag("university")) << item->id;
+    }
+}
+
+TEST_F(Catalogue, EveryKindOfBuildingCanBeBought) {
+    std::set<int> kinds;
+    for (const LibraryItemPtr& building : _library.buildings()) {
+        if (building->shopData && !building->shopData->hidden()) {
+            kinds.insert(building->buildingData->buildingType);
+        }
+    }
+    for (int kind = BuildingType::SIMPLE; kind <= BuildingType::PACKAGING_PLANT; ++kind) {
+        EXPECT_TRUE(kinds.contains(kind)) << "building type " << kind;
     }
 }
 
