@@ -101,6 +101,24 @@ TEST_F(Catalogue, EveryPictureIsDrawn) {
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " pictures are missing";
 }
 
+TEST_F(Catalogue, WhatIsDrawnOnTheFieldIsFramedToItsFootprint) {
+    const Json sprites = Json::parse(ReadGenerated("resources/sprites/index.json")).at("sprites");
+    for (const LibraryItemPtr& item : _library.items()) {
+        // Land is drawn as ground, not as its picture.
+        if (!item->fieldData || item->fieldData->Layer == GameFieldLayer::Legal) {
+            continue;
+        }
+        // The game sets the bottom left of the picture on that of the footprint.
+        const float width = 16.0f * item->fieldData->sizeX + 32.0f * item->fieldData->sizeY;
+        for (const std::string& url : Pictures(*item)) {
+            const std::string path = "content/" + url.substr(0, url.rfind('.'));
+            if (!url.empty() && sprites.contains(path)) {
+                EXPECT_EQ(sprites.at(path).at("size").at(0).get<float>(), width) << item->id << ": " << url;
+            }
+        }
+    }
+}
+
 TEST_F(Catalogue, WhatStandsOnTheFieldHasAHeightAndSomewhereToStand) {
     for (const LibraryItemPtr& item : _library.items()) {
         if (item->buildingData || item->growData || item->checkSmartGroup(SmartGroup::DECOR)) {
