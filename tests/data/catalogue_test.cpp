@@ -2,6 +2,7 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "data/game_data.h"
+#include "data/sources.h"
 #include "foundation/util/json.h"
 #include "foundation/util/string_utils.h"
 
@@ -61,6 +62,13 @@ std::vector<std::string> Pictures(const LibraryItem& item) {
 TEST_F(Catalogue, HasEveryIdThatTheCodeNames) {
     for (const std::string& id : StringUtils::Split(kIdsInCode, ' ')) {
         EXPECT_TRUE(_library.getItemById(id)) << id;
+    }
+    // A resource that the code names anywhere, apart from the beginnings that it completes.
+    for (const std::string& literal : Literals(ReadSources())) {
+        const bool resource = literal.starts_with("item_") || literal.starts_with("virtual_item_");
+        if (resource && !literal.ends_with('_')) {
+            EXPECT_TRUE(_library.getItemById(literal)) << literal;
+        }
     }
     for (const std::string_view id : Globals::NPC_VEHICLES) {
         EXPECT_TRUE(Item(id).carData) << id;
