@@ -1,6 +1,8 @@
 // A player who only farms, produces, collects and sells must never run into a dead end.
 
 #include "data/game_data.h"
+#include "data/sources.h"
+#include "foundation/util/json.h"
 
 #include <set>
 
@@ -67,6 +69,15 @@ TEST_F(Balance, EveryLevelUnlocksSomethingAndCostsMoreThanTheLast) {
     for (int level = 1; level <= kTopLevel; ++level) {
         EXPECT_FALSE(_library.GetItemsAvailableAtLevel(level).empty()) << "level " << level;
         EXPECT_GT(_balance.ExperienceTable[level], _balance.ExperienceTable[level - 1]) << "level " << level;
+    }
+}
+
+TEST_F(Balance, EverySettingIsOneThatTheGameReads) {
+    // The reader passes over what it does not know, so a misspelt name would quietly leave the default.
+    const std::set<std::string> known = Literals(ReadSources("content/rules/balance_tables.cpp"));
+    const Json settings = Json::parse(ReadGenerated("content/settings.json"));
+    for (const auto& [name, value] : settings.items()) {
+        EXPECT_TRUE(known.contains(name)) << name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "data/game_data.h"
+#include "data/sources.h"
 #include "foundation/util/json.h"
 #include "foundation/util/string_utils.h"
 
@@ -62,6 +63,13 @@ TEST_F(Catalogue, HasEveryIdThatTheCodeNames) {
     for (const std::string& id : StringUtils::Split(kIdsInCode, ' ')) {
         EXPECT_TRUE(_library.getItemById(id)) << id;
     }
+    // A resource that the code names anywhere, apart from the beginnings that it completes.
+    for (const std::string& literal : Literals(ReadSources())) {
+        const bool resource = literal.starts_with("item_") || literal.starts_with("virtual_item_");
+        if (resource && !literal.ends_with('_')) {
+            EXPECT_TRUE(_library.getItemById(literal)) << literal;
+        }
+    }
     for (const std::string_view id : Globals::NPC_VEHICLES) {
         EXPECT_TRUE(Item(id).carData) << id;
     }
@@ -101,13 +109,44 @@ TEST_F(Catalogue, EveryPictureIsDrawn) {
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " pictures are missing";
 }
 
+TEST_F(Catalogue, WhatIsDrawnOnTheFieldIsFramedToItsFootprint) {
+    const Json sprites = Json::parse(ReadGenerated("resources/sprites/index.json")).at("sprites");
+    for (const LibraryItemPtr& item : _library.items()) {
+        // Land is drawn as ground, not as its picture.
+        if (!item->fieldData || item->fieldData->Layer == GameFieldLayer::Legal) {
+            continue;
+        }
+        // The game sets the bottom left of the picture on that of the footprint.
+        const float width = 16.0f * item->fieldData->sizeX + 32.0f * item->fieldData->sizeY;
+        for (const std::string& url : Pictures(*item)) {
+            const std::string path = "content/" + url.substr(0, url.rfind('.'));
+            if (!url.empty() && sprites.contains(path)) {
+                EXPECT_EQ(sprites.at(path).at("size").at(0).get<float>(), width) << item->id << ": " << url;
+            }
+        }
+    }
+}
+
 TEST_F(Catalogue, WhatStandsOnTheFieldHasAHeightAndSomewhereToStand) {
     for (const LibraryItemPtr& item : _library.items()) {
         if (item->buildingData || item->growData || item->checkSmartGroup(SmartGroup::DECOR)) {
             ASSERT_TRUE(item->fieldData) << item->id;
             EXPECT_GT(item->fieldData->sizeZ, 0) << item->id;
-            EXPECT_FALSE(item->fieldData->ContainsTag("university")) << item->id;
         }
+        // The town has no university grounds to put it on.
+        EXPECT_FALSE(item->fieldData && item->fieldData->ContainsTag("university")) << item->id;
+    }
+}
+
+TEST_F(Catalogue, EveryKindOfBuildingCanBeBought) {
+    std::set<int> kinds;
+    for (const LibraryItemPtr& building : _library.buildings()) {
+        if (building->shopData && !building->shopData->hidden()) {
+            kinds.insert(building->buildingData->buildingType);
+        }
+    }
+    for (int kind = BuildingType::SIMPLE; kind <= BuildingType::PACKAGING_PLANT; ++kind) {
+        EXPECT_TRUE(kinds.contains(kind)) << "building type " << kind;
     }
 }
 

@@ -124,6 +124,19 @@ TEST_F(StartingFarm, TheTownHasRoomToGrow) {
     EXPECT_GT(Spare(&LibraryItemModifierData::garageCapacity), 0);
 }
 
+TEST_F(StartingFarm, HasWhereTheDailyAndBeautyBonusesAreOffered) {
+    const auto any = [&](int LibraryItemModifierData::*kind) {
+        return std::ranges::any_of(_objects, [&](const Placed& object) {
+            return object.item->modifierData && (*object.item->modifierData).*kind > 0;
+        });
+    };
+    // The daily bonus waits on a power building, the beauty bonus on a public one, and only for a town with
+    // beauty.
+    EXPECT_TRUE(any(&LibraryItemModifierData::electricity));
+    EXPECT_TRUE(any(&LibraryItemModifierData::government));
+    EXPECT_GT(Spare(&LibraryItemModifierData::beauty), 0);
+}
+
 TEST_F(StartingFarm, TheProfileAgreesWithTheInventory) {
     const auto number = [](const Json& text) { return ParseInt(text.get<std::string>()); };
     const Json& inventory = _farm.at("inventory");

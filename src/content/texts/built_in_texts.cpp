@@ -56,6 +56,11 @@ constexpr std::pair<std::string_view, std::string_view> kFixedDefaults[] = {
     {"TXT_UPGRADE_REQUIRED_LEVEL", "ТРЕБУЕМЫЙ УРОВЕНЬ"},
     {"TXT_PATH_NOT_FOUND", "Не могу найти дорогу соединенную с трассой."},
     {"TXT_LIMIT_AEROSTATES", "Достигнут лимит количества воздушных шаров"},
+    {"TXT_NO_NEAREST_ROAD",
+     "Для полноценного функционирования этого здания ,  постройте рядом дорогу связанную с трассой."},
+    {"TXT_FACEBOOK_PROGRESS_TEXT", "У вас есть сохраненный прогресс на Facebook, при подключении именно он "
+                                   "будет использован, вместо прогресса на "
+                                   "гостевом аккаунте. Подключить Facebook?"},
 };
 
 /// Quotes around a text keep its outer blanks.
