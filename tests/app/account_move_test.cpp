@@ -1,5 +1,6 @@
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
+#include "server/session/main.h"
 #include "server/social/login_helper.h"
 #include "server/social/social_manager.h"
 #include "server/social/social_network_guest.h"
@@ -57,11 +58,16 @@ TEST_F(AccountMoveTest, NoIdOrTokenReachesTheLog) {
     engine::Scene::Get<engine::Http>().Sending.Add([&](const engine::HttpRequest& request) {
         for (const Json& packet :
              request.form.empty() ? Json::array() : Json::parse(request.form[0].second)) {
-            for (const char* key : {"uid", "sid", "token", "fb_uid", "fb_token", "id_token"}) {
+            for (const char* key : {"uid", "sid", "token", "fb_uid", "fb_token", "id_token", "device_id"}) {
                 secrets.insert(packet.value(key, ""));
             }
         }
     });
+    // A new guest account, from the device's id to the farm.
+    SocialManager::instance().SignOut(SocialNetworkCode::Guest);
+    Main::instance().Reload();
+    Tap("GuestButton");
+    WaitForFarm();
     const std::pair<const char*, void (*)()> moves[] = {{"fb", &LoginHelper::LoginToFacebookFromGuest},
                                                         {"ok", &LoginHelper::LoginToOkFromGuest},
                                                         {"gpgs", &LoginHelper::LoginGpgsHandler}};

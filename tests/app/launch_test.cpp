@@ -1,14 +1,17 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_list.h"
 #include "content/player/player_self.h"
+#include "engine/platform/system.h"
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
+#include "foundation/crypto/md5.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
 #include "gameplay/controller/game_controller.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/main.h"
 #include "server/social/social_manager.h"
+#include "server/social/social_network_guest.h"
 #include "support/application_test.h"
 #include "support/fake_social_network.h"
 #include "support/http_server.h"
@@ -67,11 +70,15 @@ protected:
 TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     Start();
     std::vector<std::string> methods;
+    std::vector<engine::HttpFields> posted;
     engine::Scene::Get<engine::Http>().Sending.Add([&](const engine::HttpRequest& request) {
         EXPECT_THAT(request.url, testing::StartsWith("https://127.0.0.1:"));
         for (const Json& packet :
              request.form.empty() ? Json::array() : Json::parse(request.form[0].second)) {
             methods.push_back(packet.at("method"));
+        }
+        if (!request.form.empty()) {
+            posted.push_back(request.form);
         }
     });
     WaitFor("LoginPanel");
@@ -92,6 +99,20 @@ TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     Shot("farm");
     EXPECT_THAT(methods, ElementsAre("get_user_id", "init", "load_friends_data", "load", "load_notifications",
                                      "set_tag"));
+    // The guest's sign-in and the session's first packet, as the server receives them.
+    const auto Signed = [](const std::string& data) {
+        return engine::HttpFields{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}};
+    };
+    ASSERT_GE(posted.size(), 2u);
+    EXPECT_EQ(posted[0],
+              Signed(fmt::format(R"([{{"method":"get_user_id","device_id":"{}","platform":"android",)"
+                                 R"("uid":"","seq":"0"}}])",
+                                 engine::Scene::Get<engine::Device>().id())));
+    EXPECT_EQ(posted[1], Signed(fmt::format(R"([{{"method":"init","token":"{}","platform":"android",)"
+                                            R"("app_version":"{}","uid":"{}","seq":"1"}}])",
+                                            LocalStorage::GetString(SocialNetworkGuest::KeyGuestToken),
+                                            engine::AppVersion(),
+                                            LocalStorage::GetString(SocialNetworkGuest::KeyGuestUid))));
     EXPECT_TRUE(GameController::Current().field().MainRoad());
     const int objects = GameController::Current().field().getObjectsCount();
 

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace brumvale {
 namespace {
 
@@ -71,7 +74,7 @@ TEST_F(NetworkTest, PostsTheQueueAsOneSignedCompactArray) {
         request.fields.at("data"),
         R"([{"method":"get_user_id","uid":"","seq":"0"},{"method":"a\/b","x":"-2","optime":"1700000000",)"
         R"("text":"\"\\\n\u001F я","uid":"7","sid":"s","seq":"1"}])");
-    EXPECT_THAT(request.body, testing::MatchesRegex("data=.*&sig=17953849e0b40e6857f687490928145d"));
+    EXPECT_THAT(request.body, testing::MatchesRegex("data=[^&]*&sig=17953849e0b40e6857f687490928145d"));
 }
 
 TEST_F(NetworkTest, LaterBatchesWaitForTheIntervalUnlessHurried) {
@@ -160,6 +163,19 @@ TEST_F(NetworkTest, FlushDeliversWhatIsInFlightAndWhatWaitsBehindIt) {
     Send("c");
     EXPECT_FALSE(network.Flush(5));
     EXPECT_EQ(log.TakeErrors("Error loading url"), 3);
+}
+
+TEST_F(NetworkTest, FlushWaitsNoLongerThanItIsAllowed) {
+    using Clock = std::chrono::steady_clock;
+    server.Handle("/vt/apifb/api.php", [](const TestHttpServer::Request&) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return TestHttpServer::Reply{.body = R"({"response":[{}]})"};
+    });
+    Send("slow");
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(network.Flush(0.3f));
+    EXPECT_LT(std::chrono::duration<float>(Clock::now() - start).count(), 1.5f);
+    EXPECT_FALSE(network.idle());
 }
 
 } // namespace
