@@ -12,6 +12,7 @@
 #include "server/session/main.h"
 #include "server/social/social_manager.h"
 #include "server/social/social_network_guest.h"
+#include "services/settings.h"
 #include "support/application_test.h"
 #include "support/fake_social_network.h"
 #include "support/http_server.h"
@@ -213,7 +214,7 @@ TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
     log.TakeErrors("");
 }
 
-TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindow) {
+TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindowWhoseClosingTriesAgain) {
     StartAsNewGuest();
     const auto withLoad = [&](const Json& load) {
         return Json{{"init", init}, {"load_friends_data", {{"data", Json::array()}}}, {"load", load}};
@@ -238,6 +239,11 @@ TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindow) {
              other.Serve("/vt/content/xml/en/library_1.xml", {.body = "<library><item"});
          },
          "Wrong library.xml"}};
+    const auto useRealServer = [] {
+        const services::Settings& settings = services::CurrentSettings();
+        VantrelNetwork::instance().SetHosts({.fb = settings.apiHostFb, .other = settings.apiHostOther});
+        VantrelGlobals::SetHosts(settings.contentHost, settings.webHost);
+    };
     for (const auto& [cause, logged] : faults) {
         SCOPED_TRACE(logged);
         Start();
@@ -245,6 +251,11 @@ TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindow) {
         EXPECT_THAT(TextOf(WaitFor("ConnectionWindow")), HasSubstr("launch_failed"));
         EXPECT_EQ(log.TakeErrors(logged), 1);
         log.TakeErrors("Error loading");
+
+        // Once the fault has gone, closing the window is the way back into the game.
+        useRealServer();
+        Tap("OkButton");
+        WaitForFarm();
     }
 }
 

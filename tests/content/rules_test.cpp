@@ -91,6 +91,21 @@ TEST_F(RulesTest, SettingsOfTheWrongKindChangeNothing) {
               (std::vector<PriceList>{{{"item_oil", 2}, {"item_coin", 5}}, {}}));
 }
 
+TEST_F(RulesTest, ThePercentagesTakeNumbersAndNumericTextsAndRefuseTheRest) {
+    const std::pair<const char*, int> taken[] = {{R"("150")", 150}, {"150.7", 150}, {"-20", -20}};
+    for (const auto& [value, percents] : taken) {
+        VantrelGlobals::Balance.ApplySettings(
+            Json::parse(fmt::format(R"({{"speedup_production_k_money": {}}})", value)));
+        EXPECT_EQ(VantrelGlobals::SpeedupProductionForMoneyPercents, percents) << value;
+    }
+    // Anything else is a fault of the server, and stops the reading of its reply.
+    for (const char* value : {R"("fast")", "true", "null", "[]", "1e12"}) {
+        EXPECT_ANY_THROW(VantrelGlobals::Balance.ApplySettings(
+            Json::parse(fmt::format(R"({{"speedup_generation_k_money": {}}})", value))))
+            << value;
+    }
+}
+
 TEST_F(RulesTest, TheCircusStaysOffUntilTheProcessStartsAgain) {
     VantrelGlobals::ApplyModules({"island"});
     EXPECT_TRUE(VantrelGlobals::ISLAND_ENABLED);

@@ -2,11 +2,15 @@
 #include "content/player/player.h"
 #include "engine/platform/system.h"
 #include "foundation/storage/local_storage.h"
+#include "foundation/util/json.h"
 #include "missions/mission/mission.h"
+#include "server/protocol/vantrel_network.h"
 #include "server/social/social_network_fb.h"
+#include "server/social/social_network_gpgs.h"
 #include "server/social/social_network_ok.h"
 #include "services/social/local_facebook_service.h"
 #include "services/social/local_ok_service.h"
+#include "services/social/local_play_games_service.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +36,15 @@ struct ScriptedOk : services::LocalOkService {
 
     std::optional<Ids> ids;
     std::optional<Profiles> profiles;
+};
+
+struct CountedPlayGames : services::LocalPlayGamesService {
+    void Initialize(const Configuration& configuration) override {
+        ++configurations;
+        LocalPlayGamesService::Initialize(configuration);
+    }
+
+    int configurations = 0;
 };
 
 class NetworksTest : public EngineTest {
@@ -177,6 +190,59 @@ TEST_F(NetworksTest, FacebookRefusesWhatItCannotPutIntoADialog) {
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false, false, true));
     EXPECT_THAT(asked, testing::ElementsAre("1", "2"));
     EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(NetworksTest, PlayGamesHoldsTheServersAccountOnlyWhileTheServerAgrees) {
+    VantrelNetwork& server = VantrelNetwork::instance();
+    server.Initialize(ServerGroup::Fb);
+    const auto reply = [&](const Json& element) {
+        const VantrelNetworkPacket packet = server.queue().back();
+        server.ClearQueue();
+        packet.handler(packet, element);
+    };
+    CountedPlayGames playGames;
+    SocialNetworkGpgs network(playGames);
+    std::optional<AuthResultEnum> result;
+    const auto signIn = [&] {
+        result.reset();
+        network.SignIn([&](AuthResultEnum outcome) { result = outcome; });
+    };
+    bool initialized = false;
+    network.Initialize([&](ISocialNetwork&) { initialized = true; });
+    EXPECT_TRUE(initialized && server.queue().empty());
+
+    answer = DemoAnswer::Cancel;
+    signIn();
+    EXPECT_EQ(result, AuthResultEnum::Error);
+    EXPECT_EQ(log.TakeErrors("[AuthMethodGpgs] SignIn failed. Error: cancelled"), 1);
+
+    answer = DemoAnswer::Accept;
+    signIn();
+    ASSERT_EQ(server.queue().size(), 1u);
+    EXPECT_EQ(server.queue().back().toJSON(),
+              fmt::format(R"({{"method":"auth\/google_play_games","id_token":"{}","user_name":"{}","uid":"",)"
+                          R"("seq":"1"}})",
+                          playGames.idToken(), playGames.displayName()));
+    reply({{"uid", "u7"}, {"token", "t7"}});
+    EXPECT_EQ(result, AuthResultEnum::Success);
+    EXPECT_EQ(network.UserId(), "u7");
+    EXPECT_EQ(LocalStorage::GetString("gpgs_token"), "t7");
+    EXPECT_EQ(network.CreateInitPacket().toJSON(),
+              fmt::format(R"({{"method":"init","token":"t7","platform":"android","app_version":"{}"}})",
+                          engine::AppVersion()));
+
+    // At the next start the platform signs in without asking; the server's refusal undoes all of it.
+    network.Kill();
+    initialized = false;
+    network.Initialize([&](ISocialNetwork&) { initialized = true; });
+    EXPECT_FALSE(initialized);
+    reply({{"error", "bad_token"}});
+    EXPECT_TRUE(initialized);
+    EXPECT_FALSE(network.SignedIn() || LocalStorage::HasKey("gpgs_enabled") ||
+                 LocalStorage::HasKey("gpgs_token"));
+    EXPECT_EQ(playGames.idToken(), "");
+    EXPECT_EQ(playGames.configurations, 1);
+    EXPECT_EQ(dialogs, 2);
 }
 
 } // namespace
