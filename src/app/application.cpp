@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/game_scene.h"
+#include "app/local_server_keeper.h"
 #include "app/settings_file.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/reset.h"
@@ -67,6 +68,9 @@ Application::Application(const ApplicationOptions& options)
     ApplySettings(settings);
 
     engine::Node::Create("Game").Add<Game>(/*writeLogFile=*/!options.engine.offscreen);
+    if (_server) {
+        engine::Node::Create("LocalServerKeeper").Add<LocalServerKeeper>(*this);
+    }
     // First, because it chooses the language in which the interface is built.
     Main::PreInstantiate();
     BuildGameScene();

@@ -69,6 +69,18 @@ int LocalServerProcess::port() const {
     return std::stoi(_origin.substr(_origin.rfind(':') + 1));
 }
 
+bool LocalServerProcess::HasEnded() {
+    if (_process <= 0) {
+        return true;
+    }
+    int status = 0;
+    if (TEMP_FAILURE_RETRY(waitpid(_process, &status, WNOHANG)) != _process) {
+        return false;
+    }
+    _process = -1;
+    return true;
+}
+
 bool LocalServerProcess::Stop() {
     if (_channel >= 0) {
         close(std::exchange(_channel, -1));

@@ -29,9 +29,13 @@ public:
     /// "https://127.0.0.1:port"
     const std::string& origin() const { return _origin; }
     int port() const;
+    /// Its process id, while it runs.
+    pid_t id() const { return _process; }
     /// The certificate that a client has to trust.
     const std::filesystem::path& certificateFile() const { return _certificateFile; }
 
+    /// Whether it has ended by itself, without being stopped or killed. Does not wait.
+    bool HasEnded();
     /// Lets it finish its requests and waits for it. Returns whether it ended without a fault.
     bool Stop();
     /// Ends it without warning.

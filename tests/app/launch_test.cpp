@@ -12,10 +12,13 @@
 #include "server/session/main.h"
 #include "server/social/social_manager.h"
 #include "server/social/social_network_guest.h"
+#include "services/local_server_process.h"
 #include "services/settings.h"
 #include "support/application_test.h"
 #include "support/fake_social_network.h"
 #include "support/http_server.h"
+
+#include <csignal>
 
 namespace brumvale {
 namespace {
@@ -212,6 +215,22 @@ TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
     EXPECT_EQ(Cash(), cash);
     EXPECT_EQ(log.TakeErrors("No more retries"), 1);
     log.TakeErrors("");
+}
+
+TEST_F(LaunchTest, ALocalServerThatEndsByItselfIsStartedAgainOnItsPort) {
+    StartAsNewGuest();
+    const std::string origin = app->server()->origin();
+    ASSERT_EQ(kill(app->server()->id(), SIGKILL), 0);
+    WaitUntil("the server's return", [this] { return log.TakeWarnings("starting it again") == 1; });
+    ASSERT_NE(app->server(), nullptr);
+    EXPECT_EQ(app->server()->origin(), origin);
+
+    const int cash = SpendCash();
+    Step(120);
+    EXPECT_FALSE(Shown("ConnectionWindow"));
+    Start();
+    WaitForFarm();
+    EXPECT_EQ(Cash(), cash);
 }
 
 TEST_F(LaunchTest, ALaunchThatCannotGoOnOpensTheConnectionWindowWhoseClosingTriesAgain) {
