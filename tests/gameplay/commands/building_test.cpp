@@ -1,4 +1,5 @@
 #include "content/catalogue/shop_data.h"
+#include "content/texts/vantrel_texts.h"
 #include "field/geometry/iso_math.h"
 #include "field/layout/initial_field_data.h"
 #include "fieldview/effects/dust_effect.h"
@@ -131,6 +132,33 @@ TEST_F(Building, TheDustOfADestroyedObjectRisesWhereItWasOnTheScreen) {
     const DustEffect* dust = scene.root().GetBelow<DustEffect>();
     ASSERT_TRUE(dust);
     EXPECT_LT(engine::Length(engine::Vec2(dust->node().worldPosition()) - onScreen), 1.0f);
+}
+
+TEST_F(Building, NothingIsLiftedWhileThePointerIsOverTheLockedPark) {
+    game().handlerViewPortSectorUnderCursorChanged({-40, 48});
+    game().setGameMode(Globals::MODE_BUILD);
+    EXPECT_FALSE(game().takeObjectInHandFromField(Find("wheat_mill_l1")));
+    Wait(1);
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_CITY_PARK_LOCKED));
+}
+
+TEST_F(Building, WithNoRoomLeftTheMostParticularAreaOfTheObjectIsNamed) {
+    using Texts = VantrelTexts;
+    const std::pair<std::vector<std::string>, const std::string*> cases[] = {
+        {{"island", "circus"}, &Texts::TXT_NO_PLACE_OBJECT_TAG_CIRCUS},
+        {{"coast", "water"}, &Texts::TXT_NO_PLACE_OBJECT_TAG_WATER},
+        {{"port_b"}, &Texts::TXT_NO_PLACE_OBJECT_TAG_COAST},
+        {{"island_a", "coast_d"}, &Texts::TXT_NO_PLACE_OBJECT_TAG_ISLAND_COAST},
+    };
+    for (const auto& [tags, text] : cases) {
+        SCOPED_TRACE(tags.front());
+        EXPECT_TRUE(game().HasMessageAboutTags(tags));
+        Wait(1);
+        EXPECT_TRUE(Shows(*text));
+        WindowsManager::Instance().CloseAllWindows();
+        Wait(1);
+    }
+    EXPECT_FALSE(game().HasMessageAboutTags({"farm"}));
 }
 
 TEST_F(Building, LandCostsWhatItsNumberSays) {

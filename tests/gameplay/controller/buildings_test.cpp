@@ -1,4 +1,8 @@
 #include "support/game_test.h"
+#include "windows/inventory/inventory_window.h"
+#include "windows/production/production_window.h"
+#include "windows/statistics/statistics_window.h"
+#include "windows/upgrade/upgrade_window.h"
 
 namespace brumvale {
 namespace {
@@ -134,6 +138,31 @@ TEST_F(BuildingsTest, TheAutomaticBoosterUsesABuildingEvery121Ticks) {
     EXPECT_EQ(collecting(), 0);
     Step();
     EXPECT_EQ(collecting(), 1);
+}
+
+TEST_F(BuildingsTest, ATapOnAnIdleBuildingOpensTheWindowOfItsKind) {
+    struct Case {
+        const char* building;
+        int level;
+        bool (*opened)();
+    };
+    const Case cases[] = {
+        // The town hall is upgraded during the tutorials, and shows the town's figures after them.
+        {"government_l1", 4, [] { return TopWindow<UpgradeWindow>() != nullptr; }},
+        {"government_l1", 5, [] { return TopWindow<StatisticsWindow>() != nullptr; }},
+        {"wheat_mill_l1", 20, [] { return TopWindow<ProductionWindow>() != nullptr; }},
+        {"warehouse_l1", 20, [] { return TopWindow<InventoryWindow>() != nullptr; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} at level {}", each.building, each.level));
+        player().level = each.level;
+        game().OnFieldObjectClick(Find(each.building), true);
+        Wait(1);
+        EXPECT_TRUE(each.opened());
+        WindowsManager::Instance().CloseAllWindows();
+        Wait(1);
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(BuildingsTest, ABuildingWithoutARoadIsOfferedOne) {

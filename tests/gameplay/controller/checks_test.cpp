@@ -84,5 +84,30 @@ TEST_F(ChecksTest, EachBalanceRefusesWhatItCannotCarry) {
     }
 }
 
+TEST_F(ChecksTest, AVehicleWithoutAPlaceIsToldWhatWouldGiveItOne) {
+    LibraryItemModifierData& needs = *Item("farm_van")->modifierData;
+    const GameFieldObjectPtr garage = Find("garage_l1");
+    needs.capacity = -(garage->libraryItem()->modifierData->capacity + 1);
+    EXPECT_FALSE(game().checkModifiers(Item("farm_van"), false, true, false));
+    EXPECT_TRUE(Said(Texts::TXT_NO_GARAGE_CAPACITY));
+    game().field().removeObject(garage);
+    game().onFieldObjectRemoved(garage, true);
+    EXPECT_FALSE(game().checkModifiers(Item("farm_van"), false, true, false));
+    EXPECT_TRUE(Said(Texts::TXT_FOR_BUY_CAR_NEED_GARAGE_BUILDING));
+
+    // A school bus: of the two buildings that would take it, the first one under construction names the
+    // other.
+    needs = {.schoolCapacity = -1, .garageType = GarageType::SCHOOL, .capacity = -1};
+    EXPECT_FALSE(game().checkModifiers(Item("farm_van"), false, true, false));
+    EXPECT_TRUE(Said(Texts::TXT_FOR_BUY_CAR_NEED_SCHOOL_BUILDING));
+    const GameFieldObjectPtr school = Add(fmt::format("school|12|14|1|{}", kStartTime));
+    EXPECT_FALSE(game().checkModifiers(Item("farm_van"), false, true, false));
+    EXPECT_TRUE(Said(Texts::TXT_FOR_BUY_CAR_NEED_KINDERGARDEN_BUILDING));
+    game().field().removeObject(school);
+    Add(fmt::format("kindergarten|12|14|1|{}", kStartTime));
+    EXPECT_FALSE(game().checkModifiers(Item("farm_van"), false, true, false));
+    EXPECT_TRUE(Said(Texts::TXT_FOR_BUY_CAR_NEED_SCHOOL_BUILDING));
+}
+
 } // namespace
 } // namespace brumvale

@@ -79,6 +79,14 @@ TEST_F(InputModes, ATapMeansWhatIsDrawnOnTop) {
 }
 
 TEST_F(InputModes, ATapOnOwnGroundOffersABed) {
+    const Vec2 unbought = Over({17, 13});
+    ASSERT_EQ(PickForClick(unbought).kind, ClickPick::Kind::Ground);
+    Tap(unbought);
+    EXPECT_EQ(game().gameMode(), Globals::MODE_USE);
+    EXPECT_TRUE(game().PlantBedCursor.expired());
+    WindowsManager::Instance().CloseAllWindows();
+    Wait(1);
+
     Tap(Over({13, 13}));
     ASSERT_EQ(game().gameMode(), Globals::MODE_QUICKPLANT);
     EXPECT_EQ(game().PlantBedCursor.lock()->cell(), (Cell{12, 12}));

@@ -1,4 +1,5 @@
 #include "field/extensions/grow_data.h"
+#include "gameplay/common/report.h"
 #include "shop/free_oil/free_oil_manager.h"
 #include "support/game_test.h"
 #include "ui/facade/vantrel_gui.h"
@@ -66,14 +67,19 @@ TEST_F(ActionUseTest, FreeOilCostsNothingEvenWhenItStartsDuringTheHarvest) {
     EXPECT_EQ(Held("item_oil"), oil);
 }
 
-TEST_F(ActionUseTest, AHarvestThatOutlastsFreeOilTakesNoMoreThanThereIs) {
-    Hold("item_oil", 0);
-    StartFreeOil(5);
-    Begin(wheat);
-    Skip(6);
-    FinishUses();
-    EXPECT_EQ(Held("item_wheat"), 2);
-    EXPECT_EQ(RealOil(), 0u);
+TEST_F(ActionUseTest, AHarvestThatOutlastsFreeOilPaysAtTheEndButNoMoreThanThereIs) {
+    for (const auto& [tank, left] : {std::pair(3, 2u), std::pair(0, 0u)}) {
+        SCOPED_TRACE(tank);
+        Hold("item_oil", tank);
+        Hold("item_wheat", 0);
+        game().GetFreeOilManager().Initialize(UnixNow(), 5);
+        Step();
+        Begin(Find("wheat"));
+        Skip(6);
+        FinishUses();
+        EXPECT_EQ(Held("item_wheat"), 2);
+        EXPECT_EQ(RealOil(), left);
+    }
 }
 
 TEST_F(ActionUseTest, ASweepWithoutRoomIsUndoneAndWarnsOnce) {
