@@ -5,6 +5,7 @@
 namespace brumvale {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -57,6 +58,20 @@ TEST_F(OilTest, ARefillIsPaidForOrRefused) {
     EXPECT_EQ(Held("item_oil"), full);
     EXPECT_EQ(Held("item_money"), 0);
     EXPECT_THAT(Sent(), ElementsAre("oil_generator_stop optime", "oil_refill qty=5 optime"));
+}
+
+TEST_F(OilTest, AnAdvertisementFillsTheTankOrGivesOneBooster) {
+    const int full = Held("item_oil");
+    Hold("item_oil", full - 3);
+    game().OilRefillForAd("fuel", 2.5, full, {});
+    EXPECT_EQ(Held("item_oil"), full);
+    EXPECT_THAT(Sent(), Contains(fmt::format("ads_take_reward reward=fuel qty=2.5 optime oil_max={}", full)));
+
+    const int boosters = Held("item_boost_profit_x2");
+    game().AddBoosterForAd("booster", 1, "item_boost_profit_x2");
+    EXPECT_EQ(Held("item_boost_profit_x2"), boosters + 1);
+    EXPECT_THAT(Sent(),
+                ElementsAre("ads_take_reward reward=booster qty=1 optime otype=item_boost_profit_x2"));
 }
 
 TEST(FreeOil, APeriodRunsFromItsFirstSecondUntilItsEnd) {
