@@ -20,7 +20,7 @@ constexpr engine::Vec2 kElementSize{ShopWindowItem::kSize.x + kCardGap, ShopWind
 /// Whole cards only: one cut at the edge would show half of its title, which reads as a text cut short. The
 /// scroll bar shows that the row goes on.
 constexpr int kCardsInView = 5;
-constexpr float kListWidth = kElementSize.x * kCardsInView + kCardGap;
+constexpr float kListWidth = kElementSize.x * kCardsInView - kCardGap + 2.0f * skin::kListMargin;
 /// Besides those that fill the view: one that leaves it and one that enters.
 constexpr int kSpareCards = 2;
 
