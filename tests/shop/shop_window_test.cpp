@@ -222,6 +222,13 @@ TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
             Settle();
             ExpectTidy(Top(), fmt::format("shop_{}_{}_{}", tab->Type, GetParam(), width));
             EXPECT_THAT(TextsOf(Top()), Not(Contains(testing::ContainsRegex("TXT_|item_|[{\\]"))));
+            // Half a card at the edge shows half of its title.
+            const engine::Rect view = engine::Widget::Of(List().node()).ScreenRect();
+            for (const ShopWindowItem* card :
+                 List().node().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
+                const engine::Rect rect = engine::Widget::Of(card->node()).ScreenRect();
+                EXPECT_TRUE(!rect.Overlaps(view) || view.Intersection(rect) == rect) << card->node().name();
+            }
         }
     }
 }

@@ -8,10 +8,13 @@
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/loading/assets_manager.h"
+#include "foundation/loading/assets_manager_new.h"
 #include "support/engine_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/window/windows_manager.h"
@@ -67,14 +70,23 @@ protected:
 
     void Tap(engine::Node& node) { Tap(engine::Widget::Of(node).ScreenRect().center()); }
 
-    /// Fails on a text that overflows and a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS names
-    /// a folder.
+    /// Fails on a text that overflows or shows a text id or marker, on the picture that stands in for a
+    /// missing one and on a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS names a folder.
     void ExpectTidy(const engine::Node& root, const std::string& name) {
         if (const char* folder = std::getenv("BRUMVALE_SHOTS")) {
             Shot(std::filesystem::path(folder) / (name + ".png"));
         }
         for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
             EXPECT_FALSE(label->Overflows()) << name << ": " << label->text();
+            EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("TXT_|item_|[{}\\]")))
+                << name << ": " << label->node().Path();
+        }
+        const engine::SpritePtr& missing = AssetsManagerNew::Instance().DefaultSprite();
+        for (const engine::Image* image : root.GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
+            const engine::SpritePtr& sprite = image->sprite();
+            EXPECT_FALSE(sprite && sprite->texture() == missing->texture() &&
+                         sprite->name() == missing->name())
+                << name << ": " << image->node().Path();
         }
         for (const engine::Button* button : root.GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
             const engine::Rect rect = button->widget().ScreenRect();

@@ -335,6 +335,15 @@ TEST_P(FarmWindowsLookTest, EveryUnlockedItemFitsItsCard) {
         for (engine::Label* label : Top().GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
             EXPECT_FALSE(label->Overflows()) << label->text();
         }
+        // Half a card at the edge of the row shows half of its title.
+        if (Has("List")) {
+            const engine::Rect view = engine::Widget::Of(Part("List")).ScreenRect();
+            for (engine::Node* card : Part("List").Get<engine::ScrollView>()->content().children()) {
+                const engine::Rect rect = engine::Widget::Of(*card).ScreenRect();
+                EXPECT_TRUE(!card->activeSelf() || !rect.Overlaps(view) || view.Intersection(rect) == rect)
+                    << level << ": " << card->name();
+            }
+        }
         windows.CloseAllWindows();
     }
 }

@@ -15,9 +15,12 @@
 namespace brumvale {
 namespace {
 
-constexpr engine::Vec2 kElementSize{ShopWindowItem::kSize.x + 6.0f, ShopWindowItem::kSize.y};
-/// Ends in the middle of a card, which shows that the row goes on.
-constexpr float kListWidth = 1020.0f;
+constexpr float kCardGap = 6.0f;
+constexpr engine::Vec2 kElementSize{ShopWindowItem::kSize.x + kCardGap, ShopWindowItem::kSize.y};
+/// Whole cards only: one cut at the edge would show half of its title, which reads as a text cut short. The
+/// scroll bar shows that the row goes on.
+constexpr int kCardsInView = 5;
+constexpr float kListWidth = kElementSize.x * kCardsInView - kCardGap + 2.0f * skin::kListMargin;
 /// Besides those that fill the view: one that leaves it and one that enters.
 constexpr int kSpareCards = 2;
 

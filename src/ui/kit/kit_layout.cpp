@@ -10,8 +10,7 @@ using engine::Insets;
 using engine::ScrollDirection;
 
 constexpr float kThumbThickness = 9.0f;
-/// Room inside a list's clipping edge for the badges and tags of its items.
-constexpr float kListMargin = 6.0f;
+using skin::kListMargin;
 
 constexpr Insets kDialogPadding{28, 0, 28, 34};
 /// The frame starts halfway down the ribbon, so that ribbon and close button lie within the dialog's

@@ -25,6 +25,8 @@ enum class Tone {
 inline constexpr engine::Vec2 kReferenceSize{1152.0f, 720.0f};
 inline constexpr float kGap = 14.0f;
 inline constexpr float kSmallGap = 6.0f;
+/// Room inside a list's clipping edge for the badges and tags of its items.
+inline constexpr float kListMargin = 6.0f;
 inline constexpr float kButtonHeight = 64.0f;
 inline constexpr float kIconSize = 38.0f;
 inline constexpr float kSlotSize = 96.0f;

@@ -18,8 +18,11 @@ namespace {
 
 using Texts = VantrelTexts;
 
-/// Four cards and a part of the fifth, which shows that the row scrolls.
-constexpr float kListWidth = 840.0f;
+/// Whole cards only: one cut at the edge would show half of its title. The scroll bar shows that the row goes
+/// on.
+constexpr int kCardsInView = 4;
+constexpr float kListWidth = (LevelUpWindowNewAvailableItem::kWidth + skin::kGap) * kCardsInView -
+                             skin::kGap + 2.0f * skin::kListMargin;
 constexpr float kStarSize = 160.0f;
 constexpr float kStarDelay = 0.1f;
 constexpr float kRewardDelay = 0.35f;

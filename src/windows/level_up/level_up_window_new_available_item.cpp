@@ -6,18 +6,12 @@
 #include "ui/kit/kit.h"
 
 namespace brumvale {
-namespace {
-
-constexpr float kCardWidth = 172.0f;
-
-} // namespace
-
 LevelUpWindowNewAvailableItem& LevelUpWindowNewAvailableItem::Create() {
     using namespace kit;
-    const Element card = Card().Width(kCardWidth).Pad(8).Gap(2);
+    const Element card = Card().Width(kWidth).Pad(8).Gap(2);
     auto& entry = card.node().Add<LevelUpWindowNewAvailableItem>();
     card.Add(ItemStage::Create().Into(entry._stage),
-             Paragraph({}, kCardWidth, skin::Plain(18)).Height(52).Into(entry._text));
+             Paragraph({}, kWidth, skin::Plain(18)).Height(52).Into(entry._text));
     return entry;
 }
 

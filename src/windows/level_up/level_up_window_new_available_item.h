@@ -12,6 +12,8 @@ class ItemStage;
 /// The card of something that a new level has unlocked.
 class LevelUpWindowNewAvailableItem : public engine::Component {
 public:
+    static constexpr float kWidth = 172.0f;
+
     static LevelUpWindowNewAvailableItem& Create();
     void Initialize(const LibraryItemPtr& libraryItem);
 
