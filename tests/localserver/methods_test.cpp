@@ -39,10 +39,15 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"move_to_warehouse oid=3"}, {{"objects/3", ""}, {oil, "18"}, {"inventory/house:finished", "1"}}},
         {{"move_to_warehouse oid=3", "place_field_object otype=house oid=9 params=1|1|3|77"},
          {{"objects/3", ""}, {oil, "18"}, {"objects/9", "house|1|1|3|77"}}},
-        {{"buy_extension_for_money oid=9 x=16 y=0 price=4"},
+        // Land costs what the next entry of its table says, a quarter off, whatever the client reckoned.
+        {{"buy_extension_for_money idx=1 oid=9 x=16 y=0 price=1"},
          {{"objects/9", "opened_territory|16|0"}, {money, "46"}, {"inventory/opened_territory", "1"}}},
-        {{"buy_extension_for_coins oid=9 x=16 y=0 price=300"},
-         {{"objects/9", "opened_territory|16|0"}, {coins, "700"}, {"inventory/opened_territory", "1"}}},
+        {{"buy_extension_for_coins idx=1 oid=9 x=16 y=0 price=300",
+          "buy_extension_for_coins idx=2 oid=10 x=16 y=8 price=300"},
+         {{"objects/9", "opened_territory|16|0"},
+          {"objects/10", "opened_territory|16|8"},
+          {coins, "100"},
+          {"inventory/opened_territory", "2"}}},
         // Farming; the second harvest falls into the free-oil period.
         {{"harvest_field oid=1"}, {{"objects/1", ""}, {wheat, "12"}, {oil, "19"}}},
         {{"harvest_tree oid=2 optime=1800015099"},
