@@ -83,6 +83,9 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
         {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
          {{oil, "22"}, {"profile/oil_time", "340"}}},
+        // What has regenerated is the server's own reckoning, and stops at the maximum.
+        {{"oil_generator_start optime=100", "oil_generator_take qty=50 modulo=0 optime=100000"},
+         {{oil, "30"}, {"profile/oil_time", "1300"}}},
         {{"oil_generator_stop optime=100"}, {{"profile/oil_time", "100"}}},
         // An advertisement fills the tank, or gives the item it was watched for.
         {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},
