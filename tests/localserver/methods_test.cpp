@@ -39,10 +39,15 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"move_to_warehouse oid=3"}, {{"objects/3", ""}, {oil, "18"}, {"inventory/house:finished", "1"}}},
         {{"move_to_warehouse oid=3", "place_field_object otype=house oid=9 params=1|1|3|77"},
          {{"objects/3", ""}, {oil, "18"}, {"objects/9", "house|1|1|3|77"}}},
-        {{"buy_extension_for_money oid=9 x=16 y=0 price=4"},
+        // Land costs what the next entry of its table says, a quarter off, whatever the client reckoned.
+        {{"buy_extension_for_money idx=1 oid=9 x=16 y=0 price=1"},
          {{"objects/9", "opened_territory|16|0"}, {money, "46"}, {"inventory/opened_territory", "1"}}},
-        {{"buy_extension_for_coins oid=9 x=16 y=0 price=300"},
-         {{"objects/9", "opened_territory|16|0"}, {coins, "700"}, {"inventory/opened_territory", "1"}}},
+        {{"buy_extension_for_coins idx=1 oid=9 x=16 y=0 price=300",
+          "buy_extension_for_coins idx=2 oid=10 x=16 y=8 price=300"},
+         {{"objects/9", "opened_territory|16|0"},
+          {"objects/10", "opened_territory|16|8"},
+          {coins, "100"},
+          {"inventory/opened_territory", "2"}}},
         // Farming; the second harvest falls into the free-oil period.
         {{"harvest_field oid=1"}, {{"objects/1", ""}, {wheat, "12"}, {oil, "19"}}},
         {{"harvest_tree oid=2 optime=1800015099"},
@@ -78,6 +83,9 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
         {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
          {{oil, "22"}, {"profile/oil_time", "340"}}},
+        // What has regenerated is the server's own reckoning, and stops at the maximum.
+        {{"oil_generator_start optime=100", "oil_generator_take qty=50 modulo=0 optime=100000"},
+         {{oil, "30"}, {"profile/oil_time", "1300"}}},
         {{"oil_generator_stop optime=100"}, {{"profile/oil_time", "100"}}},
         // An advertisement fills the tank, or gives the item it was watched for.
         {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},

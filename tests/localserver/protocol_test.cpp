@@ -126,7 +126,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
     std::atomic<bool> ended = false;
     std::string unanswered;
     std::thread player([&] {
-        const std::vector<std::string> takeTwo(2, "oil_generator_take qty=1 modulo=0");
+        const std::vector<std::string> takeTwo(2, "ads_take_reward otype=item_wheat");
         while (!Post(unanswered = Compose(session, takeTwo)).is_null()) {
             acknowledged += 2;
         }
@@ -141,7 +141,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
 
     Start();
     Post(unanswered);
-    EXPECT_EQ(Load(session).at("inventory").at("item_oil"), std::to_string(20 + acknowledged + 2));
+    EXPECT_EQ(Load(session).at("inventory").at("item_wheat"), std::to_string(10 + acknowledged + 2));
 }
 
 TEST_F(ServerTest, SurvivesMalformedRequests) {

@@ -34,11 +34,12 @@ constexpr std::string_view kLibrary = R"xml(<library>
 </library>)xml";
 
 constexpr std::string_view kSettings =
-    R"({"new_level_bonus_coins": [0, 100], "daily_bonus": [{"item_coin": 15}, {"item_money": 2}]})";
+    R"({"new_level_bonus_coins": [0, 100], "daily_bonus": [{"item_coin": 15}, {"item_money": 2}],
+        "extensions_coins": [400, 800], "extensions_money": [6, 10]})";
 
-// The discount is on the lagging clock of the group "fb", and covers the test's first hour.
+// The discounts are on the lagging clock of the group "fb", and cover the test's first hour.
 constexpr std::string_view kStartingFarm = R"({
-  "profile": {"level": "1", "reputation": "1", "earnings_prev": "450", "discounts": "d|1799974000|1799978400|0|items|house,150"},
+  "profile": {"level": "1", "reputation": "1", "earnings_prev": "450", "oil_max": "30", "discounts": "d|1799974000|1799978400|0|items|house,150;e|1799974000|1799978400|0|extensions|25"},
   "inventory": {"item_coin": 1000, "item_money": 50, "item_oil": 20, "item_wheat": 10, "item_planks": 5, "item_oil_canister": 1,
                 "item_bulb_fertilizer": 2, "item_boost_profit_x2": 2, "item_reputation_points": 4},
   "objects": {"1": "wheat|0|0|1|0", "2": "tree|2|0|1|0", "3": "house|4|0|3|0|2", "4": "mill|8|0|3|0", "5": "house|0|8|1|0||item_planks;2"},

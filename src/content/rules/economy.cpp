@@ -113,6 +113,16 @@ int OilRefillPrice(int missing) {
            TruncateToInt(std::ceil(static_cast<float>(missing - kListedUnits) / kFurtherUnitsPerMoney));
 }
 
+OilRegeneration RegeneratedOil(std::int64_t elapsed, int interval, int count, int missing) {
+    if (interval <= 0 || count <= 0 || elapsed < interval || missing < 1) {
+        return {};
+    }
+    const auto intervalsToFill =
+        TruncateToLong(std::ceil(static_cast<float>(missing) / static_cast<float>(count)));
+    const std::int64_t intervals = std::min(elapsed / interval, intervalsToFill);
+    return {static_cast<int>(std::min<std::int64_t>(intervals * count, missing)), intervals};
+}
+
 PriceList WithCoinsMultiplied(PriceList reward, uint32_t multiplier) {
     for (PriceVO& entry : reward) {
         if (entry.item == GameConstants::RESOURCE_COINS) {

@@ -39,6 +39,15 @@ int DiscountedExtensionPrice(int price, int percent);
 /// The premium currency it takes to fill the tank by `missing` units; 0 when nothing is missing.
 int OilRefillPrice(int missing);
 
+/// What regenerates of the oil that is `missing` from the maximum, `elapsed` seconds after the interval
+/// began, at `count` units an interval.
+struct OilRegeneration {
+    int units = 0;
+    /// Those used up: the time beyond them counts towards the next unit, unless the tank is full.
+    std::int64_t intervals = 0;
+};
+OilRegeneration RegeneratedOil(std::int64_t elapsed, int interval, int count, int missing);
+
 PriceList WithCoinsMultiplied(PriceList reward, uint32_t multiplier);
 /// What one collection yields. `recipe` is the one that a production building or packaging plant has run.
 PriceList BuildingReward(const LibraryItemBuildingData& building, const RecipeVO* recipe,

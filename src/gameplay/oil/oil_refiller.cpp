@@ -1,10 +1,9 @@
 #include "gameplay/oil/oil_refiller.h"
 
+#include "content/rules/economy.h"
 #include "foundation/time/time_manager.h"
-#include "foundation/util/numbers.h"
 #include "gameplay/common/report.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace brumvale {
@@ -43,17 +42,14 @@ void OilRefiller::UpdateTime(std::uint32_t time) {
         return;
     }
 
-    const int missing = std::max(0, _maxValue - _value);
-    const auto intervalsToFill =
-        TruncateToLong(std::ceil(static_cast<float>(missing) / static_cast<float>(_autoRefillCount)));
-    const std::int64_t intervals = std::min(elapsed / _autoRefillInterval, intervalsToFill);
-    const auto units = static_cast<int>(std::min<std::int64_t>(intervals * _autoRefillCount, missing));
-    _lastAutoRefillTime += static_cast<std::uint32_t>(intervals * _autoRefillInterval);
+    const rules::OilRegeneration generated =
+        rules::RegeneratedOil(elapsed, _autoRefillInterval, _autoRefillCount, _maxValue - _value);
+    _lastAutoRefillTime += static_cast<std::uint32_t>(generated.intervals * _autoRefillInterval);
     Report(Packet::MethodOilGeneratorTake,
-           {{Packet::FIELD_QTY, units},
+           {{Packet::FIELD_QTY, generated.units},
             {Packet::FieldModulo, static_cast<int>(elapsed % _autoRefillInterval)},
             Optime(time)});
-    OilGenerated.Emit(units);
+    OilGenerated.Emit(generated.units);
 }
 
 void OilRefiller::OnOilModified(int newValue) {

@@ -4,8 +4,21 @@
 
 namespace brumvale::localserver {
 
+namespace {
+
+int ClockLag(std::string_view group) {
+    return group == "fb" ? rules::kFbClockLagSeconds : 0;
+}
+
+} // namespace
+
 void Call::PayFor(const LibraryItem& item) const {
-    farm().PayFor(item, packet.Has("optime") ? optime() : now, group == "fb" ? rules::kFbClockLagSeconds : 0);
+    farm().PayFor(item, packet.Has("optime") ? optime() : now, ClockLag(group));
+}
+
+void Call::PayForLand(std::string_view currency) const {
+    Farm farm = this->farm();
+    farm.Take(currency, farm.LandPrice(currency, packet.Has("optime") ? optime() : now, ClockLag(group)));
 }
 
 } // namespace brumvale::localserver

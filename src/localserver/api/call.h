@@ -26,6 +26,8 @@ struct Call {
     int optime() const { return packet.Count("optime"); }
     /// Takes the item's shop price as of "optime" or, for a packet that carries none, as of now.
     void PayFor(const LibraryItem& item) const;
+    /// Takes the price of the next sector, reckoned in the same way.
+    void PayForLand(std::string_view currency) const;
 };
 
 struct Method {

@@ -1,6 +1,7 @@
 #include "localserver/farm/farm.h"
 
 #include "content/globals/game_constants.h"
+#include "content/rules/balance.h"
 #include "content/rules/economy.h"
 #include "localserver/api/packet.h"
 
@@ -101,24 +102,41 @@ void Farm::BurnOil(int count, std::int64_t time) {
     }
 }
 
-void Farm::PayFor(const LibraryItem& item, std::int64_t time, int clockLag) {
-    if (!item.shopData) {
-        throw Refusal("not_for_sale");
-    }
-    // The client knows the discounts that were running when it loaded; of two for one item, the later.
+std::optional<int> Farm::DiscountOn(std::string_view key, std::int64_t time, int clockLag) const {
+    // The client knows the discounts that were running when it loaded; of two for one key, the later.
     const auto loadedAt = static_cast<int>(_notes.Number("loaded_at") - clockLag);
     std::optional<DiscountVO> discount;
     for (const auto& offer : rules::ParseDiscountOffers(profile.Find("discounts").value_or(""))) {
         for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
-            if (each.item == item.id) {
+            if (each.item == key) {
                 discount = each;
             }
         }
     }
-    const bool discounted = discount && !rules::IsDiscountOver(*discount, static_cast<int>(time - clockLag));
-    for (const PriceVO& entry : item.shopData->price) {
-        Take(entry.item, discounted ? rules::DiscountedCount(entry.cnt, discount->value) : entry.cnt);
+    if (!discount || rules::IsDiscountOver(*discount, static_cast<int>(time - clockLag))) {
+        return std::nullopt;
     }
+    return discount->value;
+}
+
+void Farm::PayFor(const LibraryItem& item, std::int64_t time, int clockLag) {
+    if (!item.shopData) {
+        throw Refusal("not_for_sale");
+    }
+    const std::optional<int> discount = DiscountOn(item.id, time, clockLag);
+    for (const PriceVO& entry : item.shopData->price) {
+        Take(entry.item, discount ? rules::DiscountedCount(entry.cnt, *discount) : entry.cnt);
+    }
+}
+
+int Farm::LandPrice(std::string_view currency, std::int64_t time, int clockLag) const {
+    const BalanceTables& balance = _content.balance;
+    const int extension = Held(Ids::RESOURCE_OPENED_TERRITORY) + 1;
+    const int price = rules::ExtensionPrice(currency == Ids::RESOURCE_COINS ? balance.ExtensionPricesCoins
+                                                                            : balance.ExtensionPricesMoney,
+                                            extension);
+    const std::optional<int> discount = DiscountOn(Ids::RESOURCE_EXTENSION, time, clockLag);
+    return discount ? rules::DiscountedExtensionPrice(price, *discount) : price;
 }
 
 void Farm::StartBooster(const LibraryItem& booster, std::int64_t time) {

@@ -40,6 +40,8 @@ public:
     void BurnOil(int count, std::int64_t time);
     /// Takes the shop price, less the discount that the client sees. `clockLag` is that of the server group.
     void PayFor(const LibraryItem& item, std::int64_t time, int clockLag);
+    /// The next sector's price in that currency, after the same discount.
+    int LandPrice(std::string_view currency, std::int64_t time, int clockLag) const;
 
     void StartBooster(const LibraryItem& booster, std::int64_t time);
     std::uint32_t CoinMultiplier(std::int64_t time) const;
@@ -51,6 +53,8 @@ public:
 private:
     Records Section(std::string_view name) const { return {_database, _account, name}; }
     void Change(std::string_view itemId, std::int64_t delta);
+    /// The percentage off what is keyed so; none when the client sees no discount.
+    std::optional<int> DiscountOn(std::string_view key, std::int64_t time, int clockLag) const;
     void BeginDay(std::int64_t now);
 
     Database& _database;

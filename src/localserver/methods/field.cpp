@@ -61,12 +61,13 @@ void MoveToWarehouse(Call& call) {
     farm.Give(object.item->buildingData ? Inventory::FinishedId(object.item->id) : object.item->id, 1);
 }
 
+/// The price is the server's own, from the count of sectors bought so far.
 template <const StaticId& currency>
 void BuyExtension(Call& call) {
     Farm farm = call.farm();
     farm.AddObject({call.packet.ObjectId(), farm.Item(Ids::RESOURCE_OPENED_TERRITORY), call.packet.Int("x"),
                     call.packet.Int("y")});
-    farm.Take(currency, call.packet.Count("price"));
+    call.PayForLand(currency);
     farm.Give(Ids::RESOURCE_OPENED_TERRITORY, 1);
 }
 

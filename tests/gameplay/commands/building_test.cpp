@@ -2,6 +2,7 @@
 #include "content/texts/vantrel_texts.h"
 #include "field/geometry/iso_math.h"
 #include "field/layout/initial_field_data.h"
+#include "field/tags/tag_checkers.h"
 #include "fieldview/effects/dust_effect.h"
 #include "fieldview/ground/game_ground.h"
 #include "support/pointer_game_test.h"
@@ -171,6 +172,25 @@ TEST_F(Building, LandCostsWhatItsNumberSays) {
     EXPECT_FALSE(game().buyExtension(2, Globals::RESOURCE_COINS, 16, 8));
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(Held(Globals::RESOURCE_COINS), 9'900);
+}
+
+TEST_F(Building, TheParkOpensWhenItsCertificateArrivesAndStaysOpen) {
+    TagCheckerMask& blocked = game().field().taggedSectors().getOrCreateCheckerMask(TagCheckers::TAG_BLOCKED);
+    blocked.addRectangleArea(-48, 40, -17, 71);
+    const auto isBlocked = [&blocked](Cell cell) { return blocked.isRectInside(cell.x, cell.y, 1, 1); };
+    for (const Cell corner : {Cell{-40, 48}, Cell{-25, 63}}) {
+        ASSERT_TRUE(isBlocked(corner));
+    }
+    Hold(ObjectId::ITEM_CERTIFICATE_PARK, 1);
+    for (const Cell corner : {Cell{-40, 48}, Cell{-25, 63}}) {
+        EXPECT_FALSE(isBlocked(corner));
+    }
+    EXPECT_TRUE(isBlocked({-41, 48}));
+
+    Hold(ObjectId::ITEM_CERTIFICATE_PARK, 0);
+    game().handlerViewPortSectorUnderCursorChanged({-40, 48});
+    EXPECT_FALSE(game().cityParkLock);
+    EXPECT_FALSE(isBlocked({-40, 48}));
 }
 
 TEST_F(Building, GoodsAreBoughtAndUsedWithThePacketsThatTheServerExpects) {
