@@ -9,9 +9,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/loading/assets_manager.h"
+#include "foundation/loading/assets_manager_new.h"
 #include "support/engine_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/window/windows_manager.h"
@@ -67,14 +69,15 @@ protected:
 
     void Tap(engine::Node& node) { Tap(engine::Widget::Of(node).ScreenRect().center()); }
 
-    /// Fails on a text that overflows and a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS names
-    /// a folder.
+    /// Fails on a text that overflows or sticks out of its parent, a button off the screen, and the picture
+    /// that stands in for a missing one. Saves "<name>.png" if BRUMVALE_SHOTS names a folder.
     void ExpectTidy(const engine::Node& root, const std::string& name) {
         if (const char* folder = std::getenv("BRUMVALE_SHOTS")) {
             Shot(std::filesystem::path(folder) / (name + ".png"));
         }
         for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
             EXPECT_FALSE(label->Overflows()) << name << ": " << label->text();
+            EXPECT_TRUE(WithinItsParent(label->widget())) << name << ": " << label->text();
         }
         for (const engine::Button* button : root.GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
             const engine::Rect rect = button->widget().ScreenRect();
@@ -82,6 +85,25 @@ protected:
             EXPECT_TRUE(onScreen || button->node().GetAbove<engine::ScrollView>())
                 << name << ": " << button->node().Path();
         }
+        const engine::SpritePtr& standIn = AssetsManagerNew::Instance().DefaultSprite();
+        for (const engine::Image* image : root.GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
+            EXPECT_FALSE(image->enabled() && image->sprite() == standIn)
+                << name << ": " << image->node().Path();
+        }
+    }
+
+    /// A text that has pushed its parent's frame aside, or has been given more room than its parent has.
+    static bool WithinItsParent(engine::Widget& widget) {
+        constexpr float kTolerance = 1.0f;
+        engine::Node* parent = widget.node().parent();
+        engine::Widget* box = parent ? parent->Get<engine::Widget>() : nullptr;
+        if (!box) {
+            return true;
+        }
+        const engine::Rect inner = widget.ScreenRect();
+        const engine::Rect outer = box->ScreenRect();
+        return inner.min.x >= outer.min.x - kTolerance && inner.min.y >= outer.min.y - kTolerance &&
+               inner.max.x <= outer.max.x + kTolerance && inner.max.y <= outer.max.y + kTolerance;
     }
 
     engine::Input& input = engine::Scene::Get<engine::Input>();
