@@ -70,8 +70,9 @@ protected:
 
     void Tap(engine::Node& node) { Tap(engine::Widget::Of(node).ScreenRect().center()); }
 
-    /// Fails on a text that overflows or shows a text id or marker, on the picture that stands in for a
-    /// missing one and on a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS names a folder.
+    /// Fails on a text that overflows, sticks out of its parent or shows a text id or marker, on the picture
+    /// that stands in for a missing one and on a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS
+    /// names a folder.
     void ExpectTidy(const engine::Node& root, const std::string& name) {
         if (const char* folder = std::getenv("BRUMVALE_SHOTS")) {
             Shot(std::filesystem::path(folder) / (name + ".png"));
@@ -80,11 +81,12 @@ protected:
             EXPECT_FALSE(label->Overflows()) << name << ": " << label->text();
             EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("TXT_|item_|[{}\\]")))
                 << name << ": " << label->node().Path();
+            EXPECT_TRUE(WithinItsParent(label->widget())) << name << ": " << label->text();
         }
         const engine::SpritePtr& missing = AssetsManagerNew::Instance().DefaultSprite();
         for (const engine::Image* image : root.GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
             const engine::SpritePtr& sprite = image->sprite();
-            EXPECT_FALSE(sprite && sprite->texture() == missing->texture() &&
+            EXPECT_FALSE(image->enabled() && sprite && sprite->texture() == missing->texture() &&
                          sprite->name() == missing->name())
                 << name << ": " << image->node().Path();
         }
@@ -94,6 +96,20 @@ protected:
             EXPECT_TRUE(onScreen || button->node().GetAbove<engine::ScrollView>())
                 << name << ": " << button->node().Path();
         }
+    }
+
+    /// A text that has pushed its parent's frame aside, or has been given more room than its parent has.
+    static bool WithinItsParent(engine::Widget& widget) {
+        constexpr float kTolerance = 1.0f;
+        engine::Node* parent = widget.node().parent();
+        engine::Widget* box = parent ? parent->Get<engine::Widget>() : nullptr;
+        if (!box) {
+            return true;
+        }
+        const engine::Rect inner = widget.ScreenRect();
+        const engine::Rect outer = box->ScreenRect();
+        return inner.min.x >= outer.min.x - kTolerance && inner.min.y >= outer.min.y - kTolerance &&
+               inner.max.x <= outer.max.x + kTolerance && inner.max.y <= outer.max.y + kTolerance;
     }
 
     engine::Input& input = engine::Scene::Get<engine::Input>();

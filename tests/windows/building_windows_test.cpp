@@ -432,6 +432,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     ExpectTidyAtAnySize("buy_items");
     ui.ShowQuickBuyBoosterPopup("item_bulb_fertilizer", 2, {}, &Find("wheat")->node());
     ExpectTidyAtAnySize("quick_buy");
+    ui.ShowQuickBuyItemPopup("item_sunflower_oil", 150, {}, &Find("wheat")->node());
+    ExpectTidyAtAnySize("quick_buy_goods");
     OpenPacking();
     Press(In("Warehouse", "item_wheat"));
     ExpectTidyAtAnySize("packing");

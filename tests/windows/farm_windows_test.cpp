@@ -161,6 +161,14 @@ TEST_F(FarmWindowsTest, ARefillIsPaidOnceAndThenRepeatsTheAction) {
     EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
+TEST(RefillOilPriceTest, FollowsTheTableThenAThirdOfEachFurtherUnitAndIsNothingWhenNothingIsMissing) {
+    const std::pair<int, int> cases[] = {{5, 3},   {13, 5},  {12, 4},  {30, 10},  {31, 11}, {33, 11},
+                                         {34, 12}, {60, 20}, {90, 30}, {130, 44}, {0, 0},   {-20, 0}};
+    for (const auto& [missing, price] : cases) {
+        EXPECT_EQ(RefillOilPopup::GetPrice(100, 100 - missing), price) << missing;
+    }
+}
+
 TEST_F(FarmWindowsTest, TheRefillPriceFollowsTheTankAndAFullTankClosesThePopUp) {
     const int full = game().GetOilRefiller().MaxValue();
     Hold("item_oil", full - 13);
