@@ -178,7 +178,12 @@ Command ExpectObject(Words& words) {
     const Cell cell{words.Int("a column"), words.Int("a row")};
     return AwaitValue(fmt::format("the object on {} {}", cell.x, cell.y), words.Text("an item"), [cell] {
         const GameFieldObjectPtr object = ObjectOn(cell);
-        return object ? object->libraryItem()->id : "none";
+        if (!object) {
+            return std::string("none");
+        }
+        // Something still in hand has not been placed there, whatever its footprint covers.
+        const bool inHand = object == GameController::Current().objectInHand();
+        return object->libraryItem()->id + (inHand ? " (in hand)" : "");
     });
 }
 
