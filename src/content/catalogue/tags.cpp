@@ -1,7 +1,6 @@
 #include "content/catalogue/tags.h"
 
 #include "content/catalogue/library_item.h"
-#include "foundation/util/string_utils.h"
 
 #include <algorithm>
 
@@ -39,13 +38,18 @@ TagList Tags::parseFromString(std::string_view text, LibraryItem* item) {
     if (text.empty()) {
         return tags;
     }
-    for (const std::string& id : StringUtils::Split(text, ',')) {
-        tags.push_back(getTagById(id));
+    tags.reserve(std::ranges::count(text, ',') + 1);
+    while (true) {
+        const size_t comma = text.find(',');
+        tags.push_back(getTagById(text.substr(0, comma)));
         if (item) {
             tags.back()->addLibraryItem(*item);
         }
+        if (comma == std::string_view::npos) {
+            return tags;
+        }
+        text.remove_prefix(comma + 1);
     }
-    return tags;
 }
 
 bool Tags::haveCommonTags(const TagList& first, const TagList& second) {

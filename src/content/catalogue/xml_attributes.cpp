@@ -1,7 +1,5 @@
 #include "content/catalogue/xml_attributes.h"
 
-#include "foundation/util/numbers.h"
-
 namespace brumvale {
 
 XmlAttributes::XmlAttributes(const pugi::xml_node& element) {
@@ -20,26 +18,6 @@ XmlAttributes::XmlAttributes(const pugi::xml_node& element) {
         _many.push_back(attribute);
     }
     _all = _many.empty() ? std::span(_few).first(count) : std::span(_many);
-}
-
-int XmlAttributes::Int(std::string_view name, int fallback) const {
-    const char* value = Find(name);
-    return value ? ParseInt(value) : fallback;
-}
-
-std::optional<int> XmlAttributes::OptionalInt(std::string_view name) const {
-    const char* value = Find(name);
-    return value ? std::optional(ParseInt(value)) : std::nullopt;
-}
-
-uint32_t XmlAttributes::UInt(std::string_view name) const {
-    const char* value = Find(name);
-    return value ? ParseUInt(value) : 0;
-}
-
-double XmlAttributes::Double(std::string_view name) const {
-    const char* value = Find(name);
-    return value ? ParseDouble(value) : 0;
 }
 
 std::string_view NodeName(const pugi::xml_node& node) {

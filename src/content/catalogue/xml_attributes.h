@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/util/numbers.h"
+
 #include <pugixml.hpp>
 
 #include <array>
@@ -42,10 +44,23 @@ public:
         const char* value = Find(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     }
-    int Int(std::string_view name, int fallback = 0) const;
-    std::optional<int> OptionalInt(std::string_view name) const;
-    uint32_t UInt(std::string_view name) const;
-    double Double(std::string_view name) const;
+    // Inline, so that the bit of a literal name is worked out when compiling.
+    int Int(std::string_view name, int fallback = 0) const {
+        const char* value = Find(name);
+        return value ? ParseInt(value) : fallback;
+    }
+    std::optional<int> OptionalInt(std::string_view name) const {
+        const char* value = Find(name);
+        return value ? std::optional(ParseInt(value)) : std::nullopt;
+    }
+    uint32_t UInt(std::string_view name) const {
+        const char* value = Find(name);
+        return value ? ParseUInt(value) : 0;
+    }
+    double Double(std::string_view name) const {
+        const char* value = Find(name);
+        return value ? ParseDouble(value) : 0;
+    }
 
 private:
     struct Attribute {

@@ -16,10 +16,10 @@ uint32_t ParseCount(std::string_view text) {
     return text == PriceVO::kDynamic ? 0 : ParseUInt(text);
 }
 
+/// A row has only the two attributes that are wanted, so it is searched directly rather than gathered.
 PriceVO ReadRow(const pugi::xml_node& row) {
-    const XmlAttributes attributes(row);
-    const char* item = attributes.Find("item");
-    const char* count = attributes.Find("cnt");
+    const pugi::xml_attribute item = row.attribute("item");
+    const pugi::xml_attribute count = row.attribute("cnt");
     if (!item) {
         engine::LogError("Item attribute not specified in price");
     }
@@ -29,7 +29,7 @@ PriceVO ReadRow(const pugi::xml_node& row) {
     if (!item || !count) {
         throw std::invalid_argument("A price row is incomplete");
     }
-    return {item, ParseCount(count)};
+    return {item.value(), ParseCount(count.value())};
 }
 
 } // namespace

@@ -12,12 +12,9 @@
 namespace brumvale {
 namespace {
 
+/// The whole text as one number, with nothing around it.
 template <class Number>
-std::optional<Number> TryParse(std::string_view text) {
-    text = StringUtils::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
+std::optional<Number> ParseBare(std::string_view text) {
     Number number{};
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number);
@@ -25,6 +22,19 @@ std::optional<Number> TryParse(std::string_view text) {
         return std::nullopt;
     }
     return number;
+}
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    // Nearly every number that is read is bare; only the others are worth trimming.
+    if (const std::optional<Number> bare = ParseBare<Number>(text)) {
+        return bare;
+    }
+    text = StringUtils::Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    return ParseBare<Number>(text);
 }
 
 template <class Number>
