@@ -222,7 +222,7 @@ void GameFieldObject::ReturnPooledChildren() {
         bubble->kill();
     }
     _coinCollectPopup = _inHandArrows = _productionEffect = nullptr;
-    for (const engine::Node* child : std::vector(node().children())) {
+    for (const engine::Node* child : node().children().Copy()) {
         engine::Handle<EffectFactoryItem> effect = child->Get<EffectFactoryItem>();
         ReturnEffect(effect);
     }
