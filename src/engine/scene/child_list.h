@@ -37,6 +37,21 @@ public:
     operator std::span<Node* const>() const { return {begin(), size()}; }
     bool operator==(std::span<Node* const> other) const { return std::ranges::equal(*this, other); }
 
+    /// Looks in from both ends at once, so that the first and the last are found at once; the size when
+    /// absent.
+    std::size_t IndexOf(const Node* node) const {
+        const std::size_t count = size();
+        for (std::size_t front = 0, back = count; front < back; ++front) {
+            if ((*this)[front] == node) {
+                return front;
+            }
+            if ((*this)[--back] == node) {
+                return back;
+            }
+        }
+        return count;
+    }
+
     void push_back(Node* node) { _slots.push_back(node); }
 
     void insert(std::size_t index, Node* node) {

@@ -139,9 +139,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 
 void Node::Unlink() {
     Node* owner = std::exchange(_parent, nullptr);
-    // From the back: nodes are mostly made and then moved on at once.
-    const auto place = std::find(owner->_children.rbegin(), owner->_children.rend(), this);
-    owner->_children.erase(static_cast<size_t>(owner->_children.rend() - place) - 1);
+    owner->_children.erase(owner->_children.IndexOf(this));
     owner->Notify(&Component::OnChildrenChanged);
 }
 
@@ -153,8 +151,7 @@ int Node::SiblingIndex() const {
     if (!_parent) {
         return 0;
     }
-    const auto& siblings = _parent->_children;
-    return static_cast<int>(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) - 1;
+    return static_cast<int>(_parent->_children.IndexOf(this));
 }
 
 void Node::SetSiblingIndex(int index) {
