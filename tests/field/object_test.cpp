@@ -1,4 +1,5 @@
 #include "content/globals/game_constants.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "field/object/game_field_object_motion.h"
 #include "fieldview/effects/effect_factory_item.h"
@@ -160,6 +161,22 @@ TEST_F(FieldObjectTest, ABubbleHidesTheMissionMarkerUntilItGoes) {
     EXPECT_TRUE(rock->HasMissionPopup());
     rock->kill();
     EXPECT_EQ(game->markersOut, 0);
+}
+
+TEST_F(FieldObjectTest, TheSmallCoinPopsUpAgainAtEachCall) {
+    const auto rock = Add("rock");
+    rock->setStatePopUp(StatePopUp::ICON_COLLECT);
+    engine::Node* const coin = rock->node().Find("CoinCollectPopup");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(rock->statePopUpIcon(), nullptr);
+    engine::Animator& pop = *coin->Get<engine::Animator>();
+    pop.SetEnabled(false); // as it does once its pop has played
+
+    rock->setStatePopUp(StatePopUp::ICON_COLLECT);
+    Step();
+    EXPECT_TRUE(rock->HasCoinPopup());
+    EXPECT_TRUE(coin->activeInHierarchy());
+    EXPECT_TRUE(pop.enabled());
 }
 
 TEST_F(FieldObjectTest, AnObjectThatDiesGivesBackItsEffects) {

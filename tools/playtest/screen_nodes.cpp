@@ -43,7 +43,7 @@ bool IsInReach(Node& node) {
 
 /// The field's many nodes are passed over: a canvas stands at the top of the scene.
 Nodes Canvases() {
-    Nodes tops = engine::Scene::Current().root().children();
+    Nodes tops = engine::Scene::Current().root().children().Copy();
     std::erase_if(tops, [](const Node* node) { return !node->Get<engine::Canvas>(); });
     return tops;
 }

@@ -19,7 +19,8 @@ Node::~Node() {
 Node& Node::Create(std::string name, Node* parent) {
     Scene& scene = Scene::Current();
     Node& owner = parent ? *parent : scene.root();
-    Node& node = *owner._children.emplace_back(new Node(std::move(name), ++scene._lastNodeId));
+    Node& node = *new Node(std::move(name), ++scene._lastNodeId);
+    owner._children.push_back(&node);
     node._parent = &owner;
     node._activeInHierarchy = owner._activeInHierarchy;
     owner.Notify(&Component::OnChildrenChanged);
@@ -48,7 +49,7 @@ void Node::DestroyNow() {
 }
 
 void Node::DestroyChildren() {
-    for (Node* child : std::vector(_children)) {
+    for (Node* child : _children.Copy()) {
         child->Destroy();
     }
 }
@@ -59,7 +60,7 @@ void Node::FinishSubtree() {
     for (size_t i = 0; i < _components.size(); ++i) {
         _components[i]->Finish();
     }
-    for (Node* child : std::vector(_children)) {
+    for (Node* child : _children.Copy()) {
         // A component may have rescued the child as it was being destroyed.
         if (child->_parent == this) {
             child->FinishSubtree();
@@ -138,9 +139,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 
 void Node::Unlink() {
     Node* owner = std::exchange(_parent, nullptr);
-    // From the back: nodes are mostly made and then moved on at once.
-    const auto place = std::find(owner->_children.rbegin(), owner->_children.rend(), this);
-    owner->_children.erase(std::next(place).base());
+    owner->_children.erase(owner->_children.IndexOf(this));
     owner->Notify(&Component::OnChildrenChanged);
 }
 
@@ -152,8 +151,7 @@ int Node::SiblingIndex() const {
     if (!_parent) {
         return 0;
     }
-    const auto& siblings = _parent->_children;
-    return static_cast<int>(siblings.rend() - std::find(siblings.rbegin(), siblings.rend(), this)) - 1;
+    return static_cast<int>(_parent->_children.IndexOf(this));
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -164,8 +162,8 @@ void Node::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, _parent->childCount() - 1);
     if (from != to) {
-        siblings.erase(siblings.begin() + from);
-        siblings.insert(siblings.begin() + to, this);
+        siblings.erase(static_cast<size_t>(from));
+        siblings.insert(static_cast<size_t>(to), this);
         _parent->Notify(&Component::OnChildrenChanged);
     }
 }
@@ -179,8 +177,8 @@ void Node::OrderChildren(std::span<Node* const> order) {
                                    "\" must name its own children, once each");
         }
     }
-    std::erase_if(_children, [&](const Node* child) { return ordered.contains(child); });
-    _children.insert(_children.end(), order.begin(), order.end());
+    _children.erase_if([&](const Node* child) { return ordered.contains(child); });
+    _children.append(order);
     Notify(&Component::OnChildrenChanged);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/scene/child_list.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ public:
     bool IsInside(const Node& ancestor) const;
 
     /// Changes as children come and go: walk a copy when the loop can move one.
-    const std::vector<Node*>& children() const { return _children; }
+    const ChildList& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Node& Child(int index) const { return *_children.at(index); }
 
@@ -190,7 +191,7 @@ private:
     std::string _name;
     std::string _tag;
     Node* _parent = nullptr;
-    std::vector<Node*> _children; // owned
+    ChildList _children; // owned
     std::vector<std::unique_ptr<Component>> _components;
     Vec3 _position{0.0f};
     Vec3 _scale{1.0f};

@@ -42,10 +42,10 @@ void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_v
     if (const auto old = std::move(_statePopUp)) {
         old->kill();
     }
+    // Handed out anew, so that it pops up again.
+    ReturnEffect(_coinCollectPopup);
     if (smallCoin) {
         ShowCoinPopup();
-    } else {
-        ReturnEffect(_coinCollectPopup);
     }
     if (icon != StatePopUp::ICON_NONE && !smallCoin) {
         _statePopUp = std::make_shared<StatePopUp>(icon, bg, filler, product, playerUid, stroke);
@@ -68,9 +68,6 @@ void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_v
 }
 
 void GameFieldObject::ShowCoinPopup() {
-    if (_coinCollectPopup) {
-        return;
-    }
     _coinCollectPopup = EffectFactory::Instance().CoinCollectPopup();
     engine::Node& coin = _coinCollectPopup->node();
     for (InputEventBridge* bridge : coin.GetAllBelow<InputEventBridge>()) {
@@ -222,7 +219,7 @@ void GameFieldObject::ReturnPooledChildren() {
         bubble->kill();
     }
     _coinCollectPopup = _inHandArrows = _productionEffect = nullptr;
-    for (const engine::Node* child : std::vector(node().children())) {
+    for (const engine::Node* child : node().children().Copy()) {
         engine::Handle<EffectFactoryItem> effect = child->Get<EffectFactoryItem>();
         ReturnEffect(effect);
     }

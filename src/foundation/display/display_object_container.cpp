@@ -128,7 +128,7 @@ void DisplayObjectContainer::setChildOrder(std::span<DisplayObject* const> backT
         if (isMoved.size() != moved.size()) {
             throw std::logic_error("The new order of \"" + name() + "\" names a child twice");
         }
-        std::vector<engine::Node*> all = target->children();
+        std::vector<engine::Node*> all = target->children().Copy();
         auto next = moved.begin();
         for (engine::Node*& place : all) {
             place = isMoved.contains(place) ? *next++ : place;

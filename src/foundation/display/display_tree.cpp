@@ -16,7 +16,7 @@ void DisplayTree::InitializeFlashStage() {
     fresh->addChild(fresh->notActive);
     if (old) {
         // The holder does not own what waits in it, so those objects may well outlive it.
-        for (engine::Node* waiting : std::vector(old->notActive->node().children())) {
+        for (engine::Node* waiting : old->notActive->node().children().Copy()) {
             waiting->SetParent(&fresh->notActive->node());
         }
     }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 namespace brumvale::engine {
 namespace {
 
@@ -196,6 +199,51 @@ TEST_F(SceneTest, ReparentingKeepsTheChosenPlacement) {
     tip.SetParent(&frame);
     EXPECT_LT(Length(tip.worldPosition() - Vec3(10, 6, 1)), 0.001f);
     EXPECT_THROW(frame.SetParent(&tip), std::logic_error);
+}
+
+TEST_F(SceneTest, SiblingOrderFollowsEveryChangeAtEitherEndAndInside) {
+    Node& parent = Node::Create("parent");
+    Node& elsewhere = Node::Create("elsewhere");
+    std::vector<Node*> expected;
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t count) {
+        return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, count - 1)(random));
+    };
+    enum Change { Append, PutFirst, Move, Leave, Reorder, kChanges };
+    for (int step = 0; step < 3000; ++step) {
+        const int change = expected.empty() ? Append : pick(kChanges);
+        if (change == Append) {
+            expected.push_back(&parent.AddChild("last"));
+        } else if (change == PutFirst) {
+            // As the display tree adds its frontmost object.
+            Node& added = parent.AddChild("first");
+            added.MoveToFirst();
+            expected.insert(expected.begin(), &added);
+        } else if (change == Move) {
+            Node* moved = expected[pick(expected.size())];
+            const int to = pick(expected.size());
+            std::erase(expected, moved);
+            expected.insert(expected.begin() + to, moved);
+            moved->SetSiblingIndex(to);
+        } else if (change == Leave) {
+            Node* leaving = expected[pick(expected.size())];
+            std::erase(expected, leaving);
+            leaving->SetParent(&elsewhere);
+        } else {
+            std::vector<Node*> order;
+            std::ranges::sample(expected, std::back_inserter(order), pick(4) + 1, random);
+            std::ranges::reverse(order);
+            std::erase_if(expected, [&](const Node* node) { return std::ranges::count(order, node) > 0; });
+            expected.insert(expected.end(), order.begin(), order.end());
+            parent.OrderChildren(order);
+        }
+        ASSERT_TRUE(std::ranges::equal(parent.children(), expected)) << "after step " << step;
+    }
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(expected[index]->SiblingIndex(), static_cast<int>(index));
+    }
+    EXPECT_EQ(&parent.Child(0), expected.front());
+    EXPECT_THROW(parent.Child(parent.childCount()), std::out_of_range);
 }
 
 } // namespace
