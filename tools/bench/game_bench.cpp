@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
+#include "field/geometry/cell.h"
 #include "foundation/util/json.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
@@ -37,9 +38,11 @@ constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kSectorCells = 8;
 constexpr int kBlockCells = 2;
 constexpr int kBlocksInSector = (kSectorCells / kBlockCells) * (kSectorCells / kBlockCells);
-/// The starting land ends here; the full farm's land joins it on that side.
-constexpr int kFarmLeft = 16;
-constexpr int kFarmTop = -8;
+/// Land may be bought between the main road and the shore, in these columns of sectors.
+constexpr int kLandColumns[] = {0, 8, 16, 24, 32};
+/// The starting farm's land, which the full farm's surrounds.
+constexpr CellRect kStartingLand = CellRect::Between(0, -8, 15, 23);
+constexpr int kLandMiddleY = 4;
 
 /// What stands on each 2x2 block of a full farm, in turn: crops, trees, roads and small decorations.
 constexpr const char* kBlockObjects[] = {
@@ -47,6 +50,22 @@ constexpr const char* kBlockObjects[] = {
     "flowers_red|{}|{}", "road_2x2|{}|{}", "bush|{}|{}",        "tree_pine|{}|{}", "stone_01|{}|{}",
     "haystack|{}|{}",    "fence|{}|{}",    "street_lamp|{}|{}", "wheat|{}|{}|1|0", "bench|{}|{}",
 };
+
+/// The corners of as many sectors beside the starting land, row after row outward from it.
+std::vector<Cell> NewLand(int sectors) {
+    std::vector<Cell> corners;
+    for (int row = 0; static_cast<int>(corners.size()) < sectors; ++row) {
+        // Rows alternate on either side of the middle: 0, -1, 1, -2, ...
+        const int y =
+            kLandMiddleY / kSectorCells * kSectorCells + (row % 2 ? -(row + 1) / 2 : row / 2) * kSectorCells;
+        for (const int x : kLandColumns) {
+            if (!kStartingLand.Contains({x, y}) && static_cast<int>(corners.size()) < sectors) {
+                corners.push_back({x, y});
+            }
+        }
+    }
+    return corners;
+}
 
 /// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
 /// farm alone for 0.
@@ -56,17 +75,15 @@ std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) 
         Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
     Json& objects = farm["objects"];
     int id = 1000;
-    const int sectors = (count + kBlocksInSector - 1) / kBlocksInSector;
-    const int side = static_cast<int>(std::ceil(std::sqrt(sectors)));
-    for (int sector = 0; sector < sectors; ++sector) {
-        const int left = kFarmLeft + sector % side * kSectorCells;
-        const int top = kFarmTop + sector / side * kSectorCells;
-        objects[std::to_string(id++)] = fmt::format("opened_territory|{}|{}", left, top);
-        for (int block = 0; block < kBlocksInSector && sector * kBlocksInSector + block < count; ++block) {
-            const int x = left + block % (kSectorCells / kBlockCells) * kBlockCells;
-            const int y = top + block / (kSectorCells / kBlockCells) * kBlockCells;
-            const char* kind = kBlockObjects[(sector * kBlocksInSector + block) % std::size(kBlockObjects)];
-            objects[std::to_string(id++)] = fmt::format(fmt::runtime(kind), x, y);
+    int placed = 0;
+    for (const Cell corner : NewLand((count + kBlocksInSector - 1) / kBlocksInSector)) {
+        objects[std::to_string(id++)] = fmt::format("opened_territory|{}|{}", corner.x, corner.y);
+        for (int block = 0; block < kBlocksInSector && placed < count; ++block, ++placed) {
+            const Cell cell =
+                corner + Cell{block % (kSectorCells / kBlockCells), block / (kSectorCells / kBlockCells)} *
+                             kBlockCells;
+            const char* kind = kBlockObjects[placed % std::size(kBlockObjects)];
+            objects[std::to_string(id++)] = fmt::format(fmt::runtime(kind), cell.x, cell.y);
         }
     }
     std::ofstream(file) << farm.dump();
@@ -220,6 +237,15 @@ void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// In seconds, from the start of the program.
+struct StartTimes {
+    /// Real time, with every frame drawn.
+    double wallToFarm = 0.0;
+    double gameToFarm = 0.0;
+    double wallToRest = 0.0;
+    double gameToRest = 0.0;
+};
+
 /// The game, started on one farm and played by a hand, with each frame stepped and drawn.
 class Game {
 public:
@@ -242,10 +268,13 @@ public:
 
     /// Plays one frame, and gives the time of its step and of the whole frame.
     std::pair<double, double> TimedFrame();
-    double Screen() { return _screen->Seconds(); }
+    double Screen();
+    /// Quits and starts again as a returning player, until the farm is shown and until the camera's glide
+    /// in has ended.
+    StartTimes Restart();
 
-    /// The whole times of the frames played while this is on.
-    std::vector<double>* record = nullptr;
+    /// The times of the frames played while this is on: of the step, and of the whole frame.
+    std::vector<std::pair<double, double>>* record = nullptr;
 
 private:
     playtest::SessionOptions OptionsFor(int objects);
@@ -275,7 +304,38 @@ Game::Game(int objects) : _objects(objects), _stage(OptionsFor(objects)) {
     _stage.session.Quit();
     _stage.session.Start();
     _stage.hand.WaitForFarm();
-    _screen.emplace();
+}
+
+double Game::Screen() {
+    // Each start has a context of its own.
+    if (!_screen) {
+        _screen.emplace();
+    }
+    return _screen->Seconds();
+}
+
+StartTimes Game::Restart() {
+    _screen.reset();
+    _stage.session.Quit();
+    const double before = _stage.session.now();
+    const auto start = std::chrono::steady_clock::now();
+    const auto wall = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    StartTimes times;
+    _stage.session.Start();
+    _stage.session.Until(kLongestReplySeconds, [&]() -> playtest::Session::Obstacle {
+        if (!_stage.session.game().playing()) {
+            return "the farm is not shown";
+        }
+        times.wallToFarm = wall();
+        times.gameToFarm = _stage.session.now() - before;
+        return std::nullopt;
+    });
+    _stage.hand.WaitForFarm();
+    times.wallToRest = wall();
+    times.gameToRest = _stage.session.now() - before;
+    return times;
 }
 
 Game::~Game() {
@@ -284,10 +344,12 @@ Game::~Game() {
 
 void Game::Frame(engine::Engine& engine) {
     if (record) {
-        record->push_back(SecondsOf([&] {
-            engine.Step();
+        double step = 0.0;
+        const double whole = SecondsOf([&] {
+            step = SecondsOf([&] { engine.Step(); });
             engine.Draw();
-        }));
+        });
+        record->emplace_back(step, whole);
         return;
     }
     engine.Step();
@@ -324,14 +386,21 @@ std::pair<double, double> Game::TimedFrame() {
     return {step, whole};
 }
 
+std::unique_ptr<Game> currentGame;
+
+void EndGame() {
+    currentGame.reset();
+}
+
 /// The game stays up from one benchmark to the next for as long as they ask for the same farm.
 Game& GameOn(int objects) {
-    static std::unique_ptr<Game> game;
-    if (!game || game->objects() != objects) {
-        game.reset();
-        game = std::make_unique<Game>(objects);
+    if (!currentGame || currentGame->objects() != objects) {
+        EndGame();
+        currentGame = std::make_unique<Game>(objects);
+        // It quits before whatever it started is torn down at the exit.
+        std::atexit(EndGame);
     }
-    return *game;
+    return *currentGame;
 }
 
 // ---- frames
@@ -348,8 +417,9 @@ constexpr int kSwipeMoves = 40;
 constexpr int kSwipeFrames = 46;
 constexpr int kSwipesEachWay = 4;
 
-/// Figures that later benchmarks of the same run compare with, by farm and zoom.
-std::map<std::pair<int, int>, double> stillFrameSeconds;
+/// A still frame in screens, by farm and zoom, for the later benchmarks of the same run. Each benchmark
+/// reckons in its own screens, so that a machine that is busier for one than for another does not count.
+std::map<std::pair<int, int>, double> stillFrameScreens;
 
 /// Moves the pointer for one frame of a swipe.
 void Swipe(engine::Input& input, int frame) {
@@ -420,31 +490,35 @@ void Frame(benchmark::State& state) {
     state.counters["draw_calls"] = drawCalls;
     state.counters["in_view"] = inView;
     if (motion == kStill) {
-        stillFrameSeconds[{objects, zoom}] = frame;
-        if (const auto compared = stillFrameSeconds.find({kObjectsCompared, zoom});
-            objects > kObjectsCompared && compared != stillFrameSeconds.end()) {
-            state.counters["vs_2500_still"] = frame / compared->second;
+        stillFrameScreens[{objects, zoom}] = frame / screen;
+        if (const auto compared = stillFrameScreens.find({kObjectsCompared, zoom});
+            objects > kObjectsCompared && compared != stillFrameScreens.end()) {
+            state.counters["vs_2500_still"] = frame / screen / compared->second;
         }
     } else {
         state.counters["camera_moved"] = camera;
-        if (const auto still = stillFrameSeconds.find({objects, zoom}); still != stillFrameSeconds.end()) {
-            state.counters["worst_vs_still"] = Worst(frames) / still->second;
+        state.counters["worst_vs_frame"] = Worst(frames) / frame;
+        if (const auto still = stillFrameScreens.find({objects, zoom}); still != stillFrameScreens.end()) {
+            state.counters["worst_vs_still"] = Worst(frames) / screen / still->second;
         }
     }
 }
 
 // ---- what a player does
 
-/// The worst frame while the lines are played, against a still frame of that farm at the usual zoom; each
-/// should stay within 2.
-double WorstFrameOf(Game& game, double stillFrame, std::initializer_list<std::string_view> lines) {
-    std::vector<double> frames;
+/// The worst frame while the lines are played, and the step within it, against a still frame of that farm at
+/// the usual zoom. The frame should stay within 2.
+std::pair<double, double> WorstFrameOf(Game& game, double stillFrame,
+                                       std::initializer_list<std::string_view> lines) {
+    std::vector<std::pair<double, double>> frames;
     game.record = &frames;
     for (const std::string_view line : lines) {
         game.Play(line);
     }
     game.record = nullptr;
-    return Worst(frames) / stillFrame;
+    const auto worst = std::ranges::max_element(frames, {}, [](const auto& frame) { return frame.second; });
+    return worst == frames.end() ? std::pair(0.0, 0.0)
+                                 : std::pair(worst->second / stillFrame, worst->first / stillFrame);
 }
 
 void Actions(benchmark::State& state) {
@@ -452,49 +526,52 @@ void Actions(benchmark::State& state) {
     game.ZoomToEnd(-kZoomNotches);
     game.Play("key X");
     game.Settle(kSettleFrames);
-    std::vector<double> shop;
-    std::vector<double> place;
+    std::pair<double, double> shop;
+    std::pair<double, double> place;
     for ([[maybe_unused]] auto round : state) {
         std::vector<double> still;
         for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
             still.push_back(game.TimedFrame().second);
         }
         const double frame = Median(still);
-        shop.push_back(WorstFrameOf(game, frame, {"tap ShopButton", "wait 1"}));
+        shop = std::max(shop, WorstFrameOf(game, frame, {"tap ShopButton", "wait 1"}));
         game.Play("tap Tabs/decoration");
         game.Play("tap ShopWindow/flowers_red");
         game.Play("tap BuyButton");
-        place.push_back(WorstFrameOf(game, frame, {"tap Confirm", "wait 0.5"}));
+        place = std::max(place, WorstFrameOf(game, frame, {"tap Confirm", "wait 0.5"}));
         game.Play("tap Cancel");
         game.Settle(kSettleFrames);
         state.SetIterationTime(frame);
     }
-    state.counters["open_shop_vs_frame"] = Worst(shop);
-    state.counters["place_vs_frame"] = Worst(place);
+    state.counters["open_shop_vs_frame"] = shop.first;
+    state.counters["open_shop_step_vs_frame"] = shop.second;
+    state.counters["place_vs_frame"] = place.first;
+    state.counters["place_step_vs_frame"] = place.second;
 }
 
 // ---- starting and memory
 
-/// A returning player's start, up to the farm on the screen: in real time, as the frames were played and
-/// drawn here, and in the game's time, which counts the waits and animations of the start. Either should be
-/// about 2 seconds.
+/// A returning player's start, up to the farm on the screen and taking input, which should be about 2
+/// seconds, and on until the camera's glide in has ended: in real time, with each frame played and drawn, and
+/// in the game's time, which counts the waits and animations of the start.
 void ReturningStart(benchmark::State& state) {
     Game& game = GameOn(0);
-    double wall = 0.0;
-    double played = 0.0;
+    StartTimes sum;
     for ([[maybe_unused]] auto round : state) {
-        game.session().Quit();
-        const double before = game.session().now();
-        const double seconds = SecondsOf([&] {
-            game.session().Start();
-            game.Play("wait for farm");
-        });
-        wall += seconds;
-        played += game.session().now() - before;
-        state.SetIterationTime(seconds);
+        const StartTimes times = game.Restart();
+        sum.wallToFarm += times.wallToFarm;
+        sum.gameToFarm += times.gameToFarm;
+        sum.wallToRest += times.wallToRest;
+        sum.gameToRest += times.gameToRest;
+        state.SetIterationTime(times.wallToFarm);
     }
-    state.counters["wall_s"] = {wall, benchmark::Counter::kAvgIterations};
-    state.counters["game_s"] = {played, benchmark::Counter::kAvgIterations};
+    const auto average = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["farm_wall_s"] = average(sum.wallToFarm);
+    state.counters["farm_game_s"] = average(sum.gameToFarm);
+    state.counters["at_rest_wall_s"] = average(sum.wallToRest);
+    state.counters["at_rest_game_s"] = average(sum.gameToRest);
 }
 
 constexpr int kHourFrames = 60 * 60 * 60;
