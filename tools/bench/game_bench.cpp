@@ -386,23 +386,6 @@ std::pair<double, double> Game::TimedFrame() {
     return {step, whole};
 }
 
-std::unique_ptr<Game> currentGame;
-
-void EndGame() {
-    currentGame.reset();
-}
-
-/// The game stays up from one benchmark to the next for as long as they ask for the same farm.
-Game& GameOn(int objects) {
-    if (!currentGame || currentGame->objects() != objects) {
-        EndGame();
-        currentGame = std::make_unique<Game>(objects);
-        // It quits before whatever it started is torn down at the exit.
-        std::atexit(EndGame);
-    }
-    return *currentGame;
-}
-
 // ---- frames
 
 enum Zoom { kNearest, kFarthest };
@@ -441,19 +424,19 @@ void Swipe(engine::Input& input, int frame) {
 /// A frame against one screen of blended pixels: the whole frame should cost at most 7 screens in at most 50
 /// draw calls at 2,500 objects, and the game's step at most 1.5 screens. A still frame at 10,000 objects
 /// should cost at most twice one at 2,500, and no frame of a pan more than two still frames.
-void Frame(benchmark::State& state) {
+void GameFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     const auto zoom = static_cast<Zoom>(state.range(1));
     const auto motion = static_cast<Motion>(state.range(2));
-    Game& game = GameOn(objects);
+    Game game(objects);
     game.ZoomToEnd(zoom == kNearest ? kZoomNotches : -kZoomNotches);
-    const engine::Vec3 cameraAtStart = engine::Camera::Main().node().worldPosition();
 
     std::vector<double> steps;
     std::vector<double> frames;
     std::vector<double> screens;
     int drawCalls = 0;
     int inView = 0;
+    float overdraw = 0.0f;
     float camera = 0.0f;
     for (auto _ : state) {
         if (motion == kPanning) {
@@ -472,12 +455,7 @@ void Frame(benchmark::State& state) {
         state.SetIterationTime(frames.back());
         drawCalls = std::max(drawCalls, game.engine().stats().drawCalls);
         inView = std::max(inView, game.engine().stats().drawables);
-    }
-    if (motion == kPanning) {
-        game.engine().input().ReleaseMouse(kSwipeStart);
-        game.Settle(kSettleFrames);
-        engine::Camera::Main().node().SetWorldPosition(cameraAtStart);
-        game.Settle(kSettleFrames);
+        overdraw = std::max(overdraw, game.engine().stats().overdraw);
     }
 
     const double screen = Median(screens);
@@ -489,6 +467,7 @@ void Frame(benchmark::State& state) {
     state.counters["step_vs_screen"] = Median(steps) / screen;
     state.counters["draw_calls"] = drawCalls;
     state.counters["in_view"] = inView;
+    state.counters["overdraw"] = overdraw;
     if (motion == kStill) {
         stillFrameScreens[{objects, zoom}] = frame / screen;
         if (const auto compared = stillFrameScreens.find({kObjectsCompared, zoom});
@@ -521,13 +500,15 @@ std::pair<double, double> WorstFrameOf(Game& game, double stillFrame,
                                  : std::pair(worst->second / stillFrame, worst->first / stillFrame);
 }
 
-void Actions(benchmark::State& state) {
-    Game& game = GameOn(static_cast<int>(state.range(0)));
+void GameActions(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
     game.ZoomToEnd(-kZoomNotches);
     game.Play("key X");
     game.Settle(kSettleFrames);
     std::pair<double, double> shop;
     std::pair<double, double> place;
+    double shopShown = 0.0;
+    float shopOverdraw = 0.0f;
     for ([[maybe_unused]] auto round : state) {
         std::vector<double> still;
         for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
@@ -535,6 +516,12 @@ void Actions(benchmark::State& state) {
         }
         const double frame = Median(still);
         shop = std::max(shop, WorstFrameOf(game, frame, {"tap ShopButton", "wait 1"}));
+        std::vector<double> shown;
+        for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
+            shown.push_back(game.TimedFrame().second);
+        }
+        shopShown = std::max(shopShown, Median(shown) / frame);
+        shopOverdraw = game.engine().stats().overdraw;
         game.Play("tap Tabs/decoration");
         game.Play("tap ShopWindow/flowers_red");
         game.Play("tap BuyButton");
@@ -545,6 +532,8 @@ void Actions(benchmark::State& state) {
     }
     state.counters["open_shop_vs_frame"] = shop.first;
     state.counters["open_shop_step_vs_frame"] = shop.second;
+    state.counters["shop_shown_vs_frame"] = shopShown;
+    state.counters["shop_overdraw"] = shopOverdraw;
     state.counters["place_vs_frame"] = place.first;
     state.counters["place_step_vs_frame"] = place.second;
 }
@@ -554,8 +543,8 @@ void Actions(benchmark::State& state) {
 /// A returning player's start, up to the farm on the screen and taking input, which should be about 2
 /// seconds, and on until the camera's glide in has ended: in real time, with each frame played and drawn, and
 /// in the game's time, which counts the waits and animations of the start.
-void ReturningStart(benchmark::State& state) {
-    Game& game = GameOn(0);
+void GameReturningStart(benchmark::State& state) {
+    Game game(0);
     StartTimes sum;
     for ([[maybe_unused]] auto round : state) {
         const StartTimes times = game.Restart();
@@ -581,9 +570,9 @@ constexpr int kDrawOneFrameIn = 30;
 
 /// The resident memory on the starting farm: its peak, from the program's start, should stay within 280 MiB,
 /// and it should not grow over an hour of play.
-void MemoryOverAnHour(benchmark::State& state) {
+void GameMemoryOverAnHour(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        Game& game = GameOn(0);
+        Game game(0);
         game.Settle(kTenMinutesFrames, kDrawOneFrameIn);
         state.counters["peak_mib"] = StatusMiB("VmHWM:");
         const double early = StatusMiB("VmRSS:");
@@ -595,9 +584,8 @@ void MemoryOverAnHour(benchmark::State& state) {
     }
 }
 
-// The memory goes first, so that its peak is the starting farm's alone.
-BENCHMARK(MemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(ReturningStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(GameMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameReturningStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 void FramesOn(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"objects", "far", "pan"});
@@ -609,8 +597,8 @@ void FramesOn(benchmark::internal::Benchmark* benchmark) {
         }
     }
 }
-BENCHMARK(Frame)->Apply(FramesOn)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Actions)
+BENCHMARK(GameFrame)->Apply(FramesOn)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameActions)
     ->Arg(0)
     ->Arg(kObjectsCompared)
     ->Iterations(3)
