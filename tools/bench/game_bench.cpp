@@ -439,18 +439,14 @@ void GameFrame(benchmark::State& state) {
     float overdraw = 0.0f;
     float camera = 0.0f;
     for (auto _ : state) {
+        const engine::Vec3 before = engine::Camera::Main().node().worldPosition();
         if (motion == kPanning) {
-            const engine::Vec3 before = engine::Camera::Main().node().worldPosition();
             Swipe(game.engine().input(), static_cast<int>(frames.size()));
-            const auto [step, whole] = game.TimedFrame();
-            camera += engine::Length(engine::Camera::Main().node().worldPosition() - before);
-            steps.push_back(step);
-            frames.push_back(whole);
-        } else {
-            const auto [step, whole] = game.TimedFrame();
-            steps.push_back(step);
-            frames.push_back(whole);
         }
+        const auto [step, whole] = game.TimedFrame();
+        camera += engine::Length(engine::Camera::Main().node().worldPosition() - before);
+        steps.push_back(step);
+        frames.push_back(whole);
         screens.push_back(game.Screen());
         state.SetIterationTime(frames.back());
         drawCalls = std::max(drawCalls, game.engine().stats().drawCalls);
