@@ -123,14 +123,14 @@ void Engine::Step(int frames) {
 }
 
 void Engine::Draw() {
-    Paint(_offscreen);
+    Paint(_offscreen, true);
     if (!_offscreen) {
         _window->Present();
     }
 }
 
 Pixels Engine::Capture() {
-    Paint(true);
+    Paint(true, false);
     return _painter->ReadHidden();
 }
 
@@ -140,14 +140,14 @@ void Engine::Screenshot(const std::filesystem::path& file) {
     }
 }
 
-void Engine::Paint(bool hidden) {
+void Engine::Paint(bool hidden, bool readAhead) {
     if (!_window) {
         _window = std::make_unique<Window>(Window::Options{.offscreen = true});
     }
     if (!_painter) {
         _painter = std::make_unique<Painter>();
     }
-    if (!hidden) {
+    if (readAhead) {
         _painter->textures().Preload(Scene::Get<Atlas>().pages());
     }
     _batcher->Reset(Screen::Get().size());

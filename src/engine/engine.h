@@ -62,7 +62,8 @@ public:
 
 private:
     void InstallSystems(const EngineOptions& options);
-    void Paint(bool hidden);
+    /// A frame that is drawn, onscreen or off, reads ahead the atlas pages that are not loaded yet.
+    void Paint(bool hidden, bool readAhead);
 
     bool _offscreen;
     double _createdAt;

@@ -140,7 +140,11 @@ void Session::Step(int frames) {
         if (!engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds)) {
             throw Failure("the server does not answer");
         }
-        engine.Step();
+        if (_options.frame) {
+            _options.frame(engine);
+        } else {
+            engine.Step();
+        }
         CheckErrors();
     }
 }

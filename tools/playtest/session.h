@@ -21,6 +21,8 @@ struct SessionOptions {
     std::filesystem::path farm;
     std::filesystem::path wire;
     std::uint32_t seed = 1;
+    /// Plays one frame. Unless given, the frame is only stepped and not drawn.
+    std::function<void(engine::Engine&)> frame;
 };
 
 /// The game under test, over any number of starts in one home. It owns the time, which the server shares and

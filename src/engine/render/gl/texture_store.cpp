@@ -17,6 +17,8 @@ void Premultiply(std::span<Rgba> pixels) {
     }
 }
 
+constexpr int kPagesReadAtOnce = 1;
+
 std::optional<Pixels> ReadPage(const std::string& file) {
     std::optional<Pixels> pixels = Pixels::Load(file);
     if (pixels) {
@@ -108,6 +110,11 @@ void TextureStore::DropUnused() {
 }
 
 void TextureStore::Preload(std::span<const TexturePtr> pages) {
+    // Each decoded page waits whole in memory for its upload, so only a few are read at once.
+    auto reading = std::ranges::count_if(pages, [&](const TexturePtr& page) {
+        const Sheet::Page& slot = SlotOf(*page);
+        return !slot.loaded && slot.reading.valid();
+    });
     bool uploaded = false;
     for (const TexturePtr& page : pages) {
         Sheet::Page& slot = SlotOf(*page);
@@ -115,10 +122,14 @@ void TextureStore::Preload(std::span<const TexturePtr> pages) {
             continue;
         }
         if (!slot.reading.valid()) {
-            slot.reading = std::async(std::launch::async, &ReadPage, page->_file);
+            if (reading < kPagesReadAtOnce) {
+                slot.reading = std::async(std::launch::async, &ReadPage, page->_file);
+                ++reading;
+            }
         } else if (!uploaded && slot.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             LoadPage(*page);
             uploaded = true;
+            --reading;
         }
     }
 }

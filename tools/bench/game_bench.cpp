@@ -1,0 +1,605 @@
+// The whole game at 1280x720, offscreen, on the starting farm and on full farms, measured against the cost of
+// one screen of blended pixels drawn in the same run, so that the figures hold on a slow or busy machine.
+
+#include "engine/core/math.h"
+#include "engine/engine.h"
+#include "engine/http/http.h"
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/system.h"
+#include "engine/render/camera.h"
+#include "field/geometry/cell.h"
+#include "foundation/util/json.h"
+#include "playtest/commands.h"
+#include "playtest/script.h"
+#include "timing.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <map>
+
+namespace brumvale {
+namespace {
+
+using engine::Vec2;
+using playtest::Stage;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFrames = 240;
+constexpr int kSettleFrames = 240;
+constexpr float kLongestReplySeconds = 60.0f;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// ---- the farms
+
+constexpr int kSectorCells = 8;
+constexpr int kBlockCells = 2;
+constexpr int kBlocksInSector = (kSectorCells / kBlockCells) * (kSectorCells / kBlockCells);
+/// Land may be bought between the main road and the shore, in these columns of sectors.
+constexpr int kLandColumns[] = {0, 8, 16, 24, 32};
+/// The starting farm's land, which the full farm's surrounds.
+constexpr CellRect kStartingLand = CellRect::Between(0, -8, 15, 23);
+constexpr int kLandMiddleY = 4;
+
+/// What stands on each 2x2 block of a full farm, in turn: crops, trees, roads and small decorations.
+constexpr const char* kBlockObjects[] = {
+    "wheat|{}|{}|1|0",   "corn|{}|{}|1|0", "carrots|{}|{}|1|0", "tree_oak|{}|{}",  "apple_tree|{}|{}|2|0",
+    "flowers_red|{}|{}", "road_2x2|{}|{}", "bush|{}|{}",        "tree_pine|{}|{}", "stone_01|{}|{}",
+    "haystack|{}|{}",    "fence|{}|{}",    "street_lamp|{}|{}", "wheat|{}|{}|1|0", "bench|{}|{}",
+};
+
+/// The corners of as many sectors beside the starting land, row after row outward from it.
+std::vector<Cell> NewLand(int sectors) {
+    std::vector<Cell> corners;
+    for (int row = 0; static_cast<int>(corners.size()) < sectors; ++row) {
+        // Rows alternate on either side of the middle: 0, -1, 1, -2, ...
+        const int y =
+            kLandMiddleY / kSectorCells * kSectorCells + (row % 2 ? -(row + 1) / 2 : row / 2) * kSectorCells;
+        for (const int x : kLandColumns) {
+            if (!kStartingLand.Contains({x, y}) && static_cast<int>(corners.size()) < sectors) {
+                corners.push_back({x, y});
+            }
+        }
+    }
+    return corners;
+}
+
+/// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
+/// farm alone for 0.
+std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) {
+    const std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
+    Json farm =
+        Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
+    Json& objects = farm["objects"];
+    int id = 1000;
+    int placed = 0;
+    for (const Cell corner : NewLand((count + kBlocksInSector - 1) / kBlocksInSector)) {
+        objects[std::to_string(id++)] = fmt::format("opened_territory|{}|{}", corner.x, corner.y);
+        for (int block = 0; block < kBlocksInSector && placed < count; ++block, ++placed) {
+            const Cell cell =
+                corner + Cell{block % (kSectorCells / kBlockCells), block / (kSectorCells / kBlockCells)} *
+                             kBlockCells;
+            const char* kind = kBlockObjects[placed % std::size(kBlockObjects)];
+            objects[std::to_string(id++)] = fmt::format(fmt::runtime(kind), cell.x, cell.y);
+        }
+    }
+    std::ofstream(file) << farm.dump();
+    return file;
+}
+
+// ---- one screen of blended pixels, drawn with plain OpenGL beside the game's own state
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+/// Covers a hidden 1280x720 picture with a half-transparent texture of the same size, blended, and waits for
+/// it. Whatever it binds is put back, so that the game's next frame finds its own state.
+class BlendedScreen {
+public:
+    BlendedScreen();
+    double Seconds();
+
+private:
+    GLuint _program = 0;
+    GLuint _source = 0;
+    GLuint _target = 0;
+    GLuint _framebuffer = 0;
+    GLuint _vertices = 0;
+    GLuint _buffer = 0;
+};
+
+BlendedScreen::BlendedScreen() {
+    _program = glCreateProgram();
+    glAttachShader(_program, Compile(GL_VERTEX_SHADER, "#version 300 es\n"
+                                                       "layout(location = 0) in vec2 corner;\n"
+                                                       "out vec2 uv;\n"
+                                                       "void main() {\n"
+                                                       "  uv = corner * 0.5 + 0.5;\n"
+                                                       "  gl_Position = vec4(corner, 0.0, 1.0);\n"
+                                                       "}\n"));
+    glAttachShader(_program, Compile(GL_FRAGMENT_SHADER, "#version 300 es\n"
+                                                         "precision mediump float;\n"
+                                                         "uniform sampler2D picture;\n"
+                                                         "in vec2 uv;\n"
+                                                         "out vec4 color;\n"
+                                                         "void main() { color = texture(picture, uv); }\n"));
+    glLinkProgram(_program);
+
+    GLint texture = 0;
+    GLint arrayBuffer = 0;
+    GLint vertexArray = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+
+    std::vector<std::uint8_t> pixels(std::size_t{kWidth} * kHeight * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        // Premultiplied, half covering.
+        pixels[i] = i % 4 == 3 ? 128 : static_cast<std::uint8_t>((i * 7) % 128);
+    }
+    for (GLuint* name : {&_source, &_target}) {
+        glGenTextures(1, name);
+        glBindTexture(GL_TEXTURE_2D, *name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     name == &_source ? pixels.data() : nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    }
+    glGenFramebuffers(1, &_framebuffer);
+
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &_vertices);
+    glBindVertexArray(_vertices);
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    glBindVertexArray(static_cast<GLuint>(vertexArray));
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+}
+
+double BlendedScreen::Seconds() {
+    GLint program = 0;
+    GLint texture = 0;
+    GLint framebuffer = 0;
+    GLint vertexArray = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool blend = glIsEnabled(GL_BLEND);
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
+
+    glFinish();
+    const double seconds = SecondsOf([&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _target, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(_program);
+        glBindTexture(GL_TEXTURE_2D, _source);
+        glBindVertexArray(_vertices);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glFinish();
+    });
+
+    glBindVertexArray(static_cast<GLuint>(vertexArray));
+    glUseProgram(static_cast<GLuint>(program));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    (blend ? glEnable : glDisable)(GL_BLEND);
+    (scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    return seconds;
+}
+
+// ---- the game
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+double Worst(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : std::ranges::max(values);
+}
+
+/// A line of /proc/self/status, in MiB.
+double StatusMiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(field.size() + 1)) * 1024.0 / kMiB;
+        }
+    }
+    return 0.0;
+}
+
+/// Lets the peak that StatusMiB("VmHWM") reports start again from what is resident now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// In seconds, from the start of the program.
+struct StartTimes {
+    /// Real time, with every frame drawn.
+    double wallToFarm = 0.0;
+    double gameToFarm = 0.0;
+    double wallToRest = 0.0;
+    double gameToRest = 0.0;
+};
+
+/// The game, started on one farm and played by a hand, with each frame stepped and drawn.
+class Game {
+public:
+    /// Starts a returning player's game on the starting farm with that many objects more.
+    explicit Game(int objects);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    int objects() const { return _objects; }
+    engine::Engine& engine() { return _stage.session.game().engine(); }
+    playtest::Session& session() { return _stage.session; }
+
+    /// Plays a line of a playtest script.
+    void Play(std::string_view line);
+    /// Plays frames, each stepped and drawn once in `drawEvery`.
+    void Settle(int frames, int drawEvery = 1);
+    /// Turns the wheel to the end of the zoom in that direction and waits for the view to arrive.
+    void ZoomToEnd(float notches);
+
+    /// Plays one frame, and gives the time of its step and of the whole frame.
+    std::pair<double, double> TimedFrame();
+    double Screen();
+    /// Quits and starts again as a returning player, until the farm is shown and until the camera's glide
+    /// in has ended.
+    StartTimes Restart();
+
+    /// The times of the frames played while this is on: of the step, and of the whole frame.
+    std::vector<std::pair<double, double>>* record = nullptr;
+
+private:
+    playtest::SessionOptions OptionsFor(int objects);
+    void Frame(engine::Engine& engine);
+
+    int _objects;
+    engine::TemporaryFolder _folder;
+    int _drawEvery = 1;
+    long _frame = 0;
+    std::optional<BlendedScreen> _screen;
+    Stage _stage;
+};
+
+playtest::SessionOptions Game::OptionsFor(int objects) {
+    playtest::SessionOptions options{.farm = WriteFarm(_folder.path(), objects)};
+    options.game.engine.home = _folder.path() / "home";
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    options.frame = [this](engine::Engine& engine) { Frame(engine); };
+    return options;
+}
+
+Game::Game(int objects) : _objects(objects), _stage(OptionsFor(objects)) {
+    // The first start signs in and agrees; the second is a returning player's.
+    _stage.session.Start();
+    _stage.hand.EnterAsGuest();
+    _stage.session.Quit();
+    _stage.session.Start();
+    _stage.hand.WaitForFarm();
+}
+
+double Game::Screen() {
+    // Each start has a context of its own.
+    if (!_screen) {
+        _screen.emplace();
+    }
+    return _screen->Seconds();
+}
+
+StartTimes Game::Restart() {
+    _screen.reset();
+    _stage.session.Quit();
+    const double before = _stage.session.now();
+    const auto start = std::chrono::steady_clock::now();
+    const auto wall = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    StartTimes times;
+    _stage.session.Start();
+    _stage.session.Until(kLongestReplySeconds, [&]() -> playtest::Session::Obstacle {
+        if (!_stage.session.game().playing()) {
+            return "the farm is not shown";
+        }
+        times.wallToFarm = wall();
+        times.gameToFarm = _stage.session.now() - before;
+        return std::nullopt;
+    });
+    _stage.hand.WaitForFarm();
+    times.wallToRest = wall();
+    times.gameToRest = _stage.session.now() - before;
+    return times;
+}
+
+Game::~Game() {
+    _stage.session.Quit();
+}
+
+void Game::Frame(engine::Engine& engine) {
+    if (record) {
+        double step = 0.0;
+        const double whole = SecondsOf([&] {
+            step = SecondsOf([&] { engine.Step(); });
+            engine.Draw();
+        });
+        record->emplace_back(step, whole);
+        return;
+    }
+    engine.Step();
+    if (++_frame % _drawEvery == 0) {
+        engine.Draw();
+    }
+}
+
+void Game::Play(std::string_view line) {
+    playtest::Words words(line);
+    playtest::ReadCommand(words).play(_stage);
+}
+
+void Game::Settle(int frames, int drawEvery) {
+    _drawEvery = drawEvery;
+    _stage.session.Step(frames);
+    _drawEvery = 1;
+}
+
+void Game::ZoomToEnd(float notches) {
+    _stage.hand.TurnWheel(notches);
+    Settle(kSettleFrames);
+}
+
+std::pair<double, double> Game::TimedFrame() {
+    // The replies that are due come in first, as in Session::Step, but outside the time.
+    engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds);
+    double step = 0.0;
+    const double whole = SecondsOf([&] {
+        step = SecondsOf([&] { engine().Step(); });
+        engine().Draw();
+    });
+    _stage.session.CheckErrors();
+    return {step, whole};
+}
+
+// ---- frames
+
+enum Zoom { kNearest, kFarthest };
+enum Motion { kStill, kPanning };
+
+constexpr float kZoomNotches = 30.0f;
+constexpr int kObjectsCompared = 2'500;
+/// A swipe across the screen, as a player's finger makes it, a few times one way and then back.
+constexpr Vec2 kSwipeStart(1100.0f, 600.0f);
+constexpr Vec2 kSwipeEnd(180.0f, 120.0f);
+constexpr int kSwipeMoves = 40;
+constexpr int kSwipeFrames = 46;
+constexpr int kSwipesEachWay = 4;
+
+/// A still frame in screens, by farm and zoom, for the later benchmarks of the same run. Each benchmark
+/// reckons in its own screens, so that a machine that is busier for one than for another does not count.
+std::map<std::pair<int, int>, double> stillFrameScreens;
+
+/// Moves the pointer for one frame of a swipe.
+void Swipe(engine::Input& input, int frame) {
+    const int swipe = frame / kSwipeFrames;
+    const int step = frame % kSwipeFrames;
+    const bool back = swipe / kSwipesEachWay % 2 == 1;
+    const Vec2 from = back ? kSwipeEnd : kSwipeStart;
+    const Vec2 to = back ? kSwipeStart : kSwipeEnd;
+    if (step == 0) {
+        input.MoveMouse(from);
+        input.PressMouse(from);
+    } else if (step <= kSwipeMoves) {
+        input.MoveMouse(from + (to - from) * (static_cast<float>(step) / kSwipeMoves));
+    } else if (step == kSwipeFrames - 1) {
+        input.ReleaseMouse(to);
+    }
+}
+
+/// A frame against one screen of blended pixels: the whole frame should cost at most 7 screens in at most 50
+/// draw calls at 2,500 objects, and the game's step at most 1.5 screens. A still frame at 10,000 objects
+/// should cost at most twice one at 2,500, and no frame of a pan more than two still frames.
+void GameFrame(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const auto zoom = static_cast<Zoom>(state.range(1));
+    const auto motion = static_cast<Motion>(state.range(2));
+    Game game(objects);
+    game.ZoomToEnd(zoom == kNearest ? kZoomNotches : -kZoomNotches);
+
+    std::vector<double> steps;
+    std::vector<double> frames;
+    std::vector<double> screens;
+    int drawCalls = 0;
+    int inView = 0;
+    float overdraw = 0.0f;
+    float camera = 0.0f;
+    for (auto _ : state) {
+        const engine::Vec3 before = engine::Camera::Main().node().worldPosition();
+        if (motion == kPanning) {
+            Swipe(game.engine().input(), static_cast<int>(frames.size()));
+        }
+        const auto [step, whole] = game.TimedFrame();
+        camera += engine::Length(engine::Camera::Main().node().worldPosition() - before);
+        steps.push_back(step);
+        frames.push_back(whole);
+        screens.push_back(game.Screen());
+        state.SetIterationTime(frames.back());
+        drawCalls = std::max(drawCalls, game.engine().stats().drawCalls);
+        inView = std::max(inView, game.engine().stats().drawables);
+        overdraw = std::max(overdraw, game.engine().stats().overdraw);
+    }
+
+    const double screen = Median(screens);
+    const double frame = Median(frames);
+    state.counters["screen_ms"] = screen * 1000.0;
+    state.counters["frame_ms"] = frame * 1000.0;
+    state.counters["step_ms"] = Median(steps) * 1000.0;
+    state.counters["frame_vs_screen"] = frame / screen;
+    state.counters["step_vs_screen"] = Median(steps) / screen;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["in_view"] = inView;
+    state.counters["overdraw"] = overdraw;
+    if (motion == kStill) {
+        stillFrameScreens[{objects, zoom}] = frame / screen;
+        if (const auto compared = stillFrameScreens.find({kObjectsCompared, zoom});
+            objects > kObjectsCompared && compared != stillFrameScreens.end()) {
+            state.counters["vs_2500_still"] = frame / screen / compared->second;
+        }
+    } else {
+        state.counters["camera_moved"] = camera;
+        state.counters["worst_vs_frame"] = Worst(frames) / frame;
+        if (const auto still = stillFrameScreens.find({objects, zoom}); still != stillFrameScreens.end()) {
+            state.counters["worst_vs_still"] = Worst(frames) / screen / still->second;
+        }
+    }
+}
+
+// ---- what a player does
+
+/// The worst frame while the lines are played, and the step within it, against a still frame of that farm at
+/// the usual zoom. The frame should stay within 2.
+std::pair<double, double> WorstFrameOf(Game& game, double stillFrame,
+                                       std::initializer_list<std::string_view> lines) {
+    std::vector<std::pair<double, double>> frames;
+    game.record = &frames;
+    for (const std::string_view line : lines) {
+        game.Play(line);
+    }
+    game.record = nullptr;
+    const auto worst = std::ranges::max_element(frames, {}, [](const auto& frame) { return frame.second; });
+    return worst == frames.end() ? std::pair(0.0, 0.0)
+                                 : std::pair(worst->second / stillFrame, worst->first / stillFrame);
+}
+
+void GameActions(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    game.ZoomToEnd(-kZoomNotches);
+    game.Play("key X");
+    game.Settle(kSettleFrames);
+    std::pair<double, double> shop;
+    std::pair<double, double> place;
+    double shopShown = 0.0;
+    float shopOverdraw = 0.0f;
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<double> still;
+        for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
+            still.push_back(game.TimedFrame().second);
+        }
+        const double frame = Median(still);
+        shop = std::max(shop, WorstFrameOf(game, frame, {"tap ShopButton", "wait 1"}));
+        std::vector<double> shown;
+        for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
+            shown.push_back(game.TimedFrame().second);
+        }
+        shopShown = std::max(shopShown, Median(shown) / frame);
+        shopOverdraw = game.engine().stats().overdraw;
+        game.Play("tap Tabs/decoration");
+        game.Play("tap ShopWindow/flowers_red");
+        game.Play("tap BuyButton");
+        place = std::max(place, WorstFrameOf(game, frame, {"tap Confirm", "wait 0.5"}));
+        game.Play("tap Cancel");
+        game.Settle(kSettleFrames);
+        state.SetIterationTime(frame);
+    }
+    state.counters["open_shop_vs_frame"] = shop.first;
+    state.counters["open_shop_step_vs_frame"] = shop.second;
+    state.counters["shop_shown_vs_frame"] = shopShown;
+    state.counters["shop_overdraw"] = shopOverdraw;
+    state.counters["place_vs_frame"] = place.first;
+    state.counters["place_step_vs_frame"] = place.second;
+}
+
+// ---- starting and memory
+
+/// A returning player's start, up to the farm on the screen and taking input, which should be about 2
+/// seconds, and on until the camera's glide in has ended: in real time, with each frame played and drawn, and
+/// in the game's time, which counts the waits and animations of the start.
+void GameReturningStart(benchmark::State& state) {
+    Game game(0);
+    StartTimes sum;
+    for ([[maybe_unused]] auto round : state) {
+        const StartTimes times = game.Restart();
+        sum.wallToFarm += times.wallToFarm;
+        sum.gameToFarm += times.gameToFarm;
+        sum.wallToRest += times.wallToRest;
+        sum.gameToRest += times.gameToRest;
+        state.SetIterationTime(times.wallToFarm);
+    }
+    const auto average = [](double total) {
+        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["farm_wall_s"] = average(sum.wallToFarm);
+    state.counters["farm_game_s"] = average(sum.gameToFarm);
+    state.counters["at_rest_wall_s"] = average(sum.wallToRest);
+    state.counters["at_rest_game_s"] = average(sum.gameToRest);
+}
+
+constexpr int kHourFrames = 60 * 60 * 60;
+constexpr int kTenMinutesFrames = kHourFrames / 6;
+/// An hour of drawing every frame would take the better part of one here.
+constexpr int kDrawOneFrameIn = 30;
+
+/// The resident memory on the starting farm: its peak, from the program's start, should stay within 280 MiB,
+/// and it should not grow over an hour of play.
+void GameMemoryOverAnHour(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        Game game(0);
+        game.Settle(kTenMinutesFrames, kDrawOneFrameIn);
+        state.counters["peak_mib"] = StatusMiB("VmHWM:");
+        const double early = StatusMiB("VmRSS:");
+        ResetPeakMemory();
+        game.Settle(kHourFrames - kTenMinutesFrames, kDrawOneFrameIn);
+        state.counters["rss_at_10_min_mib"] = early;
+        state.counters["rss_at_1_h_mib"] = StatusMiB("VmRSS:");
+        state.counters["peak_after_10_min_mib"] = StatusMiB("VmHWM:");
+    }
+}
+
+BENCHMARK(GameMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameReturningStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+void FramesOn(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"objects", "far", "pan"});
+    for (const int objects : {0, kObjectsCompared, 10'000}) {
+        for (const int zoom : {kNearest, kFarthest}) {
+            for (const int motion : {kStill, kPanning}) {
+                benchmark->Args({objects, zoom, motion});
+            }
+        }
+    }
+}
+BENCHMARK(GameFrame)->Apply(FramesOn)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameActions)
+    ->Arg(0)
+    ->Arg(kObjectsCompared)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace brumvale
