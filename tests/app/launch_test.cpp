@@ -7,6 +7,7 @@
 #include "foundation/crypto/md5.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
+#include "foundation/util/string_utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/main.h"
@@ -19,6 +20,7 @@
 #include "support/http_server.h"
 
 #include <csignal>
+#include <random>
 
 namespace brumvale {
 namespace {
@@ -32,6 +34,65 @@ int CountBelow(const engine::Node& node) {
         count += CountBelow(*child);
     }
     return count;
+}
+
+/// Spoils one random value of a "load" reply: drops it, puts a value of the wrong kind or size in its place,
+/// cuts it short or gives it another key. Says what it did.
+std::string Damage(Json& load, std::mt19937& random) {
+    std::vector<Json::json_pointer> places;
+    const std::function<void(const Json&, const Json::json_pointer&)> collect =
+        [&](const Json& value, const Json::json_pointer& at) {
+            if (!at.empty()) {
+                places.push_back(at);
+            }
+            if (value.is_object()) {
+                for (const auto& [key, child] : value.items()) {
+                    collect(child, at / key);
+                }
+            } else if (value.is_array()) {
+                for (size_t index = 0; index < value.size(); ++index) {
+                    collect(value[index], at / index);
+                }
+            }
+        };
+    collect(load, Json::json_pointer());
+    const auto below = [&](size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+    };
+    const Json::json_pointer at = places[below(places.size())];
+    Json& value = load[at];
+    const Json odd[] = {nullptr, "", "x", "-1", "0",           "2147483648",   "99999999999999999999", "1e9",
+                        "|||",   -7, 3.5, true, Json::array(), Json::object(), Json::array({"a", 1})};
+    switch (below(4)) {
+    case 0:
+        if (Json& parent = load[at.parent_pointer()]; parent.is_array()) {
+            parent.erase(std::stoul(at.back()));
+        } else {
+            parent.erase(at.back());
+        }
+        return "removed " + at.to_string();
+    case 1:
+        value = odd[below(std::size(odd))];
+        break;
+    case 2:
+        if (value.is_string()) {
+            std::vector<std::string> fields = StringUtils::Split(value.get<std::string>(), '|');
+            fields[below(fields.size())] = odd[1 + below(8)].get<std::string>();
+            value = StringUtils::Join(fields, "|");
+        } else {
+            value = odd[below(std::size(odd))];
+        }
+        break;
+    default:
+        if (value.is_string()) {
+            value = value.get<std::string>().substr(0, below(value.get<std::string>().size() + 1));
+        } else if (Json& parent = load[at.parent_pointer()]; parent.is_object()) {
+            parent[odd[1 + below(8)].get<std::string>()] = std::exchange(value, nullptr);
+            parent.erase(at.back());
+            return "moved " + at.to_string();
+        }
+    }
+    return fmt::format("{} = {}", at.to_string(), value.dump());
 }
 
 class LaunchTest : public ApplicationTest {
@@ -318,6 +379,33 @@ TEST_F(LaunchTest, FriendsAreAskedAboutInBatchesAndTheirVisitsAreShown) {
     EXPECT_TRUE(PlayerList::getInstance().getPlayerById("f0")->can_take_bonus);
     EXPECT_TRUE(GameController::Current().field().getObjectByObjectId(5)->visitedFriendData());
     EXPECT_GE(GameFieldObject::MAX_OBJECT_ID(), 5090u) << "the id of a skipped object stays taken";
+}
+
+TEST_F(LaunchTest, ADamagedFarmEndsOnTheFarmOrInTheConnectionWindow) {
+    // BRUMVALE_LOAD_DAMAGES=300 tries more.
+    const char* asked = std::getenv("BRUMVALE_LOAD_DAMAGES");
+    const int tries = asked ? std::atoi(asked) : 40;
+    Json farm =
+        Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
+    farm["pendingbonuses"] = {"1|sorry||0|item_coin;100;item_money;3", "2|selfreturn||0|item_planks;4"};
+    StartAsNewGuest();
+    std::mt19937 random(13);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        Json load = farm;
+        std::string damage = Damage(load, random);
+        if (attempt % 2 == 1) {
+            damage += ", " + Damage(load, random);
+        }
+        SCOPED_TRACE(damage);
+        Start();
+        AnswerWith({{"init", init}, {"load_friends_data", {{"data", Json::array()}}}, {"load", load}});
+        WaitUntil("the farm or the connection window",
+                  [this] { return app->playing() || Shown("ConnectionWindow"); });
+        // The farm is drawn and lives for a while.
+        Step(30);
+        EXPECT_TRUE(app->playing() || Shown("ConnectionWindow"));
+        log.TakeErrors("");
+    }
 }
 
 TEST_F(LaunchTest, ARefusedSignInAndAFailedOnlineCheckLeadBackToTheLoginPanel) {
