@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever is missing of packages.txt.
+# Installs whatever is missing of packages.txt, or of the list named as the argument.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t packages < <(grep -vE '^\s*(#|$)' packages.txt)
+list=${1:-packages.txt}
+mapfile -t packages < <(grep -vE '^\s*(#|$)' "$list")
 
 if [ "${BRUMVALE_SKIP_INSTALL:-}" = 1 ]; then
     exit 0
