@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <random>
 #include <thread>
@@ -117,6 +119,20 @@ TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwri
         ASSERT_TRUE(engine::WritePrivateFile(file, content));
         EXPECT_THROW(Start(), std::runtime_error);
         EXPECT_TRUE(engine::ReadFile(file) == content);
+    }
+
+    // A folder in its place, and a file that may only be read: a server that started on that would fail every
+    // operation that the player then made.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(Start(), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(engine::WritePrivateFile(file, sound));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    if (geteuid() != 0) {
+        EXPECT_THROW(Start(), std::runtime_error);
+        EXPECT_TRUE(engine::ReadFile(file) == sound);
     }
 }
 
