@@ -3,6 +3,7 @@
 #include "localserver/api/api.h"
 #include "localserver/server_test.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <unistd.h>
@@ -133,6 +134,45 @@ TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwri
     if (geteuid() != 0) {
         EXPECT_THROW(Start(), std::runtime_error);
         EXPECT_TRUE(engine::ReadFile(file) == sound);
+    }
+}
+
+TEST_F(ServerTest, AStartingFarmThatWouldFoundAnUnreadableFarmIsRefusedSayingWhy) {
+    const auto content = folder.path() / "content";
+    const Json sound = Json::parse(engine::ReadFile(content / "starting_farm.json").value());
+    const auto file = folder.path() / "farm.json";
+    // A merge patch over the sound farm, and what the refusal names; nothing when the farm is fine.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({})", ""},
+        {R"({"profile": null, "objects": null, "pendingbonuses": null})", ""},
+        {R"({"inventory": {"item_coin": "2147483647"}, "profile": {"level": 7}})", ""},
+        {R"({"profile": [1, 2]})", R"("profile" is not an object)"},
+        {R"({"objects": "1|2"})", R"("objects" is not an object)"},
+        {R"({"inventory": {"item_coin": "2147483648"}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_coin": -500}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_coin": 1e30}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_wheat": "lots"}})", R"("item_wheat" of "inventory")"},
+        {R"({"inventory": {"item_wheat": true}})", R"("item_wheat" of "inventory")"},
+        {R"({"profile": {"level": "-4"}})", R"("level" of "profile")"},
+        {R"({"profile": {"oil_max": "4294967296"}})", R"("oil_max" of "profile")"},
+        {R"({"free_oil": {"duration": "x"}})", R"("duration" of "free_oil")"},
+        {R"({"pendingbonuses": [5]})", R"("pendingbonuses" is not a list of texts)"},
+        {R"({"pendingbonuses": {"p1": "p1|gift||0|item_coin;33"}})",
+         R"("pendingbonuses" is not a list of texts)"},
+    };
+    for (const auto& [patch, complaint] : cases) {
+        Json farm = sound;
+        farm.merge_patch(Json::parse(patch));
+        ASSERT_TRUE(engine::WritePrivateFile(file, farm.dump()));
+        try {
+            const GameContent read(content, file);
+            EXPECT_EQ(complaint, "") << patch;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(complaint, "") << patch << ": " << error.what();
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(complaint)))
+                << patch;
+        }
     }
 }
 
