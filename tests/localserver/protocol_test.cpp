@@ -30,6 +30,12 @@ TEST_F(ServerTest, ARepeatedRequestIsAnsweredAsBeforeAndAppliedOnce) {
     EXPECT_EQ(Post(request), first);
     EXPECT_EQ(first.at(1).at("error"), "unknown_object");
     EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "1003");
+
+    // A game killed before the answer reached it signs in afresh and finds the operations there once. Should
+    // the old request still arrive, its session is over.
+    Init(session);
+    EXPECT_EQ(ErrorOf(Post(request)), "bad_session");
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "1003");
 }
 
 TEST_F(ServerTest, AWrongSignatureTokenOrSessionIsRefused) {
