@@ -104,7 +104,7 @@ void InputEventManager::DispatchEvents() {
 }
 
 void InputEventManager::OnFrame() {
-    MobileZoom();
+    UpdateZoom();
     if (_pointerEnabled) {
         UpdatePointer();
     }

@@ -61,7 +61,7 @@ public:
     /// Jumps to the closest view and glides out, until it is switched off.
     void SetZoomOutEffect(bool on);
     /// The zoom of a frame: a glide while one runs, else the wheel and a pinch of two fingers.
-    void MobileZoom();
+    void UpdateZoom();
 
     // ---- engine
 

@@ -73,7 +73,7 @@ void InputEventManager::SetZoomOutEffect(bool on) {
     }
 }
 
-void InputEventManager::MobileZoom() {
+void InputEventManager::UpdateZoom() {
     if (Glide()) {
         _wheelLeft = 0.0f;
         return;
