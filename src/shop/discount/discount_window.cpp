@@ -6,6 +6,7 @@
 #include "content/icons/asset_icon.h"
 #include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/animation/animator.h"
 #include "foundation/icons/sprites_list.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/utils.h"
@@ -26,6 +27,8 @@ using Ids = GameConstants;
 
 constexpr float kSecondsBetweenUpdates = 1.0f;
 constexpr float kIconSize = 150.0f;
+/// The id that the packaged coins bag stands for; the coin resource itself shows its catalogue icon.
+constexpr std::string_view kCoinsBagItemId = "item_coins";
 
 bool IsCurrencyOrLand(std::string_view itemId) {
     return itemId == Ids::RESOURCE_COINS || itemId == Ids::RESOURCE_MONEY ||
@@ -57,6 +60,11 @@ void DiscountWindow::Build() {
     const Element picture = Disc(ItemIcon({}, kIconSize).Into(_assetIcon), kIconSize + 30)
                                 .Add(SaleTag().Height(56).Into(_saleLabel),
                                      NewTag().Pin(anchor::kTopRight, {7, 2}).Into(_newMark));
+    {
+        using namespace engine::anim;
+        _contentAnimator =
+            Animate(picture.node(), {State("Show", Scale({{0, 0.6f}, {0.2f, 1.08f}, {0.35f, 1}}))});
+    }
     const Element timer =
         Column(Caption().Into(_timerTextTitle),
                Row(Pill(Icon("icons/time"), Number().Named("CountDown").Into(_timerText)).MinSize(220)));
@@ -107,7 +115,7 @@ std::optional<std::string> DiscountWindow::DiscountHeadline(const DiscountVO& di
 
 void DiscountWindow::LoadIcon() {
     const SpritesList& sprites = SpritesList::Instance();
-    if (_discount.item == Ids::RESOURCE_COINS) {
+    if (_discount.item == kCoinsBagItemId) {
         _assetIcon->Load(sprites.CoinsBag);
     } else if (_discount.item == Ids::RESOURCE_MONEY) {
         _assetIcon->Load(sprites.MoneyBag);
@@ -137,8 +145,9 @@ void DiscountWindow::afterWindowShown() {
     if (GameController::Current().discounts().getTimeLeftForDiscount(_discount) > 0) {
         _countdown = StartTask(CountDown());
     }
-    _assetIcon->SetColor(engine::Color{});
     UpdateTime();
+    _assetIcon->SetColor(engine::Color{});
+    _contentAnimator->SetTrigger("Show");
 }
 
 void DiscountWindow::OnOpenClick() {
@@ -151,6 +160,7 @@ void DiscountWindow::OnOpenClick() {
     } else if (_discount.item == Ids::RESOURCE_MONEY || _discount.item == Ids::RESOURCE_COINS) {
         VantrelGUI::instance().openBankWindow(false, _discount.item);
     }
+    OpenClick.Emit(_discount);
 }
 
 } // namespace brumvale
