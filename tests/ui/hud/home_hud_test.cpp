@@ -106,6 +106,12 @@ TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
         EXPECT_FLOAT_EQ(Experience().Share(), share) << value;
         EXPECT_EQ(ExperienceText(), text);
     }
+    // Reaching a threshold fills the bar and keeps the goal in sight; the level changes one point later.
+    hud.UpdateExperience(90, true);
+    hud.UpdateExperience(100, false);
+    Settle();
+    EXPECT_FLOAT_EQ(Experience().Share(), 1.0f);
+    EXPECT_EQ(ExperienceText(), "100/100");
 }
 
 TEST_F(HomeHudTest, TheExperiencePopUpShowsTheGoalUntilItEndsOrIsCutShort) {
