@@ -27,8 +27,6 @@ using Ids = GameConstants;
 
 constexpr float kSecondsBetweenUpdates = 1.0f;
 constexpr float kIconSize = 150.0f;
-/// The id that the packaged coins bag stands for; the coin resource itself shows its catalogue icon.
-constexpr std::string_view kCoinsBagItemId = "item_coins";
 
 bool IsCurrencyOrLand(std::string_view itemId) {
     return itemId == Ids::RESOURCE_COINS || itemId == Ids::RESOURCE_MONEY ||
@@ -114,11 +112,9 @@ std::optional<std::string> DiscountWindow::DiscountHeadline(const DiscountVO& di
 }
 
 void DiscountWindow::LoadIcon() {
-    const SpritesList& sprites = SpritesList::Instance();
-    if (_discount.item == kCoinsBagItemId) {
-        _assetIcon->Load(sprites.CoinsBag);
-    } else if (_discount.item == Ids::RESOURCE_MONEY) {
-        _assetIcon->Load(sprites.MoneyBag);
+    // The premium currency shows its bag; coins, like every other item, show their catalogue icon.
+    if (_discount.item == Ids::RESOURCE_MONEY) {
+        _assetIcon->Load(SpritesList::Instance().MoneyBag);
     } else if (_libraryItem) {
         _assetIcon->Load(_libraryItem);
     }
