@@ -449,6 +449,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     Hold("item_planks", 6);
     ui.ShowFinishBuildingPopup(plant);
     ExpectTidyAtAnySize("finish");
+    ui.ShowFinishBuildingPopup(Add(fmt::format("grocery|12|16|{}|0", BuildingState::READY_FOR_OPENING)));
+    ExpectTidyAtAnySize("finish_one_good");
     Hold("item_pizza", 0);
     ui.ShowRefillBuildingWindow(std::make_shared<GameFieldObject>(Item("pizzeria")), false);
     ExpectTidyAtAnySize("refill");
