@@ -19,9 +19,13 @@
 #include "ui/facade/user_interface.h"
 #include "ui/window/windows_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace brumvale {
 
@@ -95,6 +99,25 @@ protected:
             const bool onScreen = rect.Intersection(engine::Screen::Get().bounds()) == rect;
             EXPECT_TRUE(onScreen || button->node().GetAbove<engine::ScrollView>())
                 << name << ": " << button->node().Path();
+        }
+    }
+
+    /// Checks the top window on a small and on a large screen, as "<name>_<width>". With `open`, the window
+    /// is opened anew on each screen, and closed after.
+    void ExpectTidyOnBothScreens(const std::string& name, const std::function<void()>& open = {}) {
+        constexpr std::array kScreens{std::pair(800, 500), std::pair(1920, 1080)};
+        for (const auto& [width, height] : kScreens) {
+            engine::Screen::Get().Resize(width, height);
+            Settle();
+            if (open) {
+                open();
+                Settle();
+                Settle();
+            }
+            ExpectTidy(Top(), fmt::format("{}_{}", name, width));
+            if (open) {
+                windows.CloseAllWindows();
+            }
         }
     }
 
