@@ -53,7 +53,6 @@ public:
     std::string CurrentState(const std::string& layer = {}) const;
     /// Seconds since the beginning of that state's clip; it counts on after the end and through loops.
     float StateTime(const std::string& layer = {}) const;
-    float StateLength(const std::string& layer = {}) const;
     /// Whether the layer has a state that has not come to its end.
     bool IsPlaying(const std::string& layer = {}) const;
 
