@@ -151,6 +151,7 @@ void Animator::Answer(const AnimationClip::Cue& cue) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void Animator::Enter(AnimationClipPtr clip, float startSeconds) {
     Layer& layer = _layers[clip->_layer];
     const auto playback = std::make_shared<Playback>(Playback{.clip = clip, .time = startSeconds});

@@ -85,6 +85,7 @@ private:
     void Reset();
     void EnterInitialStates();
     void Answer(const AnimationClip::Cue& cue);
+    /// Holds its own share of the clip, since the queued slot that it may be handed is cleared on the way.
     void Enter(AnimationClipPtr clip, float startSeconds = 0.0f);
     void Pose(Playback& playback, float time, float weight);
     void Settle(Playback& playback, float weight);
