@@ -209,6 +209,8 @@ TEST_F(BuildingWindowsTest, PackingMovesAUnitForATapAndAllThatFitsForADrag) {
     OpenPacking();
     const auto& window = *TopWindow<PackagingPlantWindow>();
     EXPECT_FALSE(Top().FindByName("item_planks")) << "it shares no tag with the plant";
+    // A weight is what a unit fills, not something won.
+    EXPECT_THAT(TextsOf(*In("Warehouse", "item_flour").FindByName("Weight")), ElementsAre("15"));
 
     for (int tap = 0; tap < 3; ++tap) {
         Press(In("Warehouse", "item_flour"));
