@@ -2,8 +2,11 @@
 
 #include "content/static_id.h"
 #include "content/texts/built_in_texts.h"
+#include "engine/text/utf8.h"
 #include "foundation/util/string_utils.h"
 
+#include <algorithm>
+#include <set>
 #include <unordered_set>
 
 namespace brumvale {
@@ -83,6 +86,25 @@ public:
         }
     }
 
+    std::u32string Letters() const {
+        std::set<char32_t> letters;
+        const auto add = [&](const std::string& text) {
+            const std::u32string decoded = engine::DecodeUtf8(text);
+            letters.insert(decoded.begin(), decoded.end());
+        };
+        for (const Entry& entry : kEntries) {
+            if (entry.text) {
+                add(*entry.text);
+            } else {
+                std::ranges::for_each(*entry.list, add);
+            }
+        }
+        for (const auto& [id, text] : _labels) {
+            add(text);
+        }
+        return {letters.begin(), letters.end()};
+    }
+
 private:
     std::unordered_map<std::string_view, const Entry*> _entries;
     IdMap<std::string> _labels;
@@ -109,6 +131,10 @@ void WarnOfUnfilled(const std::unordered_set<std::string>& filled) {
 std::string VantrelTexts::Get(std::string_view id) {
     const std::string* text = textIndex.Find(id);
     return text ? *text : std::string(id);
+}
+
+std::u32string VantrelTexts::Letters() {
+    return textIndex.Letters();
 }
 
 bool VantrelTexts::Has(std::string_view id) {

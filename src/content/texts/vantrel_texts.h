@@ -33,6 +33,8 @@ public:
     /// The single text with this id, in the table or not. An id without a text reads as the id itself.
     static std::string Get(std::string_view id);
     static bool Has(std::string_view id);
+    /// Every character of the texts, each once and in order.
+    static std::u32string Letters();
 
     /// Overwrites the entries that a texts document names. Throws when the document is malformed; the rows
     /// before the fault keep their new texts.

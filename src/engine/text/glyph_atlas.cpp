@@ -83,7 +83,28 @@ Vec2 GlyphAtlas::Store(const Pixels& picture) {
     return Vec2(std::exchange(_shelfX, _shelfX + picture.width()), _shelfY);
 }
 
+void GlyphAtlas::Prepare(std::u32string_view letters, Key key) {
+    key.phase = 0;
+    for (const char32_t code : letters) {
+        key.code = code;
+        if (!_glyphs.contains(key)) {
+            _toPrepare.push_back(key);
+        }
+    }
+}
+
 void GlyphAtlas::OnFrameEnd() {
+    for (int made = 0; made < kPreparedEachFrame && !_toPrepare.empty() && _pages.size() < kMostPagesPrepared;
+         ++made) {
+        Key key = _toPrepare.front();
+        _toPrepare.pop_front();
+        for (key.phase = 0; key.phase < kSteps; ++key.phase) {
+            Find(key);
+        }
+    }
+    if (_pages.size() >= kMostPagesPrepared) {
+        _toPrepare.clear();
+    }
     _coverages.clear();
     if (_pages.size() > kMaxPages) {
         _glyphs.clear();

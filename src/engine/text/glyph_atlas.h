@@ -5,7 +5,9 @@
 #include "engine/text/font.h"
 
 #include <compare>
+#include <deque>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace brumvale::engine {
@@ -18,6 +20,9 @@ public:
     static constexpr int kStepsPerPixel = 3;
     /// The largest font size, in pixels, that is sure to fit a page.
     static constexpr float kMaxSize = 256.0f;
+    /// Four megabytes each.
+    static constexpr size_t kMostPagesPrepared = 3;
+    static constexpr int kPreparedEachFrame = 4;
 
     /// Lengths are in steps.
     struct Key {
@@ -42,6 +47,10 @@ public:
 
     /// Good until the end of the frame.
     const Glyph& Find(const Key& key);
+    /// Makes each letter at the key's size and outline, at every phase, a few at the end of each frame. It
+    /// gives up once kMostPagesPrepared pages are in use, so that it never leads to the pages being dropped.
+    void Prepare(std::u32string_view letters, Key key);
+    bool preparing() const { return !_toPrepare.empty(); }
     int glyphCount() const { return static_cast<int>(_glyphs.size()); }
 
     void OnFrameEnd() override;
@@ -54,6 +63,8 @@ private:
     Vec2 Store(const Pixels& picture);
 
     std::map<Key, Glyph> _glyphs;
+    /// Without their phase, first to be made first.
+    std::deque<Key> _toPrepare;
     /// Made this frame, by key without its phase. Large letters take much room, so they are kept no longer.
     std::map<Key, Coverage> _coverages;
     std::vector<TexturePtr> _pages;

@@ -17,6 +17,21 @@ int ToSteps(float pixels) {
     return static_cast<int>(std::lround(pixels * GlyphAtlas::kStepsPerPixel));
 }
 
+/// How many pixels a canvas unit of a text set at `size` takes, when the canvas is scaled by `restScale`.
+float PixelsPerUnit(float size, float restScale) {
+    return std::min(restScale, GlyphAtlas::kMaxSize / size);
+}
+
+/// The glyphs of a layer, without the letter and the phase.
+GlyphAtlas::Key KeyOf(float size, float outlineWidth, float boldness, float restScale) {
+    const float pixelsPerUnit = PixelsPerUnit(size, restScale);
+    GlyphAtlas::Key key{.size = ToSteps(size * pixelsPerUnit),
+                        .outline = ToSteps(outlineWidth * pixelsPerUnit)};
+    // Rounded down, as small letters clog when they are thickened.
+    key.outline += static_cast<int>(boldness * float(key.size));
+    return key;
+}
+
 /// From glyph pixels, counted from `origin` in the node's space, to the screen. While nothing scales or turns
 /// the text, these fall exactly on the screen's pixels.
 Affine GlyphsToScreen(const Affine& toScreen, Vec2 origin, float pixelsPerUnit) {
@@ -132,6 +147,16 @@ Vec2 Label::LineOrigin(const Rect& rect, size_t line) {
             middle - Scene::Get<Font>().capHeight() * setting.size * 0.5f};
 }
 
+void Label::PrepareGlyphs(std::u32string_view letters, const TextStyle& style, float restScale) {
+    const float size = std::max(style.size, 1.0f);
+    GlyphAtlas& atlas = Scene::Get<GlyphAtlas>();
+    // A shadow is drawn with the outline's glyphs.
+    if (style.outlineWidth > 0.0f) {
+        atlas.Prepare(letters, KeyOf(size, style.outlineWidth, style.boldness, restScale));
+    }
+    atlas.Prepare(letters, KeyOf(size, 0.0f, style.boldness, restScale));
+}
+
 void Label::Draw(const DrawContext& context) {
     if (_text.empty() || color().a <= 0.0f) {
         return;
@@ -151,13 +176,11 @@ void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidt
                       std::optional<Color> layerColor) {
     const TextBlock::Setting& setting = FittedTo(context.rect.size());
     const std::vector<TextBlock::Letter>& letters = Block().letters();
-    const float pixelsPerUnit = std::min(context.restScale, GlyphAtlas::kMaxSize / setting.size);
+    const float pixelsPerUnit = PixelsPerUnit(setting.size, context.restScale);
     const float pixelSize = setting.size * pixelsPerUnit;
     const Color fade = context.tint * Color{}.WithAlpha(color().a);
     GlyphAtlas& atlas = Scene::Get<GlyphAtlas>();
-    GlyphAtlas::Key key{.size = ToSteps(pixelSize), .outline = ToSteps(outlineWidth * pixelsPerUnit)};
-    // Rounded down, as small letters clog when they are thickened.
-    key.outline += static_cast<int>(_style.boldness * float(key.size));
+    GlyphAtlas::Key key = KeyOf(setting.size, outlineWidth, _style.boldness, context.restScale);
 
     for (size_t index = 0; index < setting.lines.size(); ++index) {
         const TextBlock::Line& line = setting.lines[index];

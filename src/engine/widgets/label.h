@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brumvale::engine {
 
@@ -30,6 +31,10 @@ public:
     int LineCount();
     /// For a text of one line: x, in the node's space, of the gap before each character and after the last.
     std::vector<float> CaretStops();
+
+    /// Has the glyphs of these letters made ahead, between frames, for texts of this style that need not
+    /// shrink on a canvas of that scale, so that a window that shows them later opens without a pause.
+    static void PrepareGlyphs(std::u32string_view letters, const TextStyle& style, float restScale);
 
     Extent MeasureWidth() override;
     Extent MeasureHeight(float width) override;

@@ -109,6 +109,8 @@ public:
 
 private:
     void BuildCounters();
+    /// Has the letters of the windows that open from here made ahead, so that the first opening is quick.
+    void PrepareWindowGlyphs();
     void BuildUseMode();
     void BuildSideButtons();
     void BuildPanels();

@@ -1,5 +1,8 @@
 #include "content/globals/vantrel_globals.h"
+#include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
 #include "missions/events/game_event_button.h"
 #include "missions/ui/mission_progress_badge.h"
 #include "shop/safe/safe_hud_element.h"
@@ -13,6 +16,9 @@
 #include "ui/hud/panels/home_hud_quick_plant.h"
 #include "ui/hud/panels/info_panel.h"
 #include "ui/hud/panels/sliding_panel.h"
+#include "ui/kit/skin.h"
+
+#include <array>
 
 namespace brumvale {
 namespace {
@@ -38,7 +44,25 @@ Element Part(engine::Node& parent, engine::Handle<T>& handle) {
     return Element(handle->node());
 }
 
+/// The fonts of the windows that open most, the shop's above all.
+constexpr std::array kWindowFonts{skin::kTitle,    skin::kHeading,     skin::kBody,        skin::Plain(21),
+                                  skin::Plain(20), skin::Plain(18),    skin::Outlined(25), skin::Outlined(21),
+                                  skin::kNumber,   skin::Outlined(17), skin::Outlined(16)};
+/// Prices and amounts are set from them, and few texts hold them all.
+constexpr std::u32string_view kDigits = U"0123456789";
+
 } // namespace
+
+void HomeHud::PrepareWindowGlyphs() {
+    const auto* canvas = node().GetAbove<engine::Canvas>();
+    if (!canvas) {
+        return;
+    }
+    const std::u32string letters = VantrelTexts::Letters() + std::u32string(kDigits);
+    for (const skin::Font& font : kWindowFonts) {
+        engine::Label::PrepareGlyphs(letters, font.style, canvas->scaleFactor());
+    }
+}
 
 void HomeHud::Build() {
     engine::Widget::Of(node()).Stretch();
@@ -51,6 +75,7 @@ void HomeHud::Build() {
         _buttons.emplace_back(button);
     }
     ApplyMode();
+    PrepareWindowGlyphs();
 }
 
 void HomeHud::BuildCounters() {

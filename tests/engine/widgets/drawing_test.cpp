@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -76,6 +77,20 @@ TEST_F(WidgetDrawingTest, GlyphsLieOnScreenPixelsAndAnAnimationMakesNoNewOnes) {
     label.node().SetLocalScale(1.3f);
     EXPECT_NEAR(Record().shapes.at(0).bounds.width(), list.shapes[0].bounds.width() * 1.3f, 0.01f);
     EXPECT_EQ(Scene::Get<GlyphAtlas>().glyphCount(), glyphs);
+}
+
+TEST_F(WidgetDrawingTest, PreparedGlyphsAreTheOnesThatATextDraws) {
+    const TextStyle style{.outlineWidth = 2};
+    Label& label = BoxAt({100.3f, 100.7f}).node().Add<Label>("Wheat", style);
+    GlyphAtlas& atlas = Scene::Get<GlyphAtlas>();
+    Label::PrepareGlyphs(U"Wheat", style, label.node().GetAbove<Canvas>()->scaleFactor());
+    while (atlas.preparing()) {
+        atlas.OnFrameEnd();
+    }
+    // Five letters, with and without the outline, at each phase.
+    EXPECT_EQ(atlas.glyphCount(), 5 * 2 * GlyphAtlas::kStepsPerPixel);
+    Record();
+    EXPECT_EQ(atlas.glyphCount(), 5 * 2 * GlyphAtlas::kStepsPerPixel);
 }
 
 } // namespace
