@@ -8,7 +8,7 @@ class BoostManager;
 class Discounts;
 class GameController;
 class InputEventManager;
-class InputMode;
+class IInputMode;
 class OilRefiller;
 class RoadBuilder;
 

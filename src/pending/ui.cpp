@@ -58,10 +58,6 @@ void UserInterface::ShowBankWindow(const std::string& resourceId, engine::Callba
     NpcSays(NPC::MAYOR, VantrelTexts::Get(coins ? "TXT_NO_BANK_COINS" : "TXT_NO_BANK_CASH"), callback);
 }
 
-IDiscountWindow* UserInterface::ShowDiscountWindow(const DiscountVO&) {
-    return nullptr;
-}
-
 void UserInterface::ShowMoneyOfferWindow(const IBillingProductPtr&) {}
 void UserInterface::ShowCoinsOfferWindow(const IBillingProductPtr&) {}
 void UserInterface::ShowPromoPackOfferWindow(const IBillingProductPtr&) {}

@@ -98,10 +98,15 @@ TEST_F(RulesTest, ThePercentagesTakeNumbersAndNumericTextsAndRefuseTheRest) {
             Json::parse(fmt::format(R"({{"speedup_production_k_money": {}}})", value)));
         EXPECT_EQ(VantrelGlobals::SpeedupProductionForMoneyPercents, percents) << value;
     }
-    // Anything else is a fault of the server, and stops the reading of its reply.
+    // Anything else is a fault of the server, and stops the reading of its reply with an error that names the
+    // key.
     for (const char* value : {R"("fast")", "true", "null", "[]", "1e12"}) {
-        EXPECT_ANY_THROW(VantrelGlobals::Balance.ApplySettings(
-            Json::parse(fmt::format(R"({{"speedup_generation_k_money": {}}})", value))))
+        EXPECT_THAT(
+            [&] {
+                VantrelGlobals::Balance.ApplySettings(
+                    Json::parse(fmt::format(R"({{"speedup_generation_k_money": {}}})", value)));
+            },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr("speedup_generation_k_money")))
             << value;
     }
 }

@@ -37,6 +37,17 @@ TEST_F(CameraControllerTest, GlidesOnAfterADragUntilFrictionOrTheNextDragStopsIt
     EXPECT_NEAR(camera.currentPosition().x, 100, 0.2);
 }
 
+TEST_F(CameraControllerTest, AJumpWithinOneFrameGlidesNoFurtherThanAFastDrag) {
+    camera.UpdateBounds(-10, -10);
+    camera.UpdateBounds(10, 10);
+    camera.OnBeginDrag();
+    camera.OnEndDrag({2000, 0, 0});
+    Wait(3);
+    const float glide = camera.currentPosition().x;
+    EXPECT_GT(glide, 250);
+    EXPECT_LT(glide, 400);
+}
+
 TEST_F(CameraControllerTest, IsDrawnBackToTheMarginAroundTheOpenedLand) {
     camera.Translate(IsoMath::ToWorld(40, 0));
     Step();

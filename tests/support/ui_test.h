@@ -95,7 +95,36 @@ protected:
             const bool onScreen = rect.Intersection(engine::Screen::Get().bounds()) == rect;
             EXPECT_TRUE(onScreen || button->node().GetAbove<engine::ScrollView>())
                 << name << ": " << button->node().Path();
+            for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+                EXPECT_FALSE(Covers(*button, *label))
+                    << name << ": " << button->node().Path() << " covers " << label->text();
+            }
         }
+    }
+
+    /// A button lying over a text beside it, such as a close button over its window's title. A popup over
+    /// the window and a backdrop that takes taps anywhere lie over texts by design.
+    static bool Covers(const engine::Button& button, engine::Label& label) {
+        constexpr float kTolerance = 2.0f;
+        const engine::Node* parent = button.node().parent();
+        bool beside = false;
+        for (const engine::Node* above = &label.node(); above; above = above->parent()) {
+            if (above == &button.node()) {
+                return false;
+            }
+            beside = beside || above == parent;
+        }
+        if (!beside || label.text().empty() || button.node().GetAbove<engine::ScrollView>()) {
+            return false;
+        }
+        const engine::Rect rect = button.widget().ScreenRect();
+        engine::Widget* box = parent->Get<engine::Widget>();
+        const engine::Rect room = box ? box->ScreenRect() : rect;
+        if (rect.Intersection(room) == room) {
+            return false;
+        }
+        const engine::Rect shared = rect.Intersection(label.widget().ScreenRect());
+        return shared.width() > kTolerance && shared.height() > kTolerance;
     }
 
     /// A text that has pushed its parent's frame aside, or has been given more room than its parent has.

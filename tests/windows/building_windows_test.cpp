@@ -209,6 +209,8 @@ TEST_F(BuildingWindowsTest, PackingMovesAUnitForATapAndAllThatFitsForADrag) {
     OpenPacking();
     const auto& window = *TopWindow<PackagingPlantWindow>();
     EXPECT_FALSE(Top().FindByName("item_planks")) << "it shares no tag with the plant";
+    // A weight is what a unit fills, not something won.
+    EXPECT_THAT(TextsOf(*In("Warehouse", "item_flour").FindByName("Weight")), ElementsAre("15"));
 
     for (int tap = 0; tap < 3; ++tap) {
         Press(In("Warehouse", "item_flour"));
@@ -447,6 +449,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     Hold("item_planks", 6);
     ui.ShowFinishBuildingPopup(plant);
     ExpectTidyAtAnySize("finish");
+    ui.ShowFinishBuildingPopup(Add(fmt::format("grocery|12|16|{}|0", BuildingState::READY_FOR_OPENING)));
+    ExpectTidyAtAnySize("finish_one_good");
     Hold("item_pizza", 0);
     ui.ShowRefillBuildingWindow(std::make_shared<GameFieldObject>(Item("pizzeria")), false);
     ExpectTidyAtAnySize("refill");

@@ -334,6 +334,9 @@ TEST_P(FarmWindowsLookTest, EveryWindowIsTidy) {
             PendingBonusVO("7|friendinvite||0|item_coin;500;item_money;5;item_planks;3"));
     });
     ExpectTidyAtAnySize("wait", [&] { ui.ShowWaitTimer(); });
+    ExpectTidyAtAnySize("discount", [&] {
+        ui.ShowDiscountWindow(*game().discounts().getDiscount("item_oil_barrels", false));
+    });
 }
 
 TEST_P(FarmWindowsLookTest, EveryUnlockedItemFitsItsCard) {

@@ -1,7 +1,10 @@
 #include "content/rules/balance_tables.h"
 
+#include "foundation/util/error.h"
 #include "foundation/util/json.h"
 #include "foundation/util/json_utils.h"
+
+#include <fmt/format.h>
 
 #include <limits>
 #include <optional>
@@ -73,13 +76,21 @@ void BalanceTables::ApplySettings(const Json& settings) {
     Read(settings, "reputation_visits", ReputationVisits);
     Read(settings, "reputation_hosts", ReputationHosts);
 
-    using JsonUtils::GetInt;
-    SpeedupVehicleForMoneyPercents = GetInt(settings, "speedup_vehicle_k_money", kUnscaledPercents);
-    SpeedupConstructionForMoneyPercents = GetInt(settings, "speedup_construction_k_money", kUnscaledPercents);
-    SpeedupProductionForMoneyPercents = GetInt(settings, "speedup_production_k_money", kUnscaledPercents);
-    SpeedupGenerationForMoneyPercents = GetInt(settings, "speedup_generation_k_money", kUnscaledPercents);
-    TripBonusForLevelPercents = GetInt(settings, "trip_level_bonus_k");
-    SafeOpenForAdsCost = GetInt(settings, "safe_open_for_ads_cost");
+    // A value that is not a number fails the whole reading, which the launch reports; the error names the
+    // key.
+    const auto checkedInt = [&settings](const char* key, int defaultValue = 0) {
+        try {
+            return JsonUtils::GetInt(settings, key, defaultValue);
+        } catch (const std::exception& cause) {
+            throw Error(fmt::format("The setting \"{}\": {}", key, cause.what()));
+        }
+    };
+    SpeedupVehicleForMoneyPercents = checkedInt("speedup_vehicle_k_money", kUnscaledPercents);
+    SpeedupConstructionForMoneyPercents = checkedInt("speedup_construction_k_money", kUnscaledPercents);
+    SpeedupProductionForMoneyPercents = checkedInt("speedup_production_k_money", kUnscaledPercents);
+    SpeedupGenerationForMoneyPercents = checkedInt("speedup_generation_k_money", kUnscaledPercents);
+    TripBonusForLevelPercents = checkedInt("trip_level_bonus_k");
+    SafeOpenForAdsCost = checkedInt("safe_open_for_ads_cost");
 }
 
 } // namespace brumvale

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 namespace brumvale::engine {
 namespace {
@@ -19,6 +21,35 @@ float Limit(float sample) {
     constexpr float kRoom = 1.0f - kLimiterKnee;
     const float excess = std::abs(sample) - kLimiterKnee;
     return excess <= 0.0f ? sample : std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
+}
+
+/// Whether the kernel lists any sound card for ALSA to play on.
+bool HasSoundCard() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+        if (entry.path().filename().string().starts_with("pcmC")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// With no sound card the ALSA driver, and sndio, which falls back on ALSA, would only fail after printing
+/// ALSA's configuration errors on stderr; the sound servers are still worth a try. A driver that the player
+/// names in SDL_AUDIODRIVER is tried as asked.
+void LeaveOutAlsaWithoutCard() {
+    if (SDL_getenv(SDL_HINT_AUDIODRIVER) != nullptr || HasSoundCard()) {
+        return;
+    }
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
+        const std::string name = SDL_GetAudioDriver(index);
+        // The last two are only used when named.
+        if (name != "alsa" && name != "sndio" && name != "dummy" && name != "disk") {
+            drivers += (drivers.empty() ? "" : ",") + name;
+        }
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
 }
 
 } // namespace
@@ -40,6 +71,7 @@ bool AudioOutput::Open() {
     format.callback = [](void* self, Uint8* bytes, int count) {
         static_cast<AudioOutput*>(self)->Mix({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };
+    LeaveOutAlsaWithoutCard();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     _device = started ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
     if (open()) {

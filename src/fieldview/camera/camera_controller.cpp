@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brumvale {
@@ -22,6 +23,10 @@ constexpr float kSmoothMaxSpeed = 10000.0f;
 constexpr float kVelocityTolerance = 1.0f;
 constexpr float kDistanceTolerance = 1.0f;
 constexpr float kMinimumScrollSpeed = 0.5f;
+/// The fastest glide, in world units a second, which friction stops after about 330 units. A press, a big
+/// move and a release that arrive within one frame would otherwise turn that frame's jump into a flight
+/// across the land.
+constexpr float kMaxGlideSpeed = 2000.0f;
 /// What a frame leaves of the glide's speed.
 constexpr float kSlideFriction = 0.9f;
 /// How many frames the keyboard's drift takes to turn.
@@ -105,7 +110,8 @@ void CameraController::OnEndDrag(Vec3 delta) {
 }
 
 void CameraController::NoteDragSpeed(Vec3 delta) {
-    _dragVectorMagnitude = Time().delta > 0.0f ? Length(delta) / Time().delta : 0.0f;
+    _dragVectorMagnitude =
+        Time().delta > 0.0f ? std::min(Length(delta) / Time().delta, kMaxGlideSpeed) : 0.0f;
     _dragVectorNormalized = DirectionOf(delta);
 }
 

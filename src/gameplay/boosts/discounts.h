@@ -7,7 +7,11 @@
 
 namespace brumvale {
 
-class IDiscountWindow;
+/// What the discounts open to announce one of them.
+class IDiscountWindow {
+public:
+    virtual ~IDiscountWindow() = default;
+};
 
 /// The discounts that the server has granted for this game session, by the catalogue id they apply to. Their
 /// times are on the social network's clock.

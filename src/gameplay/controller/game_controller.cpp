@@ -268,7 +268,7 @@ void GameController::setBuildMode(int mode) {
     UpdateInputEventMode();
 }
 
-InputMode* GameController::GetInputMode() const {
+IInputMode* GameController::GetInputMode() const {
     if (WindowsManager::Instance().IsAnyWindowOpened()) {
         return nullptr;
     }

@@ -78,7 +78,7 @@ public:
     int buildMode() const { return _buildMode; }
     void setBuildMode(int mode);
     /// Null while a window is open.
-    InputMode* GetInputMode() const;
+    IInputMode* GetInputMode() const;
     void UpdateInputEventMode();
     void UpdateInputEventManagerState();
     void resetReminder();

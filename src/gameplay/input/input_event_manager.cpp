@@ -4,7 +4,7 @@
 #include "field/geometry/iso_math.h"
 #include "fieldview/camera/camera_controller.h"
 #include "foundation/core/game.h"
-#include "gameplay/input/input_mode.h"
+#include "gameplay/input/i_input_mode.h"
 #include "gameplay/picking/get_objects_under_cursor.h"
 #include "ui/facade/user_interface.h"
 #include "ui/window/window_with_close_button.h"
@@ -65,7 +65,7 @@ void InputEventManager::OnCreate() {
     Devices().SetBackdrop(&node());
 }
 
-void InputEventManager::SetInputMode(InputMode* mode) {
+void InputEventManager::SetInputMode(IInputMode* mode) {
     if (_inputMode) {
         _inputMode->Finished();
     }

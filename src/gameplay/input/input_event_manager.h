@@ -19,9 +19,9 @@ class GetObjectsUnderCursor;
 class InputEventManager : public Singleton<InputEventManager>, public engine::PointerHandler {
 public:
     /// With null, events are dropped.
-    InputMode* GetInputMode() const { return _inputMode; }
+    IInputMode* GetInputMode() const { return _inputMode; }
     /// The old mode finishes and the new one starts, even if they are the same.
-    void SetInputMode(InputMode* mode);
+    void SetInputMode(IInputMode* mode);
 
     bool PointerEnabled() const { return _pointerEnabled; }
     void SetPointerEnabled(bool enabled) { _pointerEnabled = enabled; }
@@ -60,6 +60,7 @@ public:
     bool ZoomOutEffect() const { return _zoomOutEffect; }
     /// Jumps to the closest view and glides out, until it is switched off.
     void SetZoomOutEffect(bool on);
+    /// The zoom of a frame: a glide while one runs, else the wheel and a pinch of two fingers.
     void UpdateZoom();
 
     // ---- engine
@@ -86,7 +87,7 @@ private:
     void HandleZoomKeys();
 
     engine::Handle<GetObjectsUnderCursor> _getObjectsUnderCursor;
-    InputMode* _inputMode = nullptr;
+    IInputMode* _inputMode = nullptr;
     bool _pointerEnabled = false;
     bool _multiTouchUsed = false;
     bool _dragStarted = false;

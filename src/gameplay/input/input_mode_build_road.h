@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "gameplay/input/input_mode.h"
+#include "gameplay/input/i_input_mode.h"
 
 namespace brumvale {
 
 /// Road drawing: hands the road builder each tap, and every cell that a drag passes over.
-class InputModeBuildRoad final : public InputMode, public engine::System {
+class InputModeBuildRoad final : public IInputMode, public engine::System {
 public:
     static InputModeBuildRoad& Instance() { return engine::Scene::Get<InputModeBuildRoad>(); }
 

@@ -2,13 +2,13 @@
 
 #include "engine/scene/scene.h"
 #include "field/geometry/cell.h"
-#include "gameplay/input/input_mode.h"
+#include "gameplay/input/i_input_mode.h"
 
 namespace brumvale {
 
 /// An object is in hand: a drag that starts on it carries it, any other pans the camera, and a tap sends it
 /// to the tapped cell.
-class InputModeMoveObject final : public InputMode, public engine::System {
+class InputModeMoveObject final : public IInputMode, public engine::System {
 public:
     enum class DragModeEnum { None, Object, Field };
 

@@ -23,7 +23,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-bool Pans(const InputMode::Event& event) {
+bool Pans(const IInputMode::Event& event) {
     return event.button == engine::MouseButton::Left && !InputModeUse::BlockedByTutorial();
 }
 

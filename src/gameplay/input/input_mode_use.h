@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "gameplay/input/input_mode.h"
+#include "gameplay/input/i_input_mode.h"
 
 namespace brumvale {
 
 /// Normal play: a drag pans the camera, a tap goes to the object or the ground under it, and a press may
 /// become a hold.
-class InputModeUse final : public InputMode, public engine::System {
+class InputModeUse final : public IInputMode, public engine::System {
 public:
     static InputModeUse& Instance() { return engine::Scene::Get<InputModeUse>(); }
 

@@ -95,11 +95,12 @@ void ActionCheckForDailyBonus::onActionStart() {
 }
 
 void ActionShowNewsAndDiscounts::onActionStart() {
-    WindowsManager::Instance().AllWindowsClosed.Add({this, &ActionShowNewsAndDiscounts::ShowNext});
-    ShowNext();
+    WindowsManager::Instance().AllWindowsClosed.Add(
+        {this, &ActionShowNewsAndDiscounts::showNextDiscountWindowOrFinish});
+    showNextDiscountWindowOrFinish();
 }
 
-void ActionShowNewsAndDiscounts::ShowNext() {
+void ActionShowNewsAndDiscounts::showNextDiscountWindowOrFinish() {
     if (!isStarted()) {
         return;
     }

@@ -47,7 +47,7 @@ public:
     void onActionFinish() override;
 
 private:
-    void ShowNext();
+    void showNextDiscountWindowOrFinish();
 };
 
 /// Announces the coming missions, and holds the queue until the player has closed every window.

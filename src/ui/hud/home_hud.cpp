@@ -127,7 +127,11 @@ void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
         constexpr float kBubbleRoom = 64.0f;
         const float height = VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY());
         const engine::Vec3 above(0.0f, height + (object->statePopUpIcon() ? kBubbleRoom : 0.0f), 0.0f);
-        _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above));
+        // The front corner of the footprint is the lowest point of the object on the screen.
+        const engine::Vec3 front(static_cast<float>(object->isoX() + object->isoSizeX()),
+                                 static_cast<float>(object->isoY() + object->isoSizeY()), 0.0f);
+        _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above),
+                            engine::Vec2(IsoMath::ToScreen(IsoMath::ToWorld(front))));
     }
 }
 

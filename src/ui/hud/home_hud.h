@@ -77,6 +77,19 @@ public:
 
     engine::Node* GetTargetTransform(BonusTargetType type) override;
 
+    /// The handlers of the HUD's buttons: each raises its event.
+    void OnShopClick() { ShopClick.Emit(); }
+    void OnSettingsClick() { SettingsClick.Emit(); }
+    void OnTripsClick() { TripsClick.Emit(); }
+    void OnEditClick() { EditClick.Emit(); }
+    void OnFriendsClick() { FriendsClick.Emit(); }
+    void OnBankClick() { BankClick.Emit(); }
+    void OnFuelClick() { FuelClick.Emit(); }
+    void OnRoadsClick() { RoadsClick.Emit(); }
+    void OnInventoryClick() { InventoryClick.Emit(); }
+    void OnSafeClick() { SafeClick.Emit(); }
+    void OnEventClick() { EventClick.Emit(); }
+
     /// These four raise their event as a button would; the HUD's layout has no buttons of its own for them.
     void OnMoveToWarehouseClick() { MoveToWarehouseClick.Emit(); }
     void OnDestroyClick() { DestroyClick.Emit(); }

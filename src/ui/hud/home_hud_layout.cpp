@@ -22,10 +22,6 @@ using namespace kit;
 constexpr float kButtonGap = 12.0f;
 constexpr float kSettingsSize = 66.0f;
 
-engine::Callback Raise(const engine::Tracked* owner, engine::Signal<>& signal) {
-    return {owner, [&signal] { signal.Emit(); }};
-}
-
 Element BalanceGauge(std::string_view icon, engine::Callback onClick) {
     const Element amount = Readout(kGaugeTextWidth).Named("Amount");
     const Element gauge = RefillGauge(icon, amount, std::move(onClick));
@@ -60,11 +56,14 @@ void HomeHud::Build() {
 void HomeHud::BuildCounters() {
     // The star is taller than the gauges, and sticks out beyond the end of its own.
     constexpr engine::Insets kMargins(kHudMargin + 6, kHudMargin + 8, kHudMargin, 0);
-    const Element row =
-        Row(ExperienceCounter::Create().Into(_experience), Spacer(),
-            OilCounter::Create(Raise(this, FuelClick)).Named("FuelButton").Into(_oil),
-            BalanceGauge("content/icons/item_coin", Raise(this, BankClick)).Named("CoinsButton").Into(_coins),
-            BalanceGauge("content/icons/item_money", Raise(this, BankClick)).Named("BankButton").Into(_real));
+    const Element row = Row(ExperienceCounter::Create().Into(_experience), Spacer(),
+                            OilCounter::Create({this, &HomeHud::OnFuelClick}).Named("FuelButton").Into(_oil),
+                            BalanceGauge("content/icons/item_coin", {this, &HomeHud::OnBankClick})
+                                .Named("CoinsButton")
+                                .Into(_coins),
+                            BalanceGauge("content/icons/item_money", {this, &HomeHud::OnBankClick})
+                                .Named("BankButton")
+                                .Into(_real));
     row.Named("Counters").Gap(20).Pad(kMargins).Pin(anchor::kTop).Under(node());
     row.widget().SetAnchors(anchor::kTopLeft, anchor::kTopRight);
 }
@@ -76,21 +75,24 @@ void HomeHud::BuildUseMode() {
                                  .Add(glow.Into(_missionButtonHilighter), CountBadge().Into(_missionsBadge))
                                  .Hidden(VantrelGlobals::FIELD_MISSIONS_ENABLED);
     glow.node().MoveToFirst();
-    const Element shop = HudButton("hud/shop", "TXT_SHOP_TITLE", Raise(this, ShopClick), kHudMainButtonSize)
-                             .Add(CountBadge().Into(_shopBadge));
+    const Element shop =
+        HudButton("hud/shop", "TXT_SHOP_TITLE", {this, &HomeHud::OnShopClick}, kHudMainButtonSize)
+            .Add(CountBadge().Into(_shopBadge));
     const Element row =
         Row(missions.Named("MissionsButton").Into(MissionsButton),
-            HudButton("hud/friends", "TXT_FRIENDS_WINDOW_TITLE", Raise(this, FriendsClick))
+            HudButton("hud/friends", "TXT_FRIENDS_WINDOW_TITLE", {this, &HomeHud::OnFriendsClick})
                 .Named("FriendsButton")
                 .Into(FriendsButton),
             // Trips are sent from the garages and nothing listens to this one, so it stays out of sight.
-            HudButton("hud/trips", "TXT_TRIPS_TITLE", Raise(this, TripsClick)).Named("TripsButton").Hidden(),
+            HudButton("hud/trips", "TXT_TRIPS_TITLE", {this, &HomeHud::OnTripsClick})
+                .Named("TripsButton")
+                .Hidden(),
             Spacer(),
-            HudButton("hud/roads", "TXT_HUD_ROADS", Raise(this, RoadsClick))
+            HudButton("hud/roads", "TXT_HUD_ROADS", {this, &HomeHud::OnRoadsClick})
                 .Named("RoadsButton")
                 .Into(RoadsButton),
-            HudButton("hud/edit", "TXT_HUD_EDIT", Raise(this, EditClick)).Named("EditButton"),
-            HudButton("hud/warehouse", "TXT_INVENTORY_TITLE", Raise(this, InventoryClick))
+            HudButton("hud/edit", "TXT_HUD_EDIT", {this, &HomeHud::OnEditClick}).Named("EditButton"),
+            HudButton("hud/warehouse", "TXT_INVENTORY_TITLE", {this, &HomeHud::OnInventoryClick})
                 .Named("InventoryButton")
                 .Into(InventoryButton),
             shop.Named("ShopButton").Into(ShopButton));
@@ -105,12 +107,14 @@ void HomeHud::BuildUseMode() {
 }
 
 void HomeHud::BuildSideButtons() {
-    const Element event = HudKey(Part(node(), _gameEventButton), kHudButtonSize, Raise(this, EventClick));
-    const Element safe = HudKey(Part(node(), _safeHudElement), kHudButtonSize, Raise(this, SafeClick));
-    Column(HudKey(Icon("hud/settings", kSettingsSize * 0.72f), kSettingsSize, Raise(this, SettingsClick))
-               .Named("SettingsButton"),
-           safe.Named("SafeButton").Into(_safeButton).Hidden(),
-           event.Named("EventButton").Into(_eventButton).Hidden())
+    const Element event =
+        HudKey(Part(node(), _gameEventButton), kHudButtonSize, {this, &HomeHud::OnEventClick});
+    const Element safe = HudKey(Part(node(), _safeHudElement), kHudButtonSize, {this, &HomeHud::OnSafeClick});
+    Column(
+        HudKey(Icon("hud/settings", kSettingsSize * 0.72f), kSettingsSize, {this, &HomeHud::OnSettingsClick})
+            .Named("SettingsButton"),
+        safe.Named("SafeButton").Into(_safeButton).Hidden(),
+        event.Named("EventButton").Into(_eventButton).Hidden())
         .Named("SideButtons")
         .Gap(kButtonGap)
         .AlignItems(Align::Start)

@@ -97,12 +97,16 @@ Element CancelKey(engine::Callback onClick) {
     return RoundButton(skin::kCross, Tone::Danger, std::move(onClick), kModeKeySize).Named("Cancel");
 }
 
-void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint) {
+void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow) {
     engine::Widget& parent = engine::Widget::Of(*widget.node().parent());
     const engine::Rect room =
         engine::Insets(kHudMargin, kHudTopBarHeight, kHudMargin, 0).Inside(parent.rect());
     const engine::Rect own = widget.rect();
     engine::Vec2 point = parent.ToLocal(screenPoint);
+    // Local points go up.
+    if (pointBelow && point.y > room.max.y - own.max.y) {
+        point.y = parent.ToLocal(*pointBelow).y - own.max.y;
+    }
     for (int axis = 0; axis < 2; ++axis) {
         point[axis] =
             std::max(std::min(point[axis], room.max[axis] - own.max[axis]), room.min[axis] - own.min[axis]);

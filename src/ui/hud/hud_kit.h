@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/kit/kit.h"
 
 // The kit's builders for what lies over the field. The pictures are drawn from data/art/hud.art.
@@ -41,8 +43,10 @@ Element ConfirmKey(engine::Callback onClick);
 Element CancelKey(engine::Callback onClick);
 
 /// Puts the widget's pivot on that screen point, or as near to it as leaves the widget inside its parent and
-/// clear of the counters.
-void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint);
+/// clear of the counters. Where the top of the screen would push it down from the point, and a point below is
+/// given, its top goes to that point instead.
+void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint,
+                  std::optional<engine::Vec2> pointBelow = std::nullopt);
 
 /// A line of advice, through which the pointer passes. Gives engine::Label.
 Element Hint(Element text);

@@ -49,8 +49,8 @@ void ProgressBar::setText(std::string caption) {
 
 void ProgressBar::goToPercent(float percent) {
     _targetProgress = std::max(_currentProgress, percent);
-    if (!_onlineCheck.running() && node().activeInHierarchy()) {
-        _onlineCheck = StartTask(CheckOnline());
+    if (!_anotherCheckOnline.running() && node().activeInHierarchy()) {
+        _anotherCheckOnline = StartTask(CheckOnline());
     }
 }
 

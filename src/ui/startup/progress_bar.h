@@ -30,7 +30,7 @@ private:
 
     engine::Handle<engine::Image> _fill;
     engine::Handle<engine::Label> _progressText;
-    engine::TaskHandle _onlineCheck;
+    engine::TaskHandle _anotherCheckOnline;
     float _currentProgress = 0.0f;
     float _targetProgress = 0.0f;
 };

@@ -14,7 +14,7 @@ void ShopMiniItem::BuildParts() {
              ItemIcon({}, 46).Pin(anchor::kTopLeft, {4, -4}).Into(_yield))
             .Pad({10, 8, 10, 10})
             .Gap(0)
-            .MinSize(104));
+            .MinSize(kWidth));
 }
 
 void ShopMiniItem::Initialize(const LibraryItemPtr& item) {

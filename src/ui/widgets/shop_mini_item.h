@@ -16,6 +16,9 @@ public:
     using ItemHandler = engine::Delegate<ShopMiniItem&, const engine::PointerEvent&>;
     using DragHandler = engine::Delegate<const engine::PointerEvent&>;
 
+    /// The width of its card.
+    static constexpr float kWidth = 104.0f;
+
     /// Builds its nodes on first use.
     void Initialize(const LibraryItemPtr& item);
     const LibraryItemPtr& GetLibraryItem() const { return _libraryItem; }

@@ -40,8 +40,11 @@ void FinishBuildingWithItemsPopup::Build() {
     using namespace kit;
     using Self = FinishBuildingWithItemsPopup;
     constexpr float kButtonWidth = 220.0f;
+    // The close button sits in the popup's corner, over its padding: the title keeps clear of it on both
+    // sides so that it stays centred.
+    constexpr float kTitleSideRoom = 52.0f;
     const Element goods = Row().Named("Goods").Gap(skin::kSmallGap).AlignItems(Align::Stretch);
-    const Element column = Column(Row(Heading().Named("Title")).Pad({24, 0}), goods);
+    const Element column = Column(Row(Heading().Named("Title")).Pad({kTitleSideRoom, 0}), goods);
     _tripDetails = TemplatesList::Instantiate<VehicleLoadPopupTripDetails>(column.node());
     const Element finish = Button({}, Tone::Primary, {this, &Self::HandlerFinishClick});
     const Element buyAll = PriceButton({}, Tone::Gold, {this, &Self::HandlerBuyAllClick});

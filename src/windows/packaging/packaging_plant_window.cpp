@@ -71,10 +71,9 @@ void PackagingPlantWindow::Initialize(const GameFieldObjectPtr& gameFieldObject,
 
     _gameFieldObject = gameFieldObject;
     _recipe = recipe;
-    const LibraryItemPtr container =
-        recipe->ingredient1 ? Library::instance().getItemById(recipe->ingredient1->item) : nullptr;
-    _containerSize = container ? container->capacity : 0;
-    _containerIcon->Load(container);
+    _container = recipe->ingredient1 ? Library::instance().getItemById(recipe->ingredient1->item) : nullptr;
+    _containerSize = _container ? _container->capacity : 0;
+    _containerIcon->Load(_container);
     for (Panel* panel : {&_container1, &_container2}) {
         panel->rows.Clear();
         panel->view->SetPosition(0);
@@ -96,7 +95,7 @@ PackagingWindowItem& PackagingPlantWindow::getItem(InventoryItem& inventoryItem,
                                                    const LibraryItemPtr& libraryItem) {
     PackagingWindowItem* listed = _container1.Find(libraryItem);
     PackagingWindowItem& row = listed ? *listed : _container1.rows.Append(libraryItem->id);
-    row.SetData(&inventoryItem, libraryItem);
+    row.SetData(&inventoryItem, libraryItem, _container);
     row.callBackClick = {this, &PackagingPlantWindow::handlerPackItem};
     row.draggableIcon = _draggableIcon;
     return row;
@@ -107,7 +106,7 @@ PackagingWindowItem& PackagingPlantWindow::getReservedItem(const LibraryItemPtr&
         return *listed;
     }
     PackagingWindowItem& row = _container2.rows.Append(libraryItem->id);
-    row.SetData(nullptr, libraryItem);
+    row.SetData(nullptr, libraryItem, _container);
     row.callBackClick = {this, &PackagingPlantWindow::handlerUnpackItem};
     row.draggableIcon = _draggableIcon;
     return row;

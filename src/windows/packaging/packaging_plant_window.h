@@ -62,6 +62,8 @@ private:
     engine::Handle<PackagingWindowDraggableIcon> _draggableIcon;
     std::weak_ptr<GameFieldObject> _gameFieldObject;
     RecipeVOPtr _recipe;
+    /// What the recipe packs into, or null.
+    LibraryItemPtr _container;
     std::uint32_t _containerSize = 0;
     std::uint32_t _containerFill = 0;
 };

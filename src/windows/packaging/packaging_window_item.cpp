@@ -11,18 +11,31 @@ namespace brumvale {
 using engine::Vec2;
 using engine::Widget;
 
+namespace {
+
+constexpr float kWeightIconSize = 24.0f;
+
+} // namespace
+
 void PackagingWindowItem::Build() {
     using namespace kit;
     const Element slot = ItemSlot({}, {}, 88).Into(_icon).Into(_count);
-    MountRow(node(), Column(Row(slot), Text({}, skin::Plain(19, skin::kGoodInk)).Into(_weight)).Gap(0));
+    // How much of the container one unit fills, beside the container's picture as in the container's heading.
+    const Element weight =
+        Row(ItemIcon({}, kWeightIconSize).Into(_weightIcon), Text({}, skin::Plain(19)).Into(_weight))
+            .Named("Weight")
+            .Gap(2);
+    MountRow(node(), Column(Row(slot), weight).Gap(0));
     Element(node()).OnClick({this, &PackagingWindowItem::HandlerClick});
 }
 
-void PackagingWindowItem::SetData(InventoryItem* inventoryItem, const LibraryItemPtr& libraryItem) {
+void PackagingWindowItem::SetData(InventoryItem* inventoryItem, const LibraryItemPtr& libraryItem,
+                                  const LibraryItemPtr& container) {
     _inventoryItem = inventoryItem;
     _libraryItem = libraryItem;
     _icon->Load(libraryItem);
-    _weight->SetText("+" + std::to_string(Weight()));
+    _weightIcon->Load(container);
+    _weight->SetText(std::to_string(Weight()));
     SetReserved(0);
 }
 

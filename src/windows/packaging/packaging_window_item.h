@@ -19,8 +19,9 @@ public:
     using Operation = engine::Delegate<PackagingWindowItem&>;
 
     void Build();
-    /// A good in the container has no inventory entry.
-    void SetData(InventoryItem* inventoryItem, const LibraryItemPtr& libraryItem);
+    /// A good in the container has no inventory entry. The container's picture goes beside the weight.
+    void SetData(InventoryItem* inventoryItem, const LibraryItemPtr& libraryItem,
+                 const LibraryItemPtr& container);
     void Refresh();
 
     const LibraryItemPtr& GetLibraryItem() const { return _libraryItem; }
@@ -46,6 +47,7 @@ public:
 private:
     engine::Handle<AssetIcon> _icon;
     engine::Handle<engine::Label> _count;
+    engine::Handle<AssetIcon> _weightIcon;
     engine::Handle<engine::Label> _weight;
     /// The list, while the drag that began on this good scrolls it.
     engine::Handle<engine::ScrollView> _scrolling;

@@ -15,6 +15,7 @@ namespace brumvale {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 class LaunchReadersTest : public testing::Test {
@@ -47,10 +48,14 @@ TEST_F(LaunchReadersTest, TheProfileTakesNumbersOnlyAsTexts) {
     EXPECT_EQ(player.reputation, 0u);
     EXPECT_TRUE(player.firstPaymentBonusEnabled);
 
+    // Each fault stops the reading with an error that names the key.
     for (const char* fault :
-         {R"({"level": null})", R"({"level": "x"})", R"({"random_idx": 5})", R"({"bonus_taked": 1})",
-          R"({"visits_today": 1})", R"({"earnings_max": "-1"})"}) {
-        EXPECT_ANY_THROW(ReadProfile(Json::parse(fault))) << fault;
+         {R"({"level": null})", R"({"level": "x"})", R"({"random_idx": 5})", R"({"random_idx": null})",
+          R"({"bonus_taked": 1})", R"({"visits_today": 1})", R"({"earnings_max": "-1"})"}) {
+        const Json changes = Json::parse(fault);
+        EXPECT_THAT([&] { ReadProfile(changes); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr('"' + changes.begin().key() + '"')))
+            << fault;
     }
 }
 

@@ -170,6 +170,22 @@ TEST_F(DragToolsTest, AToolAndItsHintStayInSightWhenTheCropDoesNot) {
     }
 }
 
+/// The list may show part of a crop at its edge, to say that it goes on, but never just a strip of one.
+void ExpectNoCropCutToASliver(const engine::Node& hud) {
+    const engine::Node* first = hud.FindByName("wheat", engine::Search::ActiveOnly);
+    ASSERT_NE(first, nullptr);
+    const engine::Rect list =
+        engine::Widget::Of(*engine::Handle(hud.FindByName("Tray", engine::Search::ActiveOnly)->Find("List")))
+            .ScreenRect();
+    constexpr float kLeastShownShare = 0.3f;
+    for (const auto& crop : first->parent()->children()) {
+        const engine::Rect card = engine::Widget::Of(*engine::Handle(crop)).ScreenRect();
+        const engine::Rect shown = card.Intersection(list);
+        const float share = shown.empty() ? 0.0f : shown.width() / card.width();
+        EXPECT_TRUE(share == 0.0f || share >= kLeastShownShare) << crop->name() << " shows " << share;
+    }
+}
+
 TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
     ClearBeds();
     for (const char* language : kHudLanguages) {
@@ -184,6 +200,7 @@ TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
                 Step(2);
                 Snap(fmt::format("tray_{}_{}_{}", level, language, size.x));
                 ExpectNothingClippedOrCovered(hud.node());
+                ExpectNoCropCutToASliver(hud.node());
             }
             game().ClearQuickPlantMode();
         }

@@ -95,6 +95,25 @@ TEST_F(HomeHudTest, EveryButtonIsAtItsPathAndRaisesItsEventUnlessTheHudIsDisable
     }
 }
 
+TEST_F(HomeHudTest, TheBuildBarHangsBelowAnObjectThatHasNoRoomAboveIt) {
+    hud.SetMode(Mode::Build);
+    Settle();
+    HomeHudBuild& build = hud.GetHomeHudBuild();
+    // Screen points go up.
+    const auto bar = [&] { return engine::Widget::Of(At("BuildingModeBar")).ScreenRect(); };
+    build.StandAt({640, 300}, engine::Vec2(640, 200));
+    Step(2);
+    EXPECT_NEAR(bar().min.y, 300, 1) << "with room above it stands on the object";
+
+    // Near the top it would come down over the object.
+    build.StandAt({640, 690}, engine::Vec2(640, 450));
+    Step(2);
+    EXPECT_NEAR(bar().max.y, 450, 1);
+    build.StandAt({640, 690});
+    Step(2);
+    EXPECT_GT(bar().max.y, 550) << "with nothing to keep clear of it stays as high as it can";
+}
+
 TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
     hud.UpdateExperience(0, false);
     EXPECT_EQ(Experience().Share(), 0.0f) << "no span is known yet";
@@ -106,6 +125,12 @@ TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
         EXPECT_FLOAT_EQ(Experience().Share(), share) << value;
         EXPECT_EQ(ExperienceText(), text);
     }
+    // Reaching a threshold fills the bar and keeps the goal in sight; the level changes one point later.
+    hud.UpdateExperience(90, true);
+    hud.UpdateExperience(100, false);
+    Settle();
+    EXPECT_FLOAT_EQ(Experience().Share(), 1.0f);
+    EXPECT_EQ(ExperienceText(), "100/100");
 }
 
 TEST_F(HomeHudTest, TheExperiencePopUpShowsTheGoalUntilItEndsOrIsCutShort) {

@@ -105,10 +105,12 @@ void ExperienceCounter::FindSpan(int value) {
     const std::vector<int>& table = VantrelGlobals::ExperienceTable;
     _experienceMin = 0;
     _experienceMax = value;
+    _hasGoal = false;
     for (std::size_t i = 1; i < table.size(); ++i) {
         if (table[i] > value) {
             _experienceMin = table[i - 1];
             _experienceMax = table[i];
+            _hasGoal = true;
             return;
         }
     }
@@ -152,9 +154,10 @@ void ExperienceCounter::Restore() {
 }
 
 void ExperienceCounter::Draw(std::int64_t value) {
-    // The pop-up shows the goal by itself, and beyond the last level there is none.
-    _experienceText->SetText(value < _experienceMax ? fmt::format("{}/{}", value, _experienceMax)
-                                                    : std::to_string(value));
+    // The pop-up shows the goal by itself, and beyond the last level there is none. A level is only left one
+    // point past its goal, so the goal stays in sight while the experience stands exactly on it.
+    const bool showGoal = _state == ExperienceStates::STATE_NONE && _hasGoal && value <= _experienceMax;
+    _experienceText->SetText(showGoal ? fmt::format("{}/{}", value, _experienceMax) : std::to_string(value));
     // Without a span, as before the first one is known, there is nothing to divide by.
     const float span = static_cast<float>(_experienceMax) - static_cast<float>(_experienceMin);
     SetShare(span > 0 ? static_cast<float>(value - _experienceMin) / span : (value > 0 ? 1.0f : 0.0f));

@@ -56,6 +56,8 @@ private:
     int _experience = 0;
     int _experienceMin = 0;
     int _experienceMax = 0;
+    /// Whether `_experienceMax` is the next level's threshold rather than the experience beyond the last one.
+    bool _hasGoal = false;
 };
 
 } // namespace brumvale

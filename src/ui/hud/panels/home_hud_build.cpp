@@ -71,8 +71,9 @@ void HomeHudBuild::ShowAnimation() {
     node().Get<engine::Animator>()->SetTrigger("Show");
 }
 
-void HomeHudBuild::StandAt(engine::Vec2 screenPoint) {
+void HomeHudBuild::StandAt(engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow) {
     _screenPoint = screenPoint;
+    _pointBelow = pointBelow;
     KeepInSight();
 }
 
@@ -82,7 +83,7 @@ void HomeHudBuild::UpdatePlaceHolder() {
 
 void HomeHudBuild::KeepInSight() {
     if (_screenPoint) {
-        kit::StandInSight(engine::Widget::Of(node()), *_screenPoint);
+        kit::StandInSight(engine::Widget::Of(node()), *_screenPoint, _pointBelow);
     }
 }
 

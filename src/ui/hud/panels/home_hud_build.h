@@ -26,8 +26,9 @@ public:
     void SetMoveToWarehouseButton(bool shown);
     void SetDestroyButton(bool shown);
     void ShowAnimation();
-    /// Stands on that screen point, or as near to it as it can while staying in sight.
-    void StandAt(engine::Vec2 screenPoint);
+    /// Stands on that screen point, or as near to it as it can while staying in sight. When there is no room
+    /// above the point, it hangs from `pointBelow` instead, so as not to come down over what it stands above.
+    void StandAt(engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow = std::nullopt);
 
     void OnLateFrame() override { KeepInSight(); }
 
@@ -40,6 +41,7 @@ private:
     engine::Handle<engine::Node> _destroyButton;
     engine::Handle<engine::Node> _placeHolder;
     std::optional<engine::Vec2> _screenPoint;
+    std::optional<engine::Vec2> _pointBelow;
 };
 
 } // namespace brumvale

@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::string_view kCropsTab = "farm";
 constexpr float kCursorSize = 76.0f;
-constexpr float kLongestList = 1020.0f;
+constexpr float kCropsGap = 8.0f;
+/// Eight crops and half of a ninth, so that a longer list plainly goes on rather than ending in a sliver.
+constexpr float kLongestList = 8 * (ShopMiniItem::kWidth + kCropsGap) + ShopMiniItem::kWidth / 2;
 
 int PlantsSorter(const LibraryItemPtr& item) {
     return item->shopData->minLevel;
@@ -27,7 +29,7 @@ int PlantsSorter(const LibraryItemPtr& item) {
 void HomeHudQuickPlant::Build() {
     using namespace kit;
     using namespace engine::anim;
-    const Element list = ScrollRow(kAuto).MaxSize(kLongestList).Gap(8).Into(_scrollRect);
+    const Element list = ScrollRow(kAuto).MaxSize(kLongestList).Gap(kCropsGap).Into(_scrollRect);
     const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft, {96, 14}).Into(_demo);
     const Element tray = Row(list, demo).Named("Tray").Frame(skin::kPopup).Pad({20, 14, 20, 16}).Into(_tray);
     const Element hint = Hint(Translated(Text({}, skin::Outlined(21)), "TXT_HUD_HINT_SOW"));

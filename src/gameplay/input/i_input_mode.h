@@ -5,11 +5,11 @@
 namespace brumvale {
 
 /// Decides what the field does with the pointer. A mode overrides only the events that it cares about.
-class InputMode {
+class IInputMode {
 public:
     using Event = engine::PointerEvent;
 
-    virtual ~InputMode() = default;
+    virtual ~IInputMode() = default;
 
     virtual void Started() {}
     virtual void Finished() {}
