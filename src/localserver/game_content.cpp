@@ -32,7 +32,7 @@ GameContent::GameContent(const std::filesystem::path& folder, const std::filesys
         Farm::CheckStartingFarm(startingFarm);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
-            fmt::format("{} cannot found a farm: {}", startingFarmFile.string(), error.what()));
+            fmt::format("{} cannot start a farm: {}", startingFarmFile.string(), error.what()));
     }
     // The languages differ only in their wording.
     library.Load(ReadRequiredFile(folder / "en" / "library.xml"));

@@ -26,6 +26,8 @@ public:
         /// How far right of a whole pixel the pen stands.
         int phase = 0;
 
+        // The check takes the zero that a defaulted comparison is measured against for a null pointer.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Key&) const = default;
     };
 

@@ -52,7 +52,8 @@ void DrawSector(const DrawContext& context, const Rect& area, const Rect& uv, fl
     std::vector<Vertex> vertices{{area.center(), uv.center()}};
     std::vector<std::uint16_t> indices;
     // A point at each eighth of a turn takes in the corners.
-    for (float turn = 0.0f; turn < share + kEighth; turn += kEighth) {
+    for (int eighths = 0; float(eighths) * kEighth < share + kEighth; ++eighths) {
+        const float turn = float(eighths) * kEighth;
         const float angle = std::min(turn, share) * 2.0f * kPi;
         const Vec2 hand{std::sin(angle), std::cos(angle)};
         const Vec2 edge = hand * 0.5f / std::max(std::abs(hand.x), std::abs(hand.y));

@@ -12,7 +12,7 @@ namespace {
 
 /// OpenGL takes offsets into a buffer as pointers.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void DescribeAttribute(Attribute attribute, int count, GLenum type, size_t offset) {
