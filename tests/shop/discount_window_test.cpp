@@ -37,9 +37,17 @@ TEST_F(DiscountWindowTest, TheNewsShowsEachDiscountOnceAndLeadsToTheShop) {
     windows.CloseAllWindows();
     EXPECT_FALSE(ShowNews()) << "nor one that was closed before it had appeared";
 
-    ui.ShowDiscountWindow(*game().discounts().getDiscount("wheat", false));
+    auto* window =
+        dynamic_cast<DiscountWindow*>(ui.ShowDiscountWindow(*game().discounts().getDiscount("wheat", false)));
+    ASSERT_TRUE(window);
+    std::vector<std::string> opened;
+    window->OpenClick.Add([&](const DiscountVO& discount) { opened.push_back(discount.item); });
     Settle();
+    Tap({2, 2});
+    Settle();
+    ASSERT_EQ(TopWindow<DiscountWindow>(), window) << "a tap outside the window leaves it open";
     Tap(Part("OpenButton"));
+    EXPECT_EQ(opened, std::vector<std::string>{"wheat"});
     Settle();
     ASSERT_TRUE(TopWindow<ShopWindow>());
     EXPECT_FALSE(TopWindow<DiscountWindow>());

@@ -6,6 +6,7 @@
 #include "content/icons/asset_icon.h"
 #include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/animation/animator.h"
 #include "foundation/icons/sprites_list.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/utils.h"
@@ -57,6 +58,11 @@ void DiscountWindow::Build() {
     const Element picture = Disc(ItemIcon({}, kIconSize).Into(_assetIcon), kIconSize + 30)
                                 .Add(SaleTag().Height(56).Into(_saleLabel),
                                      NewTag().Pin(anchor::kTopRight, {7, 2}).Into(_newMark));
+    {
+        using namespace engine::anim;
+        _contentAnimator =
+            Animate(picture.node(), {State("Show", Scale({{0, 0.6f}, {0.2f, 1.08f}, {0.35f, 1}}))});
+    }
     const Element timer =
         Column(Caption().Into(_timerTextTitle),
                Row(Pill(Icon("icons/time"), Number().Named("CountDown").Into(_timerText)).MinSize(220)));
@@ -106,11 +112,9 @@ std::optional<std::string> DiscountWindow::DiscountHeadline(const DiscountVO& di
 }
 
 void DiscountWindow::LoadIcon() {
-    const SpritesList& sprites = SpritesList::Instance();
-    if (_discount.item == Ids::RESOURCE_COINS) {
-        _assetIcon->Load(sprites.CoinsBag);
-    } else if (_discount.item == Ids::RESOURCE_MONEY) {
-        _assetIcon->Load(sprites.MoneyBag);
+    // The premium currency shows its bag; coins, like every other item, show their catalogue icon.
+    if (_discount.item == Ids::RESOURCE_MONEY) {
+        _assetIcon->Load(SpritesList::Instance().MoneyBag);
     } else if (_libraryItem) {
         _assetIcon->Load(_libraryItem);
     }
@@ -137,8 +141,9 @@ void DiscountWindow::afterWindowShown() {
     if (GameController::Current().discounts().getTimeLeftForDiscount(_discount) > 0) {
         _countdown = StartTask(CountDown());
     }
-    _assetIcon->SetColor(engine::Color{});
     UpdateTime();
+    _assetIcon->SetColor(engine::Color{});
+    _contentAnimator->SetTrigger("Show");
 }
 
 void DiscountWindow::OnOpenClick() {
@@ -151,6 +156,7 @@ void DiscountWindow::OnOpenClick() {
     } else if (_discount.item == Ids::RESOURCE_MONEY || _discount.item == Ids::RESOURCE_COINS) {
         VantrelGUI::instance().openBankWindow(false, _discount.item);
     }
+    OpenClick.Emit(_discount);
 }
 
 } // namespace brumvale

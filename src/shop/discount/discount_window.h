@@ -2,6 +2,7 @@
 
 #include "content/fwd.h"
 #include "content/records/value_records.h"
+#include "engine/core/signal.h"
 #include "engine/scene/task.h"
 #include "engine/widgets/fwd.h"
 #include "foundation/fwd.h"
@@ -14,11 +15,17 @@
 #include <string>
 
 namespace brumvale {
+namespace engine {
+class Animator;
+}
 
 /// Announces one discount that the server has granted, counts down to its end, and leads the player to where
 /// it applies. Each opening is a window of its own; a personal discount closes its window when it runs out.
 class DiscountWindow : public WindowWithCloseButton, public IDiscountWindow, public IResetable {
 public:
+    /// Raised after the OK button has led the player on.
+    engine::Signal<const DiscountVO&> OpenClick;
+
     void Build() override;
     void Initialize(const DiscountVO& discount);
     void OnOpenClick();
@@ -46,6 +53,7 @@ private:
     engine::Handle<SaleLabel> _saleLabel;
     engine::Handle<NewMark> _newMark;
     engine::Handle<ButtonWithText> _openButton;
+    engine::Handle<engine::Animator> _contentAnimator;
 
     DiscountVO _discount;
     LibraryItemPtr _libraryItem;
