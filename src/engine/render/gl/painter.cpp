@@ -96,19 +96,6 @@ int Painter::Paint(const DrawList& list, Color background, GLuint texture) {
 }
 
 void Painter::PrepareTextures(const DrawList& list) {
-    std::vector<const Texture*> pages;
-    for (const DrawList::Shape& shape : list.shapes) {
-        // Shapes come mostly in runs of one page.
-        if (shape.page && (pages.empty() || pages.back() != shape.page)) {
-            pages.push_back(shape.page);
-        }
-    }
-    for (const DrawList::State& state : list.states) {
-        if (state.mask && state.mask->sprite->texture()->isAtlasPage()) {
-            pages.push_back(state.mask->sprite->texture().get());
-        }
-    }
-    _textures.ReadAhead(pages);
     for (const DrawList::State& state : list.states) {
         if (state.texture) {
             Prepare(*state.texture);

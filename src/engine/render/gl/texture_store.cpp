@@ -18,8 +18,6 @@ void Premultiply(std::span<Rgba> pixels) {
 }
 
 constexpr int kPagesReadAtOnce = 1;
-/// When a frame needs pages that are not loaded: as many decoded pages wait for their upload at once.
-constexpr int kPagesReadTogether = 4;
 
 std::optional<Pixels> ReadPage(const std::string& file) {
     std::optional<Pixels> pixels = Pixels::Load(file);
@@ -136,36 +134,6 @@ void TextureStore::Preload(std::span<const TexturePtr> pages) {
     }
 }
 
-void TextureStore::ReadAhead(std::span<const Texture* const> pages) {
-    _wanted.clear();
-    for (const Texture* page : pages) {
-        const Sheet::Page& slot = SlotOf(*page);
-        const bool listed =
-            std::ranges::any_of(_wanted, [&](const auto& wanted) { return wanted.first == page->_page; });
-        if (!slot.loaded && !slot.reading.valid() && !listed) {
-            _wanted.emplace_back(page->_page, page->_file);
-        }
-    }
-    ReadWanted();
-}
-
-void TextureStore::ReadWanted() {
-    if (!_sheet) {
-        return;
-    }
-    auto reading = std::ranges::count_if(
-        _sheet->pages, [](const Sheet::Page& slot) { return !slot.loaded && slot.reading.valid(); });
-    while (reading < kPagesReadTogether && !_wanted.empty()) {
-        auto [index, file] = std::move(_wanted.front());
-        _wanted.erase(_wanted.begin());
-        Sheet::Page& slot = _sheet->pages.at(index);
-        if (!slot.loaded && !slot.reading.valid()) {
-            slot.reading = std::async(std::launch::async, &ReadPage, std::move(file));
-            ++reading;
-        }
-    }
-}
-
 TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
     if (!_sheet) {
         GLint maxSide = 0;
@@ -187,9 +155,7 @@ const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
     slot.fullSize = layout.UvMap(page._page, false);
     slot.halfSize = layout.UvMap(page._page, true);
 
-    std::erase_if(_wanted, [&](const auto& wanted) { return wanted.first == page._page; });
     Pixels pixels = page.AcceptPage(slot.reading.valid() ? slot.reading.get() : ReadPage(page._file));
-    ReadWanted();
     glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
     UploadPage(pixels, layout.PlaceOf(page._page, false));
     UploadPage(Halve(pixels), layout.PlaceOf(page._page, true));

@@ -34,9 +34,6 @@ public:
     /// Called once a frame, decodes these atlas pages side by side on other threads and uploads one that is
     /// ready, so that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
-    /// Starts reading, side by side on other threads, those of these atlas pages that are not loaded yet,
-    /// so that a frame which needs many of them waits for them together rather than one after another.
-    void ReadAhead(std::span<const Texture* const> pages);
 
 private:
     struct Sheet {
@@ -54,12 +51,8 @@ private:
 
     Sheet::Page& SlotOf(const Texture& page);
     const Sheet::Page& LoadPage(const Texture& page);
-    /// Keeps up to a few of the pages that ReadAhead was given being read.
-    void ReadWanted();
 
     std::optional<Sheet> _sheet;
-    /// Pages that the frame being painted needs and that no thread reads yet: their slot and file.
-    std::vector<std::pair<int, std::string>> _wanted;
     std::map<std::shared_ptr<Tracked::Token>, GlTexture> _textures;
 };
 
