@@ -1,6 +1,9 @@
 #include "localserver/game_content.h"
 
 #include "engine/platform/files.h"
+#include "localserver/farm/farm.h"
+
+#include <fmt/format.h>
 
 namespace brumvale::localserver {
 namespace {
@@ -25,6 +28,12 @@ std::string ReadRequiredFile(const std::filesystem::path& file) {
 
 GameContent::GameContent(const std::filesystem::path& folder, const std::filesystem::path& startingFarmFile)
     : settings(ReadJsonObject(folder / "settings.json")), startingFarm(ReadJsonObject(startingFarmFile)) {
+    try {
+        Farm::CheckStartingFarm(startingFarm);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("{} cannot start a farm: {}", startingFarmFile.string(), error.what()));
+    }
     // The languages differ only in their wording.
     library.Load(ReadRequiredFile(folder / "en" / "library.xml"));
     balance.ApplySettings(settings);

@@ -6,6 +6,7 @@
 #include "foundation/icons/sprites_list.h"
 #include "foundation/loading/assets_manager.h"
 #include "foundation/loading/assets_manager_new.h"
+#include "foundation/loading/url.h"
 #include "foundation/loading/version.h"
 #include "foundation/net/web_requestor.h"
 #include "support/engine_test.h"
@@ -214,6 +215,12 @@ TEST_F(LoadingTest, TheRegistryMatchesWholeIds) {
     EXPECT_EQ(list.GetIcon("item_coin")->width(), 32);
     EXPECT_EQ(list.GetIcon("item_coins"), nullptr);
     EXPECT_EQ(list.GetNpcSprite("mayor_new_year")->width(), 9);
+}
+
+TEST(ContentAddressTest, OnlyARelativeAddressIsInTheContent) {
+    EXPECT_EQ(ContentAddress("buildings/bakery.png"), "content/buildings/bakery.png");
+    EXPECT_EQ(ContentAddress("https://host/vt/web.png"), "https://host/vt/web.png");
+    EXPECT_EQ(ContentAddress("/tmp/picture.png"), "/tmp/picture.png");
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "localserver/api/api.h"
 #include "localserver/server_test.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <random>
@@ -26,6 +29,12 @@ TEST_F(ServerTest, ARepeatedRequestIsAnsweredAsBeforeAndAppliedOnce) {
     Start();
     EXPECT_EQ(Post(request), first);
     EXPECT_EQ(first.at(1).at("error"), "unknown_object");
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "1003");
+
+    // A game killed before the answer reached it signs in afresh and finds the operations there once. Should
+    // the old request still arrive, its session is over.
+    Init(session);
+    EXPECT_EQ(ErrorOf(Post(request)), "bad_session");
     EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "1003");
 }
 
@@ -117,6 +126,59 @@ TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwri
         ASSERT_TRUE(engine::WritePrivateFile(file, content));
         EXPECT_THROW(Start(), std::runtime_error);
         EXPECT_TRUE(engine::ReadFile(file) == content);
+    }
+
+    // A folder in its place, and a file that may only be read: a server that started on that would fail every
+    // operation that the player then made.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(Start(), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(engine::WritePrivateFile(file, sound));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    if (geteuid() != 0) {
+        EXPECT_THROW(Start(), std::runtime_error);
+        EXPECT_TRUE(engine::ReadFile(file) == sound);
+    }
+}
+
+TEST_F(ServerTest, AStartingFarmThatWouldFoundAnUnreadableFarmIsRefusedSayingWhy) {
+    const auto content = folder.path() / "content";
+    const Json sound = Json::parse(engine::ReadFile(content / "starting_farm.json").value());
+    const auto file = folder.path() / "farm.json";
+    // A merge patch over the sound farm, and what the refusal names; nothing when the farm is fine.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({})", ""},
+        {R"({"profile": null, "objects": null, "pendingbonuses": null})", ""},
+        {R"({"inventory": {"item_coin": "2147483647"}, "profile": {"level": 7}})", ""},
+        {R"({"profile": [1, 2]})", R"("profile" is not an object)"},
+        {R"({"objects": "1|2"})", R"("objects" is not an object)"},
+        {R"({"inventory": {"item_coin": "2147483648"}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_coin": -500}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_coin": 1e30}})", R"("item_coin" of "inventory")"},
+        {R"({"inventory": {"item_wheat": "lots"}})", R"("item_wheat" of "inventory")"},
+        {R"({"inventory": {"item_wheat": true}})", R"("item_wheat" of "inventory")"},
+        {R"({"profile": {"level": "-4"}})", R"("level" of "profile")"},
+        {R"({"profile": {"oil_max": "4294967296"}})", R"("oil_max" of "profile")"},
+        {R"({"free_oil": {"duration": "x"}})", R"("duration" of "free_oil")"},
+        {R"({"pendingbonuses": [5]})", R"("pendingbonuses" is not a list of texts)"},
+        {R"({"pendingbonuses": {"p1": "p1|gift||0|item_coin;33"}})",
+         R"("pendingbonuses" is not a list of texts)"},
+    };
+    for (const auto& [patch, complaint] : cases) {
+        Json farm = sound;
+        farm.merge_patch(Json::parse(patch));
+        ASSERT_TRUE(engine::WritePrivateFile(file, farm.dump()));
+        try {
+            const GameContent read(content, file);
+            EXPECT_EQ(complaint, "") << patch;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(complaint, "") << patch << ": " << error.what();
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(complaint)))
+                << patch;
+        }
     }
 }
 

@@ -19,9 +19,13 @@
 #include "ui/facade/user_interface.h"
 #include "ui/window/windows_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace brumvale {
 
@@ -125,6 +129,25 @@ protected:
         }
         const engine::Rect shared = rect.Intersection(label.widget().ScreenRect());
         return shared.width() > kTolerance && shared.height() > kTolerance;
+    }
+
+    /// Checks the top window on a small and on a large screen, as "<name>_<width>". With `open`, the window
+    /// is opened anew on each screen, and closed after.
+    void ExpectTidyOnBothScreens(const std::string& name, const std::function<void()>& open = {}) {
+        constexpr std::array kScreens{std::pair(800, 500), std::pair(1920, 1080)};
+        for (const auto& [width, height] : kScreens) {
+            engine::Screen::Get().Resize(width, height);
+            Settle();
+            if (open) {
+                open();
+                Settle();
+                Settle();
+            }
+            ExpectTidy(Top(), fmt::format("{}_{}", name, width));
+            if (open) {
+                windows.CloseAllWindows();
+            }
+        }
     }
 
     /// A text that has pushed its parent's frame aside, or has been given more room than its parent has.

@@ -409,14 +409,9 @@ class BuildingWindowsLookTest : public testing::WithParamInterface<const char*>,
 protected:
     BuildingWindowsLookTest() : BuildingWindowsTest(GetParam()) {}
 
-    /// Checks the top window on a small and a large screen, and closes it.
+    /// Checks the top window on both screens, and closes it.
     void ExpectTidyAtAnySize(const std::string& name) {
-        for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
-            engine::Screen::Get().Resize(width, height);
-            Settle();
-            ExpectTidy(Top(), fmt::format("{}_{}_{}", name, GetParam(), width));
-        }
-        EXPECT_THAT(TextsOf(Top()), Not(Contains(testing::ContainsRegex("TXT_|item_|[{\\]"))));
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()));
         windows.CloseAllWindows();
     }
 };

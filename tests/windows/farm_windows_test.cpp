@@ -296,18 +296,9 @@ class FarmWindowsLookTest : public testing::WithParamInterface<const char*>, pub
 protected:
     FarmWindowsLookTest() : FarmWindowsTest(GetParam()) {}
 
-    /// Opens a window on a small and on a large screen.
+    /// Opens a window on both screens.
     void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
-        for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
-            engine::Screen::Get().Resize(width, height);
-            Settle();
-            open();
-            Settle();
-            Settle();
-            ExpectTidy(Top(), fmt::format("{}_{}_{}", name, GetParam(), width));
-            EXPECT_THAT(TextsOf(Top()), Not(Contains(testing::ContainsRegex("TXT_|item_|[{\\]"))));
-            windows.CloseAllWindows();
-        }
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
     }
 };
 

@@ -169,12 +169,7 @@ protected:
     InventoryLookTest() : InventoryWindowTest(GetParam()) {}
 
     void ExpectTidyAtAnySize(const std::string& name) {
-        for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
-            engine::Screen::Get().Resize(width, height);
-            Settle();
-            ExpectTidy(Top(), fmt::format("{}_{}_{}", name, GetParam(), width));
-        }
-        EXPECT_THAT(TextsOf(Top()), Not(Contains(testing::ContainsRegex("TXT_|item_|[{\\]"))));
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()));
     }
 };
 

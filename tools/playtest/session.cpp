@@ -21,7 +21,11 @@ Json ReadJson(const std::filesystem::path& file) {
     if (!text) {
         throw Failure(fmt::format("{} cannot be read", file.string()));
     }
-    return Json::parse(*text);
+    Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        throw Failure(fmt::format("{} does not hold a JSON object", file.string()));
+    }
+    return json;
 }
 
 void Write(const std::filesystem::path& file, std::string_view text) {
@@ -66,12 +70,15 @@ Session::Session(SessionOptions options)
 
 void Session::UseFarm(const std::filesystem::path& file) {
     Json farm = ReadJson(file);
-    if (farm.value("patch", false)) {
-        farm.erase("patch");
-        const Json patch =
-            std::exchange(farm, ReadJson(engine::ExecutableFolder() / "content" / "starting_farm.json"));
-        farm.merge_patch(patch);
+    // The server reads a whole farm itself, so that what it finds wrong is said of the file that was given.
+    if (!farm.contains("patch") || farm["patch"] != true) {
+        _options.game.startingFarm = std::filesystem::absolute(file);
+        return;
     }
+    farm.erase("patch");
+    const Json patch =
+        std::exchange(farm, ReadJson(engine::ExecutableFolder() / "content" / "starting_farm.json"));
+    farm.merge_patch(patch);
     _options.game.startingFarm = _scratch.path() / "farm.json";
     Write(_options.game.startingFarm, farm.dump());
 }

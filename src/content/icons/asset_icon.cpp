@@ -7,7 +7,7 @@
 #include "engine/widgets/label.h"
 #include "foundation/icons/sprites_list.h"
 #include "foundation/loading/assets_manager.h"
-#include "foundation/util/string_utils.h"
+#include "foundation/loading/url.h"
 
 namespace brumvale {
 namespace {
@@ -51,8 +51,7 @@ void AssetIcon::Load(const std::string& url, bool isVehicle) {
         engine::LogError("Trying to load icon with empty url");
         return;
     }
-    const bool relative = !StringUtils::Contains(url, "://") && !url.starts_with('/');
-    _asset = AssetsManager::instance().getAsset(relative ? "content/" + url : url, AssetsManager::kPicture);
+    _asset = AssetsManager::instance().getAsset(ContentAddress(url), AssetsManager::kPicture);
     AssetExtensions::OnComplete(*_asset, {this, &AssetIcon::OnAssetLoaded});
 }
 

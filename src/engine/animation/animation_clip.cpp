@@ -24,11 +24,6 @@ AnimationClip& AnimationClip::OnLayer(std::string layer) {
     return *this;
 }
 
-AnimationClip& AnimationClip::SpeedBy(std::string parameter) {
-    _speedParameter = std::move(parameter);
-    return *this;
-}
-
 AnimationClip& AnimationClip::OffsetBy(std::string parameter) {
     _offsetParameter = std::move(parameter);
     return *this;

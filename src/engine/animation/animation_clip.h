@@ -30,8 +30,6 @@ public:
     AnimationClip& Lasting(float seconds);
     /// Puts it on a layer, which has a state of its own and plays alongside the others.
     AnimationClip& OnLayer(std::string layer);
-    /// Multiplies its speed by a float parameter, once that is set.
-    AnimationClip& SpeedBy(std::string parameter);
     /// Shifts a loop by a float parameter's share of its length, to keep neighbours out of step.
     AnimationClip& OffsetBy(std::string parameter);
 
@@ -82,7 +80,6 @@ private:
     std::string _name;
     std::string _layer;
     std::string _next;
-    std::string _speedParameter;
     std::string _offsetParameter;
     std::vector<Track> _tracks;
     std::vector<Cue> _cues;

@@ -101,11 +101,6 @@ float Animator::StateTime(const std::string& layer) const {
     return playback ? float(playback->time) : 0.0f;
 }
 
-float Animator::StateLength(const std::string& layer) const {
-    const Playback* playback = PlaybackOf(layer);
-    return playback ? playback->clip->length() : 0.0f;
-}
-
 bool Animator::IsPlaying(const std::string& layer) const {
     const Playback* playback = PlaybackOf(layer);
     return playback && !playback->ended;
@@ -156,6 +151,7 @@ void Animator::Answer(const AnimationClip::Cue& cue) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): see the header
 void Animator::Enter(AnimationClipPtr clip, float startSeconds) {
     Layer& layer = _layers[clip->_layer];
     const auto playback = std::make_shared<Playback>(Playback{.clip = clip, .time = startSeconds});
@@ -224,7 +220,7 @@ void Animator::Advance(float seconds) {
 void Animator::Advance(Layer& layer, float seconds) {
     const std::shared_ptr<Playback> playback = layer.playback;
     const AnimationClip& clip = *playback->clip;
-    playback->time += std::max(0.0f, seconds * _speed * GetFloat(clip._speedParameter, 1.0f));
+    playback->time += std::max(0.0f, seconds * _speed);
     if (playback->ended) {
         return;
     }

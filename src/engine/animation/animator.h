@@ -53,7 +53,6 @@ public:
     std::string CurrentState(const std::string& layer = {}) const;
     /// Seconds since the beginning of that state's clip; it counts on after the end and through loops.
     float StateTime(const std::string& layer = {}) const;
-    float StateLength(const std::string& layer = {}) const;
     /// Whether the layer has a state that has not come to its end.
     bool IsPlaying(const std::string& layer = {}) const;
 
@@ -86,6 +85,7 @@ private:
     void Reset();
     void EnterInitialStates();
     void Answer(const AnimationClip::Cue& cue);
+    /// Holds its own share of the clip, since the queued slot that it may be handed is cleared on the way.
     void Enter(AnimationClipPtr clip, float startSeconds = 0.0f);
     void Pose(Playback& playback, float time, float weight);
     void Settle(Playback& playback, float weight);

@@ -138,6 +138,7 @@ Track Tint(Gradient color, std::string path) {
 
 Track Flipbook(std::vector<SpritePtr> frames, float frameSeconds, std::string path) {
     std::vector<Keyframe<SpritePtr>> keys;
+    keys.reserve(frames.size() + 1);
     for (const SpritePtr& frame : frames) {
         keys.push_back({frameSeconds * float(keys.size()), frame});
     }
@@ -147,13 +148,14 @@ Track Flipbook(std::vector<SpritePtr> frames, float frameSeconds, std::string pa
         if (SpriteView* view = node.Get<SpriteView>()) {
             view->SetSprite(std::move(frame));
         } else if (Image* image = node.Get<Image>()) {
-            image->SetSprite(std::move(frame));
+            image->SetSprite(frame);
         }
     });
 }
 
 Track Drive(Curve value, Delegate<float> setter) {
-    return KeyedTrack(std::move(value), {}, [setter](Node&, float now, float) { setter(now); });
+    return KeyedTrack(std::move(value), {},
+                      [setter = std::move(setter)](Node&, float now, float) { setter(now); });
 }
 
 } // namespace brumvale::engine::anim

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+
 namespace brumvale::engine {
 namespace fs = std::filesystem;
 
@@ -18,7 +20,11 @@ Preferences::Preferences(fs::path file) : _file(std::move(file)) {
 }
 
 Preferences::~Preferences() {
-    Save();
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        LogError("Cannot save the preferences to {}: {}", _file.string(), error.what());
+    }
 }
 
 bool Preferences::Load() {

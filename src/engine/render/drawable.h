@@ -26,6 +26,8 @@ struct DrawOrder {
     /// Of two that are otherwise equal, the younger node is in front.
     int node = 0;
 
+    // The check takes the zero that a defaulted comparison is measured against for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const DrawOrder&) const = default;
 };
 
@@ -40,7 +42,7 @@ struct Ordered {
 
     bool operator<(const Ordered& other) const {
         const auto comparison = order <=> other.order;
-        return comparison != 0 ? comparison < 0 : IsOlder(*component, *other.component);
+        return std::is_neq(comparison) ? std::is_lt(comparison) : IsOlder(*component, *other.component);
     }
 };
 

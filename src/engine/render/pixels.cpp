@@ -22,7 +22,12 @@ SurfacePtr Own(SDL_Surface* surface) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0.0f ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
+    if (!(channel > 0.0f)) {
+        return 0;
+    }
+    // Only a positive value comes here, which adding a half and truncating rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f);
 }
 
 /// Decodes straight into the result, so that an atlas page is never in memory twice.

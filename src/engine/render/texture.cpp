@@ -40,12 +40,13 @@ TexturePtr Texture::FromPixels(Pixels pixels) {
     return texture;
 }
 
+// The analyser loses the owner that FromPixels hands back, and takes it for a leak.
 TexturePtr Texture::Decode(std::string_view bytes) {
-    return FromOptional(Pixels::Decode(bytes));
+    return FromOptional(Pixels::Decode(bytes)); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 TexturePtr Texture::Load(const std::string& file) {
-    return FromOptional(Pixels::Load(file));
+    return FromOptional(Pixels::Load(file)); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 TexturePtr Texture::AtlasPage(std::string file, int page, std::vector<int> rowsInUse) {

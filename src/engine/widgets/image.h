@@ -17,7 +17,7 @@ public:
     explicit Image(Color color) : Graphic(true), _plain(true) { SetColor(color); }
 
     const SpritePtr& sprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { Change(_sprite, sprite); }
+    void SetSprite(SpritePtr sprite) { Change(_sprite, std::move(sprite)); }
     /// Fixes the widget's size to the sprite's.
     void SetNaturalSize();
 

@@ -91,10 +91,6 @@ bool Label::Overflows() {
     return FittedTo(widget().size()).overflows;
 }
 
-float Label::FittedSize() {
-    return FittedTo(widget().size()).size;
-}
-
 int Label::LineCount() {
     return static_cast<int>(FittedTo(widget().size()).lines.size());
 }

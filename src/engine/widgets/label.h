@@ -27,8 +27,6 @@ public:
 
     /// Whether the text, shrunk as far as it may be, still sticks out of the rectangle or had a word broken.
     bool Overflows();
-    /// The font size after shrinking.
-    float FittedSize();
     int LineCount();
     /// For a text of one line: x, in the node's space, of the gap before each character and after the last.
     std::vector<float> CaretStops();

@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace brumvale::engine {
 
@@ -180,6 +181,13 @@ protected:
     void Change(T& setting, const T& value) {
         if (setting != value) {
             setting = value;
+            widget().MarkDirty();
+        }
+    }
+    template <class T>
+    void Change(T& setting, T&& value) {
+        if (setting != value) {
+            setting = std::forward<T>(value);
             widget().MarkDirty();
         }
     }

@@ -15,4 +15,10 @@ inline std::string UrlWithoutExtension(std::string_view url) {
     return std::string(url.substr(0, url.size() - UrlExtension(url).size()));
 }
 
+/// Where a picture is, given its address in the catalogue: a relative one is in the content.
+inline std::string ContentAddress(const std::string& url) {
+    const bool relative = url.find("://") == std::string::npos && !url.starts_with('/');
+    return relative ? "content/" + url : url;
+}
+
 } // namespace brumvale

@@ -13,6 +13,8 @@ class Farm {
 public:
     Farm(Database& database, AccountId account, const GameContent& content);
 
+    /// Throws, saying what is wrong, when a starting farm would found a farm that the client cannot read.
+    static void CheckStartingFarm(const Json& farm);
     /// Fills a new account from the starting farm.
     void Found();
     /// The "load" reply. Loading is also when a new day begins for the player.

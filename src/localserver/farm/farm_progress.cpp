@@ -2,6 +2,12 @@
 
 #include "localserver/farm/farm.h"
 
+#include "foundation/util/numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <limits>
 
@@ -43,7 +49,44 @@ std::int64_t MidnightAfter(std::time_t time) {
     return std::mktime(&midnight);
 }
 
+/// A count that the client reads as an unsigned number and the server as an int.
+bool IsCount(const Json& value) {
+    const std::optional<int> count = TryParseInt(value.is_string() ? value.get<std::string>() : value.dump());
+    return count && *count >= 0;
+}
+
 } // namespace
+
+void Farm::CheckStartingFarm(const Json& farm) {
+    for (const char* name : kMapSections) {
+        if (farm.contains(name) && !farm[name].is_object() && !farm[name].is_null()) {
+            throw std::runtime_error(fmt::format("\"{}\" is not an object", name));
+        }
+    }
+    const auto requireCounts = [&farm](const char* section, const auto& keys) {
+        const Json entries = farm.value(section, Json::object());
+        for (const auto& key : keys) {
+            if (entries.contains(key) && !IsCount(entries[key])) {
+                throw std::runtime_error(fmt::format("\"{}\" of \"{}\" is not a count from 0 to {}: {}", key,
+                                                     section, std::numeric_limits<int>::max(),
+                                                     entries[key].dump()));
+            }
+        }
+    };
+    const Json inventory = farm.value("inventory", Json::object());
+    std::vector<std::string> items;
+    for (const auto& [item, count] : inventory.items()) {
+        items.push_back(item);
+    }
+    requireCounts("inventory", items);
+    requireCounts("profile", kCounters);
+    requireCounts("free_oil", std::array{"start_time", "duration"});
+
+    const Json bonuses = farm.value("pendingbonuses", Json::array());
+    if (!bonuses.is_array() || !std::ranges::all_of(bonuses, &Json::is_string)) {
+        throw std::runtime_error("\"pendingbonuses\" is not a list of texts");
+    }
+}
 
 void Farm::Found() {
     for (const char* counter : kCounters) {

@@ -32,6 +32,10 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
         const int result = sqlite3_open(file.c_str(), &connection);
         _connection.reset(connection);
         Require(result == SQLITE_OK);
+        // SQLite opens a file that it may not write to for reading only, and every operation would then fail.
+        if (sqlite3_db_readonly(connection, "main") == 1) {
+            throw StorageError("the file is read-only");
+        }
         CheckOrCreateSchema();
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = FULL");

@@ -29,8 +29,8 @@ public:
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
     using Row = std::vector<std::string>;
 
-    /// Creates the file when there is none. One that is damaged, foreign or newer is refused and left as it
-    /// is.
+    /// Creates the file when there is none. One that is damaged, foreign, newer or read-only is refused and
+    /// left as it is.
     explicit Database(const std::filesystem::path& file);
 
     std::vector<Row> Query(const char* sql, Parameters parameters = {});

@@ -5,7 +5,7 @@
 #include "engine/widgets/image.h"
 #include "foundation/icons/sprites_list.h"
 #include "foundation/loading/assets_manager.h"
-#include "foundation/util/string_utils.h"
+#include "foundation/loading/url.h"
 
 namespace brumvale {
 namespace {
@@ -33,8 +33,7 @@ void ShopAssetIcon::Load(const std::string& url, bool isVehicle) {
         engine::LogError("Trying to load icon with empty url");
         return;
     }
-    const bool relative = !StringUtils::Contains(url, "://") && !url.starts_with('/');
-    _asset = AssetsManager::instance().getAsset(relative ? "content/" + url : url);
+    _asset = AssetsManager::instance().getAsset(ContentAddress(url));
     AssetExtensions::OnComplete(*_asset, {this, &ShopAssetIcon::OnAssetLoaded});
 }
 

@@ -27,20 +27,6 @@ void PopupAnchor::PointAtWorld(Vec2 worldPoint) {
     Follow();
 }
 
-void PopupAnchor::PointAtElement(engine::Node* element) {
-    _target = nullptr;
-    if (element) {
-        _target = [handle = engine::Handle(element)]() -> std::optional<Vec2> {
-            if (!handle || !handle->activeInHierarchy()) {
-                return std::nullopt;
-            }
-            const engine::Rect rect = Widget::Of(*handle).ScreenRect();
-            return Vec2(rect.center().x, rect.max.y);
-        };
-    }
-    Follow();
-}
-
 void PopupAnchor::Follow() {
     if (!running()) {
         return;

@@ -16,8 +16,6 @@ public:
     /// The top of the object, as it stands now.
     void PointAt(const GameFieldObject& object);
     void PointAtWorld(engine::Vec2 worldPoint);
-    /// The top edge of an interface element; the middle of the screen for null.
-    void PointAtElement(engine::Node* element);
 
     void OnEnable() override { Follow(); }
     void OnLateFrame() override { Follow(); }

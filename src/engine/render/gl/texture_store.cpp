@@ -2,6 +2,8 @@
 
 #include "engine/render/batcher.h"
 
+#include <cstddef>
+
 namespace brumvale::engine {
 namespace {
 
@@ -88,7 +90,8 @@ GLuint TextureStore::Load(Texture& texture) {
     }
     if (firstRow < endRow) {
         const auto all = texture._pixels.data().begin();
-        std::vector<Rgba> rows(all + firstRow * texture.width(), all + endRow * texture.width());
+        const std::ptrdiff_t width = texture.width();
+        std::vector<Rgba> rows(all + firstRow * width, all + endRow * width);
         Premultiply(rows);
         glBindTexture(GL_TEXTURE_2D, found->second.name());
         Upload(0, firstRow, texture.width(), rows);
@@ -139,8 +142,8 @@ TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
         GLint maxSide = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
         const SheetLayout layout(page._rowsInUse, maxSide);
-        _sheet.emplace(layout, Allocate(layout.width(), layout.height()),
-                       std::vector<Sheet::Page>(page._rowsInUse.size()));
+        _sheet.emplace(Sheet{layout, Allocate(layout.width(), layout.height()),
+                             std::vector<Sheet::Page>(page._rowsInUse.size())});
     }
     return _sheet->pages.at(page._page);
 }
