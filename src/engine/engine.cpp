@@ -47,14 +47,6 @@ std::unique_ptr<Window> WindowFor(const EngineOptions& options) {
         Window::Options{options.title, options.width, options.height, options.fullscreen});
 }
 
-float OverdrawOf(const DrawList& list) {
-    float area = 0.0f;
-    for (const DrawList::Shape& shape : list.shapes) {
-        area += shape.bounds.width() * shape.bounds.height();
-    }
-    return area / (list.targetSize.x * list.targetSize.y);
-}
-
 } // namespace
 
 Engine::Engine(const EngineOptions& options)
@@ -157,7 +149,7 @@ void Engine::Paint(bool hidden, bool readAhead) {
     _stats.drawCalls =
         hidden ? _painter->PaintHidden(list, background) : _painter->PaintWindow(list, background);
     _stats.triangles = static_cast<int>(list.indices.size() / 3);
-    _stats.overdraw = OverdrawOf(list);
+    _stats.overdraw = _painter->overdraw();
 }
 
 } // namespace brumvale::engine

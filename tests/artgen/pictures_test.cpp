@@ -80,6 +80,22 @@ TEST_F(PicturesTest, TrimsAPictureUnlessItIsNineSliced) {
               glm::ivec2(40, 60));
 }
 
+TEST_F(PicturesTest, TellsWhetherTheMiddleOfANineSliceIsSolid) {
+    struct Case {
+        const char* source;
+        bool opaqueCentre;
+    };
+    for (const Case& c : {
+             Case{R"(picture "p" 40,40 border=12 { rect 2 2 36 36 radius=8 fill=#ffffff })", true},
+             // Filtering at the middle's edge reaches a pixel that lets the light through.
+             Case{R"(picture "p" 40,40 border=12 { rect 11.5 11.5 17 17 fill=#ffffff })", false},
+             Case{R"(picture "p" 40,40 border=12 { rect 2 2 36 36 fill=#ffffff80 })", false},
+             Case{R"(picture "p" 40,40 { rect 0 0 40 40 fill=#ffffff })", false},
+         }) {
+        EXPECT_EQ(Draw(c.source).at(0).layout.opaqueCentre, c.opaqueCentre) << c.source;
+    }
+}
+
 TEST_F(PicturesTest, StandsAnObjectOnItsFootprint) {
     const Sprite block = Draw(R"(object "o" 2,3 shadow=false { box 0 2,3,2 #fff outline=0 })").at(0);
 

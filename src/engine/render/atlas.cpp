@@ -37,7 +37,8 @@ Sprite::Layout ReadLayout(const json& entry) {
                           .size = PairAt(entry.at("size")),
                           .offset = PairAt(entry.at("offset")),
                           .pivot = PairAt(entry.at("pivot")),
-                          .opaque = entry.value("opaque", false)};
+                          .opaque = entry.value("opaque", false),
+                          .opaqueCentre = entry.value("opaque_centre", false)};
     if (const auto border = entry.find("border"); border != entry.end()) {
         const Vec2 low = PairAt(*border);
         const Vec2 high = PairAt(*border, 2);

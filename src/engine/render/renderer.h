@@ -15,7 +15,7 @@ struct DrawStats {
     int triangles = 0;
     /// Drawables of the world that reached into the view.
     int drawables = 0;
-    /// The shapes' boxes added up, in screens.
+    /// The boxes of the shapes painted, added up, in screens: what lay wholly under others is not counted.
     float overdraw = 0.0f;
 };
 

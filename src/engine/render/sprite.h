@@ -37,6 +37,8 @@ public:
         SpriteBorder border;
         /// No pixel lets anything through.
         bool opaque = false;
+        /// No pixel inside the border lets anything through.
+        bool opaqueCentre = false;
     };
 
     /// The packaged sprite of that path (no extension, any case, '/' or '\'); null when there is none.
@@ -59,6 +61,7 @@ public:
     Vec2 pivot() const { return _layout.pivot; }
     const SpriteBorder& border() const { return _layout.border; }
     bool opaque() const { return _layout.opaque; }
+    bool opaqueCentre() const { return _layout.opaque || _layout.opaqueCentre; }
 
     /// The untrimmed picture in the sprite's own space.
     Rect bounds() const { return Rect::FromCorner(-_layout.pivot * _layout.size, _layout.size); }

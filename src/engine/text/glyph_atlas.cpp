@@ -33,8 +33,18 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
     return found != _glyphs.end() ? found->second : _glyphs.emplace(key, Make(key)).first->second;
 }
 
+const Coverage& GlyphAtlas::CoverageOf(const Key& key) {
+    Key ink = key;
+    ink.phase = 0;
+    const auto found = _coverages.find(ink);
+    return found != _coverages.end()
+               ? found->second
+               : _coverages.emplace(ink, Scene::Get<Font>().Rasterise(key.code, key.size, key.outline))
+                     .first->second;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Make(const Key& key) {
-    const Coverage coverage = Scene::Get<Font>().Rasterise(key.code, key.size, key.outline);
+    const Coverage& coverage = CoverageOf(key);
     if (coverage.values.empty()) {
         return {};
     }
@@ -74,6 +84,7 @@ Vec2 GlyphAtlas::Store(const Pixels& picture) {
 }
 
 void GlyphAtlas::OnFrameEnd() {
+    _coverages.clear();
     if (_pages.size() > kMaxPages) {
         _glyphs.clear();
         _pages.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/scene.h"
+#include "engine/text/font.h"
 
 #include <compare>
 #include <map>
@@ -47,10 +48,14 @@ public:
 
 private:
     Glyph Make(const Key& key);
+    /// A letter's ink does not depend on where the pen stands, and a text needs it at several phases.
+    const Coverage& CoverageOf(const Key& key);
     /// Copies the picture to a free place; returns its top-left corner in the last page.
     Vec2 Store(const Pixels& picture);
 
     std::map<Key, Glyph> _glyphs;
+    /// Made this frame, by key without its phase. Large letters take much room, so they are kept no longer.
+    std::map<Key, Coverage> _coverages;
     std::vector<TexturePtr> _pages;
     int _shelfX = 0;
     int _shelfY = 0;

@@ -38,9 +38,12 @@ void DrawSliced(const DrawContext& context, const Sprite& sprite, float borderSc
     const auto cell = [](const std::array<Vec2, 4>& lines, int x, int y) {
         return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
     };
+    // A panel's middle is often solid where its rounded rim is not, and what it covers need not be drawn.
+    Brush middle = brush;
+    middle.opaque = sprite.opaqueCentre();
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            DrawCut(context, cell(cuts, x, y), cell(uvCuts, x, y), shown, brush);
+            DrawCut(context, cell(cuts, x, y), cell(uvCuts, x, y), shown, x == 1 && y == 1 ? middle : brush);
         }
     }
 }

@@ -29,6 +29,14 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
+float OverdrawOf(const DrawList& list) {
+    float area = 0.0f;
+    for (const DrawList::Shape& shape : list.shapes) {
+        area += shape.bounds.width() * shape.bounds.height();
+    }
+    return area / (list.targetSize.x * list.targetSize.y);
+}
+
 int Nearest(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
@@ -75,11 +83,14 @@ Pixels Painter::ReadHidden() const {
     return pixels;
 }
 
-int Painter::Paint(const DrawList& list, Color background, GLuint texture) {
+int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     _textures.DropUnused();
-    PrepareTextures(list);
+    // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
+    PrepareTextures(recorded);
+    const DrawList& list = _occlusion.Apply(recorded);
     _plan.Make(list);
     UploadGeometry(list);
+    _overdraw = OverdrawOf(list);
 
     BindTarget(texture);
     glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));

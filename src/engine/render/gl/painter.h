@@ -3,6 +3,7 @@
 #include "engine/render/draw_plan.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/occlusion.h"
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     int PaintHidden(const DrawList& list, Color background);
     /// What PaintHidden drew last.
     Pixels ReadHidden() const;
+    /// The boxes of the shapes last painted, in targets; what others hid counts no more.
+    float overdraw() const { return _overdraw; }
 
     TextureStore& textures() { return _textures; }
 
@@ -35,7 +38,9 @@ private:
 
     TextureStore _textures;
     Shaders _shaders;
+    Occlusion _occlusion;
     DrawPlan _plan;
+    float _overdraw = 0.0f;
     std::vector<DrawList::Point> _points;
     GlBuffer _pointBuffer;
     GlBuffer _indexBuffer;

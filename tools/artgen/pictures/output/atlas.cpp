@@ -142,6 +142,9 @@ json Describe(const Page::Entry& entry, std::size_t page) {
     if (layout.opaque) {
         description["opaque"] = true;
     }
+    if (layout.opaqueCentre) {
+        description["opaque_centre"] = true;
+    }
     return description;
 }
 

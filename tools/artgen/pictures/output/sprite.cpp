@@ -21,6 +21,28 @@ Sprite NewSprite(const Node& node, std::string_view defaultAtlas) {
             {.scale = node.Number("scale", 2), .pivot = node.Pair("pivot", vec2(0.5f))}};
 }
 
+/// Whether no pixel inside a nine-slice's border lets anything through, nor any that filtering mixes in at
+/// its edge.
+bool IsCentreOpaque(const Bitmap& bitmap, glm::vec4 border, float scale) {
+    constexpr int kFilterReach = 2;
+    const auto inset = [&](float side) { return static_cast<int>(std::floor(side * scale)) - kFilterReach; };
+    const int left = std::max(inset(border[0]), 0);
+    const int right = bitmap.width - std::max(inset(border[2]), 0);
+    const int top = std::max(inset(border[3]), 0);
+    const int bottom = bitmap.height - std::max(inset(border[1]), 0);
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.at(x, y) >> 24 != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// Gives the sprite pixels whose corner is counted from `origin`, in logical pixels from the sprite's top
 /// left.
 void SetPixels(Sprite& sprite, PlacedBitmap placed, vec2 origin) {
@@ -41,6 +63,7 @@ Sprite DrawPicture(const Node& picture) {
         }
     }
     const PlacedBitmap whole{Paint(picture, layout.size, layout.scale)};
+    layout.opaqueCentre = picture.Has("border") && IsCentreOpaque(whole.bitmap, layout.border, layout.scale);
     SetPixels(sprite, picture.Flag("trim", true) && !picture.Has("border") ? Trim(whole) : whole, {});
     return sprite;
 }

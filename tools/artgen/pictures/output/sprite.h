@@ -14,6 +14,8 @@ struct SpriteLayout {
     /// Left, bottom, right, top; all 0 unless the sprite is nine-sliced.
     glm::vec4 border{0};
     bool opaque = false;
+    /// No pixel inside the border lets anything through.
+    bool opaqueCentre = false;
 };
 
 /// A finished, trimmed picture.

@@ -1,0 +1,191 @@
+#include "engine/render/occlusion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace brumvale::engine {
+namespace {
+
+/// Smaller opaque shapes hide too little to be worth testing everything drawn before them against.
+constexpr float kLeastOccluderShare = 1.0f / 64.0f;
+constexpr size_t kMostOccluders = 32;
+/// A quad that would fall into more parts than this is drawn whole.
+constexpr size_t kMostPieces = 8;
+/// How far, in texture coordinates, the fourth corner of a quad may stray from the line of the other three.
+constexpr float kUvTolerance = 1e-4f;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// The corners of a shape of four points, in the order (min, min), (max, min), (min, max), (max, max) of its
+/// box; none unless the points are those four corners.
+std::optional<std::array<const DrawList::Point*, 4>> CornersOf(const DrawList& list,
+                                                               const DrawList::Shape& shape) {
+    if (shape.pointCount != 4 || shape.indexCount != 6) {
+        return std::nullopt;
+    }
+    const DrawList::Point* points = &list.points[shape.firstPoint];
+    Rect box{points[0].position, points[0].position};
+    for (int i = 1; i < 4; ++i) {
+        box = box.Union({points[i].position, points[i].position});
+    }
+    std::array<const DrawList::Point*, 4> corners{};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = points[i].position;
+        const bool left = p.x == box.min.x;
+        const bool low = p.y == box.min.y;
+        if ((!left && p.x != box.max.x) || (!low && p.y != box.max.y)) {
+            return std::nullopt;
+        }
+        const DrawList::Point*& corner = corners[(left ? 0 : 1) + (low ? 0 : 2)];
+        if (corner) {
+            return std::nullopt;
+        }
+        corner = &points[i];
+    }
+    if (box.empty()) {
+        return std::nullopt;
+    }
+    return corners;
+}
+
+/// What is left of `area` outside `hole`, in up to four rectangles.
+void Subtract(const Rect& area, const Rect& hole, std::vector<Rect>& out) {
+    if (!area.Overlaps(hole)) {
+        out.push_back(area);
+        return;
+    }
+    const float low = std::max(area.min.y, hole.min.y);
+    const float high = std::min(area.max.y, hole.max.y);
+    const auto keep = [&](Rect piece) {
+        if (!piece.empty()) {
+            out.push_back(piece);
+        }
+    };
+    keep({area.min, {area.max.x, low}});
+    keep({{area.min.x, high}, area.max});
+    keep({{area.min.x, low}, {hole.min.x, high}});
+    keep({{hole.max.x, low}, {area.max.x, high}});
+}
+
+} // namespace
+
+std::optional<Rect> Occlusion::OccluderOf(const DrawList& list, const DrawList::Shape& shape) {
+    const DrawList::State& state = list.states[shape.state];
+    const float least = list.targetSize.x * list.targetSize.y * kLeastOccluderShare;
+    if ((shape.needs & DrawList::kBlending) || state.mask || state.effect ||
+        shape.bounds.width() * shape.bounds.height() < least || !CornersOf(list, shape)) {
+        return std::nullopt;
+    }
+    return shape.bounds;
+}
+
+std::optional<Occlusion::Quad> Occlusion::QuadOf(const DrawList& list, const DrawList::Shape& shape) {
+    const auto corners = CornersOf(list, shape);
+    if (!corners) {
+        return std::nullopt;
+    }
+    const auto& [atMin, right, up, atMax] = *corners;
+    for (const DrawList::Point* point : *corners) {
+        if (point->color != atMin->color || point->desaturation != atMin->desaturation) {
+            return std::nullopt;
+        }
+    }
+    const Rect area{atMin->position, atMax->position};
+    const Quad quad{.area = area,
+                    .uvAtMin = atMin->uv,
+                    .uvPerX = (right->uv - atMin->uv) / area.width(),
+                    .uvPerY = (up->uv - atMin->uv) / area.height(),
+                    .corner = *atMin};
+    const Vec2 farCorner = quad.uvAtMin + quad.uvPerX * area.width() + quad.uvPerY * area.height();
+    if (std::abs(farCorner.x - atMax->uv.x) > kUvTolerance ||
+        std::abs(farCorner.y - atMax->uv.y) > kUvTolerance) {
+        return std::nullopt;
+    }
+    return quad;
+}
+
+const DrawList& Occlusion::Apply(const DrawList& list) {
+    const bool anyOccluder = std::ranges::any_of(
+        list.shapes, [&](const DrawList::Shape& shape) { return OccluderOf(list, shape).has_value(); });
+    if (!anyOccluder) {
+        return list;
+    }
+    _list.targetSize = list.targetSize;
+    _list.points = list.points;
+    _list.indices = list.indices;
+    _list.states = list.states;
+    _list.shapes.clear();
+    _occluders.clear();
+    for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape) {
+        DrawList::Shape shown = *shape;
+        if (Trim(shown, _occluders.size(), list)) {
+            _list.shapes.push_back(shown);
+        }
+        if (const auto occluder = OccluderOf(list, *shape); occluder && _occluders.size() < kMostOccluders) {
+            _occluders.push_back(*occluder);
+        }
+    }
+    std::ranges::reverse(_list.shapes);
+    return _list;
+}
+
+bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, const DrawList& list) {
+    _pieces.assign(1, shape.bounds);
+    bool cut = false;
+    for (size_t i = 0; i < occludersAfter; ++i) {
+        const Rect& occluder = _occluders[i];
+        if (Inside(shape.bounds, occluder)) {
+            return false;
+        }
+        if (!shape.bounds.Overlaps(occluder) || _pieces.size() > kMostPieces) {
+            continue;
+        }
+        _cut.clear();
+        for (const Rect& piece : _pieces) {
+            Subtract(piece, occluder, _cut);
+        }
+        std::swap(_pieces, _cut);
+        cut = true;
+    }
+    if (!cut) {
+        return true;
+    }
+    if (_pieces.empty()) {
+        return false;
+    }
+    const auto quad = QuadOf(list, shape);
+    if (!quad || _pieces.size() > kMostPieces) {
+        return true;
+    }
+    shape.firstPoint = static_cast<std::uint32_t>(_list.points.size());
+    shape.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+    shape.bounds = _pieces.front();
+    for (const Rect& piece : _pieces) {
+        AddPiece(*quad, piece);
+        shape.bounds = shape.bounds.Union(piece);
+    }
+    shape.pointCount = static_cast<std::uint32_t>(_list.points.size()) - shape.firstPoint;
+    shape.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - shape.firstIndex;
+    return true;
+}
+
+void Occlusion::AddPiece(const Quad& quad, const Rect& piece) {
+    const auto first = static_cast<std::uint32_t>(_list.points.size());
+    for (const Vec2 position :
+         {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
+        DrawList::Point point = quad.corner;
+        point.position = position;
+        point.uv = quad.uvAtMin + quad.uvPerX * (position.x - quad.area.min.x) +
+                   quad.uvPerY * (position.y - quad.area.min.y);
+        _list.points.push_back(point);
+    }
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
+        _list.indices.push_back(first + corner);
+    }
+}
+
+} // namespace brumvale::engine
