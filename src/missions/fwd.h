@@ -20,10 +20,11 @@ class MissionRequirement;
 class MissionRequirementFactory;
 class Reminder;
 class TargetChecker;
-class TutorialManager;
+// Two classes share this name: the help system's here, the scripted tutorial's below.
+class TutorialManager; // NOLINT(bugprone-forward-declaration-namespace)
 
 namespace tutorial {
-class TutorialManager;
+class TutorialManager; // NOLINT(bugprone-forward-declaration-namespace)
 }
 
 using MessagePtr = std::shared_ptr<Message>;

@@ -16,6 +16,7 @@ namespace {
 /// Runs the program with `channel` as its standard input and output. Returns -1 when it cannot be started.
 pid_t Spawn(std::vector<std::string> words, int channel) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

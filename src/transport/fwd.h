@@ -10,14 +10,15 @@ class GarageBuilding;
 class PathFinder;
 class PathsPool;
 class RoadGraph;
-class TransportManager;
+// Two classes share this name: the field's drives here, the game-wide facade below.
+class TransportManager; // NOLINT(bugprone-forward-declaration-namespace)
 class VehicleSprite;
 class VehicleVO;
 struct GarageData;
 struct PathVO;
 
 namespace transport {
-class TransportManager;
+class TransportManager; // NOLINT(bugprone-forward-declaration-namespace)
 }
 
 /// The steps of a drive, in order. All who asked for the same path share it.

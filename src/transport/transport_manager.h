@@ -38,7 +38,7 @@ public:
 
     /// Takes the name of the action queue on which its drives run.
     explicit TransportManager(std::string_view animationQueue);
-    ~TransportManager();
+    ~TransportManager() override;
 
     /// Makes the manager of the player's own field, and connects the field to it.
     static TransportManager& CreateInstance();

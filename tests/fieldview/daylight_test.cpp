@@ -161,6 +161,11 @@ TEST_F(DaylightTest, ConcealedObjectsFadeInTheLightOfTheHourAndComeBackAtOnce) {
     EXPECT_EQ(bench->Material()->tint().WithAlpha(1), materials->GameFieldObjectMaterial()->tint());
     EXPECT_NE(dirt->Material(), concealer.HiddenMaterial());
 
+    // Concealing again finds what a new picture brought back, and a reveal still brings back everything.
+    bench->UpdateRendererMaterial();
+    concealer.ConcealObjects(field->getAllObjects());
+    EXPECT_EQ(bench->Material(), concealer.HiddenMaterial());
+
     concealer.RevealAll();
     Step();
     EXPECT_EQ(bench->Material(), materials->GameFieldObjectMaterial());

@@ -100,7 +100,10 @@ TEST_F(CoreTest, AResizeMessageResizesTheScreenUnlessItIsFull) {
 
 TEST_F(CoreTest, TheStoreLinkReachesTheDevice) {
     std::string opened;
-    engine::Scene::Get<engine::Device>().SetUrlOpener([&](const std::string& url) { opened = url; });
+    engine::Scene::Get<engine::Device>().SetUrlOpener([&](const std::string& url) {
+        opened = url;
+        return std::future<bool>();
+    });
     Game::Facade::slots().storePackageId = "a.b";
     Game::Facade::OpenMarketForUpdate();
     EXPECT_EQ(opened, "market://details?id=a.b");

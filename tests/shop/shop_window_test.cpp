@@ -2,6 +2,7 @@
 #include "content/catalogue/shop_data.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
+#include "shop/window/shop_window_info_icon.h"
 #include "shop/window/shop_window_tab.h"
 #include "support/game_test.h"
 #include "support/ui_test.h"
@@ -125,6 +126,31 @@ TEST_F(ShopWindowTest, CardsAndButtonsSayWhatCanBeDone) {
     EXPECT_THAT(Sent(), Contains(testing::HasSubstr("buy_into_inventory otype=item_oil_barrel params=oil")));
     EXPECT_THAT(TextsOf(Part("Money")), ElementsAre("11"));
     EXPECT_TRUE(Has("UseButton"));
+}
+
+TEST_F(ShopWindowTest, AYieldShowsItsAmountBesideThePictureAndItsTimeUnderIt) {
+    OpenOn("house_1");
+    const std::vector<ShopWindowInfoIcon*> icons =
+        Part("Produces").GetAllBelow<ShopWindowInfoIcon>(engine::Search::ActiveOnly);
+    ASSERT_FALSE(icons.empty());
+    int yields = 0;
+    for (const ShopWindowInfoIcon* icon : icons) {
+        const std::vector<engine::Label*> labels =
+            icon->node().GetAllBelow<engine::Label>(engine::Search::ActiveOnly);
+        ASSERT_FALSE(labels.empty());
+        for (const engine::Label* label : labels) {
+            EXPECT_EQ(label->text().find('\n'), std::string::npos) << label->text();
+        }
+        if (labels.size() == 2) {
+            ++yields;
+            const engine::Rect amount = labels[0]->widget().ScreenRect();
+            const engine::Rect time = labels[1]->widget().ScreenRect();
+            EXPECT_THAT(labels[0]->text(), testing::MatchesRegex("[0-9]+"));
+            EXPECT_THAT(labels[1]->text(), testing::MatchesRegex("1[^0-9 ]+")) << "one minute";
+            EXPECT_GE(amount.min.y + 1, time.max.y) << "the time goes under the amount";
+        }
+    }
+    EXPECT_EQ(yields, 2) << "coins and experience, each with its time";
 }
 
 TEST_F(ShopWindowTest, TheStorageRowHasAPlaceForEachKindAndOneToBuy) {

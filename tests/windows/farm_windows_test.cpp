@@ -15,6 +15,7 @@
 #include "windows/land/buy_extension_window.h"
 #include "windows/level_up/level_up_handler.h"
 #include "windows/level_up/level_up_window.h"
+#include "windows/messages/message_window.h"
 #include "windows/oil/buy_oil_window.h"
 #include "windows/oil/refill_oil_popup.h"
 
@@ -266,8 +267,12 @@ TEST_F(FarmWindowsTest, TheDailyBonusMarksTodayEvenPastTheLastCard) {
 
 TEST_F(FarmWindowsTest, SettingsSwitchTheirOwnersAndTheMailLinkEncodesTheId) {
     std::string opened;
-    engine::Scene::Get<engine::Device>().SetUrlOpener(
-        {&game(), [&](const std::string& url) { opened += url; }});
+    engine::Scene::Get<engine::Device>().SetUrlOpener([&](const std::string& url) {
+        opened += url;
+        std::promise<bool> noMailProgram;
+        noMailProgram.set_value(false);
+        return noMailProgram.get_future();
+    });
     VantrelNetwork::instance().VIEWER_ID = "a b&cc=x";
     ui.ShowSettingsWindow();
     EXPECT_FALSE(Has("Night") || Has("InviteButton") || Has("GameCenterButton") || Has("CommunityButton"));
@@ -280,6 +285,8 @@ TEST_F(FarmWindowsTest, SettingsSwitchTheirOwnersAndTheMailLinkEncodesTheId) {
     EXPECT_FALSE(Game::Facade::GetGameGround()->VisibleWaterEffects());
     Press("SupportButton");
     EXPECT_EQ(opened, "mailto:support@brumvale.example?subject=Brumvale&body=Uid: a%20b%26cc%3Dx");
+    EXPECT_TRUE(TopWindow<MessageWindow>()) << "without a mail program the address is shown";
+    EXPECT_THAT(TextsOf(Top()), IsSupersetOf({"Support", "support@brumvale.example"}));
 }
 
 TEST_F(FarmWindowsTest, TheFreeFuelCountdownStopsAtZero) {

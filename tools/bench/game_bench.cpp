@@ -481,19 +481,45 @@ void GameFrame(benchmark::State& state) {
 
 // ---- what a player does
 
-/// The worst frame while the lines are played, and the step within it, against a still frame of that farm at
-/// the usual zoom. The frame should stay within 2.
-std::pair<double, double> WorstFrameOf(Game& game, double stillFrame,
-                                       std::initializer_list<std::string_view> lines) {
+/// The frames played while an action's lines are played, against a still frame of that farm at the usual
+/// zoom.
+struct ActionFrames {
+    /// The worst frame, which should stay within 2, and the step within it.
+    double worst = 0.0;
+    double stepInWorst = 0.0;
+    /// The busiest step, which is where the action happens, and the whole frame around it: on a busy machine
+    /// the worst frame may well be another, slowed by what else runs.
+    double busiestStep = 0.0;
+    double frameOfBusiestStep = 0.0;
+
+    /// The worst of both, each with its own companion figure.
+    void Keep(const ActionFrames& other) {
+        if (other.worst > worst) {
+            worst = other.worst;
+            stepInWorst = other.stepInWorst;
+        }
+        if (other.busiestStep > busiestStep) {
+            busiestStep = other.busiestStep;
+            frameOfBusiestStep = other.frameOfBusiestStep;
+        }
+    }
+};
+
+ActionFrames FramesOf(Game& game, double stillFrame, std::initializer_list<std::string_view> lines) {
     std::vector<std::pair<double, double>> frames;
     game.record = &frames;
     for (const std::string_view line : lines) {
         game.Play(line);
     }
     game.record = nullptr;
-    const auto worst = std::ranges::max_element(frames, {}, [](const auto& frame) { return frame.second; });
-    return worst == frames.end() ? std::pair(0.0, 0.0)
-                                 : std::pair(worst->second / stillFrame, worst->first / stillFrame);
+    ActionFrames result;
+    for (const auto& [step, whole] : frames) {
+        result.Keep({.worst = whole / stillFrame,
+                     .stepInWorst = step / stillFrame,
+                     .busiestStep = step / stillFrame,
+                     .frameOfBusiestStep = whole / stillFrame});
+    }
+    return result;
 }
 
 void GameActions(benchmark::State& state) {
@@ -501,8 +527,9 @@ void GameActions(benchmark::State& state) {
     game.ZoomToEnd(-kZoomNotches);
     game.Play("key X");
     game.Settle(kSettleFrames);
-    std::pair<double, double> shop;
-    std::pair<double, double> place;
+    ActionFrames shop;
+    ActionFrames place;
+    double stillWorst = 0.0;
     double shopShown = 0.0;
     float shopOverdraw = 0.0f;
     for ([[maybe_unused]] auto round : state) {
@@ -511,7 +538,8 @@ void GameActions(benchmark::State& state) {
             still.push_back(game.TimedFrame().second);
         }
         const double frame = Median(still);
-        shop = std::max(shop, WorstFrameOf(game, frame, {"tap ShopButton", "wait 1"}));
+        stillWorst = std::max(stillWorst, Worst(still) / frame);
+        shop.Keep(FramesOf(game, frame, {"tap ShopButton", "wait 1"}));
         std::vector<double> shown;
         for (int frame = 0; frame < kSettleFrames / 4; ++frame) {
             shown.push_back(game.TimedFrame().second);
@@ -521,17 +549,22 @@ void GameActions(benchmark::State& state) {
         game.Play("tap Tabs/decoration");
         game.Play("tap ShopWindow/flowers_red");
         game.Play("tap BuyButton");
-        place = std::max(place, WorstFrameOf(game, frame, {"tap Confirm", "wait 0.5"}));
+        place.Keep(FramesOf(game, frame, {"tap Confirm", "wait 0.5"}));
         game.Play("tap Cancel");
         game.Settle(kSettleFrames);
         state.SetIterationTime(frame);
     }
-    state.counters["open_shop_vs_frame"] = shop.first;
-    state.counters["open_shop_step_vs_frame"] = shop.second;
+    // The worst of the still frames against their median: how far an action's worst frame may stray here
+    // with nothing happening in it.
+    state.counters["still_worst_vs_frame"] = stillWorst;
+    state.counters["open_shop_vs_frame"] = shop.worst;
+    state.counters["open_shop_step_vs_frame"] = shop.stepInWorst;
     state.counters["shop_shown_vs_frame"] = shopShown;
     state.counters["shop_overdraw"] = shopOverdraw;
-    state.counters["place_vs_frame"] = place.first;
-    state.counters["place_step_vs_frame"] = place.second;
+    state.counters["place_vs_frame"] = place.worst;
+    state.counters["place_step_vs_frame"] = place.stepInWorst;
+    state.counters["place_busiest_step_vs_frame"] = place.busiestStep;
+    state.counters["place_frame_of_busiest_step_vs_frame"] = place.frameOfBusiestStep;
 }
 
 // ---- starting and memory

@@ -27,7 +27,7 @@ TagVOPtr Tags::getTagById(std::string_view id) {
     if (const auto found = _tagsById.find(id); found != _tagsById.end()) {
         return found->second;
     }
-    const auto tag = std::make_shared<TagVO>(TagVO{.id = std::string(id)});
+    auto tag = std::make_shared<TagVO>(TagVO{.id = std::string(id)});
     _tags.push_back(tag);
     _tagsById.emplace(id, tag);
     return tag;

@@ -7,6 +7,7 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>

@@ -78,7 +78,7 @@ bool AudioOutput::Open() {
         SDL_PauseAudioDevice(_device, 0);
         return true;
     }
-    LogWarning("Playing without sound: {}", SDL_GetError());
+    LogNotice(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (started) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

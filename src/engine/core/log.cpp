@@ -40,6 +40,22 @@ const char* Label(LogLevel level) {
     return kLabels[static_cast<int>(level)];
 }
 
+void Write(LogLevel level, std::string_view message, bool toConsole) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (toConsole || level >= state.consoleLevel) {
+        std::fprintf(stderr, "%s: %s\n", Label(level), WithoutColorTags(message).c_str());
+    }
+    // What a listener itself logs reaches the console only, or it would be fed its own lines for ever.
+    if (std::exchange(state.notifying, true)) {
+        return;
+    }
+    for (size_t i = 0; i < state.listeners.size(); ++i) {
+        Guarded([&] { (*state.listeners[i])(level, message); });
+    }
+    state.notifying = false;
+}
+
 } // namespace
 
 LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
@@ -53,19 +69,11 @@ LogListener::~LogListener() {
 }
 
 void Log(LogLevel level, std::string_view message) {
-    LogState& state = State();
-    const std::lock_guard lock(state.mutex);
-    if (level >= state.consoleLevel) {
-        std::fprintf(stderr, "%s: %s\n", Label(level), WithoutColorTags(message).c_str());
-    }
-    // What a listener itself logs reaches the console only, or it would be fed its own lines for ever.
-    if (std::exchange(state.notifying, true)) {
-        return;
-    }
-    for (size_t i = 0; i < state.listeners.size(); ++i) {
-        Guarded([&] { (*state.listeners[i])(level, message); });
-    }
-    state.notifying = false;
+    Write(level, message, false);
+}
+
+void LogNotice(std::string_view message) {
+    Write(LogLevel::Warning, message, true);
 }
 
 void SetConsoleLogLevel(LogLevel level) {

@@ -31,6 +31,10 @@ void Log(LogLevel level, std::string_view message);
 /// Lines below this level stay off the console (Warning at first). Listeners get them all.
 void SetConsoleLogLevel(LogLevel level);
 
+/// A warning that the player should see even while the console shows errors only (no sound card, say):
+/// it goes to the console whatever its level. Say it once.
+void LogNotice(std::string_view message);
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <spawn.h>
@@ -72,7 +74,9 @@ std::int64_t FreeBytes(const fs::path& folder) {
     return error ? 0 : static_cast<std::int64_t>(space.available);
 }
 
-void OpenInBrowser(const std::string& url) {
+std::future<bool> OpenInBrowser(const std::string& url) {
+    std::promise<bool> opened;
+    std::future<bool> answer = opened.get_future();
     // SDL_OpenURL waits for the opener, which on some desktops lives as long as the browser does.
     std::string program = "xdg-open";
     std::string argument = url;
@@ -80,9 +84,15 @@ void OpenInBrowser(const std::string& url) {
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
         LogWarning("Cannot open a link: {} is not installed", program);
-        return;
+        opened.set_value(false);
+        return answer;
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, opened = std::move(opened)]() mutable {
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child;
+        opened.set_value(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return answer;
 }
 
 UserFolders UserFolders::Locate(const fs::path& home) {
@@ -108,12 +118,34 @@ const std::string& Device::id() {
     return _id;
 }
 
-void Device::OpenUrl(const std::string& url) const {
+void Device::OpenUrl(const std::string& url, Callback unopened) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
         url.starts_with("market://")) {
-        _urlOpener(url);
+        if (!_urlOpener) {
+            return;
+        }
+        std::future<bool> opened = _urlOpener(url);
+        if (unopened && opened.valid()) {
+            _pendingLinks.push_back({std::move(opened), std::move(unopened)});
+        }
     } else {
         LogWarning("Refused to open a link that is neither web nor mail: {}", url);
+    }
+}
+
+void Device::OnFrameBegin() {
+    std::vector<Callback> unopened;
+    std::erase_if(_pendingLinks, [&](PendingLink& link) {
+        if (link.opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return !link.unopened;
+        }
+        if (!link.opened.get()) {
+            unopened.push_back(link.unopened);
+        }
+        return true;
+    });
+    for (const Callback& call : unopened) {
+        Guarded(call);
     }
 }
 

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brumvale::engine {
 
@@ -18,8 +21,9 @@ std::string SystemLanguage();
 int SystemMemoryMegabytes();
 /// The room left for this user on the disk that holds the folder; 0 when it is not known.
 std::int64_t FreeBytes(const std::filesystem::path& folder);
-/// Hands the URL to the desktop's opener, without a shell.
-void OpenInBrowser(const std::string& url);
+/// Hands the URL to the desktop's opener, without a shell. The answer is ready once the opener has
+/// finished (which may be never): whether it could open the link.
+std::future<bool> OpenInBrowser(const std::string& url);
 
 /// Where the game keeps the player's files.
 struct UserFolders {
@@ -52,16 +56,26 @@ public:
     /// Random, made on first use and kept in the data folder; "n/a" when it cannot be kept.
     const std::string& id();
 
-    /// Opens an http, https, mailto or app-store (market) link; any other is refused with a warning.
-    void OpenUrl(const std::string& url) const;
-    void SetUrlOpener(Delegate<const std::string&> opener) { _urlOpener = std::move(opener); }
+    /// Opens an http, https, mailto or app-store (market) link; any other is refused with a warning. When
+    /// the opener answers that it could not (no mail program, say), `unopened` runs at a later frame.
+    void OpenUrl(const std::string& url, Callback unopened = {});
+    using UrlOpener = std::function<std::future<bool>(const std::string&)>;
+    void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
+
+    void OnFrameBegin() override;
 
 private:
     std::optional<TemporaryFolder> _temporaryHome;
     UserFolders _folders;
     std::string _language = "en";
     std::string _id;
-    Delegate<const std::string&> _urlOpener;
+    UrlOpener _urlOpener;
+    struct PendingLink {
+        std::future<bool> opened;
+        Callback unopened;
+    };
+    /// Links whose opener has not answered yet, when somebody wants to know.
+    std::vector<PendingLink> _pendingLinks;
 };
 
 } // namespace brumvale::engine

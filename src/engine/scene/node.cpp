@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace brumvale::engine {
 
@@ -169,15 +169,14 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::OrderChildren(std::span<Node* const> order) {
-    std::unordered_set<const Node*> ordered;
-    ordered.reserve(order.size());
-    for (const Node* node : order) {
-        if (node->_parent != this || !ordered.insert(node).second) {
-            throw std::logic_error("The new order of \"" + _name +
-                                   "\" must name its own children, once each");
-        }
+    // A sorted copy rather than a set: a big field orders thousands of children after each change.
+    std::vector<const Node*> ordered(order.begin(), order.end());
+    std::ranges::sort(ordered);
+    if (std::ranges::adjacent_find(ordered) != ordered.end() ||
+        std::ranges::any_of(ordered, [this](const Node* node) { return node->_parent != this; })) {
+        throw std::logic_error("The new order of \"" + _name + "\" must name its own children, once each");
     }
-    _children.erase_if([&](const Node* child) { return ordered.contains(child); });
+    _children.erase_if([&](const Node* child) { return std::ranges::binary_search(ordered, child); });
     _children.append(order);
     Notify(&Component::OnChildrenChanged);
 }

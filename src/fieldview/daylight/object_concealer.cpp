@@ -26,20 +26,31 @@ void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
 }
 
 void ObjectConcealer::ConcealObject(const GameFieldObjectPtr& object) {
-    _concealedObjects.push_back(object);
-    SetGameFieldObjectMaterial(object, _hiddenMaterial);
     SetConcealed(true);
+    if (!object) {
+        return;
+    }
+    std::weak_ptr<GameFieldObject>& concealed = _concealedObjects[object.get()];
+    // A new picture comes with the normal material, and is concealed again here.
+    if (concealed.lock() == object && object->Material() == _hiddenMaterial) {
+        return;
+    }
+    concealed = object;
+    SetGameFieldObjectMaterial(object, _hiddenMaterial);
 }
 
 void ObjectConcealer::RevealAll() {
-    for (const auto& object : std::exchange(_concealedObjects, {})) {
+    for (const auto& [address, object] : std::exchange(_concealedObjects, {})) {
         SetGameFieldObjectMaterial(object.lock(), _normalMaterial);
     }
     SetConcealed(false);
 }
 
 void ObjectConcealer::RevealObject(const GameFieldObjectPtr& object) {
-    std::erase_if(_concealedObjects, [&](const auto& concealed) { return concealed.lock() == object; });
+    if (const auto concealed = _concealedObjects.find(object.get());
+        concealed != _concealedObjects.end() && concealed->second.lock() == object) {
+        _concealedObjects.erase(concealed);
+    }
     SetGameFieldObjectMaterial(object, _normalMaterial);
 }
 

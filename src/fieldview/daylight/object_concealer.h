@@ -4,11 +4,14 @@
 #include "engine/scene/component.h"
 #include "field/fwd.h"
 
-#include <vector>
+#include <memory>
+#include <unordered_map>
 
 namespace brumvale {
 
 /// Fades the field's objects while the player holds one in hand, and brings them back at once afterwards.
+/// Concealing an object that is concealed already costs only a look-up, so that the whole field can be
+/// concealed again each time the next object is taken in hand.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
@@ -17,7 +20,7 @@ public:
     ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
                     float concealSpeed = kDefaultConcealSpeed);
 
-    /// Leaves out dirt.
+    /// Leaves out dirt, and the objects that are concealed already.
     void ConcealObjects(const GameFieldObjects& objects);
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
@@ -41,7 +44,8 @@ private:
     engine::MaterialPtr _normalMaterial;
     engine::MaterialPtr _hiddenMaterial;
     float _concealSpeed;
-    std::vector<std::weak_ptr<GameFieldObject>> _concealedObjects;
+    /// By address; an entry whose object has gone is stale, whatever now lives there.
+    std::unordered_map<const GameFieldObject*, std::weak_ptr<GameFieldObject>> _concealedObjects;
     float _progress = 0.0f;
     bool _concealed = false;
 };

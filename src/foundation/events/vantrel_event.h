@@ -8,7 +8,7 @@
 namespace brumvale {
 
 class CargoVO;
-class DiscountVO;
+struct DiscountVO;
 class GameFieldObject;
 class LibraryItem;
 class Player;

@@ -241,6 +241,9 @@ public:
     void UpdateObjectInHandVisualState();
     void UpdateObjectInHandStateIcon();
     void releaseObjectInHand();
+    /// As releaseObjectInHand, but the field stays concealed, for the caller that takes the next object in
+    /// hand at once or reveals the field itself.
+    void LetGoOfObjectInHand();
     void returnAndReleaseObjectInHand();
     void CancelBuildMode();
     void HandlerNoFreeSpaceForNewObject();

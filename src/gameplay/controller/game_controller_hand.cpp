@@ -122,7 +122,8 @@ void GameController::takeObjectInHand(const LibraryItemPtr& item, std::optional<
     engine::LogInfo("TakeObjectInHand");
     // Made first: the item may belong to the object that is let go.
     const auto object = std::make_shared<GameFieldObject>(item);
-    releaseObjectInHand();
+    // The field is concealed again below, which costs nothing for what is concealed already.
+    LetGoOfObjectInHand();
     _objectInHand = object;
     _objectInHandFlag = std::move(flag);
     ShowAsNotPlaced(*object);
@@ -214,6 +215,14 @@ bool GameController::ShowObjectInHandAtFreePlace(bool placeFound) {
 }
 
 void GameController::releaseObjectInHand() {
+    const bool holding = _objectInHand != nullptr;
+    LetGoOfObjectInHand();
+    if (holding) {
+        RevealAllObjects();
+    }
+}
+
+void GameController::LetGoOfObjectInHand() {
     const GameFieldObjectPtr object = _objectInHand;
     engine::LogInfo("releaseObjectInHand {}", object ? object->name() : "");
     if (!object) {
@@ -235,7 +244,6 @@ void GameController::releaseObjectInHand() {
     }
     _objectInHand = nullptr;
     _objectInHandFlag.reset();
-    RevealAllObjects();
 }
 
 void GameController::returnAndReleaseObjectInHand() {

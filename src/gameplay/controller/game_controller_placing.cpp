@@ -87,7 +87,9 @@ void GameController::placeObjectInHandOnField() {
         AudioManager::PlayWrongAction();
         return;
     }
-    releaseObjectInHand();
+    // When the next of a series is taken in hand, the field stays concealed rather than being revealed and
+    // concealed again, which on a full farm costs a frame.
+    LetGoOfObjectInHand();
     ShortenTutorialCrop(*object);
 
     const MissionManager& missions = MissionManager::Current();
@@ -98,6 +100,9 @@ void GameController::placeObjectInHandOnField() {
         takeObjectInHand(item);
     } else {
         setGameMode(Globals::MODE_USE);
+    }
+    if (!_objectInHand) {
+        RevealAllObjects();
     }
     TutorialManager::instance().abortCurrentTutorialEvents();
     tutorial::TutorialManager::Instance().ShowNextTutorialArrow();

@@ -10,7 +10,7 @@
 namespace brumvale::localserver {
 namespace {
 
-constexpr long kDaySeconds = 24 * 60 * 60;
+constexpr long kDaySeconds = 24L * 60 * 60;
 constexpr long kValidDays = 3650;
 constexpr long kRenewalDays = 30;
 

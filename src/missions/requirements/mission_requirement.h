@@ -10,7 +10,7 @@ namespace brumvale {
 /// One condition for starting or finishing a mission. It also knows how to point the player at the next step.
 class MissionRequirement : public engine::Tracked {
 public:
-    virtual ~MissionRequirement() = default;
+    ~MissionRequirement() override = default;
 
     /// The mission that owns it.
     engine::Handle<Mission> mission;

@@ -20,7 +20,7 @@ GameFieldObjectPtr FieldStep::addFieldObject(std::string_view itemId, Cell cell,
         OnCellsTaken();
         return nullptr;
     }
-    const auto object = std::make_shared<GameFieldObject>(item);
+    auto object = std::make_shared<GameFieldObject>(item);
     object->setCell(cell);
     if (const auto& building = object->buildingData()) {
         building->setState(BuildingState::BUILDED);

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace brumvale {
 namespace {
 
@@ -93,7 +95,7 @@ LibraryItemPtr MakeItem(const Decor& decor) {
     fieldData.append_attribute("offsetX") = decor.offsetX;
     fieldData.append_attribute("offsetY") = decor.offsetY;
 
-    const auto item = std::make_shared<LibraryItem>();
+    auto item = std::make_shared<LibraryItem>();
     item->parseFromXML(element, /*serverGroup=*/"");
     return item;
 }

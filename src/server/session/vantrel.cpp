@@ -94,7 +94,7 @@ void ConnectHudCounters(Inventory& inventory) {
 } // namespace
 
 std::shared_ptr<Vantrel> Vantrel::Create() {
-    const auto root = CreateWithoutLaunch();
+    auto root = CreateWithoutLaunch();
     root->Launch();
     return root;
 }
@@ -103,7 +103,7 @@ std::shared_ptr<Vantrel> Vantrel::CreateWithoutLaunch() {
     if (instance()) {
         engine::LogError("Vantrel already instantinated");
     }
-    const auto root = std::make_shared<Vantrel>();
+    auto root = std::make_shared<Vantrel>();
     DisplayTree::stage()->addChild(root);
     setInstance(root);
     root->entryPoint();

@@ -24,7 +24,7 @@ void Reload() {
 
 void SignInFromGuest(std::string_view networkCode, engine::Callback onSuccess) {
     UserInterface::Instance().GetLoadingScreen().ShowScreen();
-    SocialManager::instance().SignIn(networkCode, [onSuccess](AuthResultEnum result) {
+    SocialManager::instance().SignIn(networkCode, [onSuccess = std::move(onSuccess)](AuthResultEnum result) {
         if (result == AuthResultEnum::Success) {
             onSuccess();
         } else {
@@ -82,7 +82,7 @@ void LoginHelper::SignOutAndReload(std::string_view networkCode) {
 }
 
 void LoginHelper::CheckFbProfile(engine::Delegate<bool> callback) {
-    const auto onReply = [callback](const Packet&, const Json& reply) {
+    const auto onReply = [callback = std::move(callback)](const Packet&, const Json& reply) {
         const auto values = JsonUtils::ToDictionary(reply);
         if (reply.contains("error") || !values.contains("data")) {
             engine::LogWarning("The Facebook profile check has no answer");
@@ -100,7 +100,7 @@ void LoginHelper::CheckFbProfile(engine::Delegate<bool> callback) {
 }
 
 void LoginHelper::CopyGuestProgressToFb(engine::Callback callback) {
-    const auto onReply = [callback](const Packet&, const Json& reply) {
+    const auto onReply = [callback = std::move(callback)](const Packet&, const Json& reply) {
         if (reply.contains("error")) {
             CallOffMoveToFacebook();
         } else {

@@ -93,7 +93,7 @@ void SocialManager::SignIn(std::string_view networkCode, ISocialNetwork::SignInC
         callback(AuthResultEnum::Error);
         return;
     }
-    network->SignIn({this, [this, network, callback](AuthResultEnum result) {
+    network->SignIn({this, [this, network, callback = std::move(callback)](AuthResultEnum result) {
                          if (result == AuthResultEnum::Success) {
                              _signedNetworks.push_back(network);
                          }

@@ -213,7 +213,7 @@ void SocialNetworkFb::SendGiftImpl(const std::string& friendId, const LibraryIte
     _service.SendRequest(
         {.message = FillText(VantrelTexts::TXT_SHARE_GIFT_NOTIFICATION, libraryItem.title, ""),
          .recipients = {friendId}},
-        [callback](const Result& result) {
+        [callback = std::move(callback)](const Result& result) {
             engine::LogInfo("SocialNetworkFB.SendGiftFree() result: {}", OutcomeOf(result));
             callback(true);
         });
@@ -249,7 +249,7 @@ void SocialNetworkFb::Share(const std::optional<SharePost>& post, SocialCallback
                     .linkName = post->title,
                     .description = post->text,
                     .pictureUrl = post->pictureUrl},
-                   [callback](const Result&) { callback(true); });
+                   [callback = std::move(callback)](const Result&) { callback(true); });
 }
 
 } // namespace brumvale

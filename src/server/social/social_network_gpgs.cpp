@@ -45,7 +45,9 @@ void SocialNetworkGpgs::SendToBackend(SignInCallback callback) {
     VantrelNetwork::instance().sendPacket(
         Packet(Packet::MethodAuthGooglePlayGames,
                {{Packet::FieldIdToken, _service.idToken()}, {Packet::FieldUserName, _service.displayName()}}),
-        {this, [this, callback](const Packet&, const Json& reply) { callback(TakeAccount(reply)); }});
+        {this, [this, callback = std::move(callback)](const Packet&, const Json& reply) {
+             callback(TakeAccount(reply));
+         }});
 }
 
 AuthResultEnum SocialNetworkGpgs::TakeAccount(const Json& reply) {

@@ -58,7 +58,7 @@ void SocialNetworkOk::SignIn(SignInCallback callback) {
 }
 
 void SocialNetworkOk::Authorize(SignInCallback callback) {
-    const auto onAuthorized = [this, callback](bool success) {
+    const auto onAuthorized = [this, callback = std::move(callback)](bool success) {
         if (success) {
             OkAuthSuccess(callback);
         } else {
@@ -70,7 +70,7 @@ void SocialNetworkOk::Authorize(SignInCallback callback) {
 }
 
 void SocialNetworkOk::OkAuthSuccess(SignInCallback callback) {
-    const auto onProfile = [this, callback](const std::optional<Profile>& profile) {
+    const auto onProfile = [this, callback = std::move(callback)](const std::optional<Profile>& profile) {
         if (!profile) {
             callback(AuthResultEnum::Error);
             return;
@@ -151,7 +151,8 @@ void SocialNetworkOk::Share(const std::optional<SharePost>& post, SocialCallback
         callback(false);
         return;
     }
-    const auto publish = [this, text = post->text, callback](const engine::SpritePtr& picture) {
+    const auto publish = [this, text = post->text,
+                          callback = std::move(callback)](const engine::SpritePtr& picture) {
         _service.Publish(
             {.link = services::CurrentSettings().okAppUrl, .text = text, .photo = picture->texture()},
             [callback] { callback(true); });

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace brumvale::services {
 namespace {
@@ -35,7 +36,7 @@ void DemoAccount::SignIn(DemoDialog::Reply reply) {
         reply(DemoAnswer::Accept);
         return;
     }
-    Present({}, {this, [this, reply](DemoAnswer answer) {
+    Present({}, {this, [this, reply = std::move(reply)](DemoAnswer answer) {
                      reply(answer == DemoAnswer::Accept && !Open() ? DemoAnswer::Fail : answer);
                  }});
 }

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace brumvale::services {
 namespace {
 
 DemoDialog::Reply AsResult(FacebookService::ResultCallback callback) {
-    return [callback](DemoAnswer answer) {
+    return [callback = std::move(callback)](DemoAnswer answer) {
         callback({.cancelled = answer == DemoAnswer::Cancel,
                   .error = answer == DemoAnswer::Fail ? DemoAccount::kFailure : "",
                   .rawResult = "{}"});

@@ -2,6 +2,8 @@
 
 #include "services/analytics/analytics_service.h"
 
+#include <optional>
+
 namespace brumvale {
 
 /// The way to the second analytics service, which drops events until it has reported itself ready.

@@ -56,7 +56,8 @@ int LibraryItemsComparer::Compare(const LibraryItemPtr& a, const LibraryItemPtr&
                           shop.newTill <= _time, shop.positionInsideTab(_tabName), AlphabeticalKey(item.id));
     };
     const auto order = rank(*a) <=> rank(*b);
-    return (order > 0) - (order < 0);
+    // The analyser reads the literal 0 that an ordering is compared with as a null pointer.
+    return (order > 0) - (order < 0); // NOLINT(modernize-use-nullptr)
 }
 
 LibraryItemList GetItemsFromLibrary(std::string_view tabName, const GameController& game) {

@@ -293,7 +293,8 @@ void ShopWindow::SetSelectedTab(ShopWindowTab* tab) {
     }
 }
 
-void ShopWindow::SetSelectedLibraryItem(LibraryItemPtr item) {
+// The item is held by value: the calls below may change the selection that the caller's pointer came from.
+void ShopWindow::SetSelectedLibraryItem(LibraryItemPtr item) { // NOLINT(performance-unnecessary-value-param)
     _selectedLibraryItem = item;
     _infoPlaceholder->node().SetActive(!item);
     _infoBlock->SetActive(item != nullptr);

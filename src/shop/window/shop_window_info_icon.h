@@ -13,7 +13,8 @@ namespace brumvale {
 
 class AssetIcon;
 
-/// A small picture with a text beside it. Make one with TemplatesList::Instantiate.
+/// A small picture with a text beside it; earlier lines of a text of several lines go under it in small
+/// type. Make one with TemplatesList::Instantiate.
 class ShopWindowInfoIcon : public engine::Component {
 public:
     void Build();
@@ -23,7 +24,7 @@ public:
     void SetResourceId(std::string_view resourceId);
     void SetLibraryItem(const LibraryItemPtr& item);
     void LoadSprite(const engine::SpritePtr& sprite, bool nativeSize);
-    /// An empty text takes no room.
+    /// An empty text takes no room. "1m\n8" shows 8 beside the picture with 1m under it.
     void SetText(std::string text);
     /// "have/required", in grey while there is too little.
     void SetCount(int have, int required);
@@ -34,6 +35,7 @@ public:
 private:
     engine::Handle<AssetIcon> _icon;
     engine::Handle<engine::Label> _text;
+    engine::Handle<engine::Label> _note;
 };
 
 } // namespace brumvale

@@ -8,6 +8,8 @@
 #include "ui/hud/panels/sliding_panel.h"
 #include "ui/widgets/pointer_widgets.h"
 
+#include <utility>
+
 namespace brumvale::kit {
 namespace {
 
@@ -24,7 +26,8 @@ constexpr skin::Font kKeyCaption = skin::Outlined(16);
 
 Element Translated(Element text, std::string id) {
     auto* label = &text.Get<engine::Label>();
-    const engine::Callback translate{label, [label, id] { label->SetText(VantrelTexts::Get(id)); }};
+    const engine::Callback translate{label,
+                                     [label, id = std::move(id)] { label->SetText(VantrelTexts::Get(id)); }};
     VantrelTexts::TranslationLoaded.Add(translate);
     translate();
     return text;

@@ -28,7 +28,7 @@ std::string InCapitals(const std::string& title) {
 }
 
 LibraryItemPtr FindElement(const std::optional<std::string>& id) {
-    const LibraryItemPtr element = Library::instance().getItemById(id);
+    LibraryItemPtr element = Library::instance().getItemById(id);
     if (id.value_or("").empty()) {
         engine::LogError("collection element is null");
     } else if (!element) {

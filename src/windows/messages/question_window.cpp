@@ -2,13 +2,16 @@
 
 #include "ui/kit/kit.h"
 
+#include <utility>
+
 namespace brumvale {
 
 void QuestionWindow::MountQuestion(std::string_view npc, engine::Callback onOk, engine::Callback onCancel) {
     using namespace kit;
-    Mount(Dialog({}, Column(Speech(Portrait(npc), Paragraph({}, 380).Into(_question)),
-                            Row(Button({}, Tone::Quiet, onCancel).Named("CancelButton").Into(_cancelButton),
-                                Button({}, Tone::Primary, onOk).Named("OkButton").Into(_okButton)))));
+    Mount(Dialog(
+        {}, Column(Speech(Portrait(npc), Paragraph({}, 380).Into(_question)),
+                   Row(Button({}, Tone::Quiet, std::move(onCancel)).Named("CancelButton").Into(_cancelButton),
+                       Button({}, Tone::Primary, std::move(onOk)).Named("OkButton").Into(_okButton)))));
 }
 
 void QuestionWindow::Ask(std::string question, std::string okTitle, std::string cancelTitle,

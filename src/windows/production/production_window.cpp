@@ -65,7 +65,8 @@ void ProductionWindow::AddSlots(const LibraryItemPtr& level) {
     // Each level's list begins with that of the level before; what this one adds is shown first.
     std::vector<RecipeVOPtr> own = EnabledRecipes(level);
     const std::size_t inherited = EnabledRecipes(Library::instance().getItemById(level->parent_id)).size();
-    std::ranges::rotate(own, own.begin() + static_cast<std::ptrdiff_t>(std::min(inherited, own.size())));
+    std::rotate(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(std::min(inherited, own.size())),
+                own.end());
     for (const RecipeVOPtr& recipe : own) {
         AddSlot(recipe, true);
     }

@@ -26,7 +26,8 @@ kit::Element GoodsSlot(std::string name) {
     const kit::Element slot = kit::Element::Create(std::move(name)).With<ShopWindowInfoIcon>();
     slot.Get<ShopWindowInfoIcon>().Build();
     kit::Element(slot.Get<AssetIcon>().node()).Size(kGoodSide);
-    kit::Element(slot.Get<engine::Label>().node())
+    // The count, with the line under it that a slot never uses, sits in the corner.
+    kit::Element(*slot.Get<engine::Label>().node().parent())
         .MaxSize(kSlotSide)
         .Pin(engine::anchor::kBottomRight, {-6, 1});
     return slot.Frame(skin::kSlot).Size(kSlotSide);

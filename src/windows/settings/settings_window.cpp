@@ -68,7 +68,7 @@ kit::Element SettingsWindow::SwitchLine(Switch& parts, const std::string& name, 
 kit::Element SettingsWindow::AccountLine(std::string_view networkCode, std::string title, Handler login,
                                          Handler logout) {
     using namespace kit;
-    Account& account = _accounts.emplace_back(networkCode);
+    Account& account = _accounts.emplace_back(Account{.networkCode = networkCode});
     return Row(Heading(std::move(title)).TextAlign(Align::Start).Grow(),
                Button({}, Tone::Info, {this, login})
                    .Named("LoginButton")

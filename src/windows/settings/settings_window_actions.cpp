@@ -2,6 +2,8 @@
 
 #include "windows/settings/settings_window.h"
 
+#include "content/records/constants.h"
+#include "content/texts/vantrel_texts.h"
 #include "engine/http/http_message.h"
 #include "engine/platform/system.h"
 #include "fieldview/daylight/day_time_controller.h"
@@ -19,8 +21,14 @@
 namespace brumvale {
 namespace {
 
-void OpenUrl(const std::string& url) {
-    engine::Scene::Get<engine::Device>().OpenUrl(url);
+/// Where the desktop cannot open the link, the player is at least shown where it leads.
+void OpenUrl(const engine::Tracked* window, const std::string& url, const std::string& title,
+             const std::string& shownAddress) {
+    engine::Scene::Get<engine::Device>().OpenUrl(url, {window, [title, shownAddress] {
+                                                           UserInterface::Instance().ShowMessageWindow(
+                                                               title, shownAddress,
+                                                               std::string(NPC::SECRETARY), true);
+                                                       }});
 }
 
 /// In a mail link a plus sign is not a blank.
@@ -132,7 +140,7 @@ void SettingsWindow::OnGooglePlayGamesLogoutClick() {
 void SettingsWindow::OnCommunityClick() {
     AudioManager::PlayClick();
     if (const std::string url = GroupUrl(); !url.empty()) {
-        OpenUrl(url);
+        OpenUrl(this, url, VantrelTexts::TXT_SETTINGS_COMMUNITY, url);
         CommunityClick.Emit();
     }
 }
@@ -140,8 +148,10 @@ void SettingsWindow::OnCommunityClick() {
 void SettingsWindow::OnSupportClick() {
     AudioManager::PlayClick();
     const services::Settings& settings = services::CurrentSettings();
-    OpenUrl(fmt::format("mailto:{}?subject={}&body=Uid: {}", settings.supportAddress,
-                        Encoded(settings.gameTitle), Encoded(VantrelNetwork::instance().VIEWER_ID)));
+    OpenUrl(this,
+            fmt::format("mailto:{}?subject={}&body=Uid: {}", settings.supportAddress,
+                        Encoded(settings.gameTitle), Encoded(VantrelNetwork::instance().VIEWER_ID)),
+            VantrelTexts::TXT_SETTINGS_SUPPORT, settings.supportAddress);
     SupportClick.Emit();
 }
 

@@ -108,7 +108,7 @@ void UpgradeWindow::Build() {
     const Element adviser = Portrait(NPC::FOREMAN, 128);
     {
         using namespace engine::anim;
-        _NPCAnimator =
+        _npcAnimator =
             Animate(adviser.node(), {State("NPCShow", Scale({{0, 1}, {0.15f, 1.1f}, {0.35f, 1}}))});
     }
     const Element levels = Row(LevelCard("Source", skin::kCard).Into(_itemSource),
@@ -185,7 +185,7 @@ void UpgradeWindow::OnUpgradeClick() {
 }
 
 void UpgradeWindow::afterWindowShown() {
-    _NPCAnimator->SetTrigger("NPCShow");
+    _npcAnimator->SetTrigger("NPCShow");
 }
 
 } // namespace brumvale

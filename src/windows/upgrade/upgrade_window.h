@@ -50,7 +50,7 @@ private:
     engine::Handle<engine::Label> _description;
     engine::Handle<engine::Node> _speech;
     engine::Handle<ButtonWithPriceSprite> _buttonUpgrade;
-    engine::Handle<engine::Animator> _NPCAnimator;
+    engine::Handle<engine::Animator> _npcAnimator;
     std::weak_ptr<GameFieldObject> _gameFieldObject;
     LibraryItemPtr _nextLibraryItem;
 };

@@ -87,12 +87,42 @@ TEST_F(PlatformTest, TheDeviceIdBelongsToTheHomeFolder) {
 TEST_F(PlatformTest, OnlyWebAndMailLinksAreOpened) {
     std::vector<std::string> opened;
     Device& device = Scene::Get<Device>();
-    device.SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    device.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return std::future<bool>();
+    });
     for (const char* url :
          {"https://a.example/?q=$(x)", "file:///etc/passwd", "--help", "mailto:a@b.example"}) {
         device.OpenUrl(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?q=$(x)", "mailto:a@b.example"));
+}
+
+TEST_F(PlatformTest, ALinkThatCannotBeOpenedIsReportedOnceAtALaterFrame) {
+    Device& device = Scene::Get<Device>();
+    std::promise<bool> mail;
+    std::promise<bool> web;
+    std::promise<bool> page;
+    std::vector<std::promise<bool>*> answers{&mail, &web, &page};
+    device.SetUrlOpener([&](const std::string&) {
+        std::promise<bool>* next = answers.front();
+        answers.erase(answers.begin());
+        return next->get_future();
+    });
+    std::vector<std::string> unopened;
+    device.OpenUrl("mailto:a@b.example", [&] { unopened.push_back("mail"); });
+    device.OpenUrl("https://a.example/", [&] { unopened.push_back("web"); });
+    {
+        const Tracked owner;
+        device.OpenUrl("https://b.example/", {&owner, [&] { unopened.push_back("gone"); }});
+    }
+    mail.set_value(false);
+    web.set_value(true);
+    page.set_value(false);
+    EXPECT_THAT(unopened, testing::IsEmpty()) << "not from inside the call";
+    device.OnFrameBegin();
+    device.OnFrameBegin();
+    EXPECT_THAT(unopened, testing::ElementsAre("mail"));
 }
 
 TEST_F(PlatformTest, LanguageAndFoldersFollowTheEnvironment) {

@@ -71,6 +71,27 @@ TEST_F(AtlasTest, FineDetailAveragesOutWhenZoomedOut) {
     }
 }
 
+TEST_F(RenderTest, AFirstFrameDrawsFromMorePagesThanAreReadAtOnce) {
+    const std::vector<Rgba> colors{
+        kRed, kGreen, kBlue, kWhite, {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}};
+    std::vector<Pixels> pages;
+    std::string sprites;
+    for (size_t page = 0; page < colors.size(); ++page) {
+        pages.emplace_back(16, 16, colors[page]);
+        sprites += fmt::format(R"({}"page{}": {{"page": {}, "rect": [2,2,12,12], "scale": 1, "size": [12,12],
+                                   "offset": [0,0], "pivot": [0,0]}})",
+                               page ? "," : "", page, page);
+    }
+    InstallAtlas(pages, sprites);
+    for (size_t page = 0; page < colors.size(); ++page) {
+        Show(Sprite::Find(fmt::format("page{}", page)), {12.0f * static_cast<float>(page), 0});
+    }
+    const Pixels frame = gameEngine.Capture();
+    for (size_t page = 0; page < colors.size(); ++page) {
+        EXPECT_EQ(frame.At(12 * static_cast<int>(page) + 6, kSide - 1 - 6), colors[page]) << page;
+    }
+}
+
 TEST(SheetLayoutTest, EveryPageAndCopyHasRoomOfItsOwn) {
     for (const int maxSide : {8192, 16384}) {
         std::vector<int> rowsInUse;

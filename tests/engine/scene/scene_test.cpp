@@ -244,6 +244,12 @@ TEST_F(SceneTest, SiblingOrderFollowsEveryChangeAtEitherEndAndInside) {
     }
     EXPECT_EQ(&parent.Child(0), expected.front());
     EXPECT_THROW(parent.Child(parent.childCount()), std::out_of_range);
+
+    // An order that names a child twice, or another's, is refused and changes nothing.
+    EXPECT_THROW(parent.OrderChildren(std::vector{expected.back(), expected.front(), expected.back()}),
+                 std::logic_error);
+    EXPECT_THROW(parent.OrderChildren(std::vector{expected.front(), &elsewhere}), std::logic_error);
+    EXPECT_TRUE(std::ranges::equal(parent.children(), expected));
 }
 
 } // namespace

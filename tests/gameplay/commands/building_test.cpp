@@ -1,10 +1,14 @@
+#include "content/catalogue/library_item.h"
 #include "content/catalogue/shop_data.h"
+#include "content/globals/game_constants.h"
 #include "content/texts/vantrel_texts.h"
 #include "field/geometry/iso_math.h"
 #include "field/layout/initial_field_data.h"
 #include "field/tags/tag_checkers.h"
+#include "fieldview/daylight/object_concealer.h"
 #include "fieldview/effects/dust_effect.h"
 #include "fieldview/ground/game_ground.h"
+#include "foundation/core/game.h"
 #include "support/pointer_game_test.h"
 
 namespace brumvale {
@@ -63,6 +67,34 @@ TEST_F(Building, ASeriesGoesOnUntilTheCoinsRunOut) {
     EXPECT_THAT(Sent(), ElementsAre(StartsWith("buy_field_object"), StartsWith("buy_field_object")));
     EXPECT_EQ(Held(Globals::RESOURCE_COINS), 1);
     EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Building, TheFieldStaysConcealedThroughASeriesAndComesBackAfterIt) {
+    const ObjectConcealer& concealer = *Game::Facade::GetObjectConcealer();
+    const engine::MaterialPtr normal = Find("well")->Material();
+    const auto concealed = [&] {
+        return std::ranges::count(game().field().getAllObjects(), concealer.HiddenMaterial(),
+                                  &GameFieldObject::Material);
+    };
+    const auto dirt =
+        std::ranges::count(game().field().getAllObjects(), GameConstants::DIRT,
+                           [](const GameFieldObjectPtr& object) { return object->libraryItem()->id; });
+    const auto others = std::ssize(game().field().getAllObjects()) - dirt;
+    Hold(Globals::RESOURCE_COINS, 5);
+    ASSERT_TRUE(Buy("wheat"));
+    EXPECT_EQ(concealed(), others);
+
+    // The wheat just sown is concealed with the rest while the next is in hand.
+    root().BuildConfirmClick();
+    ASSERT_TRUE(game().objectInHand());
+    EXPECT_EQ(concealed(), others + 1);
+    EXPECT_NE(game().objectInHand()->Material(), concealer.HiddenMaterial());
+
+    root().BuildConfirmClick();
+    ASSERT_TRUE(IsIdle());
+    EXPECT_EQ(concealed(), 0);
+    EXPECT_EQ(std::ranges::count(game().field().getAllObjects(), normal, &GameFieldObject::Material),
+              others + 2);
 }
 
 TEST_F(Building, ALiftedObjectGoesBackOnCancelAndWhenAnotherIsBought) {

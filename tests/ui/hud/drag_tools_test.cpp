@@ -186,6 +186,25 @@ void ExpectNoCropCutToASliver(const engine::Node& hud) {
     }
 }
 
+TEST_F(DragToolsTest, TheHandThatShowsTheDragNeverCrossesTheHint) {
+    ClearBeds();
+    OpenTray();
+    engine::Node* panel = hud.node().FindByName("QuickPlant", engine::Search::ActiveOnly);
+    ASSERT_TRUE(panel);
+    engine::Node* hand = panel->FindByName("Hand", engine::Search::ActiveOnly);
+    engine::Node* hint = panel->FindByName("Hint", engine::Search::ActiveOnly);
+    ASSERT_TRUE(hand && hint);
+    const engine::Rect hintRect = engine::Widget::Of(*engine::Handle(hint)).ScreenRect();
+    engine::Rect way = engine::Widget::Of(*engine::Handle(hand)).ScreenRect();
+    constexpr int kLoopFrames = 130;
+    for (int frame = 0; frame < kLoopFrames; ++frame) {
+        Step();
+        way = way.Union(engine::Widget::Of(*engine::Handle(hand)).ScreenRect());
+    }
+    EXPECT_GT(way.height(), 100.0f) << "the hand moves";
+    EXPECT_FALSE(way.Overlaps(hintRect));
+}
+
 TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {
     ClearBeds();
     for (const char* language : kHudLanguages) {

@@ -37,6 +37,8 @@ void RollingNumber::OnDisable() {
 
 engine::Task RollingNumber::Roll(std::int64_t from, std::int64_t to) {
     const double distance = static_cast<double>(to) - static_cast<double>(from);
+    // The loop adds up the frames' own lengths: it measures time, it does not count steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float time = engine::Time().delta; time < kRollSeconds; time += engine::Time().delta) {
         Show(from + std::llround(distance * engine::Eased(engine::Ease::Out, time / kRollSeconds)));
         co_await engine::NextFrame();

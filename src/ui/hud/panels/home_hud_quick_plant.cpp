@@ -33,7 +33,8 @@ void HomeHudQuickPlant::Build() {
     const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft, {96, 14}).Into(_demo);
     const Element tray = Row(list, demo).Named("Tray").Frame(skin::kPopup).Pad({20, 14, 20, 16}).Into(_tray);
     const Element hint = Hint(Translated(Text({}, skin::Outlined(21)), "TXT_HUD_HINT_SOW"));
-    const Element panel = Column(hint, tray).Named("Panel").Gap(skin::kSmallGap).AlignItems(Align::Center);
+    // The hint goes under the tray, out of the way of the hand that shows the drag up onto the field.
+    const Element panel = Column(tray, hint).Named("Panel").Gap(skin::kSmallGap).AlignItems(Align::Center);
     const Element cursor =
         InteractiveResource::Create(kCursorSize).Named("FingerCursor").PassPointer().Hidden();
     Animate(cursor.node(), {State("Touch", Scale({{0, 0.9f}, {0.15f, 1.2f, Ease::OutBack}}))});

@@ -25,7 +25,7 @@ bool InTutorial() {
 }
 
 GameFieldObjectPtr MakeCrop(const LibraryItemPtr& crop, Cell corner) {
-    const auto object = std::make_shared<GameFieldObject>(crop);
+    auto object = std::make_shared<GameFieldObject>(crop);
     object->SetPositionIso(corner.x, corner.y);
     if (crop->id == kTutorialCrop && InTutorial()) {
         object->growData()->growTime = kTutorialGrowSeconds;
