@@ -60,36 +60,6 @@ Painter::Painter() {
     DescribeAttribute(kDesaturationAttribute, 1, GL_FLOAT, offsetof(Point, desaturation));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    WarmUp();
-}
-
-void Painter::WarmUp() {
-    // A driver may finish a program only when it first draws with it, at a cost of a frame or more; one
-    // pixel drawn with each, as the game will draw, moves that here.
-    const GlTexture target = TextureStore::Allocate(1, 1);
-    const GlTexture picture = TextureStore::Allocate(1, 1);
-    BindTarget(target.name());
-    glViewport(0, 0, 1, 1);
-    glDisable(GL_SCISSOR_TEST);
-    const std::vector<DrawList::Point> triangle{
-        {.position = Vec2(-1.0f), .uv = Vec2(0.0f), .color = {}, .desaturation = 0.0f},
-        {.position = Vec2(3.0f, -1.0f), .uv = Vec2(1.0f, 0.0f), .color = {}, .desaturation = 0.0f},
-        {.position = Vec2(-1.0f, 3.0f), .uv = Vec2(0.0f, 1.0f), .color = {}, .desaturation = 0.0f}};
-    Fill(GL_ARRAY_BUFFER, triangle);
-    for (const Shaders::Variant& variant : _shaders.CompileAll()) {
-        glUseProgram(variant.program);
-        glUniform2f(glGetUniformLocation(variant.program, "targetSize"), 1.0f, 1.0f);
-        glUniform1f(glGetUniformLocation(variant.program, "upward"), -1.0f);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, variant.masked ? picture.name() : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, variant.textured ? picture.name() : 0);
-        Switch(GL_BLEND, variant.needs & DrawList::kBlending);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangle.size()));
-    }
-    glFinish();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    BindTarget(0);
 }
 
 int Painter::PaintWindow(const DrawList& list, Color background) {

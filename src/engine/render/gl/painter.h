@@ -27,8 +27,6 @@ public:
     TextureStore& textures() { return _textures; }
 
 private:
-    /// Compiles and tries every program, so that the first frame of a kind of drawing costs no more.
-    void WarmUp();
     /// Paints into `texture` with the top row first, or into the window when that is 0.
     int Paint(const DrawList& list, Color background, GLuint texture);
     void PrepareTextures(const DrawList& list);

@@ -12,7 +12,6 @@ namespace {
 
 /// Effects see the time start again after this long, which keeps it precise as a float.
 constexpr double kTimePeriod = 600.0;
-constexpr unsigned kAllNeeds = DrawList::kBlending | DrawList::kTinting | DrawList::kDesaturating;
 
 constexpr const char* kVertexSource = R"(
 layout(location = 0) in vec2 position;
@@ -114,12 +113,13 @@ void main() {
 constexpr std::array kEffectProperties{"_PosX",       "_PosY",       "_Aspect",    "_Radius",  "_rainDensity",
                                        "_brightness", "_lineLength", "_lineWidth", "_paralax", "_speed"};
 
-std::string DefinesFor(Shader shader, bool textured, bool masked, unsigned needs) {
+std::string DefinesFor(const DrawList::State& state, unsigned needs) {
+    const Shader shader = state.effect ? state.effect->shader() : Shader::Sprite;
     std::string defines;
     defines += shader == Shader::Vignette ? "#define VIGNETTE\n" : "";
     defines += shader == Shader::Rain ? "#define RAIN\n" : "";
-    defines += textured ? "#define TEXTURED\n" : "";
-    defines += masked ? "#define MASKED\n" : "";
+    defines += state.texture ? "#define TEXTURED\n" : "";
+    defines += state.mask ? "#define MASKED\n" : "";
     defines += needs & DrawList::kTinting ? "#define TINTED\n" : "";
     defines += needs & DrawList::kDesaturating ? "#define DESATURATED\n" : "";
     return defines;
@@ -162,35 +162,13 @@ Shaders::~Shaders() {
     }
 }
 
-GLuint Shaders::Program(const std::string& defines) {
+GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
+    const std::string defines = DefinesFor(state, needs);
     auto found = _programs.find(defines);
     if (found == _programs.end()) {
         found = _programs.emplace(defines, Compile(defines)).first;
     }
-    return found->second;
-}
-
-std::vector<Shaders::Variant> Shaders::CompileAll() {
-    std::vector<Variant> variants;
-    for (const Shader shader : {Shader::Sprite, Shader::Vignette, Shader::Rain}) {
-        for (const bool textured : {false, true}) {
-            for (const bool masked : {false, true}) {
-                for (unsigned needs = 0; needs <= kAllNeeds; ++needs) {
-                    variants.push_back({.program = Program(DefinesFor(shader, textured, masked, needs)),
-                                        .needs = needs,
-                                        .textured = textured,
-                                        .masked = masked});
-                }
-            }
-        }
-    }
-    return variants;
-}
-
-GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
-    const Shader shader = state.effect ? state.effect->shader() : Shader::Sprite;
-    const GLuint program =
-        Program(DefinesFor(shader, state.texture != nullptr, state.mask.has_value(), needs));
+    const GLuint program = found->second;
     glUseProgram(program);
     if (state.effect) {
         glUniform1f(glGetUniformLocation(program, "time"),
