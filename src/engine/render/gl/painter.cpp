@@ -107,6 +107,13 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
 }
 
 void Painter::PrepareTextures(const DrawList& list) {
+    // Atlas pages are read as the shapes that use them come to be painted, hidden or not, so that pages
+    // do not pile up to be read at once when what hid them goes away.
+    for (const DrawList::Shape& shape : list.shapes) {
+        if (shape.page) {
+            _textures.UvMap(*shape.page);
+        }
+    }
     for (const DrawList::State& state : list.states) {
         if (state.texture) {
             Prepare(*state.texture);
