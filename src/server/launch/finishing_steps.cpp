@@ -72,6 +72,7 @@ void ActionLoadNotifications::Start() {
 
 void ActionLoadNotifications::handlerResponse(const Json& response) {
     if (response.contains("error")) {
+        // A refused request: the step logs this fixed line, keeps its notifications and does not finish.
         engine::LogError("Error: ActionLoadNotifications not implemented ");
         return;
     }
