@@ -1,5 +1,6 @@
 #include "content/catalogue/car_data.h"
 #include "content/catalogue/shop_data.h"
+#include "engine/text/text_block.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_info_icon.h"
@@ -193,9 +194,11 @@ TEST_F(ShopWindowTest, SellsOnlyWhatFitsTheGarageThatItWasOpenedFor) {
 
 TEST_F(ShopWindowTest, TheHelpArrowPointsAtTheButtonThatSuitsTheItem) {
     const TutorialArrow& arrow = ui.GetTutorialArrow();
-    ui.ShowShopWindow("wheat", nullptr, true, false);
+    ui.ShowShopWindow("house_1", nullptr, true, false);
     Settle();
     EXPECT_EQ(arrow.TargetNode(), &Part("BuyButton"));
+    EXPECT_THAT(TextsOf(Top()), Contains("Level 12")) << "a locked card stands above the button";
+    ExpectTidyOnBothScreens("shop_help_buy");
 
     Hold("bench", 1);
     ui.ShowShopWindow("bench", nullptr, true, true);
@@ -224,6 +227,23 @@ TEST_F(ShopWindowTest, NewItemsAreMarkedUntilTheyHaveBeenSeen) {
 class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {
 protected:
     ShopWindowLookTest() : ShopWindowTest(GetParam()) {}
+
+    /// A long word may shrink its card's title a little, but one far smaller than its neighbours' looks
+    /// wrong: such a name says where it may break.
+    void ExpectTitleAtAboutItsSize(const std::string& id) const {
+        constexpr float kLeastShare = 0.9f;
+        for (const ShopWindowItem* card :
+             List().node().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
+            if (card->GetLibraryItem()->id != id) {
+                continue;
+            }
+            engine::Node& title = *engine::Handle(card->node().FindByName("Title"));
+            const engine::Label& label = *title.Get<engine::Label>();
+            const engine::TextBlock block(label.text(), label.style());
+            EXPECT_GE(block.Fit(engine::Widget::Of(title).size()).size, label.style().size * kLeastShare)
+                << id << ": " << label.text();
+        }
+    }
 };
 
 TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
@@ -242,6 +262,7 @@ TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
                 for (engine::Label* label : Top().GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
                     EXPECT_FALSE(label->Overflows()) << id << ": " << label->text();
                 }
+                ExpectTitleAtAboutItsSize(id);
             }
             shop.SetSelectedTab(tab);
             shop.SetSelectedLibraryItem(Item(Row().front()));

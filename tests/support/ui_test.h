@@ -17,6 +17,7 @@
 #include "foundation/loading/assets_manager_new.h"
 #include "support/engine_test.h"
 #include "ui/facade/user_interface.h"
+#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <fmt/format.h>
@@ -102,6 +103,31 @@ protected:
             for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
                 EXPECT_FALSE(Covers(*button, *label))
                     << name << ": " << button->node().Path() << " covers " << label->text();
+            }
+        }
+        ExpectArrowCoversNothing(root, name);
+    }
+
+    /// The help arrow, where it shows, lies over no text or button but the one it points at.
+    void ExpectArrowCoversNothing(const engine::Node& root, const std::string& name) {
+        constexpr float kTolerance = 2.0f;
+        const TutorialArrow& arrow = ui.GetTutorialArrow();
+        const engine::Node* target = arrow.TargetNode();
+        if (!arrow.Visible() || arrow.Suspended() || !arrow.node().activeInHierarchy()) {
+            return;
+        }
+        for (const engine::Image* image :
+             arrow.node().GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
+            const engine::Rect drawn = image->widget().ScreenRect();
+            for (engine::Widget* widget : root.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
+                const engine::Node& node = widget->node();
+                const bool pointedAt = target && (&node == target || node.IsInside(*target));
+                if (pointedAt || !(node.Get<engine::Label>() || node.Get<engine::Button>())) {
+                    continue;
+                }
+                const engine::Rect shared = drawn.Intersection(widget->ScreenRect());
+                EXPECT_FALSE(shared.width() > kTolerance && shared.height() > kTolerance)
+                    << name << ": the help arrow covers " << node.Path();
             }
         }
     }
