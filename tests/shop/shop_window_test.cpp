@@ -1,6 +1,5 @@
 #include "content/catalogue/car_data.h"
 #include "content/catalogue/shop_data.h"
-#include "engine/text/text_block.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_info_icon.h"
@@ -228,20 +227,12 @@ class ShopWindowLookTest : public testing::WithParamInterface<const char*>, publ
 protected:
     ShopWindowLookTest() : ShopWindowTest(GetParam()) {}
 
-    /// A long word may shrink its card's title a little, but one far smaller than its neighbours' looks
-    /// wrong: such a name says where it may break.
     void ExpectTitleAtAboutItsSize(const std::string& id) const {
-        constexpr float kLeastShare = 0.9f;
         for (const ShopWindowItem* card :
              List().node().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
-            if (card->GetLibraryItem()->id != id) {
-                continue;
+            if (card->GetLibraryItem()->id == id) {
+                ExpectTitlesAtAboutTheirSize(card->node(), id);
             }
-            engine::Node& title = *engine::Handle(card->node().FindByName("Title"));
-            const engine::Label& label = *title.Get<engine::Label>();
-            const engine::TextBlock block(label.text(), label.style());
-            EXPECT_GE(block.Fit(engine::Widget::Of(title).size()).size, label.style().size * kLeastShare)
-                << id << ": " << label.text();
         }
     }
 };

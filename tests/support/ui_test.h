@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/text/text_block.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -155,6 +156,20 @@ protected:
         }
         const engine::Rect shared = rect.Intersection(label.widget().ScreenRect());
         return shared.width() > kTolerance && shared.height() > kTolerance;
+    }
+
+    /// A long word may shrink a card's title a little, but one far smaller than its neighbours' looks wrong:
+    /// such a title wraps, or its name says where it may break.
+    static void ExpectTitlesAtAboutTheirSize(const engine::Node& root, const std::string& name) {
+        constexpr float kLeastShare = 0.9f;
+        for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+            if (label->node().name() != "Title") {
+                continue;
+            }
+            const engine::TextBlock block(label->text(), label->style());
+            EXPECT_GE(block.Fit(label->widget().size()).size, label->style().size * kLeastShare)
+                << name << ": " << label->text();
+        }
     }
 
     /// Checks the top window on a small and on a large screen, as "<name>_<width>". With `open`, the window
