@@ -34,6 +34,9 @@ public:
     /// Called once a frame, decodes these atlas pages side by side on other threads and uploads one that is
     /// ready, so that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
+    /// Brings the driver's copies of these textures up to date now, so that the first frame to draw what
+    /// was written into them lately does not pay for it.
+    void Refresh(std::span<const TexturePtr> textures);
 
 private:
     struct Sheet {
