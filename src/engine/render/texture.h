@@ -45,10 +45,16 @@ private:
     friend class TextureStore;
 
     Texture(int width, int height);
-    /// Checks what was read from a page's file and notes its solid parts. A bad file is logged and gives a
-    /// transparent page.
-    Pixels AcceptPage(std::optional<Pixels> pixels) const;
-    void NoteSolidCells(const Pixels& pixels) const;
+    /// Finds the solid parts of a page from its file, a few rows at a time.
+    void ReadSolidCells() const;
+    /// Whether a page's file of that size can be shown; a bad file is logged, and the page is transparent.
+    bool AcceptPageSize(int width, int height, bool failed) const;
+    /// Room for a mark for each cell of the picture, none of them set.
+    std::vector<bool> NoSolidCells() const;
+    /// Marks the solid cells of `rows`, whose first is the picture's row `firstRow`.
+    void NoteSolidCells(std::vector<bool>& cells, const Pixels& rows, int firstRow = 0) const;
+    /// Keeps what reading a whole page found, unless it is known already.
+    void AcceptSolidCells(std::vector<bool> cells) const;
 
     int _width;
     int _height;
