@@ -31,7 +31,10 @@ Texture::Texture(int width, int height) : _width(width), _height(height) {}
 Texture::~Texture() = default;
 
 TexturePtr Texture::Create(int width, int height) {
-    return FromPixels(Pixels(width, height));
+    if (width <= 0 || height <= 0 || width > Pixels::kMaxSide || height > Pixels::kMaxSide) {
+        throw std::invalid_argument("A texture cannot have that size");
+    }
+    return TexturePtr(new Texture(width, height));
 }
 
 TexturePtr Texture::FromPixels(Pixels pixels) {
@@ -61,6 +64,16 @@ TexturePtr Texture::AtlasPage(std::string file, int page, std::vector<int> rowsI
 }
 
 void Texture::Update(int x, int y, const Pixels& patch) {
+    if (isAtlasPage()) {
+        throw std::logic_error("An atlas page cannot be updated");
+    }
+    if (_pixels.empty()) {
+        if (x < 0 || y < 0 || x > _width - patch.width() || y > _height - patch.height()) {
+            throw std::out_of_range("The patch does not fit into the picture");
+        }
+        _patches.push_back({x, y, patch});
+        return;
+    }
     _pixels.Paste(patch, x, y);
     _firstStaleRow = _firstStaleRow < _endStaleRow ? std::min(_firstStaleRow, y) : y;
     _endStaleRow = std::max(_endStaleRow, y + patch.height());

@@ -14,7 +14,8 @@ class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr int kPageSide = 2048;
 
-    /// Transparent, to be filled by Update or Paint.
+    /// Transparent, to be filled by Update or Paint. It keeps no pixels of its own, so picking finds nothing
+    /// solid on it. Throws when a side is not positive or too long.
     static TexturePtr Create(int width, int height);
     static TexturePtr FromPixels(Pixels pixels);
     /// From the bytes of a PNG or JPEG file; null when they are neither.
@@ -31,7 +32,8 @@ public:
     int height() const { return _height; }
     Vec2 size() const { return Vec2(_width, _height); }
 
-    /// Overwrites the area whose top-left corner is (x, y); throws when it does not fit, and on a page.
+    /// Overwrites the area whose top-left corner is (x, y); throws when it does not fit, and on a page. On a
+    /// texture made by Create, the patch is kept only until the driver has it.
     void Update(int x, int y, const Pixels& patch);
     /// Replaces the picture by what `paint` draws now, in this texture's pixels with y up.
     void Paint(Color background, const std::function<void(Batcher&)>& paint);
@@ -61,7 +63,15 @@ private:
     int _page = -1;
     std::vector<int> _rowsInUse;
     std::string _file;
+    /// What FromPixels was given; empty for one made by Create.
     Pixels _pixels;
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Pixels pixels;
+    };
+    /// What Update gave a texture made by Create that the driver has not seen yet.
+    std::vector<Patch> _patches;
     /// The rows [first, end) that the driver has not seen yet.
     int _firstStaleRow = 0;
     int _endStaleRow = 0;

@@ -11,13 +11,22 @@ namespace brumvale::engine {
 namespace {
 
 constexpr int kPagesReadAtOnce = 1;
-/// Clearing a page that could not be read uploads this many rows at a time.
+/// Clearing a texture uploads this many rows at a time.
 constexpr int kRowsClearedAtOnce = 128;
 
 void Upload(int x, int y, int width, std::span<const Rgba> rows) {
     if (!rows.empty()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, static_cast<int>(rows.size()) / width, GL_RGBA,
                         GL_UNSIGNED_BYTE, rows.data());
+    }
+}
+
+/// Makes the bound texture, of that size, transparent.
+void Clear(int width, int height) {
+    const Pixels clear(width, std::min(kRowsClearedAtOnce, height));
+    for (int row = 0; row < height; row += clear.height()) {
+        const int rows = std::min(clear.height(), height - row);
+        Upload(0, row, width, clear.data().first(size_t(rows) * width));
     }
 }
 
@@ -57,16 +66,24 @@ GLuint TextureStore::Load(Texture& texture) {
     auto found = _textures.find(texture.LifeToken());
     if (found == _textures.end()) {
         found = _textures.emplace(texture.LifeToken(), Allocate(texture.width(), texture.height())).first;
-        firstRow = 0;
-        endRow = texture.height();
+        if (texture._pixels.empty()) {
+            Clear(texture.width(), texture.height());
+        } else {
+            firstRow = 0;
+            endRow = texture.height();
+        }
     }
+    glBindTexture(GL_TEXTURE_2D, found->second.name());
     if (firstRow < endRow) {
         const auto all = texture._pixels.data().begin();
         const std::ptrdiff_t width = texture.width();
         std::vector<Rgba> rows(all + firstRow * width, all + endRow * width);
         Premultiply(rows);
-        glBindTexture(GL_TEXTURE_2D, found->second.name());
         Upload(0, firstRow, texture.width(), rows);
+    }
+    for (Texture::Patch& patch : std::exchange(texture._patches, {})) {
+        Premultiply(patch.pixels.data());
+        Upload(patch.x, patch.y, patch.pixels.width(), patch.pixels.data());
     }
     return found->second.name();
 }
