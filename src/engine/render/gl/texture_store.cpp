@@ -4,6 +4,7 @@
 #include "engine/render/gl/page_reader.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 #include <cstddef>
 
@@ -169,6 +170,10 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
     page.AcceptSolidCells(std::move(slot.solidCells));
     slot.reading.reset();
     slot.loaded = true;
+    if (++_sheet->pagesLoaded == _sheet->pages.size()) {
+        // The bands came and went in the reading threads' heaps, which keep what was freed unless asked.
+        malloc_trim(0);
+    }
     slot.fullSize = layout.UvMap(page._page, false);
     slot.halfSize = layout.UvMap(page._page, true);
     return true;

@@ -56,6 +56,7 @@ private:
         SheetLayout layout;
         GlTexture texture;
         std::vector<Page> pages;
+        size_t pagesLoaded = 0;
     };
 
     Sheet::Page& SlotOf(const Texture& page);
