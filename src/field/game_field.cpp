@@ -47,7 +47,7 @@ GameField::GameField()
 GameField::~GameField() = default;
 
 FSpritePtr GameField::AddContainer(const char* name) {
-    const auto container = std::make_shared<FSprite>();
+    auto container = std::make_shared<FSprite>();
     container->setName(name);
     addChild(container);
     return container;

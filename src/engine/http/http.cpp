@@ -1,6 +1,7 @@
 #include "engine/http/http.h"
 
 #include "engine/http/http_transfer.h"
+#include "engine/http/http_trust.h"
 
 #include <chrono>
 
@@ -37,9 +38,16 @@ Http::~Http() {
 
 void Http::Send(const HttpRequest& request, Completion completion) {
     Sending.Emit(request);
-    _transfers.push_back(
-        std::make_unique<HttpTransfer>(_multi, request, _extraCaFile, std::move(completion)));
+    _transfers.push_back(std::make_unique<HttpTransfer>(_multi, request, _trust, std::move(completion)));
     Pump();
+}
+
+void Http::SetExtraCaFile(const std::string& file) {
+    if (file.empty()) {
+        _trust.reset();
+    } else if (!_trust || _trust->extraCaFile() != file) {
+        _trust = std::make_shared<HttpTrust>(file);
+    }
 }
 
 bool Http::WaitForReplies(float maxSeconds) {

@@ -11,6 +11,7 @@
 namespace brumvale::engine {
 
 class HttpTransfer;
+class HttpTrust;
 
 /// Web requests that never block a frame. Each calls back exactly once, at the beginning of a later frame or
 /// in Flush, and never from Send; those still in flight when the scene ends are dropped.
@@ -34,7 +35,7 @@ public:
     bool Flush(float maxSeconds);
 
     /// Trusts the certificates of this PEM file as well as the system's; empty for none.
-    void SetExtraCaFile(std::string file) { _extraCaFile = std::move(file); }
+    void SetExtraCaFile(const std::string& file);
 
     void OnFrameBegin() override;
 
@@ -47,7 +48,8 @@ private:
 
     void* _multi;
     std::vector<std::unique_ptr<HttpTransfer>> _transfers;
-    std::string _extraCaFile;
+    /// Shared with the transfers that are on their way, which may still have to read its file.
+    std::shared_ptr<HttpTrust> _trust;
 };
 
 } // namespace brumvale::engine

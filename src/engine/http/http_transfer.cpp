@@ -1,8 +1,7 @@
 #include "engine/http/http_transfer.h"
 
 #include "engine/core/log.h"
-
-#include "engine/platform/files.h"
+#include "engine/http/http_trust.h"
 
 #include <cctype>
 #include <cmath>
@@ -31,9 +30,9 @@ std::string HostsWithoutProxy() {
 
 } // namespace
 
-HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, const std::string& extraCaFile,
+HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, std::shared_ptr<HttpTrust> trust,
                            Http::Completion completion)
-    : _multi(multi), _handle(curl_easy_init()), _completion(std::move(completion)) {
+    : _multi(multi), _handle(curl_easy_init()), _trust(std::move(trust)), _completion(std::move(completion)) {
     _response.url = request.url;
     curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
     curl_easy_setopt(_handle, CURLOPT_URL, request.url.c_str());
@@ -43,8 +42,8 @@ HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, const std::
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
     SetMethod(request);
     SetLimits(request.timeoutSeconds);
-    if (!extraCaFile.empty()) {
-        TrustAlso(extraCaFile);
+    if (_trust) {
+        _trust->Apply(_handle);
     }
     if (curl_multi_add_handle(_multi, _handle) != CURLM_OK) {
         End(CURLE_FAILED_INIT);
@@ -81,19 +80,6 @@ void HttpTransfer::SetLimits(float timeoutSeconds) {
     curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(timeoutSeconds * 1000.0f));
     // A kept connection would tie up a server thread, and curl silently repeats a request when one has died.
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
-}
-
-void HttpTransfer::TrustAlso(const std::string& caFile) {
-    const char* systemFile = nullptr;
-    curl_easy_getinfo(_handle, CURLINFO_CAINFO, &systemFile);
-    const auto extra = ReadFile(caFile);
-    if (!extra) {
-        LogWarning("Cannot read the certificates in {}", caFile);
-        return;
-    }
-    std::string all = ReadFile(systemFile ? systemFile : "").value_or("") + '\n' + *extra;
-    curl_blob blob{all.data(), all.size(), CURL_BLOB_COPY};
-    curl_easy_setopt(_handle, CURLOPT_CAINFO_BLOB, &blob);
 }
 
 size_t HttpTransfer::OnBody(char* bytes, size_t size, size_t count, void* self) {

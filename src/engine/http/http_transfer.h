@@ -9,7 +9,8 @@ namespace brumvale::engine {
 /// One request on its way through curl, and the response as it comes in. Only Http uses it.
 class HttpTransfer {
 public:
-    HttpTransfer(CURLM* multi, const HttpRequest& request, const std::string& extraCaFile,
+    /// Trusts what `trust` adds to the system's certificates, when there is one.
+    HttpTransfer(CURLM* multi, const HttpRequest& request, std::shared_ptr<HttpTrust> trust,
                  Http::Completion completion);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -25,11 +26,11 @@ private:
     static size_t OnBody(char* bytes, size_t size, size_t count, void* self);
     void SetMethod(const HttpRequest& request);
     void SetLimits(float timeoutSeconds);
-    void TrustAlso(const std::string& caFile);
     void ReadHeaders();
 
     CURLM* _multi;
     CURL* _handle;
+    std::shared_ptr<HttpTrust> _trust;
     Http::Completion _completion;
     HttpResponse _response;
     bool _ended = false;

@@ -15,6 +15,7 @@ struct Cell {
     constexpr Cell operator+(Cell other) const { return {x + other.x, y + other.y}; }
     constexpr Cell operator-(Cell other) const { return {x - other.x, y - other.y}; }
     constexpr Cell operator*(int factor) const { return {x * factor, y * factor}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
     auto operator<=>(const Cell&) const = default;
 };
 
@@ -68,6 +69,10 @@ struct CellRect {
 
 } // namespace brumvale
 
+/// Neighbouring cells land in neighbouring buckets, which makes lookups in the compact sets that the game
+/// keeps (plots, roads, footprints) about three times faster than a full mix would. The price is chains of up
+/// to sixteen at one table size, 257 buckets, where whole diagonals share a bucket (the CellSetLookups
+/// benchmark).
 template <>
 struct std::hash<brumvale::Cell> {
     std::size_t operator()(brumvale::Cell cell) const noexcept {

@@ -84,7 +84,7 @@ void UncoverSector(GameField& field, Cell corner) {
 
 /// Returns the marker that makes the sector the player's.
 GameFieldObjectPtr OpenSector(GameController& game, Cell corner) {
-    const auto marker = MakeObjectAt(Library::instance().getItemById(FieldItems::kLand), corner);
+    auto marker = MakeObjectAt(Library::instance().getItemById(FieldItems::kLand), corner);
     marker->generateObjectId();
     game.field().addObject(marker);
     AudioManager::PlayPlaceObject();

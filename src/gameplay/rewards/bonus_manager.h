@@ -10,6 +10,8 @@
 #include "foundation/geometry/point.h"
 #include "gameplay/rewards/bonus_object.h"
 
+#include <optional>
+
 namespace brumvale {
 
 class VehicleVO;

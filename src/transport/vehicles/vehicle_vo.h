@@ -38,7 +38,7 @@ public:
 
     /// Throws for an item that is no vehicle.
     explicit VehicleVO(LibraryItemPtr libraryItem, bool npc = false);
-    virtual ~VehicleVO() = default;
+    ~VehicleVO() override = default;
 
     /// Lets go of its action, picture, garage, item and road.
     void kill();

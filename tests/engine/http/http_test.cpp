@@ -118,22 +118,63 @@ TEST_F(HttpTest, FlushSeesFollowUpsThroughEvenAfterACallbackThrows) {
     EXPECT_EQ(log.TakeErrors("clumsy"), 1);
 }
 
-TEST_F(HttpTest, AnUnknownCertificateIsRefusedUntilItsFileIsTrusted) {
+/// A self-signed certificate for the loopback address, and its key, in the folder.
+struct TestCertificate {
+    TestCertificate(const TemporaryFolder& folder, const std::string& name)
+        : certificate(folder.path() / (name + ".pem")), key(folder.path() / (name + "-key.pem")) {
+        const std::string command =
+            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN={} "
+                        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+                        name, certificate, key);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    std::string certificate;
+    std::string key;
+};
+
+TEST_F(HttpTest, TheExtraFileIsTrustedForEveryRequestAndNothingElseIs) {
     const TemporaryFolder folder;
-    const std::string certificate = folder.path() / "certificate.pem";
-    const std::string key = folder.path() / "key.pem";
-    const std::string command =
-        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test "
-                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-                    certificate, key);
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    TestHttpServer secure(certificate, key);
+    const TestCertificate ours(folder, "ours");
+    const TestCertificate stranger(folder, "stranger");
+    TestHttpServer secure(ours.certificate, ours.key);
+    TestHttpServer foreign(stranger.certificate, stranger.key);
     secure.Serve("/", {.body = "secret"});
+    foreign.Serve("/", {.body = "foreign"});
 
     EXPECT_TRUE(Fetch({.url = secure.Url("/")}).networkError());
     EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
-    http.SetExtraCaFile(certificate);
-    EXPECT_EQ(Fetch({.url = secure.Url("/")}).body, "secret");
+
+    http.SetExtraCaFile(ours.certificate);
+    for (int request = 1; request <= 3; ++request) {
+        EXPECT_EQ(Fetch({.url = secure.Url("/")}).body, "secret") << "request " << request;
+    }
+    EXPECT_TRUE(Fetch({.url = foreign.Url("/")}).networkError());
+    EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
+}
+
+TEST_F(HttpTest, ARenewedExtraFileIsTrustedInsteadAndAnUnreadableOneWarns) {
+    const TemporaryFolder folder;
+    const TestCertificate before(folder, "before");
+    const TestCertificate after(folder, "after");
+    const std::string trusted = folder.path() / "trusted.pem";
+    ASSERT_TRUE(WritePrivateFile(trusted, *ReadFile(before.certificate)));
+    TestHttpServer old(before.certificate, before.key);
+    TestHttpServer renewed(after.certificate, after.key);
+    old.Serve("/", {.body = "old"});
+    renewed.Serve("/", {.body = "renewed"});
+    http.SetExtraCaFile(trusted);
+    EXPECT_EQ(Fetch({.url = old.Url("/")}).body, "old");
+
+    ASSERT_TRUE(WritePrivateFile(trusted, *ReadFile(after.certificate)));
+    EXPECT_EQ(Fetch({.url = renewed.Url("/")}).body, "renewed");
+    EXPECT_TRUE(Fetch({.url = old.Url("/")}).networkError());
+    EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
+
+    std::filesystem::remove(trusted);
+    EXPECT_TRUE(Fetch({.url = renewed.Url("/")}).networkError());
+    EXPECT_EQ(log.TakeWarnings("Cannot read the certificates in " + trusted), 1);
+    EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
 }
 
 } // namespace
