@@ -71,6 +71,13 @@ void Texture::Update(int x, int y, const Pixels& patch) {
         if (x < 0 || y < 0 || x > _width - patch.width() || y > _height - patch.height()) {
             throw std::out_of_range("The patch does not fit into the picture");
         }
+        // What the new patch covers wholly need not wait, so that a texture updated over and over in the
+        // same place before it is drawn holds one patch there.
+        std::erase_if(_patches, [&](const Patch& earlier) {
+            return earlier.x >= x && earlier.y >= y &&
+                   earlier.x + earlier.pixels.width() <= x + patch.width() &&
+                   earlier.y + earlier.pixels.height() <= y + patch.height();
+        });
         _patches.push_back({x, y, patch});
         return;
     }

@@ -121,6 +121,7 @@ TEST_F(DrawingTest, ACreatedTextureShowsItsPatchesBeforeAndAfterItIsFirstDrawn) 
     EXPECT_THAT(At(12, 20), IsAbout(0, 128, 127));
     EXPECT_EQ(At(30, 20), kBlue);
 
+    texture->Update(28, 10, Pixels(2, 2, kRed));
     texture->Update(28, 10, Pixels(4, 4, kWhite));
     EXPECT_EQ(At(30, 20), kBlue);
     EXPECT_EQ(At(30, 28), kWhite);

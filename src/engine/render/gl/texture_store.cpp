@@ -4,9 +4,8 @@
 #include "engine/render/gl/page_reader.h"
 
 #include <algorithm>
-#include <malloc.h>
-
 #include <cstddef>
+#include <malloc.h>
 
 namespace brumvale::engine {
 namespace {
