@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/screen.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/window/draw_rate.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
@@ -141,7 +142,9 @@ void Engine::Paint(bool hidden, bool readAhead) {
     }
     if (readAhead) {
         _painter->textures().Preload(Scene::Get<Atlas>().pages());
+        _painter->textures().Refresh(Scene::Get<GlyphAtlas>().pages());
     }
+    _painter->Foresee(Renderer::Get().TakeForeseen());
     _batcher->Reset(Screen::Get().size());
     _stats.drawables = Renderer::Get().Record(*_batcher);
     const DrawList& list = _batcher->list();

@@ -8,6 +8,7 @@
 #include "field/object/game_field_object.h"
 #include "field/placement/place_finder.h"
 #include "field/tags/tag_checkers.h"
+#include "fieldview/depth/draw_order.h"
 #include "fieldview/depth/iso_sort.h"
 #include "fieldview/objects/animated_pictures.h"
 #include "foundation/util/collections_utils.h"
@@ -35,7 +36,8 @@ void Undisplay(GameFieldObject& obj) {
 } // namespace
 
 GameField::GameField()
-    : _taggedSectors(std::make_unique<TagCheckers>()), _placeFinder(std::make_unique<PlaceFinder>(*this)) {
+    : _taggedSectors(std::make_unique<TagCheckers>()), _placeFinder(std::make_unique<PlaceFinder>(*this)),
+      _drawOrder(std::make_unique<DrawOrder>()) {
     AnimatedPictures::Offer();
     _containerGround = AddContainer("Container Ground");
     _containerGround2 = AddContainer("Container Ground 2");
@@ -195,7 +197,7 @@ void GameField::destroy() {
 }
 
 void GameField::sort(bool) {
-    IsoSort(*this).render();
+    IsoSort(*this, *_drawOrder).render();
 }
 
 GameFieldObjectPtr GameField::getObjectByIndex(int idx) const {

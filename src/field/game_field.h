@@ -18,6 +18,8 @@
 
 namespace brumvale {
 
+class DrawOrder;
+
 /// One farm, the player's own or a friend's: the objects that stand on it, the cells they cover, the bought
 /// land and the reserved areas, together with the display layers that draw it. Make it with make_shared.
 ///
@@ -183,6 +185,8 @@ private:
     GameFieldMask _mask;
     std::unique_ptr<TagCheckers> _taggedSectors;
     std::unique_ptr<PlaceFinder> _placeFinder;
+    /// The order of the last sort, from which the next starts.
+    std::unique_ptr<DrawOrder> _drawOrder;
     GameFieldObjects _objects;
     GameFieldObjects _buildings;
     std::unordered_map<std::uint32_t, GameFieldObjectPtr> _objectsByObjId;

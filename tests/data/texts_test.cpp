@@ -106,7 +106,12 @@ TEST_F(Texts, TheServedFilesOfEveryLanguageLoadWithoutComplaint) {
         library.Load(ReadGenerated("content/" + language + "/library.xml"));
         ASSERT_EQ(library.items().size(), _library.items().size());
         EXPECT_EQ(library.getItemById("wheat")->title, table.at("wheat.title"));
+        // The marks of where a long name may break arrive as soft hyphens.
+        for (const LibraryItemPtr& item : library.items()) {
+            EXPECT_THAT(item->title, testing::Not(testing::HasSubstr("\\-"))) << item->id;
+        }
     }
+    EXPECT_THAT(Table("de").at("item_parcel.title"), testing::HasSubstr("\u00AD"));
     EXPECT_EQ(ReadGenerated("resources/default_text.xml"), ReadGenerated("content/en/texts.xml"));
 }
 

@@ -193,9 +193,11 @@ TEST_F(ShopWindowTest, SellsOnlyWhatFitsTheGarageThatItWasOpenedFor) {
 
 TEST_F(ShopWindowTest, TheHelpArrowPointsAtTheButtonThatSuitsTheItem) {
     const TutorialArrow& arrow = ui.GetTutorialArrow();
-    ui.ShowShopWindow("wheat", nullptr, true, false);
+    ui.ShowShopWindow("house_1", nullptr, true, false);
     Settle();
     EXPECT_EQ(arrow.TargetNode(), &Part("BuyButton"));
+    EXPECT_THAT(TextsOf(Top()), Contains("Level 12")) << "a locked card stands above the button";
+    ExpectTidyOnBothScreens("shop_help_buy");
 
     Hold("bench", 1);
     ui.ShowShopWindow("bench", nullptr, true, true);
@@ -224,6 +226,15 @@ TEST_F(ShopWindowTest, NewItemsAreMarkedUntilTheyHaveBeenSeen) {
 class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {
 protected:
     ShopWindowLookTest() : ShopWindowTest(GetParam()) {}
+
+    void ExpectTitleAtAboutItsSize(const std::string& id) const {
+        for (const ShopWindowItem* card :
+             List().node().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
+            if (card->GetLibraryItem()->id == id) {
+                ExpectTitlesAtAboutTheirSize(card->node(), id);
+            }
+        }
+    }
 };
 
 TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
@@ -242,6 +253,7 @@ TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
                 for (engine::Label* label : Top().GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
                     EXPECT_FALSE(label->Overflows()) << id << ": " << label->text();
                 }
+                ExpectTitleAtAboutItsSize(id);
             }
             shop.SetSelectedTab(tab);
             shop.SetSelectedLibraryItem(Item(Row().front()));

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/text/text_block.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -17,6 +18,7 @@
 #include "foundation/loading/assets_manager_new.h"
 #include "support/engine_test.h"
 #include "ui/facade/user_interface.h"
+#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <fmt/format.h>
@@ -104,6 +106,31 @@ protected:
                     << name << ": " << button->node().Path() << " covers " << label->text();
             }
         }
+        ExpectArrowCoversNothing(root, name);
+    }
+
+    /// The help arrow, where it shows, lies over no text or button but the one it points at.
+    void ExpectArrowCoversNothing(const engine::Node& root, const std::string& name) {
+        constexpr float kTolerance = 2.0f;
+        const TutorialArrow& arrow = ui.GetTutorialArrow();
+        const engine::Node* target = arrow.TargetNode();
+        if (!arrow.Visible() || arrow.Suspended() || !arrow.node().activeInHierarchy()) {
+            return;
+        }
+        for (const engine::Image* image :
+             arrow.node().GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
+            const engine::Rect drawn = image->widget().ScreenRect();
+            for (engine::Widget* widget : root.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
+                const engine::Node& node = widget->node();
+                const bool pointedAt = target && (&node == target || node.IsInside(*target));
+                if (pointedAt || !(node.Get<engine::Label>() || node.Get<engine::Button>())) {
+                    continue;
+                }
+                const engine::Rect shared = drawn.Intersection(widget->ScreenRect());
+                EXPECT_FALSE(shared.width() > kTolerance && shared.height() > kTolerance)
+                    << name << ": the help arrow covers " << node.Path();
+            }
+        }
     }
 
     /// A button lying over a text beside it, such as a close button over its window's title. A popup over
@@ -129,6 +156,20 @@ protected:
         }
         const engine::Rect shared = rect.Intersection(label.widget().ScreenRect());
         return shared.width() > kTolerance && shared.height() > kTolerance;
+    }
+
+    /// A long word may shrink a card's title a little, but one far smaller than its neighbours' looks wrong:
+    /// such a title wraps, or its name says where it may break.
+    static void ExpectTitlesAtAboutTheirSize(const engine::Node& root, const std::string& name) {
+        constexpr float kLeastShare = 0.9f;
+        for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+            if (label->node().name() != "Title") {
+                continue;
+            }
+            const engine::TextBlock block(label->text(), label->style());
+            EXPECT_GE(block.Fit(label->widget().size()).size, label->style().size * kLeastShare)
+                << name << ": " << label->text();
+        }
     }
 
     /// Checks the top window on a small and on a large screen, as "<name>_<width>". With `open`, the window

@@ -1,3 +1,5 @@
+#include "content/globals/vantrel_globals.h"
+#include "engine/platform/system.h"
 #include "fieldview/camera/camera_controller.h"
 #include "fieldview/field_scene.h"
 #include "foundation/core/game.h"
@@ -7,6 +9,8 @@
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
 #include "ui/window/window_base.h"
+
+#include <future>
 
 namespace brumvale {
 namespace {
@@ -68,6 +72,26 @@ TEST_F(FacadeTest, TheConsentWindowAnswersWhoeverAskedLast) {
     }
     EXPECT_THAT(agreed, testing::ElementsAre("first", "second"));
     EXPECT_FALSE(windows.IsAnyWindowOpened());
+}
+
+TEST_F(FacadeTest, TheConsentWindowShowsWhereAPageIsThatCouldNotBeOpened) {
+    bool opens = true;
+    engine::Scene::Get<engine::Device>().SetUrlOpener([&opens](const std::string&) {
+        std::promise<bool> browser;
+        browser.set_value(opens);
+        return browser.get_future();
+    });
+    VantrelGlobals::SetHosts("https://content.brumvale.example", "https://brumvale.example");
+    ui.ShowGDPRWindow({});
+    Settle();
+    Tap(Part("TermsButton"));
+    Settle();
+    EXPECT_FALSE(Top().FindByName("Address", engine::Search::ActiveOnly));
+    opens = false;
+    Tap(Part("PolicyButton"));
+    Settle();
+    EXPECT_EQ(Part("Address").Get<engine::Label>()->text(), VantrelGlobals::PRIVACY_POLICY_URL);
+    ExpectTidy(Top(), "consent_address");
 }
 
 TEST_F(FacadeTest, ACriticalErrorIsLoggedWithItsText) {

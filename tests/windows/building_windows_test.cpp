@@ -426,6 +426,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     ui.ShowStatisticsWindow(Find("government_l1"));
     ExpectTidyAtAnySize("statistics");
     ui.ShowBuyItemsWindow({{"item_sunflower_oil", 150}}, {}, true);
+    Settle();
+    ExpectTitlesAtAboutTheirSize(Top(), "buy_items");
     ExpectTidyAtAnySize("buy_items");
     ui.ShowQuickBuyBoosterPopup("item_bulb_fertilizer", 2, {}, &Find("wheat")->node());
     ExpectTidyAtAnySize("quick_buy");
@@ -448,6 +450,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     ExpectTidyAtAnySize("finish_one_good");
     Hold("item_pizza", 0);
     ui.ShowRefillBuildingWindow(std::make_shared<GameFieldObject>(Item("pizzeria")), false);
+    Settle();
+    ExpectTitlesAtAboutTheirSize(Top(), "refill");
     ExpectTidyAtAnySize("refill");
 }
 

@@ -24,6 +24,22 @@ std::string_view Unquoted(std::string_view text) {
     return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
+/// `\-` is written where a long word may break; the game gets a soft hyphen.
+std::string WithSoftHyphens(std::string_view text) {
+    constexpr std::string_view kMark = "\\-";
+    constexpr std::string_view kSoftHyphen = "\xC2\xAD";
+    std::string result;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(kMark, from);
+        result += text.substr(from, at - from);
+        if (at == std::string_view::npos) {
+            return result;
+        }
+        result += kSoftHyphen;
+        from = at + kMark.size();
+    }
+}
+
 } // namespace
 
 StringTable ReadStringTable(const std::filesystem::path& file) {
@@ -43,7 +59,7 @@ StringTable ReadStringTable(const std::filesystem::path& file) {
             throw std::runtime_error(fmt::format("{}:{}: expected \"id = text\"", file.string(), number));
         }
         const std::string_view id = Trimmed(line.substr(0, equals));
-        if (!table.emplace(id, Unquoted(Trimmed(line.substr(equals + 1)))).second) {
+        if (!table.emplace(id, WithSoftHyphens(Unquoted(Trimmed(line.substr(equals + 1))))).second) {
             throw std::runtime_error(fmt::format("{}:{}: {} is given twice", file.string(), number, id));
         }
     }

@@ -63,10 +63,11 @@ constexpr std::pair<std::string_view, std::string_view> kFixedDefaults[] = {
                                    "гостевом аккаунте. Подключить Facebook?"},
 };
 
-/// Quotes around a text keep its outer blanks.
+/// Quotes around a text keep its outer blanks; `\-`, where a long word may break, is a soft hyphen.
 std::string TextOf(std::string_view written) {
     const bool quoted = written.size() >= 2 && written.starts_with('"') && written.ends_with('"');
-    return std::string(quoted ? written.substr(1, written.size() - 2) : written);
+    return StringUtils::Replace(std::string(quoted ? written.substr(1, written.size() - 2) : written), "\\-",
+                                "\xC2\xAD");
 }
 
 /// Reads the lines `TXT_ID = text` and, for the options of a list, `TXT_ID[n] = text`. The file's other lines

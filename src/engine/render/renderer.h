@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace brumvale::engine {
@@ -34,6 +35,13 @@ public:
     /// Listeners draw above the world, in screen pixels.
     Signal<Batcher&> overlay;
 
+    /// Plain colour with these needs (DrawList::Need) will be drawn later, as a dimming layer is: the next
+    /// frame drawn tries it once, unseen. A driver may get ready for a kind of drawing only when it first
+    /// draws with it, which can take longer than a frame.
+    void ForeseePlainColor(unsigned needs) { _foreseen.push_back(needs); }
+    /// What was foreseen since the last call.
+    std::vector<unsigned> TakeForeseen() { return std::exchange(_foreseen, {}); }
+
 private:
     friend class Camera;
     friend class Drawable;
@@ -41,6 +49,7 @@ private:
     Handle<Camera> _mainCamera;
     SpatialIndex _drawables;
     std::vector<Spatial*> _inView;
+    std::vector<unsigned> _foreseen;
 };
 
 } // namespace brumvale::engine

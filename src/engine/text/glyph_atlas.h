@@ -52,6 +52,7 @@ public:
     void Prepare(std::u32string_view letters, Key key);
     bool preparing() const { return !_toPrepare.empty(); }
     int glyphCount() const { return static_cast<int>(_glyphs.size()); }
+    const std::vector<TexturePtr>& pages() const { return _pages; }
 
     void OnFrameEnd() override;
 

@@ -21,16 +21,24 @@ constexpr float kLeastSize = 1.0f;
 TextBlock::TextBlock(std::string_view text, const TextStyle& style) : _style(style) {
     _style.size = std::max(style.size, kLeastSize);
     Font& font = Scene::Get<Font>();
+    _hyphenWidth = font.Advance('-') + style.boldness;
     float pen = 0.0f;
+    // Kerning pairs the letters on either side of a soft hyphen.
+    std::optional<char32_t> previous;
     for (const TextRun& run :
          style.colorTags ? SplitColorTags(text) : std::vector{TextRun{std::string(text)}}) {
         for (const char32_t code : DecodeUtf8(run.text)) {
             if (code == '\r') {
                 continue;
             }
-            pen += _letters.empty() ? 0.0f : font.Kerning(_letters.back().code, code);
+            if (code == kSoftHyphen) {
+                _letters.push_back({code, pen, pen, run.color});
+                continue;
+            }
+            pen += previous ? font.Kerning(*previous, code) : 0.0f;
             _letters.push_back({code, pen, pen + font.Advance(code) + style.boldness, run.color});
             pen = _letters.back().end;
+            previous = code;
         }
     }
 }
@@ -40,7 +48,11 @@ float TextBlock::smallestSize() const {
 }
 
 TextBlock::Line TextBlock::MakeLine(size_t begin, size_t end) const {
-    return {begin, end, end > begin ? _letters[end - 1].end - _letters[begin].start : 0.0f};
+    if (end <= begin) {
+        return {begin, end, 0.0f};
+    }
+    const float hyphen = _letters[end - 1].code == kSoftHyphen ? _hyphenWidth : 0.0f;
+    return {begin, end, _letters[end - 1].end - _letters[begin].start + hyphen};
 }
 
 size_t TextBlock::SkipSpaces(size_t from) const {
@@ -54,7 +66,8 @@ size_t TextBlock::WordEnd(size_t begin) const {
     size_t end = begin;
     while (end < _letters.size() && _letters[end].code != ' ' && _letters[end].code != '\n') {
         // A line may end after a hyphen, but not after the minus of a number.
-        if (_letters[end++].code == '-' && end > begin + 1) {
+        const char32_t code = _letters[end++].code;
+        if ((code == '-' && end > begin + 1) || code == kSoftHyphen) {
             break;
         }
     }

@@ -10,9 +10,12 @@
 namespace brumvale::engine {
 
 /// A text measured letter by letter, which can be broken into lines for any box. Unless said otherwise,
-/// lengths are in font sizes.
+/// lengths are in font sizes. A soft hyphen takes no room and shows, as a hyphen, only where a line ends
+/// at it, so that a long word can be broken where a translator saw fit.
 class TextBlock {
 public:
+    static constexpr char32_t kSoftHyphen = U'\u00AD';
+
     struct Letter {
         char32_t code = 0;
         /// Of its pen and of the pen after it, as if the whole text were one line.
@@ -21,7 +24,7 @@ public:
         std::optional<Color> color;
     };
 
-    /// The letters [begin, end).
+    /// The letters [begin, end). One that ends at a soft hyphen shows a hyphen there, and its width has it.
     struct Line {
         size_t begin = 0;
         size_t end = 0;
@@ -64,6 +67,8 @@ private:
 
     TextStyle _style;
     std::vector<Letter> _letters;
+    /// Of the hyphen that a soft one shows at the end of a line.
+    float _hyphenWidth = 0.0f;
 };
 
 } // namespace brumvale::engine

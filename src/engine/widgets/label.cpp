@@ -70,12 +70,18 @@ void Label::SetFontSize(float size) {
 }
 
 std::string Label::PlainText() const {
-    if (!_style.colorTags) {
-        return _text;
-    }
     std::string plain;
-    for (const TextRun& run : SplitColorTags(_text)) {
-        plain += run.text;
+    if (!_style.colorTags) {
+        plain = _text;
+    } else {
+        for (const TextRun& run : SplitColorTags(_text)) {
+            plain += run.text;
+        }
+    }
+    // Soft hyphens only say where a word may break.
+    constexpr std::string_view kSoftHyphen = "\xC2\xAD";
+    for (size_t at = plain.find(kSoftHyphen); at != std::string::npos; at = plain.find(kSoftHyphen, at)) {
+        plain.erase(at, kSoftHyphen.size());
     }
     return plain;
 }
@@ -187,8 +193,12 @@ void Label::DrawLayer(const DrawContext& context, Vec2 offset, float outlineWidt
         const Affine toScreen =
             GlyphsToScreen(context.toScreen, LineOrigin(context.rect, index) + offset, pixelsPerUnit);
         for (size_t i = line.begin; i < line.end; ++i) {
+            const bool lastOfLine = i + 1 == line.end;
+            if (letters[i].code == TextBlock::kSoftHyphen && !lastOfLine) {
+                continue;
+            }
             const int pen = std::max(0, ToSteps((letters[i].start - letters[line.begin].start) * pixelSize));
-            key.code = letters[i].code;
+            key.code = letters[i].code == TextBlock::kSoftHyphen ? U'-' : letters[i].code;
             key.phase = pen % GlyphAtlas::kStepsPerPixel;
             if (const GlyphAtlas::Glyph& glyph = atlas.Find(key); glyph.page) {
                 const Vec2 corner = glyph.area.min + Vec2(pen / GlyphAtlas::kStepsPerPixel, 0);

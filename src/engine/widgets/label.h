@@ -19,7 +19,7 @@ public:
     /// UTF-8.
     const std::string& text() const { return _text; }
     void SetText(std::string text);
-    /// Without the colour tags.
+    /// Without the colour tags and the soft hyphens.
     std::string PlainText() const;
 
     const TextStyle& style() const { return _style; }

@@ -21,7 +21,7 @@ void IsoSort::render() const {
     }
 
     std::vector<DisplayObject*> order;
-    for (const int index : BackToFront(records)) {
+    for (const int index : _kept.Update(records)) {
         order.push_back(standing[index]);
     }
     order.insert(order.end(), flat.begin(), flat.end());

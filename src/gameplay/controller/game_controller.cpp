@@ -157,7 +157,10 @@ void GameController::CreateOilManagers() {
     _oilRefiller->OilGenerated.Add(
         {this, [this](int count) { modifyResourceValue(Globals::RESOURCE_OIL, count); }});
     const auto showOil = [this] {
-        Hud().UpdateOil(_oilRefiller->Value(), _oilRefiller->MaxValue(), _oilRefiller->TimeForNextRefill());
+        const OilRefiller& refiller = *_oilRefiller;
+        // A full tank waits for nothing: the time left when it filled up would stand still on the HUD.
+        const bool full = refiller.Value() >= refiller.MaxValue();
+        Hud().UpdateOil(refiller.Value(), refiller.MaxValue(), full ? 0 : refiller.TimeForNextRefill());
     };
     _oilRefiller->GuiUpdate.Add({this, showOil});
 

@@ -65,7 +65,7 @@ void ShopWindowItem::Build() {
         .Pad({11, 8, 11, 14})
         .OnClick({this, &ShopWindowItem::OnClick})
         .Into(_button)
-        .Add(Text({}, titleFont).Height(50).Into(_titleText), BuildStage(), BuildFooter(),
+        .Add(Text({}, titleFont).Height(50).Named("Title").Into(_titleText), BuildStage(), BuildFooter(),
              NewTag().Named("TextNew").Into(_textNew).Hidden());
     Animate(node(), {State("Chosen", Scale({{0, 1}, {0.08f, 1.035f}, {0.2f, 1}})).When("Selected", true),
                      State("Plain").When("Selected", false)});

@@ -3,6 +3,7 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/texts/local_texts.h"
 #include "engine/platform/system.h"
+#include "engine/widgets/label.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/storage/local_storage.h"
 #include "ui/facade/user_interface.h"
@@ -11,14 +12,6 @@
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
-namespace {
-
-void OpenPage(const std::string& url) {
-    AudioManager::PlayClick();
-    engine::Scene::Get<engine::Device>().OpenUrl(url);
-}
-
-} // namespace
 
 void GDPRWarningStartupWindow::Build() {
     using namespace kit;
@@ -30,9 +23,19 @@ void GDPRWarningStartupWindow::Build() {
             Row(Button(LocalTexts::EULA(), Tone::Quiet, {this, &Self::HandlerEULAClick}).Named("TermsButton"),
                 Button(LocalTexts::Policy(), Tone::Quiet, {this, &Self::handlerPolicyClick})
                     .Named("PolicyButton"),
-                Button(LocalTexts::Agree(), Tone::Primary, {this, &Self::HandlerOk}).Named("AgreeButton"))));
+                Button(LocalTexts::Agree(), Tone::Primary, {this, &Self::HandlerOk}).Named("AgreeButton")),
+            Caption().Named("Address").Into(_addressText).Hidden()));
     dialog.node().FindByName("CloseButton")->DestroyNow();
     Mount(dialog);
+}
+
+void GDPRWarningStartupWindow::OpenPage(const std::string& url) {
+    AudioManager::PlayClick();
+    _addressText->node().SetActive(false);
+    engine::Scene::Get<engine::Device>().OpenUrl(url, {this, [this, url] {
+                                                           _addressText->SetText(url);
+                                                           _addressText->node().SetActive(true);
+                                                       }});
 }
 
 void GDPRWarningStartupWindow::HandlerEULAClick() {

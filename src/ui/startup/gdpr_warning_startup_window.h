@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/widgets/fwd.h"
 #include "ui/window/window_with_close_button.h"
+
+#include <string>
 
 namespace brumvale {
 
@@ -21,6 +24,12 @@ public:
     void beforeWindowShown() override;
     void afterWindowHidden() override;
     void onFaderClick() override {}
+
+private:
+    /// Where the desktop cannot open the page, the player is at least shown where it is.
+    void OpenPage(const std::string& url);
+
+    engine::Handle<engine::Label> _addressText;
 };
 
 } // namespace brumvale

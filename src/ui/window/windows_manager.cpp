@@ -1,6 +1,8 @@
 #include "ui/window/windows_manager.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "foundation/core/game.h"
@@ -50,6 +52,9 @@ void WindowsManager::OnCreate() {
     background.Fill(-skin::kReferenceSize.y).Into(_background).Hidden().Under(container.node());
     background.OnClick({this, &WindowsManager::OnBackgroundClick}).Get<engine::Button>().SetPressedLook({});
     Animate(background.node(), {State("Show", Fade({{0, 0.2f}, {kFaderSeconds, 1}})).Initial()});
+    // Every window dims the farm with it, and the farm and the HUD draw no see-through plain colour of their
+    // own: without this, the first window of a session would wait for the driver to get ready for it.
+    engine::Renderer::Get().ForeseePlainColor(engine::DrawList::kBlending | engine::DrawList::kTinting);
 }
 
 void WindowsManager::Initialize() {

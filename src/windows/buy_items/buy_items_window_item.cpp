@@ -20,8 +20,16 @@ void BuyItemsWindowItem::Build() {
             .Hidden()
             .Into(_buttonDeliverDisabled),
         Icon("icons/check", 56).Named("Ready").Into(_checkReady));
+    // Room for two lines, so that a long name wraps rather than shrinks far below its neighbours'.
+    constexpr float kTitleSize = 24.0f;
+    constexpr float kTitleLineHeight = 1.1f;
+    constexpr float kTitleHeight = 2 * kTitleLineHeight * kTitleSize;
+    skin::Font titleFont = skin::Plain(kTitleSize, skin::kDarkInk);
+    titleFont.style.wrap = true;
+    titleFont.style.lineHeight = kTitleLineHeight;
     MountRow(node(),
-             Card(Heading().Into(_titleText), Row(Disc(ItemIcon({}, 104).Into(_assetIcon), 148)),
+             Card(Text({}, titleFont).Height(kTitleHeight).Named("Title").Into(_titleText),
+                  Row(Disc(ItemIcon({}, 104).Into(_assetIcon), 148)),
                   Row(Pill(Number().Into(_countText))).Into(_countPlate), actions.Height(skin::kButtonHeight))
                  .Width(270));
 }

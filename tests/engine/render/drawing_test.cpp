@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/render_test.h"
+#include "engine/render/renderer.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -140,6 +141,25 @@ TEST_F(DrawingTest, ShapesShareCallsOnlyWhereThePictureStaysTheSame) {
     EXPECT_EQ(gameEngine.stats().drawCalls, 2);
     Show(back);
     EXPECT_EQ(At(2, 2), kRed);
+}
+
+TEST_F(DrawingTest, TryingForeseenDrawingLeavesThisFrameAndTheNextAlone) {
+    Show(Square(kBlue, kSide));
+    Show(Square({255, 0, 0, 128}, 40), {20, 20});
+    const auto pixels = [this] {
+        const Pixels captured = gameEngine.Capture();
+        return std::vector<Rgba>(captured.data().begin(), captured.data().end());
+    };
+    const std::vector<Rgba> plain = pixels();
+    Renderer::Get().ForeseePlainColor(DrawList::kBlending | DrawList::kTinting);
+    Renderer::Get().ForeseePlainColor(DrawList::kTinting);
+    EXPECT_EQ(pixels(), plain);
+    EXPECT_TRUE(Renderer::Get().TakeForeseen().empty());
+    // What the next frame draws goes where it belongs, and a shape is added to it.
+    Show(Square(kGreen), {70, 70});
+    EXPECT_EQ(At(75, 75), kGreen);
+    EXPECT_THAT(At(30, 30), IsAbout(128, 0, 127));
+    EXPECT_EQ(At(5, 5), kBlue);
 }
 
 TEST_F(DrawingTest, ACameraPaintsATextureThatOutlastsItsSubject) {

@@ -61,6 +61,19 @@ TEST_F(TextTest, LinesBreakAtSpacesHyphensAndLineEnds) {
     EXPECT_THAT(Wrapped("", 0), ElementsAre(""));
 }
 
+TEST_F(TextTest, ASoftHyphenTakesNoRoomUnlessALineEndsThereAndThenShowsAHyphen) {
+    const std::string marked = "Lebensmittel\u00ADpaket";
+    EXPECT_FLOAT_EQ(WidthOf(marked), WidthOf("Lebensmittelpaket"));
+    EXPECT_THAT(Wrapped(marked, WidthOf("Lebensmittel-")), ElementsAre("Lebensmittel\u00AD", "paket"));
+    EXPECT_THAT(Wrapped("Ge\u00ADtreide\u00ADsilo", WidthOf("Getreide-")),
+                ElementsAre("Ge\u00ADtreide\u00AD", "silo"));
+    // Without room for the hyphen the word stays whole, and the text shrinks instead.
+    const TextBlock block(marked, {.minSize = 12, .wrap = true});
+    const TextBlock::Setting setting = block.Fit({WidthOf("Lebensmittel"), 100});
+    EXPECT_LT(setting.size, 24);
+    EXPECT_EQ(setting.lines.size(), 2u);
+}
+
 TEST_F(TextTest, ATextShrinksBeforeItBreaksAWordAndThenSaysThatItOverflows) {
     const std::string word = "Lagerhauserweiterung";
     for (const bool wrap : {false, true}) {

@@ -1,6 +1,8 @@
 #include "gameplay/oil/oil_refiller.h"
 #include "shop/free_oil/free_oil_manager.h"
 #include "support/game_test.h"
+#include "ui/facade/user_interface.h"
+#include "ui/hud/home_hud.h"
 
 namespace brumvale {
 namespace {
@@ -37,13 +39,24 @@ TEST_F(OilTest, AnAbsenceIsCreditedAtOnceAndNeverBeyondTheTank) {
 
 TEST_F(OilTest, TheFirstUnitComesAWholeIntervalAfterAFullTankIsTapped) {
     const int full = Held("item_oil");
+    const auto timerShown = [this] {
+        Step();
+        const auto& hud = dynamic_cast<HomeHud&>(UserInterface::Instance().GetHomeHud());
+        return engine::Handle(hud.node().Find("Counters/FuelButton"))
+            ->FindByName("Timer")
+            ->activeInHierarchy();
+    };
     Skip(1000);
     game().modifyResourceValue("item_oil", -2);
     EXPECT_THAT(Sent(), ElementsAre("oil_generator_start optime"));
     Skip(VantrelGlobals::OilRefillTime - 1);
     EXPECT_EQ(Held("item_oil"), full - 2);
+    EXPECT_TRUE(timerShown());
     Skip(1);
     EXPECT_EQ(Held("item_oil"), full - 1);
+    Skip(VantrelGlobals::OilRefillTime + VantrelGlobals::OilRefillTime / 2);
+    EXPECT_EQ(Held("item_oil"), full);
+    EXPECT_FALSE(timerShown()) << "a full tank counts down to nothing";
 }
 
 TEST_F(OilTest, ARefillIsPaidForOrRefused) {

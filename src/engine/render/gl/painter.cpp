@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace brumvale::engine {
 namespace {
@@ -62,8 +64,14 @@ Painter::Painter() {
     glDisable(GL_DITHER);
 }
 
+void Painter::Foresee(std::vector<unsigned> needs) {
+    _foreseen.insert(_foreseen.end(), needs.begin(), needs.end());
+}
+
 int Painter::PaintWindow(const DrawList& list, Color background) {
-    return Paint(list, background, 0);
+    const int calls = Paint(list, background, 0);
+    TryForeseen(list.targetSize, false);
+    return calls;
 }
 
 int Painter::PaintHidden(const DrawList& list, Color background) {
@@ -72,6 +80,7 @@ int Painter::PaintHidden(const DrawList& list, Color background) {
         _hidden.emplace(TextureStore::Allocate(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y)));
     }
     const int calls = Paint(list, background, _hidden->name());
+    TryForeseen(list.targetSize, true);
     glFinish();
     return calls;
 }
@@ -167,6 +176,21 @@ void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 target
     if (state.clip) {
         SetScissor(*state.clip, targetSize.y, topFirst);
     }
+}
+
+void Painter::TryForeseen(Vec2 targetSize, bool topFirst) {
+    // The first point is there only when something was drawn.
+    if (_foreseen.empty() || _points.empty()) {
+        return;
+    }
+    constexpr std::array<std::uint32_t, 3> kNoArea{};
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _noArea.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kNoArea), kNoArea.data(), GL_STATIC_DRAW);
+    for (const unsigned needs : std::exchange(_foreseen, {})) {
+        SetState(DrawList::State{}, needs, targetSize, topFirst);
+        glDrawElements(GL_TRIANGLES, kNoArea.size(), GL_UNSIGNED_INT, Offset(0));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
 }
 
 void Painter::SetMask(const DrawList::Mask& mask, GLuint program) {

@@ -15,6 +15,10 @@ class Painter {
 public:
     Painter();
 
+    /// Plain colour with these needs is drawn once, unseen, after the next list painted into the window or
+    /// the hidden picture, so that the driver is ready for it when it is drawn for real.
+    void Foresee(std::vector<unsigned> needs);
+
     /// Draws into the window's back buffer. Returns the number of draw calls.
     int PaintWindow(const DrawList& list, Color background);
     /// Draws into a hidden picture and waits until that is done. Returns the number of draw calls.
@@ -35,6 +39,8 @@ private:
     void BindTarget(GLuint texture) const;
     void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
     void SetMask(const DrawList::Mask& mask, GLuint program);
+    /// Draws what was foreseen as triangles without area, into the target of the list just painted.
+    void TryForeseen(Vec2 targetSize, bool topFirst);
 
     TextureStore _textures;
     Shaders _shaders;
@@ -44,6 +50,9 @@ private:
     std::vector<DrawList::Point> _points;
     GlBuffer _pointBuffer;
     GlBuffer _indexBuffer;
+    std::vector<unsigned> _foreseen;
+    /// Three times the first point, which makes a triangle without area.
+    GlBuffer _noArea;
     GlFramebuffer _framebuffer;
     std::optional<GlTexture> _hidden;
     Vec2 _hiddenSize{0.0f};

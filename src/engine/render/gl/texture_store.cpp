@@ -127,6 +127,12 @@ void TextureStore::Preload(std::span<const TexturePtr> pages) {
     }
 }
 
+void TextureStore::Refresh(std::span<const TexturePtr> textures) {
+    for (const TexturePtr& texture : textures) {
+        Load(*texture);
+    }
+}
+
 TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
     if (!_sheet) {
         GLint maxSide = 0;

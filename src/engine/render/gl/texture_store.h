@@ -41,6 +41,9 @@ public:
     /// Called once a frame, reads these atlas pages on another thread and uploads what is ready of one, so
     /// that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
+    /// Brings the driver's copies of these textures up to date now, so that the first frame to draw what
+    /// was written into them lately does not pay for it.
+    void Refresh(std::span<const TexturePtr> textures);
 
 private:
     struct Sheet {
