@@ -196,6 +196,10 @@ TEST_F(ShopWindowTest, TheHelpArrowPointsAtTheButtonThatSuitsTheItem) {
     ui.ShowShopWindow("house_1", nullptr, true, false);
     Settle();
     EXPECT_EQ(arrow.TargetNode(), &Part("BuyButton"));
+    const engine::Rect button = engine::Widget::Of(Part("BuyButton")).ScreenRect();
+    const engine::Vec2 stands = engine::Widget::Of(ui.GetTutorialArrow().node()).ScreenPosition();
+    EXPECT_NEAR(stands.x, button.center().x, 1.0f) << "it stands on the button, pointing down";
+    EXPECT_NEAR(stands.y, button.max.y, 1.0f);
     EXPECT_THAT(TextsOf(Top()), Contains("Level 12")) << "a locked card stands above the button";
     ExpectTidyOnBothScreens("shop_help_buy");
 

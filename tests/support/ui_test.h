@@ -117,13 +117,26 @@ protected:
         if (!arrow.Visible() || arrow.Suspended() || !arrow.node().activeInHierarchy()) {
             return;
         }
+        // The shop points at its Buy and Use buttons from above, and its row of cards stands right over them,
+        // with less room between than the arrow is tall: there the arrow may reach over the card above.
+        const bool shopButton = arrow.TargetType() == TargetTypeEnum::ShopBuyButton ||
+                                arrow.TargetType() == TargetTypeEnum::ShopUseButton;
+        engine::Widget* targetWidget = nullptr;
+        for (engine::Widget* widget : root.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
+            targetWidget = &widget->node() == target ? widget : targetWidget;
+        }
+        const auto cardAbove = [&](engine::Widget& widget) {
+            return shopButton && targetWidget && widget.node().GetAbove<engine::ScrollView>() &&
+                   widget.ScreenRect().min.y >= targetWidget->ScreenRect().max.y;
+        };
         for (const engine::Image* image :
              arrow.node().GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
             const engine::Rect drawn = image->widget().ScreenRect();
             for (engine::Widget* widget : root.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
                 const engine::Node& node = widget->node();
                 const bool pointedAt = target && (&node == target || node.IsInside(*target));
-                if (pointedAt || !(node.Get<engine::Label>() || node.Get<engine::Button>())) {
+                if (pointedAt || cardAbove(*widget) ||
+                    !(node.Get<engine::Label>() || node.Get<engine::Button>())) {
                     continue;
                 }
                 const engine::Rect shared = drawn.Intersection(widget->ScreenRect());

@@ -251,10 +251,9 @@ void ShopWindow::PointAtButtonFor(const LibraryItemPtr& item) {
         return;
     }
     MissionRequirement* requirement = NavMissionRequirement.get();
-    // From the side: one standing on the button would reach up over the cards above it.
     HelpArrow().ShowOnGui(requirement, &button,
                           usable ? TargetTypeEnum::ShopUseButton : TargetTypeEnum::ShopBuyButton,
-                          IsTutorialStep(requirement), RotationEnum::Left, std::weak_ptr(item));
+                          IsTutorialStep(requirement), RotationEnum::Top, std::weak_ptr(item));
 }
 
 ShopWindowTab* ShopWindow::SelectedTab() const {

@@ -117,8 +117,11 @@ TEST_F(HomeHudTest, TheBuildBarHangsBelowAnObjectThatHasNoRoomAboveIt) {
 TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
     hud.UpdateExperience(0, false);
     EXPECT_EQ(Experience().Share(), 0.0f) << "no span is known yet";
-    const std::tuple<int, float, const char*> cases[] = {
-        {150, 0.25f, "150/300"}, {300, 0.0f, "300/1000"}, {0, 0.0f, "0/100"}, {5000, 1.0f, "5000"}};
+    const std::tuple<int, float, const char*> cases[] = {{150, 0.25f, "150/300"},
+                                                         {300, 1.0f, "300/300"},
+                                                         {301, 1.0f / 700, "301/1000"},
+                                                         {0, 0.0f, "0/100"},
+                                                         {5000, 1.0f, "5000"}};
     for (const auto& [value, share, text] : cases) {
         hud.UpdateExperience(value, true);
         Settle();
@@ -128,6 +131,11 @@ TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
     // Reaching a threshold fills the bar and keeps the goal in sight; the level changes one point later.
     hud.UpdateExperience(90, true);
     hud.UpdateExperience(100, false);
+    Settle();
+    EXPECT_FLOAT_EQ(Experience().Share(), 1.0f);
+    EXPECT_EQ(ExperienceText(), "100/100");
+    // Read afresh, as after a relaunch, the bar stays where play left it: it never goes back by itself.
+    hud.UpdateExperience(100, true);
     Settle();
     EXPECT_FLOAT_EQ(Experience().Share(), 1.0f);
     EXPECT_EQ(ExperienceText(), "100/100");

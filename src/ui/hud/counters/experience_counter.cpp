@@ -106,8 +106,11 @@ void ExperienceCounter::FindSpan(int value) {
     _experienceMin = 0;
     _experienceMax = value;
     _hasGoal = false;
+    // A level runs up to and including its threshold, as the level-up rule counts it, so the span that holds
+    // the experience ends at the first threshold it has not passed. Reading it afresh, as after a relaunch,
+    // then gives the same bar as the one filled in play.
     for (std::size_t i = 1; i < table.size(); ++i) {
-        if (table[i] > value) {
+        if (table[i] >= value) {
             _experienceMin = table[i - 1];
             _experienceMax = table[i];
             _hasGoal = true;
