@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/render/gl/page_reader.h"
 #include "engine/render/pixel_rows.h"
 #include "support/engine_test.h"
 
@@ -25,7 +26,7 @@ Pixels Noise(int width, int height) {
 class PixelRowsTest : public EngineTest {
 protected:
     std::string Save(const Pixels& pixels) {
-        const std::string file = (homeFolder.path() / "picture.png").string();
+        std::string file = (homeFolder.path() / "picture.png").string();
         EXPECT_TRUE(pixels.SavePng(file));
         return file;
     }
@@ -118,6 +119,36 @@ TEST_F(PixelRowsTest, EveryKindOfPngReadsAsLoadGivesIt) {
         EXPECT_FALSE(reader.failed()) << name;
         EXPECT_TRUE(std::ranges::equal(joined.data(), whole->data())) << name;
     }
+}
+
+TEST_F(PixelRowsTest, APageReaderGivesTheWholePicturePremultipliedAndHalvedInBands) {
+    // Odd sides, and more rows than a few bands hold, so that the reader has to wait for room.
+    const std::string file = Save(Noise(37, 1001));
+    std::optional<Pixels> whole = Pixels::Load(file);
+    ASSERT_TRUE(whole);
+    Premultiply(whole->data());
+    const Pixels half = Halve(*whole);
+
+    PageReader reader(file, 37, 1001);
+    Pixels joined(37, 1001);
+    Pixels joinedHalf(half.width(), half.height());
+    while (!reader.ended()) {
+        for (const PageReader::Band& band : reader.Take(true)) {
+            joined.Paste(band.rows, 0, band.firstRow);
+            joinedHalf.Paste(band.halfRows, 0, band.firstRow / 2);
+        }
+    }
+    EXPECT_FALSE(reader.failed());
+    EXPECT_TRUE(std::ranges::equal(joined.data(), whole->data()));
+    EXPECT_TRUE(std::ranges::equal(joinedHalf.data(), half.data()));
+
+    PageReader tooWide(file, 36, 1001);
+    EXPECT_TRUE(tooWide.Take(true).empty());
+    EXPECT_TRUE(tooWide.ended());
+    EXPECT_TRUE(tooWide.failed());
+
+    // One dropped part way stops without being emptied.
+    const PageReader dropped(file, 37, 1001);
 }
 
 TEST_F(PixelRowsTest, AFileCutShortFailsWhereItEnds) {
