@@ -12,6 +12,9 @@ namespace {
 
 constexpr size_t kSignatureBytes = 8;
 constexpr png_byte kOpaque = 0xff;
+constexpr int kByteBits = 8;
+/// The gamma that an sRGB chunk stands for, in hundred-thousandths.
+constexpr png_fixed_point kUsualGamma = 45455;
 
 [[noreturn]] void OnError(png_structp png, png_const_charp /*message*/) {
     png_longjmp(png, 1);
@@ -28,7 +31,12 @@ bool ReadHeader(png_structp png, png_infop info) {
     }
     png_set_sig_bytes(png, kSignatureBytes);
     png_read_info(png, info);
-    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+    // Pixels::Load takes 16-bit samples as linear light, and any gamma other than the usual one as a
+    // call to correct it, so those files are left to it as interlaced ones are.
+    png_fixed_point gamma = 0;
+    const bool usualGamma = !png_get_gAMA_fixed(png, info, &gamma) || gamma == kUsualGamma;
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_bit_depth(png, info) > kByteBits ||
+        !usualGamma) {
         return false;
     }
     png_set_expand(png);

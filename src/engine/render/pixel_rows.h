@@ -9,7 +9,8 @@
 namespace brumvale::engine {
 
 /// Reads a picture file a band of rows at a time, so that a large one never has to be in memory whole.
-/// A PNG is decoded as it is read; any other picture is decoded at once and handed out in bands.
+/// An 8-bit, non-interlaced PNG of the usual gamma is decoded as it is read; any other picture is decoded at
+/// once and handed out in bands.
 /// The rows are those that Pixels::Load gives.
 class PixelRows {
 public:

@@ -3,6 +3,9 @@
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
 
+#include <chrono>
+#include <thread>
+
 namespace brumvale::engine {
 namespace {
 
@@ -97,8 +100,11 @@ TEST_F(RenderTest, AFirstFrameDrawsFromMorePagesThanAreReadAtOnce) {
 class TallPageTest : public RenderTest {
 protected:
     static constexpr int kRows = 600;
+    static constexpr std::chrono::milliseconds kReadingPause{30};
 
-    void InstallPages(bool damageSecond) {
+    /// Frames drawn before the sprites are shown read the pages ahead, with a pause after each so that the
+    /// reading thread has bands waiting for the next.
+    void InstallPages(bool damageSecond, int framesReadAhead = 0) {
         Pixels tall(16, kRows, kRed);
         tall.Paste(Pixels(16, kRows / 2, kGreen), 0, kRows / 2);
         // Noise below its picture, so that most of the file is image data.
@@ -121,22 +127,37 @@ protected:
             bytes.resize(bytes.size() * 3 / 4);
             ASSERT_TRUE(WritePrivateFile(file, bytes));
         }
+        for (int frame = 0; frame < framesReadAhead; ++frame) {
+            gameEngine.Draw();
+            std::this_thread::sleep_for(kReadingPause);
+        }
         Show(Sprite::Find("top"), {20, 20});
         Show(Sprite::Find("low"), {60, 20});
         Show(Sprite::Find("blue"), {20, 60});
+    }
+
+    void ExpectEveryPartNearAndFar() {
+        EXPECT_EQ(At(26, 26), kRed);
+        EXPECT_EQ(At(66, 26), kGreen);
+        EXPECT_EQ(At(26, 66), kBlue);
+        // A third of the size draws from the copies at half size.
+        camera.SetSize(kSide * 1.5f);
+        EXPECT_EQ(At(42, 42), kRed);
+        EXPECT_EQ(At(55, 42), kGreen);
+        EXPECT_EQ(At(42, 55), kBlue);
     }
 };
 
 TEST_F(TallPageTest, ShowsEveryPartOfTheTallPageNearAndFar) {
     InstallPages(false);
-    EXPECT_EQ(At(26, 26), kRed);
-    EXPECT_EQ(At(66, 26), kGreen);
-    EXPECT_EQ(At(26, 66), kBlue);
-    // A third of the size draws from the copies at half size.
-    camera.SetSize(kSide * 1.5f);
-    EXPECT_EQ(At(42, 42), kRed);
-    EXPECT_EQ(At(55, 42), kGreen);
-    EXPECT_EQ(At(42, 55), kBlue);
+    ExpectEveryPartNearAndFar();
+}
+
+TEST_F(TallPageTest, APageReadAheadInPartShowsAsOneReadWhenFirstDrawn) {
+    // The first frame starts reading the tall page and the second uploads what is waiting of it, which is
+    // not yet all; drawing it then has to read the rest.
+    InstallPages(false, 2);
+    ExpectEveryPartNearAndFar();
 }
 
 TEST_F(TallPageTest, APageDamagedPartWayShowsNothingOfItAndIsLogged) {
