@@ -27,7 +27,7 @@ TEST(DrawOrder, KeptOrderEqualsAFreshOneAfterEachChange) {
             std::vector<IsoObjectComparable> records;
             DrawOrder kept;
             for (const IsoObjectComparable& next : pool) {
-                switch (random() % 8) {
+                switch (random() % 10) {
                 case 0: // taken away
                     if (!records.empty()) {
                         records.erase(records.begin() + random() % records.size());
@@ -47,9 +47,21 @@ TEST(DrawOrder, KeptOrderEqualsAFreshOneAfterEachChange) {
                     records.back().coordY -= 3;
                     records.back().front -= 3;
                     break;
+                case 3: // one grows where it stands, as on an upgrade, and another is put down
+                    if (!records.empty()) {
+                        IsoObjectComparable& grown = records[random() % records.size()];
+                        grown.right += 1;
+                        grown.front += 1;
+                    }
+                    records.push_back(next);
+                    break;
+                case 4: // one comes to stand amid the list, as a flat object that becomes a standing one
+                    records.insert(records.begin() + random() % (records.size() + 1), next);
+                    break;
                 default:
                     records.push_back(next);
                 }
+                // BackToFront itself is held to the all-pairs order above.
                 ASSERT_EQ(kept.Update(records), BackToFront(records))
                     << "seed " << seed << ", " << records.size() << " records";
             }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/batcher.h"
+#include "engine/render/pixel_rows.h"
 
 #include <stdexcept>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int kCellSide = 4;
 /// Shadows and glows stay below this.
 constexpr std::uint8_t kSolidAlpha = 128;
+/// Finding the solid parts of a page reads this many of its rows at a time.
+constexpr int kRowsReadAtOnce = 128;
 
 int CellsFor(int pixels) {
     return (pixels + kCellSide - 1) / kCellSide;
@@ -28,7 +31,10 @@ Texture::Texture(int width, int height) : _width(width), _height(height) {}
 Texture::~Texture() = default;
 
 TexturePtr Texture::Create(int width, int height) {
-    return FromPixels(Pixels(width, height));
+    if (width <= 0 || height <= 0 || width > Pixels::kMaxSide || height > Pixels::kMaxSide) {
+        throw std::invalid_argument("A texture cannot have that size");
+    }
+    return TexturePtr(new Texture(width, height));
 }
 
 TexturePtr Texture::FromPixels(Pixels pixels) {
@@ -58,6 +64,23 @@ TexturePtr Texture::AtlasPage(std::string file, int page, std::vector<int> rowsI
 }
 
 void Texture::Update(int x, int y, const Pixels& patch) {
+    if (isAtlasPage()) {
+        throw std::logic_error("An atlas page cannot be updated");
+    }
+    if (_pixels.empty()) {
+        if (x < 0 || y < 0 || x > _width - patch.width() || y > _height - patch.height()) {
+            throw std::out_of_range("The patch does not fit into the picture");
+        }
+        // What the new patch covers wholly need not wait, so that a texture updated over and over in the
+        // same place before it is drawn holds one patch there.
+        std::erase_if(_patches, [&](const Patch& earlier) {
+            return earlier.x >= x && earlier.y >= y &&
+                   earlier.x + earlier.pixels.width() <= x + patch.width() &&
+                   earlier.y + earlier.pixels.height() <= y + patch.height();
+        });
+        _patches.push_back({x, y, patch});
+        return;
+    }
     _pixels.Paste(patch, x, y);
     _firstStaleRow = _firstStaleRow < _endStaleRow ? std::min(_firstStaleRow, y) : y;
     _endStaleRow = std::max(_endStaleRow, y + patch.height());
@@ -80,38 +103,59 @@ bool Texture::IsSolidNear(int x, int y) const {
     }
     if (_solidCells.empty()) {
         if (isAtlasPage()) {
-            AcceptPage(Pixels::Load(_file));
+            ReadSolidCells();
         } else {
-            NoteSolidCells(_pixels);
+            NoteSolidCells(_solidCells = NoSolidCells(), _pixels);
         }
     }
     return _solidCells[y / kCellSide * CellsFor(_width) + x / kCellSide];
 }
 
-Pixels Texture::AcceptPage(std::optional<Pixels> pixels) const {
-    if (!pixels || pixels->width() > _width || pixels->height() > _height) {
-        LogError("The atlas page {} cannot be read", _file);
-        pixels.emplace(_width, _height);
+void Texture::ReadSolidCells() const {
+    PixelRows reader(_file);
+    std::vector<bool> cells = NoSolidCells();
+    if (AcceptPageSize(reader.width(), reader.height(), reader.failed())) {
+        for (Pixels rows; !(rows = reader.Next(kRowsReadAtOnce)).empty();) {
+            NoteSolidCells(cells, rows, reader.rowsRead() - rows.height());
+        }
+        if (!AcceptPageSize(reader.width(), reader.height(), reader.failed())) {
+            cells = NoSolidCells();
+        }
     }
-    if (_solidCells.empty()) {
-        NoteSolidCells(*pixels);
-    }
-    return std::move(*pixels);
+    AcceptSolidCells(std::move(cells));
 }
 
-void Texture::NoteSolidCells(const Pixels& pixels) const {
+bool Texture::AcceptPageSize(int width, int height, bool failed) const {
+    if (failed || width > _width || height > _height) {
+        LogError("The atlas page {} cannot be read", _file);
+        return false;
+    }
+    return true;
+}
+
+std::vector<bool> Texture::NoSolidCells() const {
+    return std::vector<bool>(size_t(CellsFor(_width)) * CellsFor(_height), false);
+}
+
+void Texture::NoteSolidCells(std::vector<bool>& cells, const Pixels& rows, int firstRow) const {
     const int columns = CellsFor(_width);
-    const int width = pixels.width();
-    _solidCells.assign(size_t(columns) * CellsFor(_height), false);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const Rgba* row = pixels.Row(y).data();
+    const int width = rows.width();
+    for (int y = 0; y < rows.height(); ++y) {
+        const Rgba* row = rows.Row(y).data();
+        const size_t cellRow = size_t((firstRow + y) / kCellSide) * columns;
         for (int x = 0; x < width; ++x) {
             if (row[x].a >= kSolidAlpha) {
-                _solidCells[y / kCellSide * columns + x / kCellSide] = true;
+                cells[cellRow + x / kCellSide] = true;
                 // The rest of this cell can add nothing.
                 x += kCellSide - 1 - x % kCellSide;
             }
         }
+    }
+}
+
+void Texture::AcceptSolidCells(std::vector<bool> cells) const {
+    if (_solidCells.empty()) {
+        _solidCells = std::move(cells);
     }
 }
 

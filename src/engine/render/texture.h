@@ -14,7 +14,8 @@ class Texture : public Tracked, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr int kPageSide = 2048;
 
-    /// Transparent, to be filled by Update or Paint.
+    /// Transparent, to be filled by Update or Paint. It keeps no pixels of its own, so picking finds nothing
+    /// solid on it. Throws when a side is not positive or too long.
     static TexturePtr Create(int width, int height);
     static TexturePtr FromPixels(Pixels pixels);
     /// From the bytes of a PNG or JPEG file; null when they are neither.
@@ -31,7 +32,8 @@ public:
     int height() const { return _height; }
     Vec2 size() const { return Vec2(_width, _height); }
 
-    /// Overwrites the area whose top-left corner is (x, y); throws when it does not fit, and on a page.
+    /// Overwrites the area whose top-left corner is (x, y); throws when it does not fit, and on a page. On a
+    /// texture made by Create, the patch is kept only until the driver has it.
     void Update(int x, int y, const Pixels& patch);
     /// Replaces the picture by what `paint` draws now, in this texture's pixels with y up.
     void Paint(Color background, const std::function<void(Batcher&)>& paint);
@@ -45,17 +47,31 @@ private:
     friend class TextureStore;
 
     Texture(int width, int height);
-    /// Checks what was read from a page's file and notes its solid parts. A bad file is logged and gives a
-    /// transparent page.
-    Pixels AcceptPage(std::optional<Pixels> pixels) const;
-    void NoteSolidCells(const Pixels& pixels) const;
+    /// Finds the solid parts of a page from its file, a few rows at a time.
+    void ReadSolidCells() const;
+    /// Whether a page's file of that size can be shown; a bad file is logged, and the page is transparent.
+    bool AcceptPageSize(int width, int height, bool failed) const;
+    /// Room for a mark for each cell of the picture, none of them set.
+    std::vector<bool> NoSolidCells() const;
+    /// Marks the solid cells of `rows`, whose first is the picture's row `firstRow`.
+    void NoteSolidCells(std::vector<bool>& cells, const Pixels& rows, int firstRow = 0) const;
+    /// Keeps what reading a whole page found, unless it is known already.
+    void AcceptSolidCells(std::vector<bool> cells) const;
 
     int _width;
     int _height;
     int _page = -1;
     std::vector<int> _rowsInUse;
     std::string _file;
+    /// What FromPixels was given; empty for one made by Create.
     Pixels _pixels;
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Pixels pixels;
+    };
+    /// What Update gave a texture made by Create that the driver has not seen yet.
+    std::vector<Patch> _patches;
     /// The rows [first, end) that the driver has not seen yet.
     int _firstStaleRow = 0;
     int _endStaleRow = 0;

@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/render/gl/sheet_layout.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test.h"
@@ -90,6 +91,61 @@ TEST_F(RenderTest, AFirstFrameDrawsFromMorePagesThanAreReadAtOnce) {
     for (size_t page = 0; page < colors.size(); ++page) {
         EXPECT_EQ(frame.At(12 * static_cast<int>(page) + 6, kSide - 1 - 6), colors[page]) << page;
     }
+}
+
+/// A page taller than the rows read at once, red above and green below, and a second page.
+class TallPageTest : public RenderTest {
+protected:
+    static constexpr int kRows = 600;
+
+    void InstallPages(bool damageSecond) {
+        Pixels tall(16, kRows, kRed);
+        tall.Paste(Pixels(16, kRows / 2, kGreen), 0, kRows / 2);
+        // Noise below its picture, so that most of the file is image data.
+        Pixels noisy(64, kRows, kBlue);
+        std::uint32_t state = 1;
+        for (int y = 16; y < kRows; ++y) {
+            for (Rgba& pixel : noisy.Row(y)) {
+                state = state * 1664525u + 1013904223u;
+                pixel = {std::uint8_t(state >> 24), std::uint8_t(state >> 16), std::uint8_t(state >> 8), 255};
+            }
+        }
+        InstallAtlas({tall, noisy}, R"(
+            "top": {"page": 0, "rect": [2,2,12,12], "scale": 1, "size": [12,12], "offset": [0,0], "pivot": [0,0]},
+            "low": {"page": 0, "rect": [2,580,12,12], "scale": 1, "size": [12,12], "offset": [0,0], "pivot": [0,0]},
+            "blue": {"page": 1, "rect": [2,2,12,12], "scale": 1, "size": [12,12], "offset": [0,0],
+                     "pivot": [0,0]})");
+        if (damageSecond) {
+            const std::filesystem::path file = homeFolder.path() / "resources/sprites/1.png";
+            std::string bytes = ReadFile(file).value();
+            bytes.resize(bytes.size() * 3 / 4);
+            ASSERT_TRUE(WritePrivateFile(file, bytes));
+        }
+        Show(Sprite::Find("top"), {20, 20});
+        Show(Sprite::Find("low"), {60, 20});
+        Show(Sprite::Find("blue"), {20, 60});
+    }
+};
+
+TEST_F(TallPageTest, ShowsEveryPartOfTheTallPageNearAndFar) {
+    InstallPages(false);
+    EXPECT_EQ(At(26, 26), kRed);
+    EXPECT_EQ(At(66, 26), kGreen);
+    EXPECT_EQ(At(26, 66), kBlue);
+    // A third of the size draws from the copies at half size.
+    camera.SetSize(kSide * 1.5f);
+    EXPECT_EQ(At(42, 42), kRed);
+    EXPECT_EQ(At(55, 42), kGreen);
+    EXPECT_EQ(At(42, 55), kBlue);
+}
+
+TEST_F(TallPageTest, APageDamagedPartWayShowsNothingOfItAndIsLogged) {
+    InstallPages(true);
+    EXPECT_EQ(At(26, 26), kRed);
+    EXPECT_EQ(At(26, 66), kBlack);
+    camera.SetSize(kSide * 1.5f);
+    EXPECT_EQ(At(42, 55), kBlack);
+    EXPECT_EQ(log.TakeErrors("1.png cannot be read"), 1);
 }
 
 TEST(SheetLayoutTest, EveryPageAndCopyHasRoomOfItsOwn) {

@@ -110,6 +110,26 @@ TEST_F(DrawingTest, TheOverlayIsOnTopAndClipped) {
     EXPECT_EQ(At(19, 20), kWhite);
 }
 
+TEST_F(DrawingTest, ACreatedTextureShowsItsPatchesBeforeAndAfterItIsFirstDrawn) {
+    Show(Square(kBlue, kSide));
+    const TexturePtr texture = Texture::Create(40, 40);
+    texture->Update(0, 0, Pixels(10, 40, kRed));
+    texture->Update(5, 0, Pixels(10, 40, {0, 255, 0, 128}));
+    Renderer::Get().overlay.Add([&](Batcher& batcher) {
+        batcher.DrawQuad({}, {{0, 0}, {40, 40}}, Batcher::kWholeTexture, {texture.get()});
+    });
+    EXPECT_EQ(At(2, 20), kRed);
+    EXPECT_THAT(At(12, 20), IsAbout(0, 128, 127));
+    EXPECT_EQ(At(30, 20), kBlue);
+
+    texture->Update(28, 10, Pixels(2, 2, kRed));
+    texture->Update(28, 10, Pixels(4, 4, kWhite));
+    EXPECT_EQ(At(30, 20), kBlue);
+    EXPECT_EQ(At(30, 28), kWhite);
+    EXPECT_EQ(At(2, 20), kRed);
+    EXPECT_THROW(texture->Update(38, 0, Pixels(4, 4, kWhite)), std::out_of_range);
+}
+
 TEST_F(DrawingTest, ShapesShareCallsOnlyWhereThePictureStaysTheSame) {
     const SpritePtr back = Square(kRed);
     const SpritePtr front = Square(kGreen, 6);

@@ -1,51 +1,18 @@
 #include "engine/render/gl/texture_store.h"
 
 #include "engine/render/batcher.h"
+#include "engine/render/gl/page_reader.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <malloc.h>
 
 namespace brumvale::engine {
 namespace {
 
-constexpr int kFull = 255;
-
-void Premultiply(std::span<Rgba> pixels) {
-    for (Rgba *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; ++pixel) {
-        if (const int alpha = pixel->a; alpha != kFull) {
-            pixel->r = static_cast<std::uint8_t>((pixel->r * alpha + kFull / 2) / kFull);
-            pixel->g = static_cast<std::uint8_t>((pixel->g * alpha + kFull / 2) / kFull);
-            pixel->b = static_cast<std::uint8_t>((pixel->b * alpha + kFull / 2) / kFull);
-        }
-    }
-}
-
 constexpr int kPagesReadAtOnce = 1;
-
-std::optional<Pixels> ReadPage(const std::string& file) {
-    std::optional<Pixels> pixels = Pixels::Load(file);
-    if (pixels) {
-        Premultiply(pixels->data());
-    }
-    return pixels;
-}
-
-Pixels Halve(const Pixels& pixels) {
-    Pixels half(pixels.width() / 2, pixels.height() / 2);
-    const int width = half.width();
-    for (int y = 0; y < half.height(); ++y) {
-        const Rgba* upper = pixels.Row(2 * y).data();
-        const Rgba* lower = pixels.Row(2 * y + 1).data();
-        Rgba* out = half.Row(y).data();
-        const auto mean = [&](std::uint8_t Rgba::*channel) {
-            return static_cast<std::uint8_t>(
-                (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
-        };
-        for (int x = 0; x < width; ++x, upper += 2, lower += 2) {
-            out[x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-        }
-    }
-    return half;
-}
+/// Clearing a texture uploads this many rows at a time.
+constexpr int kRowsClearedAtOnce = 128;
 
 void Upload(int x, int y, int width, std::span<const Rgba> rows) {
     if (!rows.empty()) {
@@ -54,12 +21,26 @@ void Upload(int x, int y, int width, std::span<const Rgba> rows) {
     }
 }
 
-void UploadPage(const Pixels& pixels, const SheetLayout::Place& place) {
-    const size_t rows = std::min(pixels.height(), place.rows);
-    Upload(place.x, place.y, pixels.width(), pixels.data().first(rows * pixels.width()));
+/// Makes the bound texture, of that size, transparent.
+void Clear(int width, int height) {
+    const Pixels clear(width, std::min(kRowsClearedAtOnce, height));
+    for (int row = 0; row < height; row += clear.height()) {
+        const int rows = std::min(clear.height(), height - row);
+        Upload(0, row, width, clear.data().first(size_t(rows) * width));
+    }
+}
+
+/// Rows of a page, the first of them its row `firstRow`, as far as its place has room.
+void UploadRows(const Pixels& rows, const SheetLayout::Place& place, int firstRow) {
+    const int count = std::clamp(place.rows - firstRow, 0, rows.height());
+    Upload(place.x, place.y + firstRow, rows.width(), rows.data().first(size_t(count) * rows.width()));
 }
 
 } // namespace
+
+TextureStore::TextureStore() = default;
+
+TextureStore::~TextureStore() = default;
 
 GlTexture TextureStore::Allocate(int width, int height) {
     GlTexture texture;
@@ -85,16 +66,24 @@ GLuint TextureStore::Load(Texture& texture) {
     auto found = _textures.find(texture.LifeToken());
     if (found == _textures.end()) {
         found = _textures.emplace(texture.LifeToken(), Allocate(texture.width(), texture.height())).first;
-        firstRow = 0;
-        endRow = texture.height();
+        if (texture._pixels.empty()) {
+            Clear(texture.width(), texture.height());
+        } else {
+            firstRow = 0;
+            endRow = texture.height();
+        }
     }
+    glBindTexture(GL_TEXTURE_2D, found->second.name());
     if (firstRow < endRow) {
         const auto all = texture._pixels.data().begin();
         const std::ptrdiff_t width = texture.width();
         std::vector<Rgba> rows(all + firstRow * width, all + endRow * width);
         Premultiply(rows);
-        glBindTexture(GL_TEXTURE_2D, found->second.name());
         Upload(0, firstRow, texture.width(), rows);
+    }
+    for (Texture::Patch& patch : std::exchange(texture._patches, {})) {
+        Premultiply(patch.pixels.data());
+        Upload(patch.x, patch.y, patch.pixels.width(), patch.pixels.data());
     }
     return found->second.name();
 }
@@ -113,10 +102,10 @@ void TextureStore::DropUnused() {
 }
 
 void TextureStore::Preload(std::span<const TexturePtr> pages) {
-    // Each decoded page waits whole in memory for its upload, so only a few are read at once.
+    // The bands of a page wait in memory for their upload, so only a few pages are read at once.
     auto reading = std::ranges::count_if(pages, [&](const TexturePtr& page) {
         const Sheet::Page& slot = SlotOf(*page);
-        return !slot.loaded && slot.reading.valid();
+        return !slot.loaded && slot.reading;
     });
     bool uploaded = false;
     for (const TexturePtr& page : pages) {
@@ -124,15 +113,16 @@ void TextureStore::Preload(std::span<const TexturePtr> pages) {
         if (slot.loaded) {
             continue;
         }
-        if (!slot.reading.valid()) {
+        if (!slot.reading) {
             if (reading < kPagesReadAtOnce) {
-                slot.reading = std::async(std::launch::async, &ReadPage, page->_file);
+                StartReading(*page, slot);
                 ++reading;
             }
-        } else if (!uploaded && slot.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            LoadPage(*page);
+        } else if (!uploaded) {
             uploaded = true;
-            --reading;
+            if (UploadRead(*page, slot, false)) {
+                --reading;
+            }
         }
     }
 }
@@ -154,20 +144,56 @@ TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
     return _sheet->pages.at(page._page);
 }
 
+void TextureStore::StartReading(const Texture& page, Sheet::Page& slot) {
+    slot.reading = std::make_unique<PageReader>(page._file, page.width(), page.height());
+    slot.solidCells = page.NoSolidCells();
+}
+
+bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait) {
+    const SheetLayout& layout = _sheet->layout;
+    const SheetLayout::Place& full = layout.PlaceOf(page._page, false);
+    const SheetLayout::Place& half = layout.PlaceOf(page._page, true);
+    std::vector<PageReader::Band> bands = slot.reading->Take(wait);
+    glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
+    for (const PageReader::Band& band : bands) {
+        UploadRows(band.rows, full, band.firstRow);
+        UploadRows(band.halfRows, half, band.firstRow / 2);
+        page.NoteSolidCells(slot.solidCells, band.rows, band.firstRow);
+    }
+    if (!slot.reading->ended()) {
+        return false;
+    }
+    if (!page.AcceptPageSize(page.width(), page.height(), slot.reading->failed())) {
+        // A page that went bad part of the way shows nothing rather than what it had read.
+        for (int row = 0; row < page.height(); row += kRowsClearedAtOnce) {
+            const Pixels clear(page.width(), std::min(kRowsClearedAtOnce, page.height() - row));
+            UploadRows(clear, full, row);
+            UploadRows(Halve(clear), half, row / 2);
+        }
+        slot.solidCells = page.NoSolidCells();
+    }
+    page.AcceptSolidCells(std::move(slot.solidCells));
+    slot.reading.reset();
+    slot.loaded = true;
+    if (++_sheet->pagesLoaded == _sheet->pages.size()) {
+        // The bands came and went in the reading threads' heaps, which keep what was freed unless asked.
+        malloc_trim(0);
+    }
+    slot.fullSize = layout.UvMap(page._page, false);
+    slot.halfSize = layout.UvMap(page._page, true);
+    return true;
+}
+
 const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
     Sheet::Page& slot = SlotOf(page);
     if (slot.loaded) {
         return slot;
     }
-    const SheetLayout& layout = _sheet->layout;
-    slot.loaded = true;
-    slot.fullSize = layout.UvMap(page._page, false);
-    slot.halfSize = layout.UvMap(page._page, true);
-
-    Pixels pixels = page.AcceptPage(slot.reading.valid() ? slot.reading.get() : ReadPage(page._file));
-    glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
-    UploadPage(pixels, layout.PlaceOf(page._page, false));
-    UploadPage(Halve(pixels), layout.PlaceOf(page._page, true));
+    if (!slot.reading) {
+        StartReading(page, slot);
+    }
+    while (!UploadRead(page, slot, true)) {
+    }
     return slot;
 }
 

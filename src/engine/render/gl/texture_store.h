@@ -4,17 +4,24 @@
 #include "engine/render/gl/sheet_layout.h"
 #include "engine/render/texture.h"
 
-#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace brumvale::engine {
 
+class PageReader;
+
 /// The driver's copies of the textures, with premultiplied alpha. Each is made when it is first asked for
 /// and dropped once its Texture is gone. Any call may change which texture is bound.
 class TextureStore {
 public:
+    TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
     /// What Texture::Paint left to be done.
     struct Painting {
         std::unique_ptr<Batcher> batcher;
@@ -31,8 +38,8 @@ public:
     /// From this texture's coordinates to those of the one that Load gives.
     const Affine& UvMap(Texture& texture, bool shrunk = false);
     void DropUnused();
-    /// Called once a frame, decodes these atlas pages side by side on other threads and uploads one that is
-    /// ready, so that the first picture drawn from a page holds up the game as little as it can.
+    /// Called once a frame, reads these atlas pages on another thread and uploads what is ready of one, so
+    /// that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
     /// Brings the driver's copies of these textures up to date now, so that the first frame to draw what
     /// was written into them lately does not pay for it.
@@ -42,7 +49,9 @@ private:
     struct Sheet {
         struct Page {
             bool loaded = false;
-            std::future<std::optional<Pixels>> reading;
+            /// While the page is being read, and the solid cells of what has been read.
+            std::unique_ptr<PageReader> reading;
+            std::vector<bool> solidCells;
             Affine fullSize;
             Affine halfSize;
         };
@@ -50,9 +59,13 @@ private:
         SheetLayout layout;
         GlTexture texture;
         std::vector<Page> pages;
+        size_t pagesLoaded = 0;
     };
 
     Sheet::Page& SlotOf(const Texture& page);
+    void StartReading(const Texture& page, Sheet::Page& slot);
+    /// Uploads what has been read of the page, with `wait` at least one band of it; true once it is all in.
+    bool UploadRead(const Texture& page, Sheet::Page& slot, bool wait);
     const Sheet::Page& LoadPage(const Texture& page);
 
     std::optional<Sheet> _sheet;
