@@ -19,8 +19,8 @@ constexpr double kGearDegreesPerSecond = 70;
 /// The small gear has six teeth to the large one's nine.
 constexpr float kSmallGearRatio = -1.5f;
 constexpr Vec2 kSmallGearPosition{-19.0f, -14.0f};
-/// From the middle of the roof: clear of the state bubble, which hangs to the right.
-constexpr Vec2 kGearOffset{-42.0f, 12.0f};
+/// From the large gear's middle to the tips of its upper teeth.
+constexpr float kGearReach = 20.0f;
 constexpr double kPuffSeconds = 0.3;
 
 /// Turns the gears and raises the dust while somebody can see them.
@@ -34,7 +34,10 @@ public:
         const auto degrees = static_cast<float>(std::fmod(seconds * kGearDegreesPerSecond, kTwoTurns));
         _large->SetLocalRotation(-degrees);
         _small->SetLocalRotation(-degrees * kSmallGearRatio);
-        _large->parent()->SetLocalScale(zoomScale);
+        // They grow downwards, away from the state bubble above them.
+        Node& wheels = *_large->parent();
+        wheels.SetLocalScale(zoomScale);
+        wheels.SetLocalPosition(Vec2(0.0f, kGearReach * (1 - zoomScale)));
         if (seconds >= _nextPuff) {
             _nextPuff = seconds + kPuffSeconds;
             _dust->Emit(1);
@@ -49,6 +52,15 @@ private:
 };
 
 } // namespace
+
+Vec2 ProductionEffect::GearRise(float height) {
+    // Half way up the front, on the upright through the footprint's middle: every building's picture stands
+    // over that line to near its full height, slim or wide, so the gear is on it and not in the air beside
+    // it. The state bubble's tail hangs down to 23 above half the height and the gears reach 20 above their
+    // middle, so they sit a little lower than half way, clear of the bubble when both show.
+    constexpr float kBelowBubble = 18.0f;
+    return {0.0f, height / 2 - kBelowBubble};
+}
 
 void ProductionEffect::OnCreate() {
     using namespace engine::anim;
@@ -86,7 +98,7 @@ void ProductionEffect::StartAnimation(engine::Vec3 centre) {
     const float height = host ? static_cast<float>(host->isoSizeZ() * IsoMath::kLevelHeight) : 0.0f;
     _dustChunks->settings().area = IsoMath::GetFloorBounds(cells).size() * kDustSpread;
     _dustChunks->node().SetWorldPosition(centre);
-    _gear->node().SetWorldPosition(Vec2(centre) + Vec2(0.0f, height) + kGearOffset);
+    _gear->node().SetWorldPosition(Vec2(centre) + ProductionEffect::GearRise(height));
     _gear->SetTrigger("Start");
 }
 

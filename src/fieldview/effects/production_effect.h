@@ -17,6 +17,8 @@ public:
 
     /// Starts the gear and puts the dust at that world point.
     void StartAnimation(engine::Vec3 centre);
+    /// Where the gear turns, in world units up from the footprint's middle, for an object of that height.
+    static engine::Vec2 GearRise(float height);
 
     using EffectFactoryItem::OnCreate;
     void OnCreate() override;
