@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the project's checks over the given source files, or over all of src/ and tools/.
+# TIDY_JOBS sets how many run at once (one a core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,4 @@ if [ $# -eq 0 ]; then
     set -- "${files[@]}"
 fi
 printf '%s\0' "$@" |
-    xargs -0 -n 8 -P "$(nproc)" clang-tidy -p build/tidy --quiet --extra-arg=-Wno-unknown-warning-option
+    xargs -0 -n 8 -P "${TIDY_JOBS:-$(nproc)}" clang-tidy -p build/tidy --quiet --extra-arg=-Wno-unknown-warning-option
