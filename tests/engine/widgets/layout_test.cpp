@@ -157,5 +157,47 @@ TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain) {
     EXPECT_EQ(stack.passes, 1);
 }
 
+TEST_F(LayoutTest, AWidgetLeftOutOfALayoutWhileOffIsLaidOutOnceShownAndChanged) {
+    // Under a node without a widget, so that only its own marks tell the layout of it.
+    Node& holder = BoxAt({0, 0}, {100, 100}).node().AddChild("Holder");
+    Widget& box = Box(holder);
+    box.node().Add<Row>();
+    Label& text = box.node().AddChild("Text").Add<Label>("Hay");
+    Step();
+    const float shortWidth = box.placedRect().width();
+
+    // The layout that leaves it out clears the marks above it, but not its own.
+    box.node().SetActive(false);
+    Step();
+    box.node().SetActive(true);
+    Step();
+    text.SetText("A much longer text");
+    Step();
+    const float longWidth = text.widget().placedRect().width();
+    EXPECT_GT(longWidth, shortWidth);
+    EXPECT_FLOAT_EQ(box.placedRect().width(), longWidth);
+
+    box.node().SetActive(false);
+    text.SetText("Hay");
+    Step();
+    box.node().SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(box.placedRect().width(), shortWidth);
+}
+
+TEST_F(LayoutTest, AWidgetMovedWhileMarkedIsLaidOutInItsNewPlace) {
+    Widget& from = BoxAt({0, 0}, {100, 100});
+    Widget& to = BoxAt({300, 300}, {100, 100});
+    Node& holder = to.node().AddChild("Holder");
+    Widget& moved = Box(from.node(), {20, 20});
+    Step();
+    EXPECT_THAT(moved.ScreenRect(), IsRect(40, 40, 20, 20));
+
+    moved.SetWidth(30);
+    moved.node().SetParent(&holder);
+    Step();
+    EXPECT_THAT(moved.node().ToWorld().Apply(moved.placedRect()), IsRect(285, 290, 30, 20));
+}
+
 } // namespace
 } // namespace brumvale::engine
