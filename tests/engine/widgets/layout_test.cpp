@@ -185,6 +185,22 @@ TEST_F(LayoutTest, AWidgetLeftOutOfALayoutWhileOffIsLaidOutOnceShownAndChanged) 
     EXPECT_FLOAT_EQ(box.placedRect().width(), shortWidth);
 }
 
+TEST_F(LayoutTest, AWidgetLeftOutOfAPassThatMeasuresNothingIsLaidOutOnceShown) {
+    // Stretched all the way up, so that the pass that leaves the item out measures nothing: only its
+    // clearing of the marks above tells that the item's own mark is stale.
+    Widget& top = Widget::Of(Node::Create("Top")).Stretch(Insets(-100));
+    Widget& row = Box(top.node()).Stretch();
+    row.node().Add<Row>().SetJustify(Align::Start);
+    Widget& item = Box(row.node(), {20, 20});
+    EXPECT_THAT(item.ScreenRect(), IsRect(-100, -10, 20, 20));
+
+    item.node().SetActive(false);
+    top.LayOutNow();
+    item.node().SetActive(true);
+    item.SetWidth(40);
+    EXPECT_THAT(item.ScreenRect(), IsRect(-100, -10, 40, 20));
+}
+
 TEST_F(LayoutTest, AWidgetMovedWhileMarkedIsLaidOutInItsNewPlace) {
     Widget& from = BoxAt({0, 0}, {100, 100});
     Widget& to = BoxAt({300, 300}, {100, 100});
