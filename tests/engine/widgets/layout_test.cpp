@@ -201,6 +201,21 @@ TEST_F(LayoutTest, AWidgetLeftOutOfAPassThatMeasuresNothingIsLaidOutOnceShown) {
     EXPECT_THAT(item.ScreenRect(), IsRect(-100, -10, 40, 20));
 }
 
+TEST_F(LayoutTest, AMeasureTakenBetweenChangesIsTakenAgainAfterTheNext) {
+    Widget& box = BoxAt({0, 0}, {20, 20});
+    Step();
+
+    box.SetWidth(30);
+    EXPECT_FLOAT_EQ(box.MeasureWidth().preferred, 30);
+    box.SetWidth(50);
+    EXPECT_FLOAT_EQ(box.MeasureWidth().preferred, 50);
+    box.SetHeight(30);
+    EXPECT_FLOAT_EQ(box.MeasureHeight(50).preferred, 30);
+    box.SetHeight(50);
+    EXPECT_FLOAT_EQ(box.MeasureHeight(50).preferred, 50);
+    EXPECT_THAT(box.ScreenRect(), IsRect(0, 0, 50, 50));
+}
+
 TEST_F(LayoutTest, AWidgetMovedWhileMarkedIsLaidOutInItsNewPlace) {
     Widget& from = BoxAt({0, 0}, {100, 100});
     Widget& to = BoxAt({300, 300}, {100, 100});
