@@ -148,13 +148,15 @@ Vec2 Widget::ToLocal(Vec2 screenPoint) {
 }
 
 void Widget::MarkDirty() {
-    const std::uint64_t era = Scene::Get<WidgetSystem>()._markEra;
+    // Without the system, as while the scene is taken down, every walk goes all the way.
+    const WidgetSystem* system = Scene::Find<WidgetSystem>();
+    const std::uint64_t era = system ? system->_markEra : 0;
     for (const Node* each = &node(); each; each = each->parent()) {
         if (Widget* widget = each->Get<Widget>()) {
             // One marked in this era has had all above it marked too, and none of those marks has been
             // taken off since: the rest of the walk would change nothing. Building a window marks the same
             // ancestors thousands of times.
-            if (widget->_markedIn == era) {
+            if (system && widget->_markedIn == era) {
                 return;
             }
             widget->_markedIn = era;
@@ -166,7 +168,9 @@ void Widget::MarkDirty() {
 }
 
 void Widget::EndMarkEra() {
-    ++Scene::Get<WidgetSystem>()._markEra;
+    if (WidgetSystem* system = Scene::Find<WidgetSystem>()) {
+        ++system->_markEra;
+    }
 }
 
 void Widget::OnReparented() {
