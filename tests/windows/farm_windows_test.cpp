@@ -1,5 +1,6 @@
 #include "content/records/constants.h"
 #include "fieldview/daylight/day_time_controller.h"
+#include "fieldview/effects/flying_bonus_text.h"
 #include "fieldview/ground/game_ground.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
@@ -84,6 +85,24 @@ TEST_F(FarmWindowsTest, ALevelsRewardIsPaidOnceHoweverItsWindowCloses) {
     ui.ShowLevelUpWindow(7);
     windows.CloseAllWindows();
     EXPECT_EQ(Held("item_money"), 6) << "a window that waited its turn pays too";
+}
+
+TEST_F(FarmWindowsTest, ALevelsRewardFliesOnlyOnceItsWindowHasGone) {
+    ui.ShowLevelUpWindow(5);
+    Settle();
+    LevelUpWindow& window = *TopWindow<LevelUpWindow>();
+    const auto flyingTexts = [&] {
+        return ui.BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly).size();
+    };
+    Tap(Part("OkButton"));
+    int hidingFrames = 0;
+    for (; window.node().activeInHierarchy() && hidingFrames < 100; ++hidingFrames) {
+        EXPECT_EQ(flyingTexts(), 0u) << "frame " << hidingFrames;
+        Step();
+    }
+    EXPECT_GT(hidingFrames, 0);
+    EXPECT_FALSE(window.node().activeInHierarchy());
+    EXPECT_EQ(flyingTexts(), 2u) << "coins and cash";
 }
 
 TEST_F(FarmWindowsTest, NewItemMarksLastUntilSeenOrTenMinutesAfterTheLastLevel) {
