@@ -54,4 +54,8 @@ float FlyingBonusText::PreferredHeight() const {
     return _text->widget().fixedSize().y;
 }
 
+float FlyingBonusText::LineWidth() {
+    return _text->MeasureWidth().preferred;
+}
+
 } // namespace brumvale

@@ -21,6 +21,8 @@ public:
     void StartFly(const LibraryItemPtr& item, int value, int idx);
     /// In canvas units.
     float PreferredHeight() const;
+    /// Of the line as it reads now, in the same units.
+    float LineWidth();
 
     using EffectFactoryItem::OnCreate;
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/library.h"
 #include "content/globals/game_constants.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/widget.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
@@ -18,6 +19,8 @@
 #include "ui/hud/home_hud.h"
 #include "ui/window/window_contracts.h"
 #include "ui/window/windows_manager.h"
+
+#include <algorithm>
 
 namespace brumvale {
 namespace {
@@ -163,6 +166,16 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
     PutOnBonusesLayer(text.node(), {position.x, position.y - drop});
     text.StartFly(item, value, idx);
+    // A line that starts near a side of the screen would rise cut off there.
+    engine::Widget& area = engine::Widget::Of(UserInterface::Instance().BonusesLayer());
+    const float screenWidth = engine::Screen::Get().size().x;
+    const float halfWidth = text.LineWidth() * area.ScreenRect().width() / std::max(area.size().x, 1.0f) / 2;
+    const auto start = static_cast<float>(position.x);
+    const float x =
+        halfWidth * 2 < screenWidth ? std::clamp(start, halfWidth, screenWidth - halfWidth) : screenWidth / 2;
+    if (x != start) {
+        PutOnBonusesLayer(text.node(), {x, position.y - drop});
+    }
     _cumulativeOffset += text.PreferredHeight();
 }
 

@@ -1,3 +1,6 @@
+#include "engine/render/screen.h"
+#include "engine/widgets/label.h"
+#include "fieldview/effects/flying_bonus_text.h"
 #include "gameplay/collections/collection_tray.h"
 #include "gameplay/rewards/bonus_manager.h"
 #include "support/game_test.h"
@@ -46,6 +49,26 @@ TEST_F(RewardsTest, ARewardCountsAtOnceAndShowsAsItsIconsLand) {
     EXPECT_FALSE(AnyFlying());
     EXPECT_EQ(Landed("item_coin"), 32);
     EXPECT_EQ(Held("item_coin"), 32);
+}
+
+TEST_F(RewardsTest, ALineThatSetsOffAtASideOfTheScreenRisesWhole) {
+    const float screenWidth = engine::Screen::Get().size().x;
+    for (const float x : {0.0f, 30.0f, screenWidth - 30.0f, screenWidth}) {
+        BonusManager::Instance().AddFlyingValueText("item_coin", 12345, Point(x, 300), 0);
+    }
+    Step();
+    int lines = 0;
+    for (const FlyingBonusText* text :
+         UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly)) {
+        engine::Label& label = *text->node().GetBelow<engine::Label>();
+        const std::vector<float> stops = label.CaretStops();
+        const engine::Rect box = label.widget().ScreenRect();
+        const float halfWidth = (stops.back() - stops.front()) * box.width() / label.widget().size().x / 2;
+        EXPECT_GE(box.center().x - halfWidth, -0.5f) << label.text();
+        EXPECT_LE(box.center().x + halfWidth, screenWidth + 0.5f) << label.text();
+        ++lines;
+    }
+    EXPECT_EQ(lines, 4);
 }
 
 TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {
