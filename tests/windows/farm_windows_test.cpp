@@ -6,6 +6,7 @@
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/common/report.h"
+#include "gameplay/rewards/bonus_manager.h"
 #include "gameplay/oil/oil_refiller.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/social/social_manager.h"
@@ -103,6 +104,24 @@ TEST_F(FarmWindowsTest, ALevelsRewardFliesOnlyOnceItsWindowHasGone) {
     EXPECT_GT(hidingFrames, 0);
     EXPECT_FALSE(window.node().activeInHierarchy());
     EXPECT_EQ(flyingTexts(), 2u) << "coins and cash";
+}
+
+TEST_F(FarmWindowsTest, WhatTheFieldGaveGivesWayToAWindowButWhatTheWindowGaveStays) {
+    const auto rising = [&] {
+        std::vector<std::string> lines;
+        for (const FlyingBonusText* text :
+             ui.BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly)) {
+            lines.push_back(text->node().GetBelow<engine::Label>()->text());
+        }
+        return lines;
+    };
+    BonusManager::Instance().AddFlyingValueText("item_wheat", 2, Point(400, 300), 0);
+    ui.ShowSettingsWindow();
+    BonusManager::Instance().AddFlyingValueText("item_coin", 5, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(rising(), ElementsAre(testing::HasSubstr("+2"), testing::HasSubstr("+5")));
+    Wait(0.3f);
+    EXPECT_THAT(rising(), ElementsAre(testing::HasSubstr("+5"))) << "the window's own line rises on";
 }
 
 TEST_F(FarmWindowsTest, NewItemMarksLastUntilSeenOrTenMinutesAfterTheLastLevel) {

@@ -45,13 +45,17 @@ void FlyingBonusText::HurryEarlierLines() {
         const float distance =
             engine::Length(engine::Vec2(line->node().localPosition() - node().localPosition()));
         if (line->_itemId == _itemId && line->_animator->StateTime() > 0 && distance < kCrowdingDistance) {
-            line->_animator->SetSpeed(kGivingWaySpeed);
+            line->GiveWay();
         }
     }
 }
 
 float FlyingBonusText::PreferredHeight() const {
     return _text->widget().fixedSize().y;
+}
+
+void FlyingBonusText::GiveWay() {
+    _animator->SetSpeed(kGivingWaySpeed);
 }
 
 float FlyingBonusText::LineWidth() {

@@ -24,6 +24,12 @@ public:
     /// Of the line as it reads now, in the same units.
     float LineWidth();
 
+    /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
+    bool overField() const { return _overField; }
+    void SetOverField(bool overField) { _overField = overField; }
+    /// Fades away at once.
+    void GiveWay();
+
     using EffectFactoryItem::OnCreate;
     void OnCreate() override;
 
@@ -35,6 +41,7 @@ private:
     engine::Handle<engine::Label> _text;
     engine::Handle<engine::Animator> _animator;
     std::string _itemId;
+    bool _overField = false;
 };
 
 } // namespace brumvale

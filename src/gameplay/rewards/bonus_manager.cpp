@@ -84,6 +84,16 @@ void BonusManager::KillFlyingBonuses() {
 }
 
 void BonusManager::OnFrame() {
+    if (WindowsManager::Instance().IsAnyWindowOpened()) {
+        // What the field gave would rise across the window, over its heading and its texts.
+        for (FlyingBonusText* text : UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+                 engine::Search::ActiveOnly)) {
+            if (text->overField()) {
+                text->SetOverField(false);
+                text->GiveWay();
+            }
+        }
+    }
     std::erase(_bonuses, nullptr);
     for (const engine::Handle<BonusObject>& bonus : std::vector(_bonuses)) {
         bonus->OnUpdate();
@@ -166,6 +176,7 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
     PutOnBonusesLayer(text.node(), {position.x, position.y - drop});
     text.StartFly(item, value, idx);
+    text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
     // A line that starts near a side of the screen would rise cut off there.
     engine::Widget& area = engine::Widget::Of(UserInterface::Instance().BonusesLayer());
     const float screenWidth = engine::Screen::Get().size().x;
