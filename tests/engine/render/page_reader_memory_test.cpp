@@ -45,13 +45,16 @@ TEST_F(EngineTest, APageReaderThatRunsOutOfMemoryFailsThatPage) {
     const std::string file = (homeFolder.path() / "page.png").string();
     ASSERT_TRUE(Pixels(kWidth, kHeight).SavePng(file));
 
-    failingSize = kTooLarge;
-    PageReader reader(file, kWidth, kHeight);
-    while (!reader.ended()) {
-        EXPECT_TRUE(reader.Take(true).empty());
+    {
+        failingSize = kTooLarge;
+        PageReader reader(file, kWidth, kHeight);
+        while (!reader.ended()) {
+            EXPECT_TRUE(reader.Take(true).empty());
+        }
+        failingSize = 0;
+        EXPECT_TRUE(reader.failed());
     }
-    failingSize = 0;
-    EXPECT_TRUE(reader.failed());
+    // The thread has ended with the reader, and said why.
     EXPECT_EQ(log.TakeWarnings("page.png"), 1);
 }
 

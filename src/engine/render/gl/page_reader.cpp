@@ -81,13 +81,17 @@ void PageReader::Read(const std::stop_token& stop, const std::string& file, int 
         ReadBands(stop, file, maxWidth, maxHeight);
     } catch (const std::exception& error) {
         // Nothing on this thread could catch it later: the page fails as a damaged file does.
-        LogWarning("Reading the atlas page {} stopped: {}", file, error.what());
         {
             const std::lock_guard lock(_mutex);
             _failed = true;
             _finished = true;
         }
         _changed.notify_all();
+        try {
+            LogWarning("Reading the atlas page {} stopped: {}", file, error.what());
+        } catch (const std::exception&) {
+            // Out of memory even for the line: the page's error is still told when it is taken.
+        }
     }
 }
 
