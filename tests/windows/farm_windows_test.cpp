@@ -88,7 +88,8 @@ TEST_F(FarmWindowsTest, ALevelsRewardIsPaidOnceHoweverItsWindowCloses) {
     EXPECT_EQ(Held("item_money"), 6) << "a window that waited its turn pays too";
 }
 
-TEST_F(FarmWindowsTest, ALevelsRewardFliesOnlyOnceItsWindowHasGone) {
+TEST_F(FarmWindowsTest, ALevelsRewardLinesRiseAsItIsPaidAndOutliveItsWindow) {
+    Hold("item_coin", 0);
     ui.ShowLevelUpWindow(5);
     Settle();
     LevelUpWindow& window = *TopWindow<LevelUpWindow>();
@@ -96,14 +97,12 @@ TEST_F(FarmWindowsTest, ALevelsRewardFliesOnlyOnceItsWindowHasGone) {
         return ui.BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly).size();
     };
     Tap(Part("OkButton"));
-    int hidingFrames = 0;
-    for (; window.node().activeInHierarchy() && hidingFrames < 100; ++hidingFrames) {
-        EXPECT_EQ(flyingTexts(), 0u) << "frame " << hidingFrames;
-        Step();
-    }
-    EXPECT_GT(hidingFrames, 0);
+    EXPECT_TRUE(window.node().activeInHierarchy()) << "it is hiding";
+    EXPECT_EQ(Held("item_coin"), VantrelGlobals::GetBonusCoinsForLevelUp(5));
+    EXPECT_EQ(flyingTexts(), 2u) << "coins and cash, as they are paid";
+    Settle();
     EXPECT_FALSE(window.node().activeInHierarchy());
-    EXPECT_EQ(flyingTexts(), 2u) << "coins and cash";
+    EXPECT_EQ(flyingTexts(), 2u) << "a window's own lines rise on as it goes";
 }
 
 TEST_F(FarmWindowsTest, WhatTheFieldGaveGivesWayToAWindowButWhatTheWindowGaveStays) {

@@ -21,8 +21,9 @@ public:
     void StartFly(const LibraryItemPtr& item, int value, int idx);
     /// In canvas units.
     float PreferredHeight() const;
-    /// Of the line as it reads now, in the same units.
-    float LineWidth();
+    /// Slides the line sideways within the effect, which stays where it was put, so that it rises whole on
+    /// a screen `screenWidth` pixels wide.
+    void KeepOnScreen(float screenWidth);
 
     /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
     bool overField() const { return _overField; }

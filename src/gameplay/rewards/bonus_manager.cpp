@@ -178,15 +178,7 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     text.StartFly(item, value, idx);
     text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
     // A line that starts near a side of the screen would rise cut off there.
-    engine::Widget& area = engine::Widget::Of(UserInterface::Instance().BonusesLayer());
-    const float screenWidth = engine::Screen::Get().size().x;
-    const float halfWidth = text.LineWidth() * area.ScreenRect().width() / std::max(area.size().x, 1.0f) / 2;
-    const auto start = static_cast<float>(position.x);
-    const float x =
-        halfWidth * 2 < screenWidth ? std::clamp(start, halfWidth, screenWidth - halfWidth) : screenWidth / 2;
-    if (x != start) {
-        PutOnBonusesLayer(text.node(), {x, position.y - drop});
-    }
+    text.KeepOnScreen(engine::Screen::Get().size().x);
     _cumulativeOffset += text.PreferredHeight();
 }
 

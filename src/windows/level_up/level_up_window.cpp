@@ -96,10 +96,6 @@ void LevelUpWindow::afterWindowShown() {
 }
 
 void LevelUpWindow::afterWindowHidden() {
-    int line = 0;
-    for (const auto& [item, count] : std::exchange(_paid, {})) {
-        BonusManager::Instance().AddFlyingValueText(item, static_cast<int>(count), _paidFrom, line++);
-    }
     UserInterface::Instance().ReturnToPool(*this);
 }
 
@@ -110,9 +106,8 @@ void LevelUpWindow::GenerateLevelUpBonus() {
     }
     const engine::Vec2 origin(IsoMath::WorldToScreen(engine::Vec3(0.0f)));
     const bool inView = engine::Screen::Get().bounds().Contains(origin);
-    _paidFrom = inView ? Point(origin.x, origin.y) : LaunchPointOf(_reward->node());
-    _paid = bonus;
-    BonusManager::Instance().GenerateBonuses(bonus, _paidFrom, BonusManager::kMostIconsPerEntry, false);
+    BonusManager::Instance().GenerateBonuses(bonus, inView ? Point(origin.x, origin.y)
+                                                           : LaunchPointOf(_reward->node()));
 }
 
 } // namespace brumvale

@@ -2,7 +2,6 @@
 
 #include "content/records/price_vo.h"
 #include "foundation/core/cache.h"
-#include "foundation/geometry/point.h"
 #include "ui/window/window_with_close_button.h"
 #include "windows/level_up/level_up_window_new_available_item.h"
 
@@ -19,7 +18,6 @@ public:
 
     void afterWindowShown() override;
     void beforeWindowHidden() override { GenerateLevelUpBonus(); }
-    /// Lets the reward's texts rise: over the window as it went they would cross its heading.
     void afterWindowHidden() override;
     void onFaderClick() override { CloseWindow(); }
 
@@ -39,9 +37,6 @@ private:
     int _level = 0;
     /// Empty once it is paid.
     PriceList _bonus;
-    /// What was paid and where it set off from, for the texts that follow once the window has gone.
-    PriceList _paid;
-    Point _paidFrom;
     std::optional<Cache<LevelUpWindowNewAvailableItem>> _cache;
 };
 

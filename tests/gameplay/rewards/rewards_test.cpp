@@ -53,22 +53,28 @@ TEST_F(RewardsTest, ARewardCountsAtOnceAndShowsAsItsIconsLand) {
 
 TEST_F(RewardsTest, ALineThatSetsOffAtASideOfTheScreenRisesWhole) {
     const float screenWidth = engine::Screen::Get().size().x;
-    for (const float x : {0.0f, 30.0f, screenWidth - 30.0f, screenWidth}) {
+    const std::vector<float> starts = {0.0f, 30.0f, screenWidth / 2, screenWidth - 30.0f, screenWidth};
+    for (const float x : starts) {
         BonusManager::Instance().AddFlyingValueText("item_coin", 12345, Point(x, 300), 0);
     }
     Step();
-    int lines = 0;
+    std::vector<float> placed;
     for (const FlyingBonusText* text :
          UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly)) {
+        const float x = text->node().worldPosition().x;
+        placed.push_back(x);
         engine::Label& label = *text->node().GetBelow<engine::Label>();
         const std::vector<float> stops = label.CaretStops();
         const engine::Rect box = label.widget().ScreenRect();
         const float halfWidth = (stops.back() - stops.front()) * box.width() / label.widget().size().x / 2;
-        EXPECT_GE(box.center().x - halfWidth, -0.5f) << label.text();
-        EXPECT_LE(box.center().x + halfWidth, screenWidth + 0.5f) << label.text();
-        ++lines;
+        EXPECT_GE(box.center().x - halfWidth, -0.5f) << label.text() << " from " << x;
+        EXPECT_LE(box.center().x + halfWidth, screenWidth + 0.5f) << label.text() << " from " << x;
+        if (x == screenWidth / 2) {
+            EXPECT_NEAR(box.center().x, x, 0.5f) << "a line with room enough stays over its start";
+        }
     }
-    EXPECT_EQ(lines, 4);
+    // The lines themselves stand where they were put: only what they read slides in from the side.
+    EXPECT_THAT(placed, testing::UnorderedElementsAreArray(starts));
 }
 
 TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {
