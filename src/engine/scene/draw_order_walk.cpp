@@ -1,6 +1,16 @@
 #include "engine/scene/draw_order_walk.h"
 
+#include <cstddef>
+
 namespace brumvale::engine {
+namespace {
+
+/// The nodes and components lie scattered in memory, and a walk does little with each: asking for the ones
+/// this far ahead lets their loads overlap rather than follow one another.
+constexpr std::size_t kFetchAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+
+} // namespace
 
 void DrawOrderWalk::Number(Node& root, int& counter) {
     const bool reuse = _root == &root && !root._walkArrived;
@@ -16,8 +26,15 @@ void DrawOrderWalk::Number(Node& root, int& counter) {
         std::swap(_order, _next);
         _root = &root;
     }
-    for (Component* component : _order) {
-        component->UpdateSortingOrder(counter);
+    const std::size_t count = _order.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            // A component's own fields begin past its base's, on its second line.
+            const auto* ahead = reinterpret_cast<const char*>(_order[i + kFetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kCacheLine);
+        }
+        _order[i]->UpdateSortingOrder(counter);
     }
 }
 
@@ -28,7 +45,12 @@ void DrawOrderWalk::Gather(Node& node, int kept, bool reuse) {
         _next.insert(_next.end(), first, first + node._walkCount);
         return;
     }
-    for (Node* child : node._children) {
+    const ChildList& children = node._children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + kFetchAhead < children.size()) {
+            __builtin_prefetch(&children[i + kFetchAhead]->_walkOffset);
+        }
+        Node* child = children[i];
         const auto childStart = static_cast<int>(_next.size());
         Gather(*child, kept + child->_walkOffset, reuse && !child->_walkArrived);
         child->_walkOffset = childStart - start;
