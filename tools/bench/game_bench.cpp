@@ -70,7 +70,7 @@ std::vector<Cell> NewLand(int sectors) {
 /// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
 /// farm alone for 0.
 std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) {
-    const std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
+    std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
     Json farm =
         Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
     Json& objects = farm["objects"];

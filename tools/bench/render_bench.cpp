@@ -4,11 +4,10 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_view.h"
 #include "engine/render/texture.h"
+#include "timing.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace brumvale::engine {
 namespace {
@@ -48,13 +47,6 @@ void PlantField(const std::vector<SpritePtr>& sprites) {
         node.SetLocalPosition((Vec2(column, i % kRows) + 0.5f) * spacing - screen * 0.5f + gap);
         node.Add<SpriteView>(sprites[i % kPages]).SetSortOrder(-(i % kRows));
     }
-}
-
-template <class Call>
-double SecondsOf(Call call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// A whole frame of 10,000 sprites on six pages, 1,000 of them in view, against drawing those 1,000 quads

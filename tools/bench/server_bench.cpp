@@ -4,6 +4,7 @@
 #include "timing.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cmath>
 

@@ -111,7 +111,7 @@ Aim AimAtCell(Cell cell, Purpose purpose) {
     }
     const Vec2 ground = ScreenPointOf(cell);
     const GameFieldObjectPtr object = ObjectOn(cell);
-    const Aim atGround = AimAtGround(ground, purpose);
+    Aim atGround = AimAtGround(ground, purpose);
     // While something is carried, only grabbing it goes by a picture; all else goes by the ground.
     const GameFieldObjectPtr& carried = GameController::Current().objectInHand();
     if (!object || (carried && (object != carried || purpose != Purpose::Grab || carried->isRoad()))) {

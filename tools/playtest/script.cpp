@@ -3,6 +3,8 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
+#include <fmt/format.h>
+
 #include <iomanip>
 #include <sstream>
 

@@ -151,7 +151,8 @@ Aim AimAtNode(Node& node, Purpose purpose) {
 }
 
 TargetPtr Target::AtPath(std::string path) {
-    return std::make_shared<NodeTarget>(path, [path] { return NodesAt(path); });
+    auto search = [path] { return NodesAt(path); };
+    return std::make_shared<NodeTarget>(std::move(path), std::move(search));
 }
 
 TargetPtr Target::Read(Words& words) {

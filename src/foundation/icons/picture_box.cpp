@@ -12,6 +12,9 @@ void PictureBox::kill() {
     removeFromParent();
 }
 
+// Taken by value: an asset that is already complete reports at once, and the box lets go of it in the
+// report, so the parameter keeps it alive until the call returns.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PictureBox::Await(AssetPtr asset) {
     AssetClean();
     _asset = asset;

@@ -27,11 +27,12 @@ void WebRequestor::Load(const std::string& url, std::optional<engine::HttpFields
                                       .method = postData ? engine::HttpMethod::Post : engine::HttpMethod::Get,
                                       .form = std::move(postData).value_or(engine::HttpFields()),
                                       .timeoutSeconds = timeoutSeconds};
-    const auto onReply = [this, complete, error](const engine::HttpResponse& response) {
+    auto onReply = [this, complete = std::move(complete),
+                    error = std::move(error)](const engine::HttpResponse& response) {
         FreeInstance();
         OnComplete(response, complete, error);
     };
-    engine::Scene::Get<engine::Http>().Send(request, {this, onReply});
+    engine::Scene::Get<engine::Http>().Send(request, {this, std::move(onReply)});
 }
 
 void WebRequestor::FreeInstance() {

@@ -16,6 +16,7 @@ struct KeyEvent {
     int velocity;
     int key;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the comparison that the compiler writes.
     auto operator<=>(const KeyEvent&) const = default;
 };
 

@@ -48,7 +48,7 @@ Statement::Statement(const std::string& line) {
 
 std::string Statement::TakeText(const std::string& option, const std::string& fallback) {
     const auto given = _options.extract(option);
-    const std::string text = given ? given.mapped() : fallback;
+    std::string text = given ? given.mapped() : fallback;
     if (text.empty()) {
         throw std::runtime_error("\"" + option + "\" is missing");
     }

@@ -88,7 +88,7 @@ Value Element(Operands in) {
 
 /// A gradient is a list that begins with the name of its kind.
 Function Gradient(std::string kind) {
-    return [kind](Operands in) {
+    return [kind = std::move(kind)](Operands in) {
         Value::List gradient = in.AsList();
         gradient.insert(gradient.begin(), kind);
         return gradient;
