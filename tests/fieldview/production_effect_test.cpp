@@ -69,13 +69,14 @@ protected:
     void ExpectOnTheBuilding(GameFieldObject& object, const std::string& what) {
         Node* gear = Gear(object);
         ASSERT_TRUE(gear) << what;
+        constexpr float kTolerance = 0.5f;
         const Vec2 centre(gear->FindByName("Large")->worldPosition());
         EXPECT_TRUE(OwnPictureCovers(object, centre)) << what << ": the gear hangs beside the picture";
-        // Its teeth may grow down when zoomed out, but it rises from the building, not from the yard in
-        // front.
+        // Its teeth may grow down when zoomed out, but its middle stays at or over the footprint's, on the
+        // building and not in the yard in front.
         const Vec2 footprint(
             object.node().ToWorld().Apply(IsoMath::ToWorld(IsoMath::ObjectCenterLocalIso(object))));
-        EXPECT_GT(DrawnBounds(*gear).max.y, footprint.y) << what << ": the gear is down in the yard";
+        EXPECT_GE(centre.y, footprint.y - kTolerance) << what << ": the gear is down in the yard";
 
         object.setStatePopUp(StatePopUp::ICON_ROAD, StatePopUp::BG_RED);
         Play(0.5f);

@@ -321,6 +321,24 @@ protected:
             }
         }
     }
+
+    /// The marks of a new item lie on the card, over no part of its title, however many lines that takes.
+    void ExpectTagsClearOfTitles(const std::string& id) const {
+        for (const ShopWindowItem* card :
+             List().node().GetAllBelow<ShopWindowItem>(engine::Search::ActiveOnly)) {
+            engine::Node* title = card->node().FindByName("Title", engine::Search::ActiveOnly);
+            ASSERT_TRUE(title) << id;
+            const engine::Rect titleRect = engine::Widget::Of(*title).ScreenRect();
+            for (engine::Node* tag : {card->node().FindByName("NewMark", engine::Search::ActiveOnly),
+                                      card->node().FindByName("TextNew", engine::Search::ActiveOnly)}) {
+                if (tag) {
+                    const engine::Rect tagRect = engine::Widget::Of(*tag).ScreenRect();
+                    EXPECT_FALSE(tagRect.Overlaps(titleRect)) << id << ": " << card->node().name();
+                    EXPECT_TRUE(tagRect.Overlaps(engine::Widget::Of(card->node()).ScreenRect())) << id;
+                }
+            }
+        }
+    }
 };
 
 TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
@@ -340,6 +358,7 @@ TEST_P(ShopWindowLookTest, EveryItemOfEveryTabIsTidy) {
                     EXPECT_FALSE(label->Overflows()) << id << ": " << label->text();
                 }
                 ExpectTitleAtAboutItsSize(id);
+                ExpectTagsClearOfTitles(id);
             }
             shop.SetSelectedTab(tab);
             shop.SetSelectedLibraryItem(Item(Row().front()));

@@ -1,11 +1,13 @@
 #include "content/records/constants.h"
 #include "fieldview/daylight/day_time_controller.h"
+#include "fieldview/effects/flying_bonus_text.h"
 #include "fieldview/ground/game_ground.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/common/report.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "gameplay/rewards/bonus_manager.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/social/social_manager.h"
 #include "support/game_test.h"
@@ -84,6 +86,41 @@ TEST_F(FarmWindowsTest, ALevelsRewardIsPaidOnceHoweverItsWindowCloses) {
     ui.ShowLevelUpWindow(7);
     windows.CloseAllWindows();
     EXPECT_EQ(Held("item_money"), 6) << "a window that waited its turn pays too";
+}
+
+TEST_F(FarmWindowsTest, ALevelsRewardLinesRiseAsItIsPaidAndOutliveItsWindow) {
+    Hold("item_coin", 0);
+    ui.ShowLevelUpWindow(5);
+    Settle();
+    LevelUpWindow& window = *TopWindow<LevelUpWindow>();
+    const auto flyingTexts = [&] {
+        return ui.BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly).size();
+    };
+    Tap(Part("OkButton"));
+    EXPECT_TRUE(window.node().activeInHierarchy()) << "it is hiding";
+    EXPECT_EQ(Held("item_coin"), VantrelGlobals::GetBonusCoinsForLevelUp(5));
+    EXPECT_EQ(flyingTexts(), 2u) << "coins and cash, as they are paid";
+    Settle();
+    EXPECT_FALSE(window.node().activeInHierarchy());
+    EXPECT_EQ(flyingTexts(), 2u) << "a window's own lines rise on as it goes";
+}
+
+TEST_F(FarmWindowsTest, WhatTheFieldGaveGivesWayToAWindowButWhatTheWindowGaveStays) {
+    const auto rising = [&] {
+        std::vector<std::string> lines;
+        for (const FlyingBonusText* text :
+             ui.BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly)) {
+            lines.push_back(text->node().GetBelow<engine::Label>()->text());
+        }
+        return lines;
+    };
+    BonusManager::Instance().AddFlyingValueText("item_wheat", 2, Point(400, 300), 0);
+    ui.ShowSettingsWindow();
+    BonusManager::Instance().AddFlyingValueText("item_coin", 5, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(rising(), ElementsAre(testing::HasSubstr("+2"), testing::HasSubstr("+5")));
+    Wait(0.3f);
+    EXPECT_THAT(rising(), ElementsAre(testing::HasSubstr("+5"))) << "the window's own line rises on";
 }
 
 TEST_F(FarmWindowsTest, NewItemMarksLastUntilSeenOrTenMinutesAfterTheLastLevel) {

@@ -121,10 +121,15 @@ const std::string& Device::id() {
 void Device::OpenUrl(const std::string& url, Callback unopened) {
     if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
         url.starts_with("market://")) {
-        if (!_urlOpener) {
-            return;
+        std::future<bool> opened;
+        if (_urlOpener) {
+            opened = _urlOpener(url);
+        } else {
+            // Nothing here can open a link: say so as an opener that failed would.
+            std::promise<bool> none;
+            none.set_value(false);
+            opened = none.get_future();
         }
-        std::future<bool> opened = _urlOpener(url);
         if (unopened && opened.valid()) {
             _pendingLinks.push_back({std::move(opened), std::move(unopened)});
         }

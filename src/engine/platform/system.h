@@ -57,7 +57,8 @@ public:
     const std::string& id();
 
     /// Opens an http, https, mailto or app-store (market) link; any other is refused with a warning. When
-    /// the opener answers that it could not (no mail program, say), `unopened` runs at a later frame.
+    /// the opener answers that it could not (no mail program, say), or there is none, `unopened` runs at a
+    /// later frame.
     void OpenUrl(const std::string& url, Callback unopened = {});
     using UrlOpener = std::function<std::future<bool>(const std::string&)>;
     void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }

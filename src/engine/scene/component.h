@@ -20,6 +20,8 @@ template <class T>
 concept KeepsFrame = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
 template <class T>
 concept KeepsLateFrame = std::same_as<decltype(&T::OnLateFrame), void (Component::*)()>;
+template <class T>
+concept KeepsSortingOrder = std::same_as<decltype(&T::UpdateSortingOrder), void (Component::*)(int&)>;
 
 /// A behaviour that lives on a node and is called as the node's life and the frames go by. It is made by
 /// Node::Add; its constructor runs before it has a node, so set-up belongs in OnCreate. What a hook throws
@@ -76,6 +78,7 @@ public:
     virtual void UpdateSortingOrder(int& /*counter*/) {}
 
 private:
+    friend class DrawOrderWalk;
     friend class Node;
     friend class Scene;
 
@@ -89,6 +92,12 @@ private:
         return {!KeepsFixedStep<T>, !KeepsFrame<T>, !KeepsLateFrame<T>};
     }
 
+    /// Only components that override UpdateSortingOrder take part in numbering the draw order.
+    template <class T>
+    static constexpr bool NumbersOf() {
+        return !KeepsSortingOrder<T>;
+    }
+
     void Call(Hook hook);
     /// Brings the life cycle into line with the node's activity and the enabled flag.
     void Refresh();
@@ -99,6 +108,7 @@ private:
     std::vector<TaskHandle> _delayedCalls;
     std::array<int, kPassCount> _passSlots{kUnlisted, kUnlisted, kUnlisted};
     std::array<bool, kPassCount> _passes{};
+    bool _numbers = false;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

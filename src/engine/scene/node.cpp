@@ -23,6 +23,7 @@ Node& Node::Create(std::string name, Node* parent) {
     owner._children.push_back(&node);
     node._parent = &owner;
     node._activeInHierarchy = owner._activeInHierarchy;
+    owner.MarkWalkChanged();
     owner.Notify(&Component::OnChildrenChanged);
     return node;
 }
@@ -132,6 +133,8 @@ void Node::SetParent(Node* parent, Keep keep) {
     Unlink();
     _parent = &owner;
     owner._children.push_back(this);
+    _walkArrived = true;
+    owner.MarkWalkChanged();
     MarkMoved();
     NotifySubtree(&Component::OnReparented);
     RefreshActivity();
@@ -140,6 +143,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 void Node::Unlink() {
     Node* owner = std::exchange(_parent, nullptr);
     owner->_children.erase(owner->_children.IndexOf(this));
+    owner->MarkWalkChanged();
     owner->Notify(&Component::OnChildrenChanged);
 }
 
@@ -164,6 +168,7 @@ void Node::SetSiblingIndex(int index) {
     if (from != to) {
         siblings.erase(static_cast<size_t>(from));
         siblings.insert(static_cast<size_t>(to), this);
+        _parent->MarkWalkChanged();
         _parent->Notify(&Component::OnChildrenChanged);
     }
 }
@@ -178,6 +183,7 @@ void Node::OrderChildren(std::span<Node* const> order) {
     }
     _children.erase_if([&](const Node* child) { return std::ranges::binary_search(ordered, child); });
     _children.append(order);
+    MarkWalkChanged();
     Notify(&Component::OnChildrenChanged);
 }
 
@@ -246,11 +252,23 @@ void Node::MarkMoved() {
     }
 }
 
-void Node::Attach(std::unique_ptr<Component> component, std::array<bool, Component::kPassCount> passes) {
+void Node::Attach(std::unique_ptr<Component> component, std::array<bool, Component::kPassCount> passes,
+                  bool numbers) {
     Component& added = *_components.emplace_back(std::move(component));
     added._node = this;
     added._passes = passes;
+    added._numbers = numbers;
+    if (numbers) {
+        MarkWalkChanged();
+    }
     added.Refresh();
+}
+
+void Node::MarkWalkChanged() {
+    // A marked node's ancestors are all marked: the walk only ever clears whole subtrees.
+    for (Node* node = this; node && !node->_walkChanged; node = node->_parent) {
+        node->_walkChanged = true;
+    }
 }
 
 void Node::Notify(Component::Hook hook) {

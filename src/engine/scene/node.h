@@ -106,7 +106,7 @@ public:
     T& Add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned), Component::PassesOf<T>());
+        Attach(std::move(owned), Component::PassesOf<T>(), Component::NumbersOf<T>());
         return component;
     }
 
@@ -156,6 +156,7 @@ public:
     ~Node() override;
 
 private:
+    friend class DrawOrderWalk;
     friend class Scene;
 
     Node(std::string name, int id);
@@ -189,13 +190,16 @@ private:
     }
 
     bool Reached(Search search) const { return !_destroyed && (search == Search::All || _activeSelf); }
-    void Attach(std::unique_ptr<Component> component, std::array<bool, Component::kPassCount> passes);
+    void Attach(std::unique_ptr<Component> component, std::array<bool, Component::kPassCount> passes,
+                bool numbers);
     void Notify(Component::Hook hook);
     void NotifySubtree(Component::Hook hook);
     void Unlink();
     void RefreshActivity();
     void SpreadActivity(std::vector<Node*>& changed);
     void MarkMoved();
+    /// What DrawOrderWalk kept of this subtree no longer holds.
+    void MarkWalkChanged();
     void FinishSubtree();
     void ExpireSubtree();
 
@@ -209,6 +213,15 @@ private:
     float _rotation = 0.0f;
     mutable Affine _toWorld;
     int _id;
+    /// Where the numbering components of this subtree lay in the order that DrawOrderWalk last made:
+    /// `_walkCount` of them, from `_walkOffset` after the first of the parent's subtree, so that a subtree
+    /// that is taken over whole stays right inside.
+    int _walkOffset = 0;
+    int _walkCount = 0;
+    /// Set on this node and its ancestors when children or numbering components change below.
+    bool _walkChanged = true;
+    /// Set when the node comes to a new parent: nothing kept below it holds any more.
+    bool _walkArrived = true;
     mutable bool _moved = true;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

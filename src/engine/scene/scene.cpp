@@ -187,6 +187,9 @@ void Scene::Sweep() {
                 const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
                 deadComponents.push_back(std::move(*place));
                 siblings.erase(place);
+                if (component->_numbers) {
+                    component->_node->MarkWalkChanged();
+                }
             }
         }
         std::vector<std::unique_ptr<Node>> deadNodes = std::exchange(_deadNodes, {});

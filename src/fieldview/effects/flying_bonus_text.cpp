@@ -3,7 +3,10 @@
 #include "content/catalogue/library_item.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "fieldview/effects/effect_parts.h"
+
+#include <algorithm>
 
 namespace brumvale {
 namespace {
@@ -30,6 +33,7 @@ void FlyingBonusText::OnCreate() {
 }
 
 void FlyingBonusText::StartFly(const LibraryItemPtr& item, int value, int idx) {
+    _text->widget().SetOffset(engine::Vec2(0.0f));
     _text->SetText((value > 0 ? "+" : "") + std::to_string(value) + (item ? " " + item->title : ""));
     _text->SetColor(value < 0 ? kLossColor : kGainColor);
     _itemId = item ? item->id : "";
@@ -45,13 +49,28 @@ void FlyingBonusText::HurryEarlierLines() {
         const float distance =
             engine::Length(engine::Vec2(line->node().localPosition() - node().localPosition()));
         if (line->_itemId == _itemId && line->_animator->StateTime() > 0 && distance < kCrowdingDistance) {
-            line->_animator->SetSpeed(kGivingWaySpeed);
+            line->GiveWay();
         }
     }
 }
 
 float FlyingBonusText::PreferredHeight() const {
     return _text->widget().fixedSize().y;
+}
+
+void FlyingBonusText::GiveWay() {
+    _animator->SetSpeed(kGivingWaySpeed);
+}
+
+void FlyingBonusText::KeepOnScreen(float screenWidth) {
+    engine::Widget& effect = engine::Widget::Of(node());
+    engine::Widget& area = engine::Widget::Of(*node().parent());
+    const float pixelsPerUnit = area.ScreenRect().width() / std::max(area.size().x, 1.0f);
+    const float halfWidth = _text->MeasureWidth().preferred * pixelsPerUnit / 2;
+    const float start = effect.ScreenRect().center().x;
+    const float x =
+        halfWidth * 2 < screenWidth ? std::clamp(start, halfWidth, screenWidth - halfWidth) : screenWidth / 2;
+    _text->widget().SetOffset({(x - start) / pixelsPerUnit, 0.0f});
 }
 
 } // namespace brumvale

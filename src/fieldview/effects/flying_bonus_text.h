@@ -21,6 +21,15 @@ public:
     void StartFly(const LibraryItemPtr& item, int value, int idx);
     /// In canvas units.
     float PreferredHeight() const;
+    /// Slides the line sideways within the effect, which stays where it was put, so that it rises whole on
+    /// a screen `screenWidth` pixels wide.
+    void KeepOnScreen(float screenWidth);
+
+    /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
+    bool overField() const { return _overField; }
+    void SetOverField(bool overField) { _overField = overField; }
+    /// Fades away at once.
+    void GiveWay();
 
     using EffectFactoryItem::OnCreate;
     void OnCreate() override;
@@ -33,6 +42,7 @@ private:
     engine::Handle<engine::Label> _text;
     engine::Handle<engine::Animator> _animator;
     std::string _itemId;
+    bool _overField = false;
 };
 
 } // namespace brumvale

@@ -6,6 +6,7 @@
 #include "fieldview/effects/effect_parts.h"
 #include "fieldview/effects/on_screen_motion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brumvale {
@@ -23,8 +24,10 @@ constexpr Vec2 kSmallGearPosition{-19.0f, -14.0f};
 constexpr float kGearReach = 20.0f;
 constexpr double kPuffSeconds = 0.3;
 
+} // namespace
+
 /// Turns the gears and raises the dust while somebody can see them.
-class Machinery : public OnScreenMotion {
+class ProductionEffect::Machinery : public OnScreenMotion {
 public:
     Machinery(Node& large, Node& small, engine::ParticleEmitter& dust)
         : _large(large), _small(small), _dust(dust) {}
@@ -34,31 +37,36 @@ public:
         const auto degrees = static_cast<float>(std::fmod(seconds * kGearDegreesPerSecond, kTwoTurns));
         _large->SetLocalRotation(-degrees);
         _small->SetLocalRotation(-degrees * kSmallGearRatio);
-        // They grow downwards, away from the state bubble above them.
+        // They grow downwards, away from the state bubble above them, but their middle stays at or over
+        // the footprint's: on a low building it would sink into the yard in front, so there they grow only
+        // as far as the room under the bubble allows.
         Node& wheels = *_large->parent();
-        wheels.SetLocalScale(zoomScale);
-        wheels.SetLocalPosition(Vec2(0.0f, kGearReach * (1 - zoomScale)));
+        const float drop = std::max(kGearReach * (1 - zoomScale), -_rise);
+        wheels.SetLocalScale(std::min(zoomScale, 1 - drop / kGearReach));
+        wheels.SetLocalPosition(Vec2(0.0f, drop));
         if (seconds >= _nextPuff) {
             _nextPuff = seconds + kPuffSeconds;
             _dust->Emit(1);
         }
     }
 
+    /// How far the gear's middle stands above the footprint's.
+    void SetRise(float rise) { _rise = rise; }
+
 private:
+    float _rise = 0.0f;
     engine::Handle<Node> _large;
     engine::Handle<Node> _small;
     engine::Handle<engine::ParticleEmitter> _dust;
     double _nextPuff = 0;
 };
 
-} // namespace
-
 Vec2 ProductionEffect::GearRise(float height) {
+    constexpr float kBelowBubble = 18.0f;
     // Half way up the front, on the upright through the footprint's middle: every building's picture stands
     // over that line to near its full height, slim or wide, so the gear is on it and not in the air beside
     // it. The state bubble's tail hangs down to 23 above half the height and the gears reach 20 above their
     // middle, so they sit a little lower than half way, clear of the bubble when both show.
-    constexpr float kBelowBubble = 18.0f;
     return {0.0f, height / 2 - kBelowBubble};
 }
 
@@ -88,7 +96,7 @@ void ProductionEffect::OnCreate() {
     small.SetLocalPosition(kSmallGearPosition);
     Node& large = AddSprite(wheels, "Large", Picture("gear")).node();
     _gear = Animate(gear, {State("Start", Scale({{0, 0.1f}, {0.35f, 1, Ease::OutBack}}))});
-    _dustChunks->node().Add<Machinery>(large, small, *_dustChunks);
+    _machinery = &_dustChunks->node().Add<Machinery>(large, small, *_dustChunks);
 }
 
 void ProductionEffect::StartAnimation(engine::Vec3 centre) {
@@ -98,7 +106,11 @@ void ProductionEffect::StartAnimation(engine::Vec3 centre) {
     const float height = host ? static_cast<float>(host->isoSizeZ() * IsoMath::kLevelHeight) : 0.0f;
     _dustChunks->settings().area = IsoMath::GetFloorBounds(cells).size() * kDustSpread;
     _dustChunks->node().SetWorldPosition(centre);
-    _gear->node().SetWorldPosition(Vec2(centre) + ProductionEffect::GearRise(height));
+    const Vec2 rise = ProductionEffect::GearRise(height);
+    _gear->node().SetWorldPosition(Vec2(centre) + rise);
+    if (_machinery) {
+        _machinery->SetRise(rise.y);
+    }
     _gear->SetTrigger("Start");
 }
 

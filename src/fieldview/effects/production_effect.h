@@ -24,7 +24,10 @@ public:
     void OnCreate() override;
 
 private:
+    class Machinery;
+
     engine::Handle<engine::Animator> _gear;
+    engine::Handle<Machinery> _machinery;
     engine::Handle<engine::ParticleEmitter> _dustChunks;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/display/display_tree.h"
 
+#include "engine/scene/draw_order_walk.h"
 #include "foundation/loading/loading_globals.h"
 
 namespace brumvale {
@@ -38,7 +39,9 @@ void DisplayTree::UpdateSortingLayers() {
     }
     if (tree._gameInstance && tree._gameInstance->target) {
         int counter = kTopSortingOrder;
-        UpdateChildLayers(*tree._gameInstance->target, counter);
+        // The same numbers as UpdateChildLayers, but a large field that has changed in one place is not
+        // walked whole again.
+        engine::Scene::Get<engine::DrawOrderWalk>().Number(*tree._gameInstance->target, counter);
     }
 }
 

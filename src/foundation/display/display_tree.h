@@ -38,7 +38,8 @@ public:
     static void UpdateSortingLayers();
     /// Renumbers at once, whatever is loading, if there is a stage.
     static void ForceUpdateSortingLayers();
-    /// Numbers the subtree downward from `counter`, through Component::UpdateSortingOrder.
+    /// Numbers the subtree downward from `counter`, through Component::UpdateSortingOrder, in one walk of
+    /// every node.
     static void UpdateChildLayers(const engine::Node& node, int& counter);
 
     void OnFrameEnd() override;

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/library.h"
 #include "content/globals/game_constants.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/widget.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
@@ -18,6 +19,8 @@
 #include "ui/hud/home_hud.h"
 #include "ui/window/window_contracts.h"
 #include "ui/window/windows_manager.h"
+
+#include <algorithm>
 
 namespace brumvale {
 namespace {
@@ -81,6 +84,16 @@ void BonusManager::KillFlyingBonuses() {
 }
 
 void BonusManager::OnFrame() {
+    if (WindowsManager::Instance().IsAnyWindowOpened()) {
+        // What the field gave would rise across the window, over its heading and its texts.
+        for (FlyingBonusText* text : UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+                 engine::Search::ActiveOnly)) {
+            if (text->overField()) {
+                text->SetOverField(false);
+                text->GiveWay();
+            }
+        }
+    }
     std::erase(_bonuses, nullptr);
     for (const engine::Handle<BonusObject>& bonus : std::vector(_bonuses)) {
         bonus->OnUpdate();
@@ -163,6 +176,9 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
     PutOnBonusesLayer(text.node(), {position.x, position.y - drop});
     text.StartFly(item, value, idx);
+    text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
+    // A line that starts near a side of the screen would rise cut off there.
+    text.KeepOnScreen(engine::Screen::Get().size().x);
     _cumulativeOffset += text.PreferredHeight();
 }
 

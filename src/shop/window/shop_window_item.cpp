@@ -22,6 +22,13 @@ namespace {
 using engine::Vec2;
 
 constexpr float kFooterHeight = 50.0f;
+constexpr float kTitleHeight = 50.0f;
+constexpr engine::Insets kCardPadding{11, 8, 11, 14};
+constexpr float kCardGap = 4.0f;
+/// A title of two lines fills its room, and a tag over the corner of the card would cover its first
+/// letters: "New" sits on the corner of the picture instead, which shows sky there, a little below its top
+/// edge so that the tilt keeps its raised end off the title.
+constexpr Vec2 kNewTagPlace{-7.0f, -(kCardPadding.top + kTitleHeight + kCardGap) - 8.0f};
 constexpr engine::Color kLockedTint = engine::Color::Hex(0xD2CCC0);
 
 /// A small count in a corner of the stage.
@@ -44,8 +51,8 @@ kit::Element Plate(skin::Tone tone, const auto&... parts) {
 }
 
 kit::Element Tile(engine::Node& node, std::string_view frame) {
-    return kit::Element(node).With<engine::Column>(4.0f).Frame(frame).Size(ShopWindowItem::kSize.x,
-                                                                           ShopWindowItem::kSize.y);
+    return kit::Element(node).With<engine::Column>(kCardGap).Frame(frame).Size(ShopWindowItem::kSize.x,
+                                                                               ShopWindowItem::kSize.y);
 }
 
 bool IsMissionLocked(const LibraryItemShopData& shop) {
@@ -62,11 +69,12 @@ void ShopWindowItem::Build() {
     titleFont.style.wrap = true;
     titleFont.style.lineHeight = 1.1f;
     Tile(node(), skin::kCard)
-        .Pad({11, 8, 11, 14})
+        .Pad(kCardPadding)
         .OnClick({this, &ShopWindowItem::OnClick})
         .Into(_button)
-        .Add(Text({}, titleFont).Height(50).Named("Title").Into(_titleText), BuildStage(), BuildFooter(),
-             NewTag().Named("TextNew").Into(_textNew).Hidden());
+        .Add(Text({}, titleFont).Height(kTitleHeight).Named("Title").Into(_titleText), BuildStage(),
+             BuildFooter(),
+             NewTag().Pin(anchor::kTopLeft, kNewTagPlace).Named("TextNew").Into(_textNew).Hidden());
     Animate(node(), {State("Chosen", Scale({{0, 1}, {0.08f, 1.035f}, {0.2f, 1}})).When("Selected", true),
                      State("Plain").When("Selected", false)});
 }
@@ -167,7 +175,10 @@ void ShopWindowItem::RefreshNewMark() {
     if (_newMark) {
         _newMark->node().SetActive(isNew);
     } else if (isNew) {
-        kit::NewTag(VantrelTexts::TXT_SHOP_NEW_MARK).Into(_newMark).Under(node());
+        kit::NewTag(VantrelTexts::TXT_SHOP_NEW_MARK)
+            .Pin(engine::anchor::kTopLeft, kNewTagPlace)
+            .Into(_newMark)
+            .Under(node());
     }
 }
 

@@ -125,6 +125,16 @@ TEST_F(PlatformTest, ALinkThatCannotBeOpenedIsReportedOnceAtALaterFrame) {
     EXPECT_THAT(unopened, testing::ElementsAre("mail"));
 }
 
+TEST_F(PlatformTest, WithNoOpenerALinkIsReportedUnopened) {
+    Device& device = Scene::Get<Device>();
+    int unopened = 0;
+    device.OpenUrl("https://a.example/", [&] { ++unopened; });
+    device.OpenUrl("file:///etc/passwd", [&] { ++unopened; });
+    EXPECT_EQ(unopened, 0);
+    device.OnFrameBegin();
+    EXPECT_EQ(unopened, 1) << "a refused link is only warned about";
+}
+
 TEST_F(PlatformTest, LanguageAndFoldersFollowTheEnvironment) {
     const ScopedVariable noList("LANGUAGE", "");
     for (const auto& [locale, code] : {std::pair{"pt_BR.UTF-8", "pt"}, {"de", "de"}, {"C.UTF-8", "en"}}) {

@@ -1,3 +1,6 @@
+#include "engine/render/screen.h"
+#include "engine/widgets/label.h"
+#include "fieldview/effects/flying_bonus_text.h"
 #include "gameplay/collections/collection_tray.h"
 #include "gameplay/rewards/bonus_manager.h"
 #include "support/game_test.h"
@@ -46,6 +49,32 @@ TEST_F(RewardsTest, ARewardCountsAtOnceAndShowsAsItsIconsLand) {
     EXPECT_FALSE(AnyFlying());
     EXPECT_EQ(Landed("item_coin"), 32);
     EXPECT_EQ(Held("item_coin"), 32);
+}
+
+TEST_F(RewardsTest, ALineThatSetsOffAtASideOfTheScreenRisesWhole) {
+    const float screenWidth = engine::Screen::Get().size().x;
+    const std::vector<float> starts = {0.0f, 30.0f, screenWidth / 2, screenWidth - 30.0f, screenWidth};
+    for (const float x : starts) {
+        BonusManager::Instance().AddFlyingValueText("item_coin", 12345, Point(x, 300), 0);
+    }
+    Step();
+    std::vector<float> placed;
+    for (const FlyingBonusText* text :
+         UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(engine::Search::ActiveOnly)) {
+        const float x = text->node().worldPosition().x;
+        placed.push_back(x);
+        engine::Label& label = *text->node().GetBelow<engine::Label>();
+        const std::vector<float> stops = label.CaretStops();
+        const engine::Rect box = label.widget().ScreenRect();
+        const float halfWidth = (stops.back() - stops.front()) * box.width() / label.widget().size().x / 2;
+        EXPECT_GE(box.center().x - halfWidth, -0.5f) << label.text() << " from " << x;
+        EXPECT_LE(box.center().x + halfWidth, screenWidth + 0.5f) << label.text() << " from " << x;
+        if (x == screenWidth / 2) {
+            EXPECT_NEAR(box.center().x, x, 0.5f) << "a line with room enough stays over its start";
+        }
+    }
+    // The lines themselves stand where they were put: only what they read slides in from the side.
+    EXPECT_THAT(placed, testing::UnorderedElementsAreArray(starts));
 }
 
 TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {

@@ -1,7 +1,9 @@
 #include "engine/render/gl/page_reader.h"
 
+#include "engine/core/log.h"
 #include "engine/render/pixel_rows.h"
 
+#include <exception>
 #include <iterator>
 
 namespace brumvale::engine {
@@ -75,6 +77,26 @@ bool PageReader::failed() const {
 }
 
 void PageReader::Read(const std::stop_token& stop, const std::string& file, int maxWidth, int maxHeight) {
+    try {
+        ReadBands(stop, file, maxWidth, maxHeight);
+    } catch (const std::exception& error) {
+        // Nothing on this thread could catch it later: the page fails as a damaged file does.
+        {
+            const std::lock_guard lock(_mutex);
+            _failed = true;
+            _finished = true;
+        }
+        _changed.notify_all();
+        try {
+            LogWarning("Reading the atlas page {} stopped: {}", file, error.what());
+        } catch (const std::exception&) {
+            // Out of memory even for the line: the page's error is still told when it is taken.
+        }
+    }
+}
+
+void PageReader::ReadBands(const std::stop_token& stop, const std::string& file, int maxWidth,
+                           int maxHeight) {
     PixelRows reader(file);
     bool failed = reader.failed() || reader.width() > maxWidth || reader.height() > maxHeight;
     while (!failed) {

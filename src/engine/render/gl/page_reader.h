@@ -44,6 +44,7 @@ public:
 
 private:
     void Read(const std::stop_token& stop, const std::string& file, int maxWidth, int maxHeight);
+    void ReadBands(const std::stop_token& stop, const std::string& file, int maxWidth, int maxHeight);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;
