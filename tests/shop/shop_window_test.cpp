@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 namespace brumvale {
 namespace {
 
@@ -225,6 +227,86 @@ TEST_F(ShopWindowTest, NewItemsAreMarkedUntilTheyHaveBeenSeen) {
     Press("house_3");
     shop.RefreshItems();
     EXPECT_THAT(TextsOf(Part("house_3")), Not(Contains("New")));
+}
+
+/// Where the layout put each widget of the window that shows, leaving out what animations add.
+std::vector<std::pair<std::string, std::vector<float>>> Placement(const engine::Node& window) {
+    std::vector<std::pair<std::string, std::vector<float>>> placed;
+    for (const engine::Widget* widget : window.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
+        const engine::Rect rect = widget->placedRect();
+        const engine::Vec2 at = engine::Vec2(widget->node().localPosition()) - widget->shift();
+        placed.emplace_back(widget->node().Path(), std::vector{at.x, at.y, rect.width(), rect.height()});
+    }
+    return placed;
+}
+
+TEST_F(ShopWindowTest, AnyRunOfChangesIsLaidOutAsAFreshLayoutWouldBe) {
+    constexpr int kRuns = 12;
+    constexpr int kChangesARun = 150;
+    OpenTab("houses");
+    engine::Node& window = Top();
+    engine::ScrollView& list = List();
+    std::mt19937 random(13);
+    const auto any = [&random](const auto& all) {
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+    };
+    const std::vector<std::string> words{"", "Hay", "A much longer text than any card was made for"};
+    for (int run = 0; run < kRuns; ++run) {
+        // Held by handle: a change may destroy some, such as the parts of a price.
+        std::vector<engine::Handle<engine::Widget>> widgets;
+        for (engine::Widget* each : window.GetAllBelow<engine::Widget>()) {
+            if (&each->node() != &window) {
+                widgets.emplace_back(each);
+            }
+        }
+        std::vector<engine::Handle<engine::Label>> labels;
+        for (engine::Label* each : window.GetAllBelow<engine::Label>()) {
+            labels.emplace_back(each);
+        }
+        const std::vector<ShopWindowTab*> tabs = window.GetAllBelow<ShopWindowTab>();
+        for (int change = 0; change < kChangesARun; ++change) {
+            const engine::Handle<engine::Widget> widget = any(widgets);
+            const engine::Handle<engine::Label> label = any(labels);
+            switch (random() % 7) {
+            case 0:
+                if (widget) {
+                    widget->node().SetActive(!widget->node().activeSelf());
+                }
+                break;
+            case 1:
+                if (label) {
+                    label->SetText(any(words));
+                }
+                break;
+            case 2:
+                if (widget) {
+                    // What is read is laid out first, also when it is switched off.
+                    widget->rect();
+                }
+                break;
+            case 3:
+                if (widget) {
+                    widget->SetMinSize({engine::kAuto, static_cast<float>(random() % 80)});
+                }
+                break;
+            case 4:
+                list.SetFraction(std::uniform_real_distribution<float>(0, 1)(random));
+                break;
+            case 5:
+                shop.SetSelectedTab(any(tabs));
+                break;
+            default:
+                Step();
+            }
+        }
+        Step();
+        const auto placed = Placement(window);
+        for (engine::Widget* each : window.GetAllBelow<engine::Widget>()) {
+            each->MarkDirty();
+        }
+        Step();
+        ASSERT_EQ(placed, Placement(window)) << "run " << run;
+    }
 }
 
 class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {

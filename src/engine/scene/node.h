@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace brumvale::engine {
@@ -161,7 +163,16 @@ private:
 
     template <class T>
     static T* As(Component& component) {
-        return component._destroyed ? nullptr : dynamic_cast<T*>(&component);
+        if (component._destroyed) {
+            return nullptr;
+        }
+        // Nothing derives from a final class, so the exact type is all there is to ask; a failed dynamic_cast
+        // climbs the whole hierarchy, and the widgets look for their Widget on every ancestor.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
     }
 
     template <class T>

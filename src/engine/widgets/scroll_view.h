@@ -11,7 +11,7 @@ enum class ScrollDirection { Horizontal, Vertical };
 /// A clipped window on a longer content node, moved by drags (also those that start on a button inside), by
 /// the wheel and by its own inertia. It asks for the room of the whole content but makes do with any, so give
 /// it a size or a maximum. Its padding scrolls with the content.
-class ScrollView : public Layout, public PointerHandler {
+class ScrollView final : public Layout, public PointerHandler {
 public:
     explicit ScrollView(ScrollDirection direction = ScrollDirection::Vertical);
 

@@ -148,13 +148,40 @@ Vec2 Widget::ToLocal(Vec2 screenPoint) {
 }
 
 void Widget::MarkDirty() {
+    // Without the system, as while the scene is taken down, every walk goes all the way.
+    const WidgetSystem* system = Scene::Find<WidgetSystem>();
+    const std::uint64_t era = system ? system->_markEra : 0;
     for (const Node* each = &node(); each; each = each->parent()) {
         if (Widget* widget = each->Get<Widget>()) {
+            // One marked in this era has had all above it marked too, and none of those marks has been
+            // taken off since: the rest of the walk would change nothing. Building a window marks the same
+            // ancestors thousands of times.
+            if (system && widget->_markedIn == era) {
+                return;
+            }
+            widget->_markedIn = era;
             widget->_dirty = true;
             widget->_measuredWidth.reset();
             widget->_measuredHeight.reset();
         }
     }
+}
+
+void Widget::EndMarkEra() {
+    if (WidgetSystem* system = Scene::Find<WidgetSystem>()) {
+        ++system->_markEra;
+    }
+}
+
+void Widget::OnReparented() {
+    // The marks of this subtree no longer say anything of the widgets above it, unless those are the same:
+    // the nearest is, and so are all above it. The top of the moved subtree hears of it first.
+    Widget* above = node().parent() ? node().parent()->GetAbove<Widget>() : nullptr;
+    if (_above != above) {
+        _above = above;
+        EndMarkEra();
+    }
+    MarkDirty();
 }
 
 void Widget::LayOutNow() {
@@ -210,6 +237,7 @@ Extent Widget::MeasureWidth() {
     if (!_measuredWidth) {
         WidgetPart* content = IsSet(_fixedSize.x) ? nullptr : Content();
         _measuredWidth = Constrain(content ? content->MeasureWidth() : Extent{}, 0);
+        EndMarkEra();
     }
     return *_measuredWidth;
 }
@@ -219,6 +247,7 @@ Extent Widget::MeasureHeight(float width) {
         WidgetPart* content = IsSet(_fixedSize.y) ? nullptr : Content();
         _measuredHeight = Constrain(content ? content->MeasureHeight(width) : Extent{}, 1);
         _measuredForWidth = width;
+        EndMarkEra();
     }
     return *_measuredHeight;
 }
@@ -256,7 +285,10 @@ void Widget::Place(const Rect& area) {
         return;
     }
     _size = size;
-    _dirty = false;
+    if (std::exchange(_dirty, false)) {
+        // What a layout pass leaves out, such as a switched-off child, keeps its mark.
+        EndMarkEra();
+    }
     const bool arranged = layout && layout->PlacesChildren();
     if (arranged) {
         layout->Arrange(placedRect());

@@ -5,6 +5,7 @@
 #include "engine/widgets/measures.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -117,7 +118,7 @@ public:
 
     void OnEnable() override { MarkDirty(); }
     void OnDisable() override { MarkDirty(); }
-    void OnReparented() override { MarkDirty(); }
+    void OnReparented() override;
     void OnChildrenChanged() override { MarkDirty(); }
 
 private:
@@ -131,6 +132,9 @@ private:
     WidgetPart* Content() const;
     Extent Constrain(Extent content, int axis) const;
     bool WasMoved() const { return Vec2(node().localPosition()) != _placedAt; }
+    /// Called wherever a widget may be left marked below one that is not, or a mark no longer clears a
+    /// measure: after that no mark vouches for those above it.
+    static void EndMarkEra();
     void LayOutFromTop();
     Rect AnchoredArea(const Rect& parent);
     void PlaceByAnchors(const Rect& parent);
@@ -161,6 +165,10 @@ private:
     bool _ignoreLayout = false;
     bool _clips = false;
     bool _dirty = true;
+    /// The era of the mark walk that last passed it; zero for none.
+    std::uint64_t _markedIn = 0;
+    /// The nearest widget above it when it was last moved.
+    Handle<Widget> _above;
 };
 
 /// Base of the components that need a Widget on their node, and may have a say in its size.

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/fwd.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace brumvale::engine {
@@ -32,6 +33,8 @@ private:
 
     std::vector<Canvas*> _canvases;
     bool _layingOut = false;
+    /// Widgets marked for layout in the current era have all their ancestors marked (Widget::MarkDirty).
+    std::uint64_t _markEra = 1;
 };
 
 } // namespace brumvale::engine

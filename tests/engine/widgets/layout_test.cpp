@@ -4,6 +4,9 @@
 #include "engine/widgets/line_layout.h"
 #include "support/widget_test.h"
 
+#include <map>
+#include <random>
+
 namespace brumvale::engine {
 namespace {
 
@@ -155,6 +158,240 @@ TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain) {
     neighbour.SetWidth(20);
     Step(3);
     EXPECT_EQ(stack.passes, 1);
+}
+
+TEST_F(LayoutTest, AWidgetLeftOutOfALayoutWhileOffIsLaidOutOnceShownAndChanged) {
+    // Under a node without a widget, so that only its own marks tell the layout of it.
+    Node& holder = BoxAt({0, 0}, {100, 100}).node().AddChild("Holder");
+    Widget& box = Box(holder);
+    box.node().Add<Row>();
+    Label& text = box.node().AddChild("Text").Add<Label>("Hay");
+    Step();
+    const float shortWidth = box.placedRect().width();
+
+    // The layout that leaves it out clears the marks above it, but not its own.
+    box.node().SetActive(false);
+    Step();
+    box.node().SetActive(true);
+    Step();
+    text.SetText("A much longer text");
+    Step();
+    const float longWidth = text.widget().placedRect().width();
+    EXPECT_GT(longWidth, shortWidth);
+    EXPECT_FLOAT_EQ(box.placedRect().width(), longWidth);
+
+    box.node().SetActive(false);
+    text.SetText("Hay");
+    Step();
+    box.node().SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(box.placedRect().width(), shortWidth);
+}
+
+TEST_F(LayoutTest, AWidgetLeftOutOfAPassThatMeasuresNothingIsLaidOutOnceShown) {
+    // Stretched all the way up, so that the pass that leaves the item out measures nothing: only its
+    // clearing of the marks above tells that the item's own mark is stale.
+    Widget& top = Widget::Of(Node::Create("Top")).Stretch(Insets(-100));
+    Widget& row = Box(top.node()).Stretch();
+    row.node().Add<Row>().SetJustify(Align::Start);
+    Widget& item = Box(row.node(), {20, 20});
+    EXPECT_THAT(item.ScreenRect(), IsRect(-100, -10, 20, 20));
+
+    item.node().SetActive(false);
+    top.LayOutNow();
+    item.node().SetActive(true);
+    item.SetWidth(40);
+    EXPECT_THAT(item.ScreenRect(), IsRect(-100, -10, 40, 20));
+}
+
+TEST_F(LayoutTest, AMeasureTakenBetweenChangesIsTakenAgainAfterTheNext) {
+    Widget& box = BoxAt({0, 0}, {20, 20});
+    Step();
+
+    box.SetWidth(30);
+    EXPECT_FLOAT_EQ(box.MeasureWidth().preferred, 30);
+    box.SetWidth(50);
+    EXPECT_FLOAT_EQ(box.MeasureWidth().preferred, 50);
+    box.SetHeight(30);
+    EXPECT_FLOAT_EQ(box.MeasureHeight(50).preferred, 30);
+    box.SetHeight(50);
+    EXPECT_FLOAT_EQ(box.MeasureHeight(50).preferred, 50);
+    EXPECT_THAT(box.ScreenRect(), IsRect(0, 0, 50, 50));
+}
+
+TEST_F(LayoutTest, AWidgetMovedWhileMarkedIsLaidOutInItsNewPlace) {
+    Widget& from = BoxAt({0, 0}, {100, 100});
+    Widget& to = BoxAt({300, 300}, {100, 100});
+    Node& holder = to.node().AddChild("Holder");
+    Widget& moved = Box(from.node(), {20, 20});
+    Step();
+    EXPECT_THAT(moved.ScreenRect(), IsRect(40, 40, 20, 20));
+
+    moved.SetWidth(30);
+    moved.node().SetParent(&holder);
+    Step();
+    EXPECT_THAT(moved.node().ToWorld().Apply(moved.placedRect()), IsRect(285, 290, 30, 20));
+}
+
+/// What a node of a tree of widgets is made of, so that a fresh copy can be built.
+struct Part {
+    enum Kind { Holder, Plain, Row, Column, Text };
+    Kind kind = Plain;
+    Vec2 size{kAuto};
+    float minHeight = kAuto;
+    bool ignoresLayout = false;
+    std::string text;
+};
+
+/// Builds `node` and what is below it under `parent`, as `source` stands now, with the parts it was made of.
+Node& CopyTree(const Node& source, Node& parent, const std::map<const Node*, Part>& parts) {
+    const Part& part = parts.at(&source);
+    Node& copy = parent.AddChild(source.name());
+    copy.SetActive(source.activeSelf());
+    if (part.kind == Part::Text) {
+        copy.Add<Label>(part.text, TextStyle{.size = 20, .wrap = true});
+    } else if (part.kind == Part::Row) {
+        copy.Add<engine::Row>(4.0f).SetJustify(Align::Start);
+    } else if (part.kind == Part::Column) {
+        copy.Add<engine::Column>(2.0f);
+    }
+    if (part.kind != Part::Holder) {
+        Widget::Of(copy)
+            .SetSize(part.size)
+            .SetMinSize({kAuto, part.minHeight})
+            .SetIgnoreLayout(part.ignoresLayout);
+    }
+    for (const Node* child : source.children()) {
+        CopyTree(*child, copy, parts);
+    }
+    return copy;
+}
+
+/// Where the layout put each shown node of the tree, in its parent's space.
+std::vector<std::vector<float>> Placement(const Node& top) {
+    std::vector<std::vector<float>> placed;
+    std::vector<const Node*> open{&top};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (const Widget* widget = node->Get<Widget>()) {
+            const Rect rect = widget->placedRect();
+            placed.push_back({node->localPosition().x, node->localPosition().y, rect.width(), rect.height()});
+        }
+        for (const Node* child : node->children()) {
+            if (child->activeSelf()) {
+                open.push_back(child);
+            }
+        }
+    }
+    return placed;
+}
+
+TEST_F(LayoutTest, AnyRunOfChangesEndsAsAFreshCopyIsLaidOut) {
+    constexpr int kRuns = 1000;
+    constexpr int kNodes = 14;
+    constexpr int kChangesARun = 30;
+    const std::vector<std::string> words{"", "Hay", "A much longer text than any box was made for"};
+    for (int run = 0; run < kRuns; ++run) {
+        std::mt19937 random(static_cast<std::uint32_t>(run));
+        const auto below = [&random](int count) { return static_cast<int>(random() % unsigned(count)); };
+        std::map<const Node*, Part> parts;
+        std::vector<Node*> nodes{&canvas.node().AddChild("Top")};
+        parts[nodes[0]] = {.kind = Part::Column};
+        Widget::Of(*nodes[0]).Pin(anchor::kBottomLeft);
+        nodes[0]->Add<engine::Column>(2.0f);
+        for (int i = 1; i < kNodes; ++i) {
+            Node* parent = nodes[below(i)];
+            while (parts[parent].kind == Part::Text) {
+                parent = parent->parent();
+            }
+            Part part{.kind = static_cast<Part::Kind>(below(5)), .text = words[below(3)]};
+            Node& node = parent->AddChild("N" + std::to_string(i));
+            parts[&node] = part;
+            nodes.push_back(&node);
+            if (part.kind == Part::Text) {
+                node.Add<Label>(part.text, TextStyle{.size = 20, .wrap = true});
+            } else if (part.kind == Part::Row) {
+                node.Add<engine::Row>(4.0f).SetJustify(Align::Start);
+            } else if (part.kind == Part::Column) {
+                node.Add<engine::Column>(2.0f);
+            }
+            if (part.kind != Part::Holder) {
+                Widget::Of(node);
+            }
+        }
+        Step();
+        for (int change = 0; change < kChangesARun; ++change) {
+            Node& node = *nodes[1 + below(kNodes - 1)];
+            Part& part = parts[&node];
+            Widget* widget = node.Get<Widget>();
+            switch (below(9)) {
+            case 0:
+                node.SetActive(!node.activeSelf());
+                break;
+            case 1:
+                if (part.kind == Part::Text) {
+                    part.text = words[below(3)];
+                    node.Get<Label>()->SetText(part.text);
+                }
+                break;
+            case 2:
+                if (widget) {
+                    part.size = {below(2) ? kAuto : float(10 * below(20)),
+                                 below(2) ? kAuto : float(below(60))};
+                    widget->SetSize(part.size);
+                }
+                break;
+            case 3:
+                if (widget) {
+                    part.minHeight = float(below(80));
+                    widget->SetMinSize({kAuto, part.minHeight});
+                }
+                break;
+            case 4:
+                if (widget && part.kind != Part::Text) {
+                    part.ignoresLayout = !part.ignoresLayout;
+                    widget->SetIgnoreLayout(part.ignoresLayout);
+                }
+                break;
+            case 5: {
+                Node* parent = nodes[below(kNodes)];
+                if (parts[parent].kind != Part::Text && !parent->IsInside(node)) {
+                    node.SetParent(parent);
+                }
+                break;
+            }
+            case 6:
+                // Laid out from the middle, also where it is switched off.
+                if (widget) {
+                    widget->rect();
+                }
+                break;
+            case 7:
+                // A rectangle taken from or given to a node between others.
+                if (part.kind == Part::Plain) {
+                    widget->Destroy();
+                    part = {.kind = Part::Holder};
+                } else if (part.kind == Part::Holder) {
+                    part.kind = Part::Plain;
+                    // Where the node stands counts as a place given to it, which a fresh copy would not have.
+                    node.SetLocalPosition(Vec3(0.0f));
+                    Widget::Of(node);
+                }
+                break;
+            default:
+                Step();
+            }
+        }
+        Step();
+        Node& copy = CopyTree(*nodes[0], canvas.node(), parts);
+        Widget::Of(copy).Pin(anchor::kBottomLeft);
+        Step();
+        ASSERT_EQ(Placement(*nodes[0]), Placement(copy)) << "run " << run;
+        nodes[0]->Destroy();
+        copy.Destroy();
+        Step();
+    }
 }
 
 } // namespace
