@@ -84,8 +84,9 @@ float ScrollView::Range() {
         widget().LayOutNow();
         return _range;
     }
-    const Vec2 room = Vec2(*width, height.value_or(0.0f)) - padding().total();
-    return RangeIn(room);
+    // The same room a layout leaves inside the padding, which is none when the padding is the wider.
+    const Vec2 size(*width, height.value_or(0.0f));
+    return RangeIn(padding().Inside(Rect::FromCorner(Vec2(0.0f), size)).size());
 }
 
 float ScrollView::ViewLength() {

@@ -199,6 +199,16 @@ TEST_F(ScrollViewTest, ItsRangeIsKnownBeforeAnyLayoutAndIsTheOneALayoutGives) {
     EXPECT_EQ(view.ViewLength(), 720);
 }
 
+TEST_F(ScrollViewTest, PaddingWiderThanTheViewLeavesTheContentNoRoom) {
+    // 400 of padding each way in a view of 200 by 300: the whole 1000 of rows lies past the view.
+    view.SetPadding(200);
+    view.SetPosition(5000);
+    EXPECT_EQ(view.position(), 1000);
+    Step();
+    EXPECT_EQ(Widget::Of(view.content()).placedRect().height(), 1000);
+    EXPECT_EQ(view.Range(), 1000);
+}
+
 TEST_F(ControlsTest, AHorizontalViewScrollsLeftwardAndShowsItsThumb) {
     ScrollView& view = BoxAt({0, 0}, {200, kAuto}).node().Add<ScrollView>(ScrollDirection::Horizontal);
     view.content().Add<Row>();
