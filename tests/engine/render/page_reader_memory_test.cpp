@@ -14,7 +14,8 @@ std::atomic<std::size_t> failingSize{0};
 
 } // namespace
 
-// This program's allocations go through here, so that a test can run a thread out of memory.
+// This program's allocations go through here, so that a test can run a thread out of memory. Every plain,
+// array and non-throwing form is replaced together, so that whatever one of them allocates another frees.
 void* operator new(std::size_t size) {
     if (const std::size_t limit = failingSize.load(std::memory_order_relaxed); limit != 0 && size >= limit) {
         throw std::bad_alloc();
@@ -25,11 +26,43 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
     std::free(memory);
 }
 
