@@ -1,5 +1,6 @@
 #include "content/catalogue/car_data.h"
 #include "content/catalogue/shop_data.h"
+#include "content/icons/asset_icon.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_info_icon.h"
@@ -307,6 +308,38 @@ TEST_F(ShopWindowTest, AnyRunOfChangesIsLaidOutAsAFreshLayoutWouldBe) {
         Step();
         ASSERT_EQ(placed, Placement(window)) << "run " << run;
     }
+}
+
+// Opening lays the window out once, at the end of the frame: what is read while it is built must agree with
+// that layout.
+TEST_F(ShopWindowTest, TheFirstFrameOfTheWindowIsLaidOutAsAFreshLayoutWouldBe) {
+    constexpr float kSmallestFullPicture = 64;
+    const Ids all = Listed("houses");
+    ui.ShowShopWindow(all.back(), nullptr, false, false);
+    Step();
+    engine::Node& window = Top();
+    const auto placed = Placement(window);
+    EXPECT_EQ(Row().back(), all.back());
+    EXPECT_GT(List().position(), 0);
+    // At the end of the row, as far as the content that the layout placed reaches past the view.
+    const float view = List().widget().placedRect().width() - List().padding().total().x;
+    EXPECT_EQ(List().position(), engine::Widget::Of(List().content()).placedRect().width() - view);
+    EXPECT_TRUE(Part(all.back()).Get<ShopWindowItem>()->Selected());
+    const std::vector<AssetIcon*> icons = window.GetAllBelow<AssetIcon>(engine::Search::ActiveOnly);
+    ASSERT_FALSE(icons.empty());
+    for (AssetIcon* icon : icons) {
+        const engine::Vec2 size = engine::Widget::Of(icon->node()).size();
+        EXPECT_EQ(icon->IsNativeSizePreffered(),
+                  size.x < kSmallestFullPicture || size.y < kSmallestFullPicture)
+            << icon->node().Path();
+    }
+
+    // Without a frame, in which the pictures would arrive.
+    for (engine::Widget* each : window.GetAllBelow<engine::Widget>()) {
+        each->MarkDirty();
+    }
+    engine::Widget::Of(window).LayOutNow();
+    EXPECT_EQ(placed, Placement(window));
 }
 
 class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {

@@ -82,8 +82,17 @@ void AssetIcon::Initialize() {
 }
 
 bool AssetIcon::IsNativeSizePreffered() const {
-    const engine::Vec2 size = engine::Widget::Of(node()).size();
-    return size.x < kSmallestFullPicture || size.y < kSmallestFullPicture;
+    const engine::Vec2 room = Room();
+    return room.x < kSmallestFullPicture || room.y < kSmallestFullPicture;
+}
+
+// Icons are loaded while their windows are built, and most have a fixed size: reading the size from a layout
+// would lay out the whole window for each of them.
+engine::Vec2 AssetIcon::Room() const {
+    engine::Widget& widget = engine::Widget::Of(node());
+    const std::optional<float> width = widget.SettledLength(0);
+    const std::optional<float> height = widget.SettledLength(1);
+    return width && height ? engine::Vec2(*width, *height) : widget.size();
 }
 
 engine::Color AssetIcon::Color() const {
@@ -118,7 +127,7 @@ engine::Image& AssetIcon::image() {
 }
 
 bool AssetIcon::FitsAtNativeSize(const engine::Sprite& sprite) const {
-    const engine::Vec2 room = engine::Widget::Of(node()).size();
+    const engine::Vec2 room = Room();
     return sprite.width() < room.x && sprite.height() < room.y;
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     bool WantsSmallIcon() const { return _options.nativeSize || IsNativeSizePreffered(); }
+    /// The size the layout gives the icon, read without a layout where that is known.
+    engine::Vec2 Room() const;
     bool FitsAtNativeSize(const engine::Sprite& sprite) const;
     void PlaceAtNativeSize(const engine::Sprite& sprite);
     void PlaceFitted();

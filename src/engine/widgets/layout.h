@@ -23,6 +23,10 @@ public:
     virtual bool PlacesChildren() const { return true; }
     /// The scale it gives its own node when that has this much room.
     virtual std::optional<float> ScaleFor(Vec2 /*room*/) { return std::nullopt; }
+    /// Whether ScaleFor may give a scale, which divides the node's size.
+    virtual bool MayScale() const { return false; }
+    /// Whether an item with a fixed size gets exactly that.
+    virtual bool KeepsFixedSizes() const { return true; }
 
 protected:
     using Items = std::span<Widget* const>;
@@ -71,6 +75,7 @@ public:
     ScaleToFit() : Stack(Align::Center, Align::Center) {}
 
     std::optional<float> ScaleFor(Vec2 room) override;
+    bool MayScale() const override { return true; }
     float scale() const { return _scale; }
 
 protected:

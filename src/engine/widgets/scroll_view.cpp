@@ -59,23 +59,40 @@ Extent ScrollView::ContentHeight(Items items, float width) {
     return {0.0f, _content->MeasureHeight(width).preferred};
 }
 
-void ScrollView::PlaceItems(Items items, const Rect& area) {
+void ScrollView::PlaceItems(Items, const Rect& area) {
     if (!_content) {
         return;
     }
     Vec2 size = area.size();
-    const Extent length = _axis == 0 ? ContentWidth(items) : ContentHeight(items, size.x);
-    _range = length.preferred - size[_axis] < kLeastRange ? 0.0f : length.preferred - size[_axis];
-    size[_axis] += _range;
+    size[_axis] += RangeIn(size);
     _content->Place(Rect::FromCorner({area.min.x, area.max.y - size.y}, size));
 }
 
-float ScrollView::Range() {
-    widget().LayOutNow();
+float ScrollView::RangeIn(Vec2 room) {
+    // The items only count through the content, which is the one child.
+    const float length = (_axis == 0 ? ContentWidth({}) : ContentHeight({}, room.x)).preferred;
+    _range = length - room[_axis] < kLeastRange ? 0.0f : length - room[_axis];
     return _range;
 }
 
+// A view of a settled size needs only a measure of the content, which is much cheaper than laying out
+// the window around it while that is being built.
+float ScrollView::Range() {
+    const std::optional<float> width = widget().SettledLength(0);
+    const std::optional<float> height = widget().SettledLength(1);
+    if (!_content || (_axis == 0 ? !width : !width || !height)) {
+        widget().LayOutNow();
+        return _range;
+    }
+    // The same room a layout leaves inside the padding, which is none when the padding is the wider.
+    const Vec2 size(*width, height.value_or(0.0f));
+    return RangeIn(padding().Inside(Rect::FromCorner(Vec2(0.0f), size)).size());
+}
+
 float ScrollView::ViewLength() {
+    if (const std::optional<float> length = widget().SettledLength(_axis)) {
+        return *length;
+    }
     return widget().size()[_axis];
 }
 

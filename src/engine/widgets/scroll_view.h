@@ -60,8 +60,11 @@ protected:
     Extent ContentWidth(Items items) override;
     Extent ContentHeight(Items items, float width) override;
     void PlaceItems(Items items, const Rect& area) override;
+    bool KeepsFixedSizes() const override { return false; }
 
 private:
+    /// How far the content reaches past a view of that much room inside the padding.
+    float RangeIn(Vec2 room);
     /// A screen point's coordinate in the direction in which dragging raises the position.
     float Along(Vec2 screenPoint);
     void MoveTo(float position);

@@ -197,6 +197,16 @@ void Widget::LayOutNow() {
     LayOutFromTop();
 }
 
+std::optional<float> Widget::SettledLength(int axis) const {
+    const Layout* own = RunningLayout();
+    const Layout* placer = node().parent() ? node().parent()->Get<Layout>() : nullptr;
+    if (!IsSet(_fixedSize[axis]) || _anchorMin[axis] != _anchorMax[axis] || (own && own->MayScale()) ||
+        (placer && !placer->KeepsFixedSizes())) {
+        return std::nullopt;
+    }
+    return _fixedSize[axis];
+}
+
 void Widget::LayOutFromTop() {
     if (Widget* above = node().parent() ? node().parent()->GetAbove<Widget>() : nullptr) {
         above->LayOutFromTop();

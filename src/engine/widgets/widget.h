@@ -104,6 +104,9 @@ public:
     /// A screen point in the node's own space.
     Vec2 ToLocal(Vec2 screenPoint);
     void LayOutNow();
+    /// The length the layout gives it along `axis`, when that is known without laying anything out: a fixed
+    /// length that neither its anchors, its own scale nor a parent that sizes its items freely can change.
+    std::optional<float> SettledLength(int axis) const;
 
     // For layouts and parts
 

@@ -179,6 +179,36 @@ TEST_F(ScrollViewTest, ItComesToRestInsideItsRange) {
     EXPECT_EQ(view.position(), 600);
 }
 
+TEST_F(ScrollViewTest, ItsRangeIsKnownBeforeAnyLayoutAndIsTheOneALayoutGives) {
+    view.SetPadding(10);
+    ASSERT_EQ(view.widget().placedRect().size(), Vec2(0)) << "laid out already";
+    // Ten rows of 100 in 300 less the padding at both ends.
+    view.SetPosition(5000);
+    EXPECT_EQ(view.position(), 720);
+    EXPECT_EQ(view.ViewLength(), 300);
+    EXPECT_EQ(view.widget().placedRect().size(), Vec2(0)) << "a fixed view was laid out to be read";
+    Step();
+    EXPECT_EQ(view.Range(), 720);
+    EXPECT_EQ(Widget::Of(view.content()).placedRect().height(), 1000);
+    EXPECT_EQ(view.position(), 720);
+
+    // Stretched to the screen's height, it is laid out to be read.
+    view.widget().SetAnchors(anchor::kBottomLeft, anchor::kTopLeft);
+    view.SetPosition(5000);
+    EXPECT_EQ(view.position(), 1000 - (720 - 20));
+    EXPECT_EQ(view.ViewLength(), 720);
+}
+
+TEST_F(ScrollViewTest, PaddingWiderThanTheViewLeavesTheContentNoRoom) {
+    // 400 of padding each way in a view of 200 by 300: the whole 1000 of rows lies past the view.
+    view.SetPadding(200);
+    view.SetPosition(5000);
+    EXPECT_EQ(view.position(), 1000);
+    Step();
+    EXPECT_EQ(Widget::Of(view.content()).placedRect().height(), 1000);
+    EXPECT_EQ(view.Range(), 1000);
+}
+
 TEST_F(ControlsTest, AHorizontalViewScrollsLeftwardAndShowsItsThumb) {
     ScrollView& view = BoxAt({0, 0}, {200, kAuto}).node().Add<ScrollView>(ScrollDirection::Horizontal);
     view.content().Add<Row>();

@@ -2,6 +2,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/line_layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/widget_test.h"
 
 #include <map>
@@ -158,6 +159,41 @@ TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain) {
     neighbour.SetWidth(20);
     Step(3);
     EXPECT_EQ(stack.passes, 1);
+}
+
+TEST_F(LayoutTest, ALengthIsSettledOnlyWhereNoLayoutCanChangeIt) {
+    Node& row = BoxAt({0, 0}).node();
+    row.Add<Row>();
+    Widget& fixed = Box(row, {40, 30});
+    Widget& free = Box(row);
+    Widget& tall = Box(canvas.node(), {20, 10}).SetAnchors(anchor::kBottomLeft, anchor::kTopLeft);
+    Widget& scaled = Box(canvas.node(), {300, 30});
+    scaled.node().Add<ScaleToFit>();
+    Box(scaled.node(), {600, 30});
+    ScrollView& view = BoxAt({0, 300}, {100, 100}).node().Add<ScrollView>();
+    Widget& content = Widget::Of(view.content()).SetSize({50, 50});
+    Step();
+
+    struct Case {
+        Widget* widget;
+        std::optional<float> x, y;
+    };
+    const std::vector<Case> cases{
+        {&fixed, 40, 30}, {&free, {}, {}}, {&tall, 20, {}}, {&scaled, {}, {}}, {&content, {}, {}},
+    };
+    for (const Case& each : cases) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::optional<float> length = each.widget->SettledLength(axis);
+            EXPECT_EQ(length, axis == 0 ? each.x : each.y) << each.widget->node().Path() << " axis " << axis;
+            if (length) {
+                EXPECT_EQ(*length, each.widget->size()[axis]) << each.widget->node().Path();
+            }
+        }
+    }
+    // What a layout makes of the fixed lengths that are not settled.
+    EXPECT_EQ(tall.size().y, 720);
+    EXPECT_EQ(scaled.size(), Vec2(600, 60));
+    EXPECT_EQ(content.size(), Vec2(100, 100));
 }
 
 TEST_F(LayoutTest, AWidgetLeftOutOfALayoutWhileOffIsLaidOutOnceShownAndChanged) {
