@@ -23,9 +23,11 @@ public:
     virtual bool PlacesChildren() const { return true; }
     /// The scale it gives its own node when that has this much room.
     virtual std::optional<float> ScaleFor(Vec2 /*room*/) { return std::nullopt; }
-    /// Whether ScaleFor may give a scale, which divides the node's size.
+    /// Whether ScaleFor may give a scale, which divides the node's size. Widget::SettledLength trusts it:
+    /// a layout that overrides ScaleFor must override this too.
     virtual bool MayScale() const { return false; }
-    /// Whether an item with a fixed size gets exactly that.
+    /// Whether an item with a fixed size gets exactly that. Widget::SettledLength trusts it too: a layout
+    /// that places its items other than through PlaceIn must answer false.
     virtual bool KeepsFixedSizes() const { return true; }
 
 protected:
