@@ -5,13 +5,13 @@
 #include "field/fwd.h"
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace brumvale {
 
 /// Fades the field's objects while the player holds one in hand, and brings them back at once afterwards.
-/// Concealing an object that is concealed already costs only a look-up, so that the whole field can be
-/// concealed again each time the next object is taken in hand.
+/// Concealing an object that is concealed already costs only a look at its material, so that the whole field
+/// can be concealed again each time the next object is taken in hand.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
@@ -44,8 +44,8 @@ private:
     engine::MaterialPtr _normalMaterial;
     engine::MaterialPtr _hiddenMaterial;
     float _concealSpeed;
-    /// By address; an entry whose object has gone is stale, whatever now lives there.
-    std::unordered_map<const GameFieldObject*, std::weak_ptr<GameFieldObject>> _concealedObjects;
+    /// In the order concealed.
+    std::vector<std::weak_ptr<GameFieldObject>> _concealedObjects;
     float _progress = 0.0f;
     bool _concealed = false;
 };
