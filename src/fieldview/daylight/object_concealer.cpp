@@ -18,17 +18,26 @@ void ObjectConcealer::OnCreate() {
 }
 
 void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
-    SetConcealed(true);
     _concealedObjects.reserve(_concealedObjects.size() + objects.size());
+    bool concealing = false;
     for (const GameFieldObjectPtr& object : objects) {
         if (object->libraryItem()->id != GameConstants::DIRT) {
-            ConcealObject(object);
+            Conceal(object);
+            concealing = true;
         }
+    }
+    // Once for the whole field rather than for each object.
+    if (concealing) {
+        SetConcealed(true);
     }
 }
 
 void ObjectConcealer::ConcealObject(const GameFieldObjectPtr& object) {
+    Conceal(object);
     SetConcealed(true);
+}
+
+void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
     // Only this gives a field object the hidden material, so one that has it is in the list already. A new
     // picture comes with the normal material, and its object is listed again here, which does no harm.
     if (!object || object->Material() == _hiddenMaterial) {

@@ -39,6 +39,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// Gives one object the hidden material and lists it, leaving the mode as it is.
+    void Conceal(const GameFieldObjectPtr& object);
     void UpdateEnabled();
 
     engine::MaterialPtr _normalMaterial;
