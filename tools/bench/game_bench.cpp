@@ -535,7 +535,9 @@ void GameActions(benchmark::State& state) {
     ActionFrames shop;
     // Placing as a player does it, in three parts: the Buy tap, which closes the shop and takes the object in
     // hand, up to the shop gone and the object shown where it fits; moving the object in hand to another cell
-    // and back; and the Confirm tap, which puts it down and takes the next of the series in hand.
+    // and back; and the Confirm tap, which puts it down and takes the next of the series in hand. The frame
+    // of the Buy tap's busiest step is the one that takes the object in hand; its worst frame may be that
+    // one or one of the shop's fading out.
     ActionFrames buy;
     ActionFrames move;
     ActionFrames place;
@@ -579,6 +581,7 @@ void GameActions(benchmark::State& state) {
     state.counters["buy_vs_frame"] = buy.worst;
     state.counters["buy_step_vs_frame"] = buy.stepInWorst;
     state.counters["buy_busiest_step_vs_frame"] = buy.busiestStep;
+    state.counters["buy_frame_of_busiest_step_vs_frame"] = buy.frameOfBusiestStep;
     state.counters["move_vs_frame"] = move.worst;
     state.counters["move_busiest_step_vs_frame"] = move.busiestStep;
     state.counters["place_vs_frame"] = place.worst;
