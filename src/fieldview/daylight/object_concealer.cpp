@@ -62,7 +62,7 @@ void ObjectConcealer::RevealObject(const GameFieldObjectPtr& object) {
 }
 
 void ObjectConcealer::SetGameFieldObjectMaterial(const GameFieldObjectPtr& object,
-                                                 engine::MaterialPtr material) {
+                                                 const engine::MaterialPtr& material) {
     if (object) {
         object->SetMaterial(material);
     }

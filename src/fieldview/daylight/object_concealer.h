@@ -25,7 +25,8 @@ public:
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
     void RevealObject(const GameFieldObjectPtr& object);
-    static void SetGameFieldObjectMaterial(const GameFieldObjectPtr& object, engine::MaterialPtr material);
+    static void SetGameFieldObjectMaterial(const GameFieldObjectPtr& object,
+                                           const engine::MaterialPtr& material);
 
     void SetConcealed(bool concealed);
     /// How far the fade has come, in 0..1.
