@@ -106,9 +106,10 @@ TEST_F(DisplayTest, ANewOrderIsTakenWhetherOneChildOrSeveralMoved) {
     for (const char name : std::string_view("abcdef")) {
         children[name] = root->addChild(Make(std::string(1, name)));
     }
-    // From "abcdef" each time: one moved up or down by one or across all, two swapped, and all turned round.
+    // From "abcdef" each time: one moved up or down by one, across all or between others, two swapped, and
+    // all turned round.
     for (const std::string_view order :
-         {"bacdef", "acdebf", "fabcde", "bcdefa", "aecdbf", "fedcba", "abcdef"}) {
+         {"bacdef", "acdebf", "adbcef", "fabcde", "bcdefa", "aecdbf", "fedcba", "abcdef"}) {
         std::vector<DisplayObject*> backToFront;
         for (const char name : order) {
             backToFront.push_back(children[name].get());
@@ -116,6 +117,8 @@ TEST_F(DisplayTest, ANewOrderIsTakenWhetherOneChildOrSeveralMoved) {
         root->setChildOrder(std::vector<DisplayObject*>{children['a'].get(), children['b'].get(),
                                                         children['c'].get(), children['d'].get(),
                                                         children['e'].get(), children['f'].get()});
+        // Going back is a change of the same kind the other way round.
+        ASSERT_EQ(BottomToTop(), "abcdef");
         root->setChildOrder(backToFront);
         EXPECT_EQ(BottomToTop(), order);
     }
