@@ -213,8 +213,9 @@ void DisplayObjectContainer::setFilter(std::string_view filter) {
 void DisplayObjectContainer::SetMaterial(const engine::MaterialPtr& material) {
     DisplayObject::SetMaterial(material);
     // Walked in place rather than from a copy: the whole field changes material at once when an object is
-    // taken in hand, and a copy for each of its containers costs more than the change itself. Each child is
-    // held for its call, and the size is read again, so a child that leaves on the way does no harm.
+    // taken in hand, and a copy for each of its containers costs more than the change itself. No material
+    // setter adds or takes away children; each child is held for its call and the size is read again all the
+    // same, so that one which did could not lead the walk out of the list (though it could make it miss one).
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const DisplayObjectPtr child = _children[i];
         child->SetMaterial(_material);
