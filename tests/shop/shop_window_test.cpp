@@ -112,6 +112,25 @@ TEST_F(ShopWindowTest, ScrollingReusesAFewCardsAndKeepsTheSelection) {
     EXPECT_EQ(Top().GetAllBelow<ShopWindowItem>().size(), cards);
 }
 
+// A new row makes its spare cards over the frames after it shows; a scroll meanwhile must not wait for them.
+TEST_F(ShopWindowTest, ARowScrolledBeforeItsSpareCardsAreMadeShowsTheSameCards) {
+    const Ids all = Listed("decoration");
+    OpenTab("decoration");
+    const int cards = List().content().childCount();
+    ASSERT_LT(cards, std::ssize(all));
+    windows.CloseAllWindows();
+    Settle();
+
+    ui.ShowShopWindowOnTab("decoration");
+    ASSERT_LT(List().content().childCount(), cards);
+    List().SetFraction(1);
+    EXPECT_EQ(Row().back(), all.back());
+    List().SetFraction(0);
+    Settle();
+    EXPECT_EQ(Row(), Ids(all.begin(), all.begin() + cards));
+    EXPECT_EQ(List().content().childCount(), cards);
+}
+
 TEST_F(ShopWindowTest, CardsAndButtonsSayWhatCanBeDone) {
     OpenOn("house_3");
     EXPECT_THAT(TextsOf(Part("house_3")), ElementsAre("Log cabin", "Level 7"));
