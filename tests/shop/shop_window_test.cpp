@@ -319,7 +319,8 @@ TEST_F(ShopWindowTest, AnyRunOfChangesIsLaidOutAsAFreshLayoutWouldBe) {
                 Step();
             }
         }
-        Step();
+        // A row chosen anew makes its spare cards over the next frames.
+        Settle();
         const auto placed = Placement(window);
         for (engine::Widget* each : window.GetAllBelow<engine::Widget>()) {
             each->MarkDirty();
