@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/dimming.h"
 #include "engine/render/draw_plan.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
@@ -44,6 +45,7 @@ private:
 
     TextureStore _textures;
     Shaders _shaders;
+    Dimming _dimming;
     Occlusion _occlusion;
     DrawPlan _plan;
     float _overdraw = 0.0f;
