@@ -8,10 +8,6 @@
 namespace brumvale::engine {
 namespace {
 
-/// Corners by number: 1 for the right, 2 for the top. Opposite corners differ in both.
-constexpr unsigned kAllCorners = 0b1111;
-constexpr int kOpposite = 0b11;
-
 /// A layer of premultiplied colour `c` and alpha `a` over a picture P gives c + P (1 - a). Over P's layers
 /// one at a time, each layer L must become L (1 - a) + c L.alpha to give the same: that is a Dim.
 DrawList::Dim DimOf(Rgba color) {
@@ -32,8 +28,8 @@ bool Dimming::IsLayer(const DrawList& list, const DrawList::Shape& shape) {
         shape.pointCount != 4 || shape.indexCount != 6) {
         return false;
     }
-    // Four points of one colour, each on its own corner of an upright box that holds the whole target, and
-    // two triangles that leave out opposite corners, and so share a diagonal and fill the box.
+    // Four points of one colour on the corners of an upright box that holds the whole target, one a corner,
+    // and two triangles that leave out opposite corners, and so share a diagonal and fill the box.
     const auto points = std::span(list.points).subspan(shape.firstPoint, shape.pointCount);
     std::array<int, 4> cornerOf{};
     unsigned cornersMet = 0;
@@ -47,7 +43,7 @@ bool Dimming::IsLayer(const DrawList& list, const DrawList::Shape& shape) {
         cornerOf[i] = (right ? 1 : 0) | (top ? 2 : 0);
         cornersMet |= 1u << cornerOf[i];
     }
-    if (cornersMet != kAllCorners || points[0].color.a == 0) {
+    if (cornersMet != 0b1111 || points[0].color.a == 0) {
         return false;
     }
     std::array<int, 2> leftOut{};
@@ -59,9 +55,9 @@ bool Dimming::IsLayer(const DrawList& list, const DrawList::Shape& shape) {
         if (std::popcount(met) != 3) {
             return false;
         }
-        leftOut[triangle] = std::countr_zero(~met & kAllCorners);
+        leftOut[triangle] = std::countr_zero(~met & 0b1111u);
     }
-    return (leftOut[0] ^ leftOut[1]) == kOpposite;
+    return (leftOut[0] ^ leftOut[1]) == 0b11;
 }
 
 const DrawList& Dimming::Apply(const DrawList& list) {
