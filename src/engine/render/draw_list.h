@@ -29,15 +29,6 @@ struct DrawList {
         Affine fromTarget;
     };
 
-    /// How a see-through plain colour laid over the whole target later changes what is drawn before it:
-    /// `keep` of its premultiplied colour stays, and `tint` times its alpha is added.
-    struct Dim {
-        Vec3 tint{0.0f};
-        float keep = 1.0f;
-
-        bool operator==(const Dim&) const = default;
-    };
-
     /// All that two shapes must have in common to be drawn by one call.
     struct State {
         /// Null for plain colour; for the atlas, any of its pages.
@@ -46,8 +37,6 @@ struct DrawList {
         std::shared_ptr<const Material> effect;
         std::optional<Rect> clip;
         std::optional<Mask> mask;
-        /// Applied in the shader instead of by a layer of its own.
-        std::optional<Dim> dim;
     };
 
     struct Shape {

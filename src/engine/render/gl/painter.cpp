@@ -96,11 +96,7 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
-    // Where the target may stay see-through, a layer over it would make it more opaque, which dimming
-    // what lies under the layer cannot do.
-    const bool opaqueTarget = background.a >= 1.0f;
-    const DrawList& list = _occlusion.Apply(opaqueTarget ? _dimming.Apply(recorded) : recorded);
-    const Color cleared = opaqueTarget ? _dimming.Dimmed(background) : background;
+    const DrawList& list = _occlusion.Apply(recorded);
     _plan.Make(list);
     UploadGeometry(list);
     _overdraw = OverdrawOf(list);
@@ -108,8 +104,8 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     BindTarget(texture);
     glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
     glDisable(GL_SCISSOR_TEST);
-    const float alpha = cleared.a;
-    glClearColor(cleared.r * alpha, cleared.g * alpha, cleared.b * alpha, alpha);
+    const float alpha = background.a;
+    glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     for (const DrawPlan::Call& call : _plan.calls()) {
         SetState(list.states[call.state], call.needs, list.targetSize, texture != 0);

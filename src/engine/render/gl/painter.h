@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/dimming.h"
 #include "engine/render/draw_plan.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
@@ -45,7 +44,6 @@ private:
 
     TextureStore _textures;
     Shaders _shaders;
-    Dimming _dimming;
     Occlusion _occlusion;
     DrawPlan _plan;
     float _overdraw = 0.0f;

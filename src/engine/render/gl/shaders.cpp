@@ -51,11 +51,6 @@ in vec2 screen;
 in vec2 inMask;
 out vec4 result;
 
-// Every variant dims, so that a dimming layer taken into what it covers needs no program of its own: a
-// driver may make one ready only when it is first drawn with, at the cost of frames.
-uniform vec3 dimTint;
-uniform float dimKeep;
-
 #ifdef VIGNETTE
 uniform float _PosX, _PosY, _Aspect, _Radius;
 
@@ -112,7 +107,6 @@ void main() {
     vec2 held = clamp(inMask, 0.0, 1.0);
     result *= held == inMask ? texture(mask, mix(maskUv.xy, maskUv.zw, held)).a : 0.0;
 #endif
-    result.rgb = result.rgb * dimKeep + dimTint * result.a;
 }
 )";
 
@@ -176,9 +170,6 @@ GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
     }
     const GLuint program = found->second;
     glUseProgram(program);
-    const DrawList::Dim dim = state.dim.value_or(DrawList::Dim{});
-    glUniform3f(glGetUniformLocation(program, "dimTint"), dim.tint.x, dim.tint.y, dim.tint.z);
-    glUniform1f(glGetUniformLocation(program, "dimKeep"), dim.keep);
     if (state.effect) {
         glUniform1f(glGetUniformLocation(program, "time"),
                     static_cast<float>(std::fmod(Time().game, kTimePeriod)));
