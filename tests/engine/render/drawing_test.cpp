@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 namespace brumvale::engine {
 namespace {
 
@@ -160,6 +162,18 @@ TEST_F(DrawingTest, TryingForeseenDrawingLeavesThisFrameAndTheNextAlone) {
     EXPECT_EQ(At(75, 75), kGreen);
     EXPECT_THAT(At(30, 30), IsAbout(128, 0, 127));
     EXPECT_EQ(At(5, 5), kBlue);
+}
+
+TEST_F(DrawingTest, KindsOfDrawingTriedAheadLeaveEveryFrameAlone) {
+    // The painter tries one kind of drawing not met yet after each frame, until it has met them all.
+    Show(Square(kBlue, kSide));
+    Show(Square({255, 0, 0, 128}, 40), {20, 20});
+    const Pixels first = gameEngine.Capture();
+    constexpr int kFrames = 20;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Pixels again = gameEngine.Capture();
+        ASSERT_TRUE(std::ranges::equal(again.data(), first.data())) << "frame " << frame;
+    }
 }
 
 TEST_F(DrawingTest, ACameraPaintsATextureThatOutlastsItsSubject) {

@@ -3,6 +3,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -39,6 +40,14 @@ float OverdrawOf(const DrawList& list) {
     return area / (list.targetSize.x * list.targetSize.y);
 }
 
+/// Plain or textured, by needs; effects and masks aside.
+size_t KindOf(bool textured, unsigned needs) {
+    return (textured ? DrawList::kDesaturating * 2 : 0) + needs;
+}
+
+/// Three times the first point.
+constexpr std::array<std::uint32_t, 3> kNoAreaIndices{};
+
 int Nearest(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
@@ -54,6 +63,8 @@ void SetScissor(const Rect& clip, float targetHeight, bool topFirst) {
 
 Painter::Painter() {
     using Point = DrawList::Point;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _noArea.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kNoAreaIndices), kNoAreaIndices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
     DescribeAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Point, position));
@@ -70,7 +81,7 @@ void Painter::Foresee(std::vector<unsigned> needs) {
 
 int Painter::PaintWindow(const DrawList& list, Color background) {
     const int calls = Paint(list, background, 0);
-    TryForeseen(list.targetSize, false);
+    TryForeseen(list, false);
     return calls;
 }
 
@@ -80,7 +91,7 @@ int Painter::PaintHidden(const DrawList& list, Color background) {
         _hidden.emplace(TextureStore::Allocate(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y)));
     }
     const int calls = Paint(list, background, _hidden->name());
-    TryForeseen(list.targetSize, true);
+    TryForeseen(list, true);
     glFinish();
     return calls;
 }
@@ -108,7 +119,11 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     for (const DrawPlan::Call& call : _plan.calls()) {
-        SetState(list.states[call.state], call.needs, list.targetSize, texture != 0);
+        const DrawList::State& state = list.states[call.state];
+        if (!state.effect && !state.mask) {
+            _kindsMet.set(KindOf(state.texture != nullptr, call.needs));
+        }
+        SetState(state, call.needs, list.targetSize, texture != 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        Offset(call.firstIndex * sizeof(std::uint32_t)));
     }
@@ -178,18 +193,40 @@ void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 target
     }
 }
 
-void Painter::TryForeseen(Vec2 targetSize, bool topFirst) {
+void Painter::TryForeseen(const DrawList& list, bool topFirst) {
     // The first point is there only when something was drawn.
-    if (_foreseen.empty() || _points.empty()) {
+    if (_points.empty()) {
         return;
     }
-    constexpr std::array<std::uint32_t, 3> kNoArea{};
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _noArea.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kNoArea), kNoArea.data(), GL_STATIC_DRAW);
     for (const unsigned needs : std::exchange(_foreseen, {})) {
-        SetState(DrawList::State{}, needs, targetSize, topFirst);
-        glDrawElements(GL_TRIANGLES, kNoArea.size(), GL_UNSIGNED_INT, Offset(0));
+        DrawWithoutArea(DrawList::State{}, needs, list.targetSize, topFirst);
+        _kindsMet.set(KindOf(false, needs));
     }
+    // Then one kind of drawing not met yet, so that the driver is ready for all of them a few frames after
+    // the start: the first object taken in hand, for one, shows the field tinted and desaturated.
+    const auto textured = std::ranges::find_if(list.states, [](const DrawList::State& state) {
+        return state.texture && !state.effect && !state.mask;
+    });
+    for (const bool withTexture : {false, true}) {
+        if (withTexture && textured == list.states.end()) {
+            continue;
+        }
+        for (unsigned needs = 0; needs < DrawList::kDesaturating * 2; ++needs) {
+            if (!_kindsMet.test(KindOf(withTexture, needs))) {
+                DrawWithoutArea(withTexture ? DrawList::State{.texture = textured->texture}
+                                            : DrawList::State{},
+                                needs, list.targetSize, topFirst);
+                _kindsMet.set(KindOf(withTexture, needs));
+                return;
+            }
+        }
+    }
+}
+
+void Painter::DrawWithoutArea(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst) {
+    SetState(state, needs, targetSize, topFirst);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _noArea.name());
+    glDrawElements(GL_TRIANGLES, kNoAreaIndices.size(), GL_UNSIGNED_INT, Offset(0));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
 }
 

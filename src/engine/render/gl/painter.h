@@ -5,6 +5,7 @@
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/occlusion.h"
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -39,8 +40,10 @@ private:
     void BindTarget(GLuint texture) const;
     void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
     void SetMask(const DrawList::Mask& mask, GLuint program);
-    /// Draws what was foreseen as triangles without area, into the target of the list just painted.
-    void TryForeseen(Vec2 targetSize, bool topFirst);
+    /// Draws what was foreseen as triangles without area, into the target of the list just painted, and one
+    /// kind of drawing that no list has used yet.
+    void TryForeseen(const DrawList& list, bool topFirst);
+    void DrawWithoutArea(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
 
     TextureStore _textures;
     Shaders _shaders;
@@ -51,6 +54,9 @@ private:
     GlBuffer _pointBuffer;
     GlBuffer _indexBuffer;
     std::vector<unsigned> _foreseen;
+    /// The kinds of drawing used so far, plain or textured, by their needs: a kind of drawing that a driver
+    /// meets for the first time may cost it a frame or more.
+    std::bitset<2 * (DrawList::kDesaturating * 2)> _kindsMet;
     /// Three times the first point, which makes a triangle without area.
     GlBuffer _noArea;
     GlFramebuffer _framebuffer;
