@@ -160,6 +160,14 @@ void HomeHud::OnCameraTranslate() {
     }
 }
 
+// The camera also moves without saying so, as when it drifts back inside the farm's bounds after the object
+// was carried to the edge of the screen: the bar keeps with the object all the same.
+void HomeHud::OnLateFrame() {
+    if (_mode == ModeEnum::Build) {
+        OnCameraTranslate();
+    }
+}
+
 void HomeHud::ShowTripTimer(const VehicleVOPtr& vehicle) {
     const bool running = vehicle && vehicle->timeLeft() > 0;
     _tripTimer->node().SetActive(running);

@@ -56,5 +56,28 @@ TEST_F(BuildBarTest, TheNameAndButtonsOfAnObjectInHandLeaveItsMoveArrowsFree) {
     }
 }
 
+TEST_F(BuildBarTest, TheBarKeepsWithTheObjectWhereverTheCameraGoes) {
+    ASSERT_TRUE(Buy("fence"));
+    CarryTo(IsoMath::Floor(Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(Vec2(640, 360))))));
+    Step(kArrowsSpreadFrames);
+    const auto gap = [] {
+        const Vec2 object(IsoMath::WorldToScreen(IsoMath::ObjectCenterWorld(*game().objectInHand())));
+        return ScreenRectOf("BuildingModeBar/ActionsPanel").center() - object;
+    };
+    const auto objectOnScreen = [] {
+        return Vec2(IsoMath::WorldToScreen(IsoMath::ObjectCenterWorld(*game().objectInHand())));
+    };
+    const Vec2 before = gap();
+    const Vec2 start = objectOnScreen();
+    // As when it drifts back inside the farm's bounds: nothing else tells the bar.
+    CameraController& camera = *Game::Facade::GetCameraController();
+    camera.StopMovement();
+    camera.LookAt(camera.currentPosition() + engine::Vec3(48, -24, 0));
+    Step();
+    ASSERT_GT(engine::Length(objectOnScreen() - start), 10.0f) << "the camera did not move";
+    EXPECT_NEAR(gap().x, before.x, 1.0f);
+    EXPECT_NEAR(gap().y, before.y, 1.0f);
+}
+
 } // namespace
 } // namespace brumvale
