@@ -1,6 +1,10 @@
+#include "fieldview/depth/draw_order.h"
+#include "fieldview/depth/iso_sort.h"
 #include "foundation/display/display_tree.h"
 #include "support/field_test.h"
 #include "support/plain_depth_sort.h"
+
+#include <random>
 
 namespace brumvale {
 namespace {
@@ -115,6 +119,66 @@ TEST_F(DepthSortTest, StandingObjectsGoBackToFrontAndFlatOnesAfterThem) {
     DisplayTree::stage()->needUpdate = false;
     field->sort();
     EXPECT_FALSE(DisplayTree::stage()->needUpdate);
+}
+
+// The field keeps its last order and moves a single child where it can; after each of a random series of
+// placements, moves and removals it must stand as an order worked out afresh would put it.
+TEST_F(DepthSortTest, TheKeptOrderOfAFieldEqualsAFreshOneAfterARandomSeriesOfChanges) {
+    constexpr int kSlots = 20;
+    constexpr int kSpacing = 5;
+    constexpr const char* kKinds[] = {"wheat",    "rock",       "fence",       "market_l1",
+                                      "road_2x2", "apple_tree", "forest_trail"};
+    std::mt19937 random(7);
+    std::vector<Cell> free;
+    for (int x = 0; x < kSlots; ++x) {
+        for (int y = 0; y < kSlots; ++y) {
+            free.push_back(Cell{x, y} * kSpacing);
+        }
+    }
+    const auto takeFree = [&] {
+        const auto slot = free.begin() + random() % free.size();
+        const Cell cell = *slot;
+        free.erase(slot);
+        return cell;
+    };
+    const auto order = [&] {
+        std::vector<const DisplayObject*> objects;
+        const FSprite& container = *field->containerObjects();
+        for (int index = 0; index < container.numChildren(); ++index) {
+            objects.push_back(container.getChildAt(index).get());
+        }
+        return objects;
+    };
+
+    std::vector<GameFieldObjectPtr> placed;
+    for (int change = 0; change < 300; ++change) {
+        const unsigned kind = random() % 10;
+        if (kind == 0 && !placed.empty()) { // taken away
+            const auto gone = placed.begin() + random() % placed.size();
+            free.push_back((*gone)->cell());
+            field->removeObject(*gone);
+            placed.erase(gone);
+        } else if (kind == 1 && !placed.empty() && !free.empty()) { // moved: lifted, put down elsewhere
+            const GameFieldObjectPtr moved = placed[random() % placed.size()];
+            field->removeObject(moved);
+            const Cell from = moved->cell();
+            const Cell to = takeFree();
+            free.push_back(from);
+            moved->SetPositionIso(to.x, to.y);
+            field->addObject(moved);
+        } else {
+            // Now and then two are put down before one sort.
+            for (int more = kind == 2 ? 2 : 1; more > 0 && !free.empty(); --more) {
+                const Cell cell = takeFree();
+                placed.push_back(Add(kKinds[random() % std::size(kKinds)], cell.x, cell.y));
+            }
+        }
+        field->sort();
+        const auto kept = order();
+        DrawOrder fresh;
+        IsoSort(*field, fresh).render();
+        ASSERT_EQ(kept, order()) << "after change " << change;
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "foundation/loading/loading_globals.h"
 #include "support/engine_test.h"
 
+#include <map>
+
 namespace brumvale {
 namespace {
 
@@ -97,6 +99,29 @@ TEST_F(DisplayTest, IndicesFollowEveryKindOfReordering) {
     EXPECT_EQ(BottomToTop(), "da");
     EXPECT_ANY_THROW(a->addChild(root));
     EXPECT_ANY_THROW(root->setChildOrder(std::vector{c.get()}));
+}
+
+TEST_F(DisplayTest, ANewOrderIsTakenWhetherOneChildOrSeveralMoved) {
+    std::map<char, FSpritePtr> children;
+    for (const char name : std::string_view("abcdef")) {
+        children[name] = root->addChild(Make(std::string(1, name)));
+    }
+    // From "abcdef" each time: one moved up or down by one, across all or between others, two swapped, and
+    // all turned round.
+    for (const std::string_view order :
+         {"bacdef", "acdebf", "adbcef", "fabcde", "bcdefa", "aecdbf", "fedcba", "abcdef"}) {
+        std::vector<DisplayObject*> backToFront;
+        for (const char name : order) {
+            backToFront.push_back(children[name].get());
+        }
+        root->setChildOrder(std::vector<DisplayObject*>{children['a'].get(), children['b'].get(),
+                                                        children['c'].get(), children['d'].get(),
+                                                        children['e'].get(), children['f'].get()});
+        // Going back is a change of the same kind the other way round.
+        ASSERT_EQ(BottomToTop(), "abcdef");
+        root->setChildOrder(backToFront);
+        EXPECT_EQ(BottomToTop(), order);
+    }
 }
 
 TEST_F(DisplayTest, RenumberingPutsChildrenAboveParentsAndWaitsWhileLoading) {

@@ -8,11 +8,13 @@
 #include "support/game_test.h"
 #include "support/ui_test.h"
 #include "ui/tutorial/tutorial_arrow.h"
+#include "ui/widgets/custom_layout_group.h"
 #include "windows/level_up/level_up_handler.h"
 #include "windows/messages/message_window.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 
 namespace brumvale {
@@ -110,6 +112,114 @@ TEST_F(ShopWindowTest, ScrollingReusesAFewCardsAndKeepsTheSelection) {
     EXPECT_EQ(Row(), Ids(all.begin(), all.begin() + cards));
     EXPECT_TRUE(Part(all.front()).Get<ShopWindowItem>()->Selected());
     EXPECT_EQ(Top().GetAllBelow<ShopWindowItem>().size(), cards);
+}
+
+// A new row makes its spare cards over the frames after it shows; a scroll meanwhile must not wait for them.
+TEST_F(ShopWindowTest, ARowScrolledBeforeItsSpareCardsAreMadeShowsTheSameCards) {
+    const Ids all = Listed("decoration");
+    OpenTab("decoration");
+    const int cards = List().content().childCount();
+    ASSERT_LT(cards, std::ssize(all));
+    windows.CloseAllWindows();
+    Settle();
+
+    ui.ShowShopWindowOnTab("decoration");
+    ASSERT_LT(List().content().childCount(), cards);
+    List().SetFraction(1);
+    EXPECT_EQ(Row().back(), all.back());
+    List().SetFraction(0);
+    Settle();
+    EXPECT_EQ(Row(), Ids(all.begin(), all.begin() + cards));
+    EXPECT_EQ(List().content().childCount(), cards);
+}
+
+// Whatever happens to a row while its cards are still being made, each frame shows in every place that the
+// view reaches the card of the item listed there, marked when it is the selected one.
+TEST_F(ShopWindowTest, EveryFrameShowsTheListedCardInEachPlaceOfTheView) {
+    constexpr int kChanges = 400;
+    const std::vector<std::string> lists{"decoration", "houses", "farm"};
+    std::vector<std::string> tabs = lists;
+    tabs.emplace_back("warehouse");
+    std::mt19937 random(7);
+    const auto any = [&random](const auto& all) {
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+    };
+    const auto shopOnTop = [this] {
+        const StackItem* top = windows.CurrentStackItem();
+        return top && top->WindowNode() == &shop.node() && shop.SelectedTab();
+    };
+    const auto expectViewFilled = [&](int change) {
+        if (!shopOnTop() || shop.SelectedTab()->Type == "warehouse") {
+            return;
+        }
+        const Ids all = Listed(shop.SelectedTab()->Type);
+        engine::Node& content = List().content();
+        const float spacing = content.Get<CustomLayoutGroup>()->ElementSize().x;
+        const engine::Rect view = List().widget().ScreenRect();
+        const float scale = view.width() / List().ViewLength();
+        const float origin = engine::Widget::Of(content).ScreenRect().min.x;
+        std::map<long, engine::Node*> cards;
+        for (engine::Node* card : content.children()) {
+            if (card->activeSelf()) {
+                cards[std::lround((engine::Widget::Of(*card).ScreenRect().min.x - origin) / scale /
+                                  spacing)] = card;
+            }
+        }
+        for (long index = 0; index < std::ssize(all); ++index) {
+            const float left = origin + static_cast<float>(index) * spacing * scale;
+            // Less than a pixel of it is rounding.
+            if (left + ShopWindowItem::kSize.x * scale <= view.min.x + 1 || left >= view.max.x - 1) {
+                continue;
+            }
+            ASSERT_TRUE(cards.contains(index)) << "change " << change << ", place " << index;
+            EXPECT_EQ(cards[index]->name(), all[index]) << "change " << change;
+            const LibraryItemPtr& selected = shop.SelectedLibraryItem();
+            EXPECT_EQ(cards[index]->Get<ShopWindowItem>()->Selected(), selected && selected->id == all[index])
+                << "change " << change;
+        }
+    };
+    for (int change = 0; change < kChanges; ++change) {
+        switch (random() % 10) {
+        case 0:
+            ui.ShowShopWindowOnTab(any(tabs));
+            break;
+        case 1:
+            ui.ShowShopWindow(any(Listed(any(lists))), nullptr, false, false);
+            break;
+        case 2:
+            windows.CloseAllWindows();
+            break;
+        case 3:
+            if (shopOnTop()) {
+                shop.SetSelectedTab(any(Top().GetAllBelow<ShopWindowTab>()));
+            }
+            break;
+        case 4:
+            if (shopOnTop()) {
+                List().SetPosition(List().position() +
+                                   std::uniform_real_distribution<float>(-60, 200)(random));
+            }
+            break;
+        case 5:
+            if (shopOnTop()) {
+                List().ScrollTo(List().position() + std::uniform_real_distribution<float>(-400, 400)(random));
+            }
+            break;
+        case 6:
+            if (shopOnTop() && shop.SelectedTab()->Type != "warehouse") {
+                shop.SetSelectedLibraryItem(Item(any(Listed(shop.SelectedTab()->Type))));
+            }
+            break;
+        case 7:
+            if (shopOnTop()) {
+                shop.RefreshItems();
+            }
+            break;
+        default:
+            Step();
+            expectViewFilled(change);
+        }
+    }
 }
 
 TEST_F(ShopWindowTest, CardsAndButtonsSayWhatCanBeDone) {
@@ -300,7 +410,8 @@ TEST_F(ShopWindowTest, AnyRunOfChangesIsLaidOutAsAFreshLayoutWouldBe) {
                 Step();
             }
         }
-        Step();
+        // A row chosen anew makes its spare cards over the next frames.
+        Settle();
         const auto placed = Placement(window);
         for (engine::Widget* each : window.GetAllBelow<engine::Widget>()) {
             each->MarkDirty();

@@ -9,7 +9,9 @@
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
 #include "field/geometry/cell.h"
+#include "field/object/game_field_object.h"
 #include "foundation/util/json.h"
+#include "gameplay/controller/game_controller.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
 #include "timing.h"
@@ -505,6 +507,9 @@ struct ActionFrames {
     }
 };
 
+/// How far the object in hand is moved, in cells to the right, before it is moved back.
+constexpr int kMoveCells = 2;
+
 ActionFrames FramesOf(Game& game, double stillFrame, std::initializer_list<std::string_view> lines) {
     std::vector<std::pair<double, double>> frames;
     game.record = &frames;
@@ -528,6 +533,13 @@ void GameActions(benchmark::State& state) {
     game.Play("key X");
     game.Settle(kSettleFrames);
     ActionFrames shop;
+    // Placing as a player does it, in three parts: the Buy tap, which closes the shop and takes the object in
+    // hand, up to the shop gone and the object shown where it fits; moving the object in hand to another cell
+    // and back; and the Confirm tap, which puts it down and takes the next of the series in hand. The frame
+    // of the Buy tap's busiest step is the one that takes the object in hand; its worst frame may be that
+    // one or one of the shop's fading out.
+    ActionFrames buy;
+    ActionFrames move;
     ActionFrames place;
     double stillWorst = 0.0;
     double shopShown = 0.0;
@@ -548,7 +560,12 @@ void GameActions(benchmark::State& state) {
         shopOverdraw = game.engine().stats().overdraw;
         game.Play("tap Tabs/decoration");
         game.Play("tap ShopWindow/flowers_red");
-        game.Play("tap BuyButton");
+        buy.Keep(FramesOf(game, frame, {"tap BuyButton", "wait 0.5"}));
+        const GameFieldObjectPtr& held = GameController::Current().objectInHand();
+        const Cell cell{held->isoX(), held->isoY()};
+        move.Keep(FramesOf(game, frame,
+                           {fmt::format("tap cell {} {}", cell.x + kMoveCells, cell.y),
+                            fmt::format("tap cell {} {}", cell.x, cell.y)}));
         place.Keep(FramesOf(game, frame, {"tap Confirm", "wait 0.5"}));
         game.Play("tap Cancel");
         game.Settle(kSettleFrames);
@@ -561,10 +578,18 @@ void GameActions(benchmark::State& state) {
     state.counters["open_shop_step_vs_frame"] = shop.stepInWorst;
     state.counters["shop_shown_vs_frame"] = shopShown;
     state.counters["shop_overdraw"] = shopOverdraw;
+    state.counters["buy_vs_frame"] = buy.worst;
+    state.counters["buy_step_vs_frame"] = buy.stepInWorst;
+    state.counters["buy_busiest_step_vs_frame"] = buy.busiestStep;
+    state.counters["buy_frame_of_busiest_step_vs_frame"] = buy.frameOfBusiestStep;
+    state.counters["move_vs_frame"] = move.worst;
+    state.counters["move_busiest_step_vs_frame"] = move.busiestStep;
     state.counters["place_vs_frame"] = place.worst;
     state.counters["place_step_vs_frame"] = place.stepInWorst;
     state.counters["place_busiest_step_vs_frame"] = place.busiestStep;
     state.counters["place_frame_of_busiest_step_vs_frame"] = place.frameOfBusiestStep;
+    // The whole of placing, from the Buy tap to the object put down: the worst frame of the three parts.
+    state.counters["placing_whole_vs_frame"] = std::max({buy.worst, move.worst, place.worst});
 }
 
 // ---- starting and memory

@@ -6,6 +6,7 @@
 #include "foundation/util/string_utils.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <unordered_set>
 
@@ -88,24 +89,35 @@ public:
 
     std::u32string Letters() const {
         std::set<char32_t> letters;
-        const auto add = [&](const std::string& text) {
-            const std::u32string decoded = engine::DecodeUtf8(text);
-            letters.insert(decoded.begin(), decoded.end());
-        };
-        for (const Entry& entry : kEntries) {
-            if (entry.text) {
-                add(*entry.text);
-            } else {
-                std::ranges::for_each(*entry.list, add);
-            }
-        }
-        for (const auto& [id, text] : _labels) {
-            add(text);
-        }
+        ForEachText([&](const std::u32string& text) { letters.insert(text.begin(), text.end()); });
         return {letters.begin(), letters.end()};
     }
 
+    std::vector<std::pair<char32_t, char32_t>> LetterPairs() const {
+        std::set<std::pair<char32_t, char32_t>> pairs;
+        ForEachText([&](const std::u32string& text) {
+            for (size_t i = 1; i < text.size(); ++i) {
+                pairs.emplace(text[i - 1], text[i]);
+            }
+        });
+        return {pairs.begin(), pairs.end()};
+    }
+
 private:
+    void ForEachText(const std::function<void(const std::u32string&)>& use) const {
+        const auto decoded = [&](const std::string& text) { use(engine::DecodeUtf8(text)); };
+        for (const Entry& entry : kEntries) {
+            if (entry.text) {
+                decoded(*entry.text);
+            } else {
+                std::ranges::for_each(*entry.list, decoded);
+            }
+        }
+        for (const auto& [id, text] : _labels) {
+            decoded(text);
+        }
+    }
+
     std::unordered_map<std::string_view, const Entry*> _entries;
     IdMap<std::string> _labels;
     std::unordered_set<std::string> _builtInIds;
@@ -135,6 +147,10 @@ std::string VantrelTexts::Get(std::string_view id) {
 
 std::u32string VantrelTexts::Letters() {
     return textIndex.Letters();
+}
+
+std::vector<std::pair<char32_t, char32_t>> VantrelTexts::LetterPairs() {
+    return textIndex.LetterPairs();
 }
 
 bool VantrelTexts::Has(std::string_view id) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brumvale {
@@ -35,6 +36,8 @@ public:
     static bool Has(std::string_view id);
     /// Every character of the texts, each once and in order.
     static std::u32string Letters();
+    /// Every two characters that follow each other in a text, each pair once and in order.
+    static std::vector<std::pair<char32_t, char32_t>> LetterPairs();
 
     /// Overwrites the entries that a texts document names. Throws when the document is malformed; the rows
     /// before the fault keep their new texts.

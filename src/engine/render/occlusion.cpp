@@ -126,7 +126,12 @@ const DrawList& Occlusion::Apply(const DrawList& list) {
             _list.shapes.push_back(shown);
         }
         if (const auto occluder = OccluderOf(list, *shape); occluder && _occluders.size() < kMostOccluders) {
-            _occluders.push_back(*occluder);
+            // The largest cut first: a window's frame then leaves a few strips of what lies under it,
+            // where the cards inside it would have cut it into too many pieces to trim.
+            const auto larger = [](const Rect& a, const Rect& b) {
+                return a.width() * a.height() > b.width() * b.height();
+            };
+            _occluders.insert(std::ranges::upper_bound(_occluders, *occluder, larger), *occluder);
         }
     }
     std::ranges::reverse(_list.shapes);

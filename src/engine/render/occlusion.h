@@ -32,7 +32,7 @@ private:
     void AddPiece(const Quad& quad, const Rect& piece);
 
     DrawList _list;
-    /// Of the shapes seen so far, walking back from the last one drawn.
+    /// Of the shapes seen so far, walking back from the last one drawn: the first few, largest first.
     std::vector<Rect> _occluders;
     std::vector<Rect> _pieces;
     std::vector<Rect> _cut;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace brumvale::engine {
@@ -168,10 +169,19 @@ private:
         }
         // Nothing derives from a final class, so the exact type is all there is to ask; a failed dynamic_cast
         // climbs the whole hierarchy, and the widgets look for their Widget on every ancestor.
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return &component;
+        } else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
             return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
         } else {
-            return dynamic_cast<T*>(&component);
+            // Whether the cast can succeed depends on the component's own type alone, so each type is asked
+            // once: most components that a search meets are not what it looks for.
+            thread_local std::unordered_map<const std::type_info*, bool> castable;
+            const auto [entry, isNew] = castable.try_emplace(&typeid(component));
+            if (isNew) {
+                entry->second = dynamic_cast<T*>(&component) != nullptr;
+            }
+            return entry->second ? dynamic_cast<T*>(&component) : nullptr;
         }
     }
 

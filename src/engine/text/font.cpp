@@ -13,6 +13,8 @@ constexpr std::string_view kFontFile = "fonts/Comfortaa-Bold.ttf";
 /// Large enough for whole pixels to be exact measures.
 constexpr int kMeasuringSize = 1000;
 constexpr int kAlphaShift = 24;
+/// Each costs about a microsecond.
+constexpr int kPairsPreparedEachFrame = 16;
 
 /// The alpha of a rendered glyph, cut to its ink; `left` and `top` are not set.
 Coverage InkOf(const SDL_Surface& surface) {
@@ -125,6 +127,7 @@ Font::Font() {
         return;
     }
     _capHeight = float(_measuring->MetricsOf('H').top) / kMeasuringSize;
+    _barsWidth = _measuring->WidthOf(U"||");
 }
 
 Font::~Font() = default;
@@ -150,11 +153,26 @@ float Font::Kerning(char32_t left, char32_t right) {
     if (isNew && _measuring) {
         // Only setting a text applies the font's kerning; the bars keep the pair's own bearings out of the
         // width.
-        const int pair =
-            _measuring->WidthOf({'|', Shown(left), Shown(right), '|'}) - _measuring->WidthOf(U"||");
+        const int pair = _measuring->WidthOf({'|', Shown(left), Shown(right), '|'}) - _barsWidth;
         entry->second = float(pair) / kMeasuringSize - Advance(left) - Advance(right);
     }
     return entry->second;
+}
+
+void Font::PrepareKerning(std::span<const Pair> pairs) {
+    for (const Pair& pair : pairs) {
+        if (!_kernings.contains(pair)) {
+            _toPrepare.push_back(pair);
+        }
+    }
+}
+
+void Font::OnFrameEnd() {
+    for (int made = 0; made < kPairsPreparedEachFrame && !_toPrepare.empty(); ++made) {
+        const auto [left, right] = _toPrepare.front();
+        _toPrepare.pop_front();
+        Kerning(left, right);
+    }
 }
 
 Coverage Font::Rasterise(char32_t code, int size, int outline) {

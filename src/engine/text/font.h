@@ -3,8 +3,11 @@
 #include "engine/scene/scene.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace brumvale::engine {
@@ -31,9 +34,16 @@ public:
     Font();
     ~Font() override;
 
+    using Pair = std::pair<char32_t, char32_t>;
+
     float Advance(char32_t code);
     float Kerning(char32_t left, char32_t right);
     float capHeight() const { return _capHeight; }
+
+    /// Has the kerning of these pairs worked out ahead, a few at the end of each frame: each new pair costs a
+    /// setting of text, and a window full of new words would otherwise pay for all of them in one frame.
+    void PrepareKerning(std::span<const Pair> pairs);
+    void OnFrameEnd() override;
 
     /// The glyph at `size` pixels, fattened by `outline` pixels all round.
     Coverage Rasterise(char32_t code, int size, int outline);
@@ -47,7 +57,10 @@ private:
     std::unique_ptr<Face> _measuring;
     std::unique_ptr<Face> _drawing;
     std::unordered_map<char32_t, float> _advances;
-    std::map<std::pair<char32_t, char32_t>, float> _kernings;
+    std::map<Pair, float> _kernings;
+    std::deque<Pair> _toPrepare;
+    /// The set width of the two bars that each pair is measured between.
+    int _barsWidth = 0;
     float _capHeight = 0.0f;
 };
 

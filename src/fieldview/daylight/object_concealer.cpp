@@ -18,44 +18,51 @@ void ObjectConcealer::OnCreate() {
 }
 
 void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
+    _concealedObjects.reserve(_concealedObjects.size() + objects.size());
+    bool concealing = false;
     for (const GameFieldObjectPtr& object : objects) {
         if (object->libraryItem()->id != GameConstants::DIRT) {
-            ConcealObject(object);
+            Conceal(object);
+            concealing = true;
         }
+    }
+    // Once for the whole field rather than for each object.
+    if (concealing) {
+        SetConcealed(true);
     }
 }
 
 void ObjectConcealer::ConcealObject(const GameFieldObjectPtr& object) {
+    Conceal(object);
     SetConcealed(true);
-    if (!object) {
+}
+
+void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
+    // Only this gives a field object the hidden material, so one that has it is in the list already. A new
+    // picture comes with the normal material, and its object is listed again here, which does no harm.
+    if (!object || object->Material() == _hiddenMaterial) {
         return;
     }
-    std::weak_ptr<GameFieldObject>& concealed = _concealedObjects[object.get()];
-    // A new picture comes with the normal material, and is concealed again here.
-    if (concealed.lock() == object && object->Material() == _hiddenMaterial) {
-        return;
-    }
-    concealed = object;
+    _concealedObjects.emplace_back(object);
     SetGameFieldObjectMaterial(object, _hiddenMaterial);
 }
 
 void ObjectConcealer::RevealAll() {
-    for (const auto& [address, object] : std::exchange(_concealedObjects, {})) {
+    for (const std::weak_ptr<GameFieldObject>& object : std::exchange(_concealedObjects, {})) {
         SetGameFieldObjectMaterial(object.lock(), _normalMaterial);
     }
     SetConcealed(false);
 }
 
 void ObjectConcealer::RevealObject(const GameFieldObjectPtr& object) {
-    if (const auto concealed = _concealedObjects.find(object.get());
-        concealed != _concealedObjects.end() && concealed->second.lock() == object) {
-        _concealedObjects.erase(concealed);
-    }
+    std::erase_if(_concealedObjects, [&](const std::weak_ptr<GameFieldObject>& concealed) {
+        return !concealed.owner_before(object) && !object.owner_before(concealed);
+    });
     SetGameFieldObjectMaterial(object, _normalMaterial);
 }
 
 void ObjectConcealer::SetGameFieldObjectMaterial(const GameFieldObjectPtr& object,
-                                                 engine::MaterialPtr material) {
+                                                 const engine::MaterialPtr& material) {
     if (object) {
         object->SetMaterial(material);
     }

@@ -5,13 +5,13 @@
 #include "field/fwd.h"
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace brumvale {
 
 /// Fades the field's objects while the player holds one in hand, and brings them back at once afterwards.
-/// Concealing an object that is concealed already costs only a look-up, so that the whole field can be
-/// concealed again each time the next object is taken in hand.
+/// Concealing an object that is concealed already costs only a look at its material, so that the whole field
+/// can be concealed again each time the next object is taken in hand.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
@@ -25,7 +25,8 @@ public:
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
     void RevealObject(const GameFieldObjectPtr& object);
-    static void SetGameFieldObjectMaterial(const GameFieldObjectPtr& object, engine::MaterialPtr material);
+    static void SetGameFieldObjectMaterial(const GameFieldObjectPtr& object,
+                                           const engine::MaterialPtr& material);
 
     void SetConcealed(bool concealed);
     /// How far the fade has come, in 0..1.
@@ -39,13 +40,15 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// Gives one object the hidden material and lists it, leaving the mode as it is.
+    void Conceal(const GameFieldObjectPtr& object);
     void UpdateEnabled();
 
     engine::MaterialPtr _normalMaterial;
     engine::MaterialPtr _hiddenMaterial;
     float _concealSpeed;
-    /// By address; an entry whose object has gone is stale, whatever now lives there.
-    std::unordered_map<const GameFieldObject*, std::weak_ptr<GameFieldObject>> _concealedObjects;
+    /// In the order concealed.
+    std::vector<std::weak_ptr<GameFieldObject>> _concealedObjects;
     float _progress = 0.0f;
     bool _concealed = false;
 };

@@ -4,9 +4,52 @@
 #include "foundation/display/garbage_collector.h"
 #include "foundation/display/input_event_bridge.h"
 
+#include <algorithm>
+#include <span>
 #include <unordered_set>
 
 namespace brumvale {
+namespace {
+
+/// When `wanted` is `now` with one child taken out and put in elsewhere, as after an object is put down on a
+/// big field, moves that one alone, which spares ordering them all; false when it is not.
+bool MoveOneChild(const engine::ChildList& now, std::span<engine::Node* const> wanted) {
+    const std::size_t count = now.size();
+    if (wanted.size() != count) {
+        return false;
+    }
+    std::size_t first = 0;
+    while (first < count && now[first] == wanted[first]) {
+        ++first;
+    }
+    std::size_t last = count;
+    while (last > first && now[last - 1] == wanted[last - 1]) {
+        --last;
+    }
+    if (last - first < 2) {
+        return false;
+    }
+    // Whether wanted[from, to) is what stands `shift` places further in `now`.
+    const auto between = [&](std::size_t from, std::size_t to, std::ptrdiff_t shift) {
+        const auto start = static_cast<std::ptrdiff_t>(from);
+        return std::equal(wanted.begin() + start, wanted.begin() + static_cast<std::ptrdiff_t>(to),
+                          now.begin() + start + shift);
+    };
+    // Moved back: the rest of the stretch slid forward by one.
+    if (wanted[last - 1] == now[first] && between(first, last - 1, 1)) {
+        now[first]->SetSiblingIndex(static_cast<int>(last - 1));
+        return true;
+    }
+    // Moved forward: the rest slid back by one.
+    if (wanted[first] == now[last - 1] && between(first + 1, last, -1)) {
+        now[last - 1]->SetSiblingIndex(static_cast<int>(first));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 namespace {
 
 /// Nothing needs keeping while the scene is closing.
@@ -136,7 +179,9 @@ void DisplayObjectContainer::setChildOrder(std::span<DisplayObject* const> backT
         moved = std::move(all);
     }
     if (moved != target->children()) {
-        target->OrderChildren(moved);
+        if (!MoveOneChild(target->children(), moved)) {
+            target->OrderChildren(moved);
+        }
         updateTree();
     }
 }
@@ -167,7 +212,12 @@ void DisplayObjectContainer::setFilter(std::string_view filter) {
 
 void DisplayObjectContainer::SetMaterial(const engine::MaterialPtr& material) {
     DisplayObject::SetMaterial(material);
-    for (const DisplayObjectPtr& child : std::vector(_children)) {
+    // Walked in place rather than from a copy: the whole field changes material at once when an object is
+    // taken in hand, and a copy for each of its containers costs more than the change itself. No material
+    // setter adds or takes away children; each child is held for its call and the size is read again all the
+    // same, so that one which did could not lead the walk out of the list (though it could make it miss one).
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        const DisplayObjectPtr child = _children[i];
         child->SetMaterial(_material);
     }
 }

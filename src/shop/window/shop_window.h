@@ -96,6 +96,12 @@ private:
     void AddWarehouseItems();
     void PutInRow(engine::Node& element, int index);
     void OnScrollChanged();
+    /// As many as it takes to fill the view, the last perhaps in part.
+    int VisibleCards() const;
+    /// Binds the card at this place in the row to its item, or hides it past the end of the list.
+    void BindPlace(int place, bool bindAll);
+    /// One a frame, until the row has its spares.
+    engine::Task MakeSpareCards();
     void ScrollToItem(const LibraryItemPtr& item);
     ShopWindowItem* CardOf(const LibraryItemPtr& item) const;
 
@@ -140,6 +146,7 @@ private:
     /// Of the last layout pass; without an index, every card is bound anew.
     std::optional<int> _firstIndex;
     float _viewportWidth = 0.0f;
+    engine::TaskHandle _spareCards;
 
     std::string NavToTab;
     engine::Handle<MissionRequirement> NavMissionRequirement;

@@ -99,26 +99,52 @@ void ShopWindow::OnScrollChanged() {
     _firstIndex = first;
     _viewportWidth = width;
 
+    // A row filled anew makes at once only the cards that show: the spares, out of view or past the end of
+    // the list, follow over the next frames, which keeps the frame that opens the shop short.
     engine::Node& row = _list->content();
-    const int visible = static_cast<int>(std::ceil(width / kElementSize.x));
-    while (row.childCount() < visible + kSpareCards) {
+    const int shown = std::clamp(static_cast<int>(std::ssize(_tabItems)) - first, 0, VisibleCards());
+    if (bindAll && !_spareCards.running()) {
+        _spareCards = StartTask(MakeSpareCards());
+    }
+    const int cards = bindAll && _spareCards.running() ? shown : VisibleCards() + kSpareCards;
+    while (row.childCount() < cards) {
         _cards->GetFromCache().node().SetParent(&row);
     }
     for (int place = 0; place < row.childCount(); ++place) {
-        ShopWindowItem& card = *row.Child(place).Get<ShopWindowItem>();
-        const int index = first + place;
-        if (index >= std::ssize(_tabItems)) {
-            card.node().SetActive(false);
-            continue;
-        }
-        const LibraryItemPtr& item = _tabItems[index];
-        if (bindAll || !card.node().activeSelf() || card.GetLibraryItem() != item) {
-            card.Initialize(item);
-        }
-        card.SetSelected(item == _selectedLibraryItem);
-        PutInRow(card.node(), index);
+        BindPlace(place, bindAll);
     }
     _selectedItem = CardOf(_selectedLibraryItem);
+}
+
+int ShopWindow::VisibleCards() const {
+    return static_cast<int>(std::ceil(_viewportWidth / kElementSize.x));
+}
+
+void ShopWindow::BindPlace(int place, bool bindAll) {
+    ShopWindowItem& card = *_list->content().Child(place).Get<ShopWindowItem>();
+    const int index = *_firstIndex + place;
+    if (index >= std::ssize(_tabItems)) {
+        card.node().SetActive(false);
+        return;
+    }
+    const LibraryItemPtr& item = _tabItems[index];
+    if (bindAll || !card.node().activeSelf() || card.GetLibraryItem() != item) {
+        card.Initialize(item);
+    }
+    card.SetSelected(item == _selectedLibraryItem);
+    PutInRow(card.node(), index);
+}
+
+engine::Task ShopWindow::MakeSpareCards() {
+    co_await engine::NextFrame();
+    engine::Node& row = _list->content();
+    // A tab without a list, or a scroll that has made them all, leaves nothing to do.
+    while (!_tabItems.empty() && _firstIndex && row.childCount() < VisibleCards() + kSpareCards) {
+        _cards->GetFromCache().node().SetParent(&row);
+        BindPlace(row.childCount() - 1, true);
+        _selectedItem = CardOf(_selectedLibraryItem);
+        co_await engine::NextFrame();
+    }
 }
 
 void ShopWindow::ScrollToItem(const LibraryItemPtr& item) {

@@ -6,7 +6,7 @@ namespace brumvale {
 
 kit::Element ShopWindowTab::Create(std::string type, std::string_view icon) {
     auto& tab = engine::Node::Create(std::move(type)).Add<ShopWindowTab>();
-    return kit::TabFor(tab, icon).Add(kit::CountBadge().Into(tab._badge));
+    return kit::TabFor(tab, icon);
 }
 
 void ShopWindowTab::Reset() {
@@ -23,6 +23,13 @@ void ShopWindowTab::SetIcon(engine::SpritePtr sprite) {
 }
 
 void ShopWindowTab::SetBadgeValue(std::string value) {
+    // Most tabs never show a count, so the badge is made when one first does.
+    if (!_badge) {
+        if (value.empty() || value == "0") {
+            return;
+        }
+        kit::Element(node()).Add(kit::CountBadge().Into(_badge));
+    }
     _badge->SetValue(std::move(value));
 }
 

@@ -1,6 +1,7 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
+#include "engine/text/font.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "missions/events/game_event_button.h"
@@ -50,6 +51,8 @@ constexpr std::array kWindowFonts{skin::kTitle,    skin::kHeading,     skin::kBo
                                   skin::kNumber,   skin::Outlined(17), skin::Outlined(16)};
 /// Prices and amounts are set from them, and few texts hold them all.
 constexpr std::u32string_view kDigits = U"0123456789";
+/// Amounts such as "12/50" pair every digit with every other.
+constexpr std::u32string_view kAmountLetters = U"0123456789/ ";
 
 } // namespace
 
@@ -62,6 +65,13 @@ void HomeHud::PrepareWindowGlyphs() {
     for (const skin::Font& font : kWindowFonts) {
         engine::Label::PrepareGlyphs(letters, font.style, canvas->scaleFactor());
     }
+    std::vector<engine::Font::Pair> pairs = VantrelTexts::LetterPairs();
+    for (const char32_t left : kAmountLetters) {
+        for (const char32_t right : kAmountLetters) {
+            pairs.emplace_back(left, right);
+        }
+    }
+    engine::Scene::Get<engine::Font>().PrepareKerning(pairs);
 }
 
 void HomeHud::Build() {

@@ -68,6 +68,23 @@ TEST(OcclusionTest, LeavesAListAloneWhenNothingInItCanHideAnything) {
     EXPECT_EQ(&occlusion.Apply(batcher.list()), &batcher.list());
 }
 
+TEST(OcclusionTest, AFrameOverARectangleLeavesItsStripsWhateverLiesInsideTheFrame) {
+    Batcher batcher({100, 100});
+    batcher.DrawQuad({}, {{10, 10}, {90, 95}}, {{0, 0}, {1, 1}}, kSolid);
+    batcher.DrawQuad({}, {{5, 20}, {95, 90}}, {}, kSolid);
+    // Cards on the frame, which one by one would cut the rectangle under it into too many pieces to trim.
+    for (int card = 0; card < 8; ++card) {
+        const float left = 10.0f + 10.0f * card;
+        batcher.DrawQuad({}, {{left, 30}, {left + 8, 50}}, {}, kSolid);
+    }
+    Occlusion occlusion;
+    const DrawList& shown = occlusion.Apply(batcher.list());
+    ASSERT_EQ(shown.shapes.size(), batcher.list().shapes.size());
+    EXPECT_THAT(PiecesOf(shown, shown.shapes[0]),
+                testing::UnorderedElementsAre(std::pair(Rect{{10, 10}, {90, 20}}, Vec2(0, 0)),
+                                              std::pair(Rect{{10, 90}, {90, 95}}, Vec2(0, 80 / 85.0f))));
+}
+
 using OcclusionDrawingTest = RenderTest;
 
 TEST_F(OcclusionDrawingTest, WhatShowsBesideAWindowIsTheSameAndWhatItHidesCostsNothing) {

@@ -72,6 +72,35 @@ protected:
     }
 };
 
+struct Shape : Component {};
+struct Round final : Shape {};
+struct Plain : Component {};
+struct Pressable {
+    virtual ~Pressable() = default;
+};
+struct Knob : Component, Pressable {};
+struct RoundKnob : Shape, Pressable {};
+
+// A search answers for each type of component once: what it finds must not depend on what it met before.
+TEST_F(SceneTest, SearchesFindDerivedClassesAndInterfacesAlsoOfTypesMetLater) {
+    Node& root = Node::Create("root");
+    Plain& plain = root.Add<Plain>();
+    Knob& knob = root.Add<Knob>();
+    Node& child = root.AddChild("child");
+    Round& round = child.Add<Round>();
+    Shape& shape = child.Add<Shape>();
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_THAT(root.GetAllBelow<Shape>(), ElementsAre(&round, &shape));
+        EXPECT_THAT(root.GetAllBelow<Pressable>(), ElementsAre(&knob));
+        EXPECT_EQ(root.Get<Component>(), &plain);
+        EXPECT_EQ(root.Get<Shape>(), nullptr);
+        EXPECT_EQ(child.GetAbove<Knob>(), &knob);
+    }
+    RoundKnob& late = child.AddChild("late").Add<RoundKnob>();
+    EXPECT_THAT(root.GetAllBelow<Shape>(), ElementsAre(&round, &shape, &late));
+    EXPECT_THAT(root.GetAllBelow<Pressable>(), ElementsAre(&knob, &late));
+}
+
 TEST_F(SceneTest, CreationWaitsUntilTheNodeIsActive) {
     Node& parent = Node::Create("parent");
     parent.SetActive(false);

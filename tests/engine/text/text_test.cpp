@@ -87,6 +87,23 @@ TEST_F(TextTest, ATextShrinksBeforeItBreaksAWordAndThenSaysThatItOverflows) {
     }
 }
 
+// Pairs worked out ahead, over the frames after they are named, measure what a pair asked for at once does.
+TEST_F(TextTest, KerningWorkedOutAheadIsWhatItIsWhenAskedFor) {
+    const std::vector<Font::Pair> pairs{{'A', 'V'},   {'T', 'o'}, {'1', '/'},
+                                        {U'Г', U'о'}, {'|', '|'}, {' ', 'W'}};
+    Font& ahead = Scene::Get<Font>();
+    ahead.PrepareKerning(pairs);
+    Step();
+    Font asked;
+    for (const auto& [left, right] : pairs) {
+        EXPECT_EQ(ahead.Kerning(left, right), asked.Kerning(left, right))
+            << EncodeUtf8(std::u32string{left, right});
+    }
+    // The bars that each pair is measured between add nothing of their own.
+    EXPECT_NEAR(asked.Kerning('|', '|'), 0.0f, 1e-6f);
+    EXPECT_LT(asked.Kerning('A', 'V'), 0.0f);
+}
+
 TEST_F(TextTest, TheFontHasTheLettersOfEveryLanguage) {
     Font& font = Scene::Get<Font>();
     const Coverage missing = font.Rasterise(U'🌾', 30, 0);
