@@ -13,8 +13,6 @@
 #include "fieldview/objects/animated_pictures.h"
 #include "foundation/util/collections_utils.h"
 
-#include <ranges>
-
 namespace brumvale {
 namespace {
 
@@ -234,8 +232,8 @@ void GameField::RemoveObjectFromUpdateList(GameFieldObject& obj) {
 
 void GameField::setAnimationEnabled(bool enabled) {
     _animationEnabled = enabled;
-    for (const GameFieldObjectPtr& obj : _objects | std::views::reverse) {
-        obj->setAnimationEnabled(enabled);
+    for (auto obj = _objects.rbegin(); obj != _objects.rend(); ++obj) {
+        (*obj)->setAnimationEnabled(enabled);
     }
 }
 

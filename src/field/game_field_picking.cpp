@@ -5,8 +5,6 @@
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/util/collections_utils.h"
 
-#include <ranges>
-
 namespace brumvale {
 namespace {
 
@@ -41,8 +39,8 @@ DisplayObject* getMostUsefulObjectHideOthers(const std::vector<DisplayObject*>& 
 
 void GameField::checkObjectsUnderCursor(const std::vector<DisplayObjectPtr>& hits) {
     std::vector<DisplayObject*> candidates;
-    for (const DisplayObjectPtr& hit : hits | std::views::reverse) {
-        DisplayObject* candidate = getSignificantObjectOrParent(hit.get());
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
+        DisplayObject* candidate = getSignificantObjectOrParent(hit->get());
         if (candidate && !CollectionsUtils::Contains(candidates, candidate)) {
             candidates.push_back(candidate);
         }

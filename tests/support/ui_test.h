@@ -106,7 +106,28 @@ protected:
                     << name << ": " << button->node().Path() << " covers " << label->text();
             }
         }
+        ExpectSpeechFillsItsBubble(root, name);
         ExpectArrowCoversNothing(root, name);
+    }
+
+    /// A bubble is as wide as the row that holds it: a long text in it should use that width, not stand in a
+    /// narrow column with empty sides.
+    static void ExpectSpeechFillsItsBubble(const engine::Node& root, const std::string& name) {
+        constexpr float kLeastShare = 0.7f;
+        constexpr int kFewLines = 2;
+        for (engine::Widget* bubble : root.GetAllBelow<engine::Widget>(engine::Search::ActiveOnly)) {
+            if (bubble->node().name() != "Bubble") {
+                continue;
+            }
+            for (engine::Label* label :
+                 bubble->node().GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
+                if (label->style().wrap && label->LineCount() > kFewLines) {
+                    EXPECT_GE(label->widget().ScreenRect().width(),
+                              bubble->ScreenRect().width() * kLeastShare)
+                        << name << ": " << label->text();
+                }
+            }
+        }
     }
 
     /// The help arrow, where it shows, lies over no text or button but the one it points at.

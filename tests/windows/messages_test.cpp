@@ -132,6 +132,8 @@ TEST_P(MessagesLookTest, EveryWindowIsTidy) {
         expectTidy("store");
         ui.ShowDownloadConfirmationWindow(1 << 24, {}, {});
         expectTidy("download");
+        ui.ShowGDPRWindow({});
+        expectTidy("welcome");
     }
 }
 

@@ -105,8 +105,9 @@ Node* TopmostAt(Node& node, Vec2 point) {
     }
     const Widget* widget = node.Get<Widget>();
     if (!widget || !widget->clips() || Covers(*widget, point, 0.0f)) {
-        for (Node* child : std::views::reverse(node.children())) {
-            if (Node* found = TopmostAt(*child, point)) {
+        const ChildList& children = node.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (Node* found = TopmostAt(**child, point)) {
                 return found;
             }
         }
@@ -143,8 +144,8 @@ void WidgetSystem::Draw(Batcher& batcher) {
 Node* WidgetSystem::WidgetAt(Vec2 point) {
     LayOut();
     const std::vector<Canvas*> canvases = OrderedCanvases();
-    for (const Canvas* canvas : std::views::reverse(canvases)) {
-        if (Node* found = TopmostAt(canvas->node(), point)) {
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (Node* found = TopmostAt((*canvas)->node(), point)) {
             return found;
         }
     }

@@ -4,12 +4,11 @@
 #include "engine/render/sprite_view.h"
 #include "engine/scene/node.h"
 
-#include <ranges>
-
 namespace brumvale {
 
 void FieldObjectNightLights::TakeSortingOrders(int& sortingIndex) {
-    for (const auto& renderer : _renderers | std::views::reverse) {
+    for (auto last = _renderers.rbegin(); last != _renderers.rend(); ++last) {
+        const auto& renderer = *last;
         if (renderer) {
             renderer->SetSortOrder(sortingIndex--);
         } else {

@@ -12,8 +12,6 @@
 #include "foundation/display/input_event_bridge.h"
 #include "foundation/display/outline_2d.h"
 
-#include <ranges>
-
 namespace brumvale {
 namespace {
 
@@ -136,8 +134,8 @@ void VisualFieldObject::UpdateSortingOrder(int& sortingIndex) {
     if (_parts.nightLights) {
         _parts.nightLights->TakeSortingOrders(sortingIndex);
     }
-    for (const auto& renderer : _parts.renderers | std::views::reverse) {
-        renderer->SetSortOrder(sortingIndex--);
+    for (auto renderer = _parts.renderers.rbegin(); renderer != _parts.renderers.rend(); ++renderer) {
+        (*renderer)->SetSortOrder(sortingIndex--);
     }
 }
 

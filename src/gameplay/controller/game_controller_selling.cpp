@@ -6,7 +6,6 @@
 #include "missions/manager/mission_manager.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace brumvale {
 namespace {
@@ -20,8 +19,9 @@ bool CanExchange(const GameController& game, const LibraryItem& collection) {
         return false;
     }
     const Library& library = Library::instance();
-    for (const std::optional<std::string>& element :
-         collection.collectionData->elements | std::views::reverse) {
+    const auto& elements = collection.collectionData->elements;
+    for (auto last = elements.rbegin(); last != elements.rend(); ++last) {
+        const std::optional<std::string>& element = *last;
         if (!library.getItemById(element)) {
             engine::LogError("exchangeCollection wrong collection element id in {}", collection.id);
             return false;

@@ -29,6 +29,28 @@ engine::Node* IconOf(const engine::Component& counter) {
     return counter.node().Find("Icon");
 }
 
+/// The lowest point on the screen of an object in hand, counting the move arrows beside its two front sides:
+/// at their widest they reach this many cells beyond the side and are this wide.
+engine::Vec2 LowestPointInHand(const GameFieldObject& object) {
+    constexpr float kArrowReach = 1.6f;
+    constexpr float kArrowWidth = 1.0f;
+    const engine::Vec2 corner(object.isoX(), object.isoY());
+    const engine::Vec2 size(object.isoSizeX(), object.isoSizeY());
+    const engine::Vec2 middle = corner + size / 2.0f;
+    const engine::Vec2 front = corner + size;
+    std::optional<engine::Vec2> lowest;
+    // Each arrow's tip, at the corner nearer the viewer.
+    for (const engine::Vec2 cell : {front, engine::Vec2(front.x + kArrowReach, middle.y + kArrowWidth / 2.0f),
+                                    engine::Vec2(middle.x + kArrowWidth / 2.0f, front.y + kArrowReach)}) {
+        // Screen points go up.
+        const engine::Vec2 point(IsoMath::ToScreen(IsoMath::ToWorld(cell.x, cell.y)));
+        if (!lowest || point.y < lowest->y) {
+            lowest = point;
+        }
+    }
+    return *lowest;
+}
+
 } // namespace
 
 void HomeHud::Show() {
@@ -127,17 +149,22 @@ void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
         constexpr float kBubbleRoom = 64.0f;
         const float height = VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY());
         const engine::Vec3 above(0.0f, height + (object->statePopUpIcon() ? kBubbleRoom : 0.0f), 0.0f);
-        // The front corner of the footprint is the lowest point of the object on the screen.
-        const engine::Vec3 front(static_cast<float>(object->isoX() + object->isoSizeX()),
-                                 static_cast<float>(object->isoY() + object->isoSizeY()), 0.0f);
         _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above),
-                            engine::Vec2(IsoMath::ToScreen(IsoMath::ToWorld(front))));
+                            LowestPointInHand(*object));
     }
 }
 
 void HomeHud::OnCameraTranslate() {
     if (const GameController* game = GameController::instance()) {
         OnObjectInHandPositionUpdated(game->objectInHand());
+    }
+}
+
+// The camera also moves without saying so, as when it drifts back inside the farm's bounds after the object
+// was carried to the edge of the screen: the bar keeps with the object all the same.
+void HomeHud::OnLateFrame() {
+    if (_mode == ModeEnum::Build) {
+        OnCameraTranslate();
     }
 }
 

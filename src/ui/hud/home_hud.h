@@ -62,6 +62,7 @@ public:
     HomeHudSelect& GetHomeHudSelect() const override { return *_buildModeSelect; }
     void OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) override;
     void OnCameraTranslate() override;
+    void OnLateFrame() override;
 
     void OnMissionPreComplete(const MissionPtr& mission) override;
     void OnMissionProgress(const MissionPtr& mission) override;

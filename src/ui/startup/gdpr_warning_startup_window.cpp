@@ -12,6 +12,12 @@
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
+namespace {
+
+/// The welcome is the longest text of any window: a narrower one would stand very tall on a small screen.
+constexpr float kWelcomeTextWidth = 640.0f;
+
+} // namespace
 
 void GDPRWarningStartupWindow::Build() {
     using namespace kit;
@@ -19,7 +25,10 @@ void GDPRWarningStartupWindow::Build() {
     const Element dialog = Dialog(
         LocalTexts::Welcome(),
         Column(
-            Speech(Portrait(NPC::SECRETARY), Paragraph(LocalTexts::WelcomeText())),
+            // The buttons are wider than the speech in some languages: the bubble keeps to its text all the
+            // same.
+            Speech(Portrait(NPC::SECRETARY), Paragraph(LocalTexts::WelcomeText(), kWelcomeTextWidth))
+                .AlignSelf(Align::Center),
             Row(Button(LocalTexts::EULA(), Tone::Quiet, {this, &Self::HandlerEULAClick}).Named("TermsButton"),
                 Button(LocalTexts::Policy(), Tone::Quiet, {this, &Self::handlerPolicyClick})
                     .Named("PolicyButton"),
