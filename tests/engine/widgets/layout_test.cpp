@@ -279,18 +279,23 @@ struct Part {
     std::string text;
 };
 
+/// Gives `node` the layout component or label that its kind stands for.
+void AddKindOf(Node& node, const Part& part) {
+    if (part.kind == Part::Text) {
+        node.Add<Label>(part.text, TextStyle{.size = 20, .wrap = true});
+    } else if (part.kind == Part::Row) {
+        node.Add<engine::Row>(4.0f).SetJustify(Align::Start);
+    } else if (part.kind == Part::Column) {
+        node.Add<engine::Column>(2.0f);
+    }
+}
+
 /// Builds `node` and what is below it under `parent`, as `source` stands now, with the parts it was made of.
 Node& CopyTree(const Node& source, Node& parent, const std::map<const Node*, Part>& parts) {
     const Part& part = parts.at(&source);
     Node& copy = parent.AddChild(source.name());
     copy.SetActive(source.activeSelf());
-    if (part.kind == Part::Text) {
-        copy.Add<Label>(part.text, TextStyle{.size = 20, .wrap = true});
-    } else if (part.kind == Part::Row) {
-        copy.Add<engine::Row>(4.0f).SetJustify(Align::Start);
-    } else if (part.kind == Part::Column) {
-        copy.Add<engine::Column>(2.0f);
-    }
+    AddKindOf(copy, part);
     if (part.kind != Part::Holder) {
         Widget::Of(copy)
             .SetSize(part.size)
@@ -345,13 +350,7 @@ TEST_F(LayoutTest, AnyRunOfChangesEndsAsAFreshCopyIsLaidOut) {
             Node& node = parent->AddChild("N" + std::to_string(i));
             parts[&node] = part;
             nodes.push_back(&node);
-            if (part.kind == Part::Text) {
-                node.Add<Label>(part.text, TextStyle{.size = 20, .wrap = true});
-            } else if (part.kind == Part::Row) {
-                node.Add<engine::Row>(4.0f).SetJustify(Align::Start);
-            } else if (part.kind == Part::Column) {
-                node.Add<engine::Column>(2.0f);
-            }
+            AddKindOf(node, part);
             if (part.kind != Part::Holder) {
                 Widget::Of(node);
             }
