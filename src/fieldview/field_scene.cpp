@@ -55,6 +55,12 @@ FieldScene& FieldScene::Build() {
     return scene;
 }
 
+void FieldScene::OnFrameEnd() {
+    if (const auto concealer = Game::Facade::GetObjectConcealer()) {
+        concealer->ConcealWaiting();
+    }
+}
+
 FieldSceneHost* FieldScene::host() {
     const FieldScene* scene = Scene::Find<FieldScene>();
     return scene ? scene->_host.get() : nullptr;

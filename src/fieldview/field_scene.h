@@ -44,6 +44,9 @@ public:
     FieldScene();
     ~FieldScene() override;
 
+    /// The objects that wait to be concealed and may now be seen are concealed before the frame is drawn.
+    void OnFrameEnd() override;
+
 private:
     std::shared_ptr<FieldSceneHost> _host;
     std::unique_ptr<MaterialsManager> _materials;

@@ -2,11 +2,32 @@
 
 #include "content/catalogue/library_item.h"
 #include "content/globals/game_constants.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/clock.h"
 #include "field/object/game_field_object.h"
 
+#include <unordered_set>
+
 namespace brumvale {
+namespace {
+
+/// How far past the box of its footprint and height an object's pictures, pop-ups and markers may reach, in
+/// its own units: road signs stand well above their cell, and pop-ups float above the buildings.
+constexpr float kReachAbove = 256.0f;
+constexpr float kReachAside = 128.0f;
+constexpr float kReachBelow = 64.0f;
+
+engine::Rect ReachOf(GameFieldObject& object) {
+    const Rectangle& box = object.boundingRect();
+    // The box is in display units, which grow downward; the node's grow upward.
+    const engine::Rect local{
+        {static_cast<float>(box.left()) - kReachAside, static_cast<float>(-box.bottom()) - kReachBelow},
+        {static_cast<float>(box.right()) + kReachAside, static_cast<float>(-box.top()) + kReachAbove}};
+    return object.node().ToWorld().Apply(local);
+}
+
+} // namespace
 
 ObjectConcealer::ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
                                  float concealSpeed)
@@ -18,14 +39,32 @@ void ObjectConcealer::OnCreate() {
 }
 
 void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
+    // Those that still wait from an earlier call keep their place in the list.
+    std::unordered_set<const GameFieldObject*> waiting;
+    if (_waiting > 0) {
+        for (const Concealed& concealed : _concealedObjects) {
+            if (concealed.waiting) {
+                waiting.insert(concealed.object.lock().get());
+            }
+        }
+    }
     _concealedObjects.reserve(_concealedObjects.size() + objects.size());
     bool concealing = false;
     for (const GameFieldObjectPtr& object : objects) {
-        if (object->libraryItem()->id != GameConstants::DIRT) {
-            Conceal(object);
-            concealing = true;
+        if (!object || object->libraryItem()->id == GameConstants::DIRT) {
+            continue;
+        }
+        concealing = true;
+        if (object->Material() == _hiddenMaterial || waiting.contains(object.get())) {
+            continue;
+        }
+        _concealedObjects.emplace_back(object, ReachOf(*object), true);
+        if (_waiting++ == 0) {
+            _firstWaiting = _concealedObjects.size() - 1;
         }
     }
+    // What can be seen now, at once; the rest from the end of the frame on.
+    ConcealWaiting(0);
     // Once for the whole field rather than for each object.
     if (concealing) {
         SetConcealed(true);
@@ -43,21 +82,85 @@ void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
     if (!object || object->Material() == _hiddenMaterial) {
         return;
     }
-    _concealedObjects.emplace_back(object);
+    if (_waiting > 0) {
+        const auto listed = std::ranges::find_if(_concealedObjects, [&](const Concealed& concealed) {
+            return concealed.waiting && concealed.object.lock() == object;
+        });
+        if (listed != _concealedObjects.end()) {
+            ConcealNow(*listed);
+            --_waiting;
+            return;
+        }
+    }
+    _concealedObjects.push_back({.object = object});
     SetGameFieldObjectMaterial(object, _hiddenMaterial);
 }
 
-void ObjectConcealer::RevealAll() {
-    for (const std::weak_ptr<GameFieldObject>& object : std::exchange(_concealedObjects, {})) {
-        SetGameFieldObjectMaterial(object.lock(), _normalMaterial);
+void ObjectConcealer::ConcealNow(Concealed& concealed) {
+    concealed.waiting = false;
+    // One that has been taken in hand since is shown as it is, as it would have been had it been concealed
+    // with the rest.
+    if (const GameFieldObjectPtr object = concealed.object.lock(); object && !object->inHand()) {
+        SetGameFieldObjectMaterial(object, _hiddenMaterial);
     }
+}
+
+void ObjectConcealer::ConcealWaiting() {
+    ConcealWaiting(_concealedAFrame);
+}
+
+void ObjectConcealer::ConcealWaiting(int budget) {
+    if (_waiting == 0) {
+        return;
+    }
+    const engine::Rect view = engine::Camera::Main().View();
+    std::size_t firstWaiting = _concealedObjects.size();
+    for (std::size_t i = _firstWaiting; i < _concealedObjects.size(); ++i) {
+        Concealed& concealed = _concealedObjects[i];
+        if (!concealed.waiting) {
+            continue;
+        }
+        if (concealed.reach.Overlaps(view) || budget-- > 0) {
+            ConcealNow(concealed);
+            --_waiting;
+        } else {
+            firstWaiting = std::min(firstWaiting, i);
+        }
+    }
+    _firstWaiting = firstWaiting;
+}
+
+GameFieldObjects ObjectConcealer::ConcealedObjects() const {
+    GameFieldObjects objects;
+    for (const Concealed& concealed : _concealedObjects) {
+        if (GameFieldObjectPtr object = concealed.object.lock(); object && !concealed.waiting) {
+            objects.push_back(std::move(object));
+        }
+    }
+    return objects;
+}
+
+void ObjectConcealer::RevealAll() {
+    for (const Concealed& concealed : std::exchange(_concealedObjects, {})) {
+        // One that waits has kept the normal material.
+        if (!concealed.waiting) {
+            SetGameFieldObjectMaterial(concealed.object.lock(), _normalMaterial);
+        }
+    }
+    _waiting = 0;
+    _firstWaiting = 0;
     SetConcealed(false);
 }
 
 void ObjectConcealer::RevealObject(const GameFieldObjectPtr& object) {
-    std::erase_if(_concealedObjects, [&](const std::weak_ptr<GameFieldObject>& concealed) {
-        return !concealed.owner_before(object) && !object.owner_before(concealed);
+    std::erase_if(_concealedObjects, [&](const Concealed& concealed) {
+        const bool same = !concealed.object.owner_before(object) && !object.owner_before(concealed.object);
+        if (same && concealed.waiting) {
+            --_waiting;
+        }
+        return same;
     });
+    _firstWaiting = 0;
     SetGameFieldObjectMaterial(object, _normalMaterial);
 }
 

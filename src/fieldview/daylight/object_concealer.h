@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 #include "field/fwd.h"
@@ -12,19 +13,35 @@ namespace brumvale {
 /// Fades the field's objects while the player holds one in hand, and brings them back at once afterwards.
 /// Concealing an object that is concealed already costs only a look at its material, so that the whole field
 /// can be concealed again each time the next object is taken in hand.
+///
+/// Giving a large field the hidden material at once would cost a frame or more, yet only a part of it is on
+/// the screen. So the objects that can be seen get it at once, and the others wait and get it a couple of
+/// hundred a frame, each as soon as it may come into view: no object is ever drawn unconcealed while the
+/// field is concealed, and once none waits, the objects concealed and their order are those of concealing
+/// them all at once.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
+    /// How many waiting objects that are out of sight get the hidden material in a frame, unless told.
+    static constexpr int kConcealedAFrame = 200;
 
     /// `concealSpeed` is the progress made in a second.
     ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
                     float concealSpeed = kDefaultConcealSpeed);
 
-    /// Leaves out dirt, and the objects that are concealed already.
+    /// Leaves out dirt, and the objects that are concealed already. Those out of sight wait their turn.
     void ConcealObjects(const GameFieldObjects& objects);
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
     void RevealObject(const GameFieldObjectPtr& object);
+    /// Gives the hidden material to the waiting objects that may be seen now, and to a few others. Called at
+    /// the end of each frame, once the camera has moved.
+    void ConcealWaiting();
+    void SetConcealedAFrame(int count) { _concealedAFrame = count; }
+    /// Whether some objects still wait for the hidden material.
+    bool waiting() const { return _waiting > 0; }
+    /// The objects concealed, in the order concealed; those that wait are left out.
+    GameFieldObjects ConcealedObjects() const;
     static void SetGameFieldObjectMaterial(const GameFieldObjectPtr& object,
                                            const engine::MaterialPtr& material);
 
@@ -40,15 +57,30 @@ public:
     void OnLateFrame() override;
 
 private:
+    struct Concealed {
+        std::weak_ptr<GameFieldObject> object;
+        /// Where in the world its pictures may be drawn, while it waits.
+        engine::Rect reach;
+        bool waiting = false;
+    };
+
     /// Gives one object the hidden material and lists it, leaving the mode as it is.
     void Conceal(const GameFieldObjectPtr& object);
+    /// Gives a listed object the hidden material now, unless it has been taken in hand since it was listed.
+    void ConcealNow(Concealed& concealed);
+    /// Those that may be seen, and `budget` others.
+    void ConcealWaiting(int budget);
     void UpdateEnabled();
 
     engine::MaterialPtr _normalMaterial;
     engine::MaterialPtr _hiddenMaterial;
     float _concealSpeed;
-    /// In the order concealed.
-    std::vector<std::weak_ptr<GameFieldObject>> _concealedObjects;
+    int _concealedAFrame = kConcealedAFrame;
+    /// In the order concealed, those that wait included.
+    std::vector<Concealed> _concealedObjects;
+    int _waiting = 0;
+    /// None waits before this place in the list.
+    std::size_t _firstWaiting = 0;
     float _progress = 0.0f;
     bool _concealed = false;
 };

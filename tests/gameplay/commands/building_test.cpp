@@ -82,11 +82,14 @@ TEST_F(Building, TheFieldStaysConcealedThroughASeriesAndComesBackAfterIt) {
     const auto others = std::ssize(game().field().getAllObjects()) - dirt;
     Hold(Globals::RESOURCE_COINS, 5);
     ASSERT_TRUE(Buy("wheat"));
+    // What is out of sight is concealed in the frames that follow.
+    Step();
     EXPECT_EQ(concealed(), others);
 
     // The wheat just sown is concealed with the rest while the next is in hand.
     root().BuildConfirmClick();
     ASSERT_TRUE(game().objectInHand());
+    Step();
     EXPECT_EQ(concealed(), others + 1);
     EXPECT_NE(game().objectInHand()->Material(), concealer.HiddenMaterial());
 

@@ -1,0 +1,205 @@
+#include "content/catalogue/library_item.h"
+#include "content/globals/game_constants.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "fieldview/daylight/object_concealer.h"
+#include "support/pointer_game_test.h"
+
+#include <random>
+
+namespace brumvale {
+namespace {
+
+/// The field is concealed while an object is in hand. Only what can be seen is concealed at once; these
+/// check that nothing is ever drawn unconcealed meanwhile, and that the end is that of concealing all.
+class Concealing : public PointerGameTest {
+protected:
+    static constexpr int kSettleFrames = 100;
+    static constexpr int kConcealedAFrame = 4;
+
+    Concealing() {
+        // Near, so that much of the farm is out of sight, and a few a frame, so that the starting farm keeps
+        // some waiting for a while.
+        engine::Camera::Main().SetSize(180.0f);
+        LookAt({4, 4});
+        concealer().SetConcealedAFrame(kConcealedAFrame);
+    }
+    ~Concealing() override { concealer().SetConcealedAFrame(ObjectConcealer::kConcealedAFrame); }
+
+    static ObjectConcealer& concealer() { return *Game::Facade::GetObjectConcealer(); }
+    static bool IsDirt(const GameFieldObjectPtr& object) {
+        return object->libraryItem()->id == GameConstants::DIRT;
+    }
+    static bool Hidden(const GameFieldObjectPtr& object) {
+        return object->Material() == concealer().HiddenMaterial();
+    }
+
+    static std::string NameOf(const GameFieldObjectPtr& object) {
+        return fmt::format("{} at {} {}", object->libraryItem()->id, object->isoX(), object->isoY());
+    }
+    static std::vector<std::string> Names(const GameFieldObjects& objects) {
+        std::vector<std::string> names;
+        std::ranges::transform(objects, std::back_inserter(names), NameOf);
+        return names;
+    }
+
+    /// Those of the objects, other than dirt and the object in hand, that have a picture in the camera's
+    /// view without the hidden material.
+    static std::vector<std::string> SeenUnconcealed(const GameFieldObjects& objects) {
+        const engine::Rect view = engine::Camera::Main().View();
+        std::vector<std::string> seen;
+        for (const GameFieldObjectPtr& object : objects) {
+            if (IsDirt(object) || Hidden(object) || object == game().objectInHand()) {
+                continue;
+            }
+            const auto drawables = object->node().GetAllBelow<engine::Drawable>(engine::Search::ActiveOnly);
+            if (std::ranges::any_of(drawables, [&](const engine::Drawable* drawable) {
+                    const engine::Rect bounds = drawable->WorldBounds();
+                    return drawable->running() && !bounds.empty() && bounds.Overlaps(view);
+                })) {
+                seen.push_back(NameOf(object));
+            }
+        }
+        return seen;
+    }
+
+    static GameFieldObjects Field() { return game().field().getAllObjects(); }
+
+    void PanTo(Cell cell) {
+        Game::Facade::GetCameraController()->StopMovement();
+        Game::Facade::GetCameraController()->LookAt(IsoMath::ToWorld(cell));
+    }
+
+    /// Steps a frame, and checks what would be drawn after it: while an object is in hand, the field is
+    /// concealed; `concealing` says so for the objects given.
+    void StepAndLook(const GameFieldObjects& objects, const std::string& after, bool concealing = false) {
+        Step();
+        const GameFieldObjectPtr& held = game().objectInHand();
+        if (held || concealing) {
+            EXPECT_THAT(SeenUnconcealed(objects), testing::IsEmpty()) << after;
+        }
+        if (held) {
+            EXPECT_FALSE(Hidden(held)) << after;
+        }
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
+            Step();
+        }
+        ASSERT_FALSE(concealer().waiting());
+    }
+};
+
+TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
+    const GameFieldObjects all = Field();
+    GameFieldObjects first;
+    for (std::size_t i = 0; i < all.size(); i += 2) {
+        first.push_back(all[i]);
+    }
+    const GameFieldObjects second(all.rbegin(), all.rend());
+    // Concealing all at once lists the first call's objects in its order, then those of the second that
+    // were not concealed already.
+    GameFieldObjects expected;
+    std::ranges::copy_if(first, std::back_inserter(expected),
+                         [](const auto& object) { return !IsDirt(object); });
+    std::ranges::copy_if(second, std::back_inserter(expected), [&](const GameFieldObjectPtr& object) {
+        return !IsDirt(object) && std::ranges::find(first, object) == first.end();
+    });
+
+    concealer().ConcealObjects(first);
+    ASSERT_TRUE(concealer().waiting());
+    EXPECT_THAT(SeenUnconcealed(first), testing::IsEmpty());
+    // The next call comes while some wait, and finds the camera elsewhere.
+    Step();
+    PanTo({14, 20});
+    concealer().ConcealObjects(second);
+    EXPECT_THAT(SeenUnconcealed(all), testing::IsEmpty());
+    ASSERT_TRUE(concealer().waiting());
+
+    // One that is revealed while it waits leaves the list and is never concealed.
+    const auto waiting = std::ranges::find_if(expected, [](const auto& object) { return !Hidden(object); });
+    ASSERT_NE(waiting, expected.end());
+    const GameFieldObjectPtr revealed = *waiting;
+    concealer().RevealObject(revealed);
+    expected.erase(waiting);
+
+    for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
+        StepAndLook(all, "settling", true);
+    }
+    ASSERT_FALSE(concealer().waiting());
+    EXPECT_EQ(Names(concealer().ConcealedObjects()), Names(expected));
+    EXPECT_EQ(std::ranges::count_if(all, Hidden), std::ssize(expected));
+    EXPECT_FALSE(Hidden(revealed));
+
+    concealer().RevealAll();
+    EXPECT_EQ(std::ranges::count_if(all, Hidden), 0);
+    EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
+}
+
+TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansAndPlacements) {
+    Hold(Globals::RESOURCE_COINS, 100'000);
+    constexpr const char* kBought[] = {"bench", "flowers_red", "tree_oak", "wheat"};
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto anyCell = [&] { return Cell{pick(30) - 4, pick(36) - 8}; };
+    int waitingFrames = 0;
+    for (int turn = 0; turn < 150; ++turn) {
+        const bool holding = game().objectInHand() != nullptr;
+        std::string action;
+        switch (pick(5)) {
+        case 0:
+            action = "pan";
+            PanTo(anyCell());
+            break;
+        case 1:
+            if (holding) {
+                action = "carry";
+                CarryTo(anyCell());
+            } else {
+                action = "buy";
+                Buy(kBought[pick(std::ssize(kBought))]);
+            }
+            break;
+        case 2:
+            action = holding ? "confirm" : "buy";
+            holding ? root().BuildConfirmClick() : void(Buy(kBought[pick(std::ssize(kBought))]));
+            break;
+        case 3:
+            action = holding ? "cancel" : "pan";
+            holding ? root().BuildCancelClick() : PanTo(anyCell());
+            break;
+        default:
+            if (!holding) {
+                action = "lift";
+                const GameFieldObjects field = Field();
+                game().setGameMode(Globals::MODE_BUILD);
+                if (!game().takeObjectInHandFromField(field[pick(std::ssize(field))])) {
+                    game().setGameMode(Globals::MODE_USE);
+                }
+            }
+        }
+        waitingFrames += concealer().waiting();
+        for (int frame = pick(3); frame >= 0; --frame) {
+            StepAndLook(Field(), fmt::format("turn {}, {}", turn, action));
+        }
+    }
+    EXPECT_GT(waitingFrames, 0);
+
+    if (!game().objectInHand()) {
+        ASSERT_TRUE(Buy("bench"));
+    }
+    Settle();
+    for (const GameFieldObjectPtr& object : Field()) {
+        if (!IsDirt(object)) {
+            EXPECT_TRUE(Hidden(object)) << NameOf(object);
+            EXPECT_EQ(std::ranges::count(concealer().ConcealedObjects(), object), 1);
+        }
+    }
+    root().BuildCancelClick();
+    Step();
+    EXPECT_EQ(std::ranges::count_if(Field(), Hidden), 0);
+}
+
+} // namespace
+} // namespace brumvale
