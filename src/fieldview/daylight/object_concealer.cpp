@@ -7,6 +7,8 @@
 #include "engine/scene/clock.h"
 #include "field/object/game_field_object.h"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace brumvale {
@@ -18,13 +20,26 @@ constexpr float kReachAbove = 256.0f;
 constexpr float kReachAside = 128.0f;
 constexpr float kReachBelow = 64.0f;
 
+/// Where the object's pictures may be drawn, in the world. Worked out from the object's own place in its
+/// container rather than from its node: on a large field the nodes, scattered in memory, would cost more to
+/// reach than all the rest of the listing.
 engine::Rect ReachOf(GameFieldObject& object) {
-    const Rectangle& box = object.boundingRect();
+    const DisplayObjectContainer* container = object.parent();
+    if (!container || !container->target) {
+        // Anywhere, then: it is concealed at once.
+        return {engine::Vec2(-std::numeric_limits<float>::max()),
+                engine::Vec2(std::numeric_limits<float>::max())};
+    }
     // The box is in display units, which grow downward; the node's grow upward.
+    const Rectangle& box = object.boundingRect();
+    const auto [left, right] = std::minmax({box.left() * object.scaleX(), box.right() * object.scaleX()});
+    const auto [low, high] = std::minmax({-box.bottom() * object.scaleY(), -box.top() * object.scaleY()});
+    const engine::Vec2 place(object.DisplayObject::x(), object.DisplayObject::y());
     const engine::Rect local{
-        {static_cast<float>(box.left()) - kReachAside, static_cast<float>(-box.bottom()) - kReachBelow},
-        {static_cast<float>(box.right()) + kReachAside, static_cast<float>(-box.top()) + kReachAbove}};
-    return object.node().ToWorld().Apply(local);
+        place + engine::Vec2(static_cast<float>(left) - kReachAside, static_cast<float>(low) - kReachBelow),
+        place +
+            engine::Vec2(static_cast<float>(right) + kReachAside, static_cast<float>(high) + kReachAbove)};
+    return container->target->ToWorld().Apply(local);
 }
 
 } // namespace
