@@ -96,6 +96,31 @@ TEST_F(PicturesTest, TellsWhetherTheMiddleOfANineSliceIsSolid) {
     }
 }
 
+TEST_F(PicturesTest, GivesTheCornerColoursOfAnEvenlyShadedMiddle) {
+    const auto coloursOf = [&](const char* source) { return Draw(source).at(0).layout.centreColours; };
+    const auto plain = coloursOf(R"(picture "p" 40,40 border=12 { rect 2 2 36 36 radius=8 fill=#336699 })");
+    ASSERT_TRUE(plain);
+    for (const glm::vec3& corner : *plain) {
+        EXPECT_NEAR(corner.r * 255, 0x33, 1);
+        EXPECT_NEAR(corner.g * 255, 0x66, 1);
+        EXPECT_NEAR(corner.b * 255, 0x99, 1);
+    }
+    // Shaded from top to bottom: the bottom corners come first, and each pair is alike.
+    const auto shaded = coloursOf(R"(picture "p" 40,40 border=12 { rect 0 0 40 40 fill=#ffffff,#000000 })");
+    ASSERT_TRUE(shaded);
+    EXPECT_LT((*shaded)[0].r, (*shaded)[2].r);
+    EXPECT_NEAR((*shaded)[0].r, (*shaded)[1].r, 1e-3f);
+    EXPECT_NEAR((*shaded)[2].g, (*shaded)[3].g, 1e-3f);
+    // The middle spans 16 of 40 pixels, so its edges lie 12 and 28 pixels down.
+    EXPECT_NEAR((*shaded)[2].r, 1.0f - 12.0f / 40, 2.0f / 255);
+    EXPECT_NEAR((*shaded)[0].r, 1.0f - 28.0f / 40, 2.0f / 255);
+
+    EXPECT_FALSE(coloursOf(R"(picture "p" 40,40 border=12 { rect 0 0 40 40 fill=radial(#ffffff,#000000) })"));
+    EXPECT_FALSE(coloursOf(
+        R"(picture "p" 40,40 border=12 { rect 0 0 40 40 fill=#ffffff; circle 20 20 3 fill=#000 })"));
+    EXPECT_FALSE(coloursOf(R"(picture "p" 40,40 border=12 { rect 2 2 36 36 fill=#ffffff80 })"));
+}
+
 TEST_F(PicturesTest, StandsAnObjectOnItsFootprint) {
     const Sprite block = Draw(R"(object "o" 2,3 shadow=false { box 0 2,3,2 #fff outline=0 })").at(0);
 

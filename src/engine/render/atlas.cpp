@@ -44,6 +44,15 @@ Sprite::Layout ReadLayout(const json& entry) {
         const Vec2 high = PairAt(*border, 2);
         layout.border = {low.x, low.y, high.x, high.y};
     }
+    if (const auto colors = entry.find("centre_colours"); colors != entry.end() && layout.opaqueCentre) {
+        // Listed with the picture's bottom row first, as texture coordinates run.
+        std::array<Color, 4> corners;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const json& rgb = colors->at(i);
+            corners[i] = {rgb.at(0).get<float>(), rgb.at(1).get<float>(), rgb.at(2).get<float>(), 1.0f};
+        }
+        layout.centreColors = corners;
+    }
     return layout;
 }
 

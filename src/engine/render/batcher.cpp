@@ -97,6 +97,19 @@ void Batcher::Reset(Vec2 targetSize) {
 }
 
 void Batcher::DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush) {
+    AddQuad(toTarget, area, uv, brush, nullptr);
+}
+
+void Batcher::DrawShadedQuad(const Affine& toTarget, const Rect& area, const std::array<Color, 4>& corners,
+                             const Brush& brush) {
+    if (brush.texture) {
+        throw std::invalid_argument("A shaded quad is plain colour");
+    }
+    AddQuad(toTarget, area, kWholeTexture, brush, &corners);
+}
+
+void Batcher::AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush,
+                      const std::array<Color, 4>* corners) {
     const Ink ink = InkOf(brush);
     DrawList::Shape shape = BeginShape();
     Vec2 low = toTarget.Apply(area.min);
@@ -107,17 +120,34 @@ void Batcher::DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv,
 
     // An upright quad is clipped here, so that clipping does not split the batch.
     Rect read = uv;
+    // Where the clipped corners lie between the quad's own, from 0 at `area.min` to 1 at `area.max`.
+    Rect along{Vec2(0.0f), Vec2(1.0f)};
     if (_clips.size() > 1 && toTarget.xAxis.y == 0.0f && toTarget.yAxis.x == 0.0f) {
         ClipAxis(low.x, high.x, read.min.x, read.max.x, clip().min.x, clip().max.x);
         ClipAxis(low.y, high.y, read.min.y, read.max.y, clip().min.y, clip().max.y);
         lowRight = {high.x, low.y};
         highLeft = {low.x, high.y};
+        const Vec2 from = toTarget.Apply(area.min);
+        const Vec2 side = toTarget.Apply(area.max) - from;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (side[axis] != 0.0f) {
+                along.min[axis] = (low[axis] - from[axis]) / side[axis];
+                along.max[axis] = (high[axis] - from[axis]) / side[axis];
+            }
+        }
     }
+    const auto colorAt = [&](float x, float y) {
+        if (!corners) {
+            return ink.color;
+        }
+        const auto& c = *corners;
+        return Lerp(Lerp(c[0], c[1], x), Lerp(c[2], c[3], x), y) * ink.color;
+    };
 
-    AddVertex(low, read.min, ink.color, ink);
-    AddVertex(lowRight, {read.max.x, read.min.y}, ink.color, ink);
-    AddVertex(high, read.max, ink.color, ink);
-    AddVertex(highLeft, {read.min.x, read.max.y}, ink.color, ink);
+    AddVertex(low, read.min, colorAt(along.min.x, along.min.y), ink);
+    AddVertex(lowRight, {read.max.x, read.min.y}, colorAt(along.max.x, along.min.y), ink);
+    AddVertex(high, read.max, colorAt(along.max.x, along.max.y), ink);
+    AddVertex(highLeft, {read.min.x, read.max.y}, colorAt(along.min.x, along.max.y), ink);
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
         _list.indices.push_back(shape.firstPoint + corner);
     }

@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/fwd.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -41,6 +42,10 @@ public:
 
     /// `uv.min` is read at `area.min` and `uv.max` at `area.max`.
     void DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush);
+    /// Plain colour that runs in straight lines between these colours at the corners (min, min), (max, min),
+    /// (min, max) and (max, max) of `area`, each times the brush's colour. The brush has no texture.
+    void DrawShadedQuad(const Affine& toTarget, const Rect& area, const std::array<Color, 4>& corners,
+                        const Brush& brush);
     /// With its pivot at the origin.
     void DrawSprite(const Affine& toTarget, const Sprite& sprite, Color color = {},
                     const Material* material = nullptr);
@@ -70,6 +75,9 @@ private:
     };
 
     static Ink InkOf(const Brush& brush);
+    /// `corners` as DrawShadedQuad takes them, or null for the brush's colour alone.
+    void AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush,
+                 const std::array<Color, 4>* corners);
     void AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink);
     DrawList::Shape BeginShape() const;
     /// Takes in the points and indices added since `shape` was begun, or drops them when none can be seen.

@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/render/fwd.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,10 @@ public:
         bool opaque = false;
         /// No pixel inside the border lets anything through.
         bool opaqueCentre = false;
+        /// An opaque centre that is one colour or shades evenly has these colours at the corners of its
+        /// texture coordinates, in the order (min, min), (max, min), (min, max), (max, max), and can be drawn
+        /// as plain colour.
+        std::optional<std::array<Color, 4>> centreColors;
     };
 
     /// The packaged sprite of that path (no extension, any case, '/' or '\'); null when there is none.
@@ -62,6 +68,7 @@ public:
     const SpriteBorder& border() const { return _layout.border; }
     bool opaque() const { return _layout.opaque; }
     bool opaqueCentre() const { return _layout.opaque || _layout.opaqueCentre; }
+    const std::optional<std::array<Color, 4>>& centreColors() const { return _layout.centreColors; }
 
     /// The untrimmed picture in the sprite's own space.
     Rect bounds() const { return Rect::FromCorner(-_layout.pivot * _layout.size, _layout.size); }

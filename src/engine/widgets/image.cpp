@@ -20,6 +20,23 @@ void DrawCut(const DrawContext& context, const Rect& area, const Rect& uv, const
     }
 }
 
+/// Draws the part of a plain quad that lies in `shown`, with the colours of `area`'s corners.
+void DrawShadedCut(const DrawContext& context, const Rect& area, const std::array<Color, 4>& corners,
+                   const Rect& shown, const Brush& brush) {
+    const Rect part = area.Intersection(shown);
+    if (part.empty()) {
+        return;
+    }
+    const auto at = [&](Vec2 point) {
+        const Vec2 t = (point - area.min) / area.size();
+        return Lerp(Lerp(corners[0], corners[1], t.x), Lerp(corners[2], corners[3], t.x), t.y);
+    };
+    context.batcher.DrawShadedQuad(
+        context.toScreen, part,
+        {at(part.min), at({part.max.x, part.min.y}), at({part.min.x, part.max.y}), at(part.max)},
+        {.color = brush.color});
+}
+
 void DrawSliced(const DrawContext& context, const Sprite& sprite, float borderScale, const Rect& shown,
                 const Brush& brush) {
     const Rect& area = context.rect;
@@ -41,9 +58,17 @@ void DrawSliced(const DrawContext& context, const Sprite& sprite, float borderSc
     // A panel's middle is often solid where its rounded rim is not, and what it covers need not be drawn.
     Brush middle = brush;
     middle.opaque = sprite.opaqueCentre();
+    // One whose colours are known needs no texture, which is cheaper to draw and lets what lies under it, and
+    // what is drawn over it, be drawn as one where it shows through.
+    const bool plainMiddle = sprite.centreColors() && !brush.material;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            DrawCut(context, cell(cuts, x, y), cell(uvCuts, x, y), shown, x == 1 && y == 1 ? middle : brush);
+            if (x == 1 && y == 1 && plainMiddle) {
+                DrawShadedCut(context, cell(cuts, x, y), *sprite.centreColors(), shown, brush);
+            } else {
+                DrawCut(context, cell(cuts, x, y), cell(uvCuts, x, y), shown,
+                        x == 1 && y == 1 ? middle : brush);
+            }
         }
     }
 }

@@ -38,6 +38,42 @@ TEST_F(WidgetDrawingTest, NineSliceCornersKeepTheirSizeOrShrinkInShape) {
     EXPECT_THAT(Record().shapes[0].bounds, IsRect(0, 0, 10, 5));
 }
 
+TEST_F(WidgetDrawingTest, AnEvenlyShadedMiddleIsDrawnAsPlainColourWithItsShades) {
+    const Color low{0.2f, 0.2f, 0.2f};
+    const Color lowRight{0.6f, 0.2f, 0.2f};
+    const Color highLeft{0.2f, 0.6f, 0.2f};
+    const Color high{0.6f, 0.6f, 0.2f};
+    Sprite::Layout layout{.source = {Vec2(0), {60, 60}},
+                          .size = {60, 60},
+                          .border = {20, 10, 20, 10},
+                          .opaqueCentre = true,
+                          .centreColors = std::array{low, lowRight, highLeft, high}};
+    Image& image = BoxAt({0, 0}, {200, 100})
+                       .node()
+                       .Add<Image>(std::make_shared<Sprite>("picture", Texture::Create(64, 64), layout));
+    image.SetColor(Color{}.WithAlpha(0.5f));
+    // Filled to the middle of the centre, which ends there with the shades halfway across.
+    image.SetFillAmount(0.5f);
+    const DrawList list = Record();
+    // The rim right of the fill is left out.
+    ASSERT_EQ(list.shapes.size(), 6u);
+    const DrawList::Shape& middle = list.shapes[3];
+    EXPECT_EQ(list.states.at(middle.state).texture, nullptr);
+    EXPECT_THAT(middle.bounds, IsRect(20, 10, 80, 80));
+    const auto colorAt = [&](Vec2 corner) {
+        const auto points = std::span(list.points).subspan(middle.firstPoint, middle.pointCount);
+        const auto point = std::ranges::find(points, corner, &DrawList::Point::position);
+        return point == points.end() ? Rgba{} : point->color;
+    };
+    // Premultiplied by the image's alpha.
+    EXPECT_EQ(colorAt({20, 10}), Rgba::From({0.1f, 0.1f, 0.1f, 0.5f}));
+    EXPECT_EQ(colorAt({100, 10}), Rgba::From({0.2f, 0.1f, 0.1f, 0.5f}));
+    EXPECT_EQ(colorAt({100, 90}), Rgba::From({0.2f, 0.3f, 0.1f, 0.5f}));
+    EXPECT_EQ(colorAt({20, 90}), Rgba::From({0.1f, 0.3f, 0.1f, 0.5f}));
+    // The rim still reads the picture.
+    EXPECT_NE(list.states.at(list.shapes.at(0).state).texture, nullptr);
+}
+
 TEST_F(WidgetDrawingTest, AnImageKeepsItsAspectAndFills) {
     Image& image = BoxAt({0, 0}, {100, 100}).node().Add<Image>(Picture({40, 20}));
     image.SetKeepAspect(true);

@@ -107,7 +107,7 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
-    const DrawList& list = _occlusion.Apply(recorded);
+    const DrawList& list = _flattening.Apply(_occlusion.Apply(recorded));
     _plan.Make(list);
     UploadGeometry(list);
     _overdraw = OverdrawOf(list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_plan.h"
+#include "engine/render/flattening.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
 #include "engine/render/occlusion.h"
@@ -48,6 +49,7 @@ private:
     TextureStore _textures;
     Shaders _shaders;
     Occlusion _occlusion;
+    Flattening _flattening;
     DrawPlan _plan;
     float _overdraw = 0.0f;
     std::vector<DrawList::Point> _points;

@@ -145,6 +145,12 @@ json Describe(const Page::Entry& entry, std::size_t page) {
     if (layout.opaqueCentre) {
         description["opaque_centre"] = true;
     }
+    if (layout.centreColours) {
+        json& corners = description["centre_colours"] = json::array();
+        for (const glm::vec3& colour : *layout.centreColours) {
+            corners.push_back({colour.r, colour.g, colour.b});
+        }
+    }
     return description;
 }
 

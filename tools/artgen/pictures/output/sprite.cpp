@@ -21,26 +21,83 @@ Sprite NewSprite(const Node& node, std::string_view defaultAtlas) {
             {.scale = node.Number("scale", 2), .pivot = node.Pair("pivot", vec2(0.5f))}};
 }
 
+/// Filtering, at full or half size, mixes in pixels up to this far outside a nine-slice's centre.
+constexpr int kFilterReach = 2;
+/// How far, in levels of 255, a pixel of a centre that counts as evenly shaded may stray from the even shade.
+constexpr float kShadeTolerance = 1.0f;
+
+/// The pixels inside a nine-slice's border and those that filtering mixes in at its edge: left, top, right,
+/// bottom, the last two past the end.
+glm::ivec4 CentreReach(const Bitmap& bitmap, glm::vec4 border, float scale) {
+    const auto inset = [&](float side) { return static_cast<int>(std::floor(side * scale)) - kFilterReach; };
+    return {std::max(inset(border[0]), 0), std::max(inset(border[3]), 0),
+            bitmap.width - std::max(inset(border[2]), 0), bitmap.height - std::max(inset(border[1]), 0)};
+}
+
 /// Whether no pixel inside a nine-slice's border lets anything through, nor any that filtering mixes in at
 /// its edge.
 bool IsCentreOpaque(const Bitmap& bitmap, glm::vec4 border, float scale) {
-    constexpr int kFilterReach = 2;
-    const auto inset = [&](float side) { return static_cast<int>(std::floor(side * scale)) - kFilterReach; };
-    const int left = std::max(inset(border[0]), 0);
-    const int right = bitmap.width - std::max(inset(border[2]), 0);
-    const int top = std::max(inset(border[3]), 0);
-    const int bottom = bitmap.height - std::max(inset(border[1]), 0);
-    if (left >= right || top >= bottom) {
+    const glm::ivec4 reach = CentreReach(bitmap, border, scale);
+    if (reach[0] >= reach[2] || reach[1] >= reach[3]) {
         return false;
     }
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
+    for (int y = reach[1]; y < reach[3]; ++y) {
+        for (int x = reach[0]; x < reach[2]; ++x) {
             if (bitmap.at(x, y) >> 24 != 0xFF) {
                 return false;
             }
         }
     }
     return true;
+}
+
+/// The colours at the corners of an opaque centre that is one colour or shades evenly (in a straight line
+/// across and down), as far as filtering reaches; none when it does not.
+std::optional<std::array<glm::vec3, 4>> CentreColours(const Bitmap& bitmap, glm::vec4 border, float scale) {
+    const glm::ivec4 reach = CentreReach(bitmap, border, scale);
+    const glm::vec2 low(reach[0], reach[1]);
+    const glm::vec2 count(reach[2] - reach[0], reach[3] - reach[1]);
+    // Least squares over a full grid: the mean, and a slope along each axis from the middle.
+    const glm::vec2 middle = low + (count - 1.0f) / 2.0f;
+    glm::vec3 mean(0.0f);
+    glm::vec3 alongX(0.0f);
+    glm::vec3 alongY(0.0f);
+    for (int y = reach[1]; y < reach[3]; ++y) {
+        for (int x = reach[0]; x < reach[2]; ++x) {
+            const glm::vec3 colour = glm::vec3(Unpack(bitmap.at(x, y))) * 255.0f;
+            mean += colour;
+            alongX += colour * (static_cast<float>(x) - middle.x);
+            alongY += colour * (static_cast<float>(y) - middle.y);
+        }
+    }
+    const float pixels = count.x * count.y;
+    // The sum of squares of 0..n-1 about their mean, times the other side.
+    const auto spread = [](float n, float other) { return n * (n * n - 1.0f) / 12.0f * other; };
+    mean /= pixels;
+    alongX = count.x > 1 ? alongX / spread(count.x, count.y) : glm::vec3(0.0f);
+    alongY = count.y > 1 ? alongY / spread(count.y, count.x) : glm::vec3(0.0f);
+    const auto shade = [&](glm::vec2 at) {
+        return mean + alongX * (at.x - middle.x) + alongY * (at.y - middle.y);
+    };
+    for (int y = reach[1]; y < reach[3]; ++y) {
+        for (int x = reach[0]; x < reach[2]; ++x) {
+            const glm::vec3 off = glm::abs(glm::vec3(Unpack(bitmap.at(x, y))) * 255.0f - shade({x, y}));
+            if (std::max({off.r, off.g, off.b}) > kShadeTolerance) {
+                return std::nullopt;
+            }
+        }
+    }
+    // A pixel's colour lies at its middle, half a pixel in from the edges that the corners are on.
+    const float left = border[0] * scale - 0.5f;
+    const float right = static_cast<float>(bitmap.width) - border[2] * scale - 0.5f;
+    const float top = border[3] * scale - 0.5f;
+    const float bottom = static_cast<float>(bitmap.height) - border[1] * scale - 0.5f;
+    std::array<glm::vec3, 4> corners{shade({left, bottom}), shade({right, bottom}), shade({left, top}),
+                                     shade({right, top})};
+    for (glm::vec3& corner : corners) {
+        corner = glm::clamp(corner / 255.0f, 0.0f, 1.0f);
+    }
+    return corners;
 }
 
 /// Gives the sprite pixels whose corner is counted from `origin`, in logical pixels from the sprite's top
@@ -64,6 +121,9 @@ Sprite DrawPicture(const Node& picture) {
     }
     const PlacedBitmap whole{Paint(picture, layout.size, layout.scale)};
     layout.opaqueCentre = picture.Has("border") && IsCentreOpaque(whole.bitmap, layout.border, layout.scale);
+    if (layout.opaqueCentre) {
+        layout.centreColours = CentreColours(whole.bitmap, layout.border, layout.scale);
+    }
     SetPixels(sprite, picture.Flag("trim", true) && !picture.Has("border") ? Trim(whole) : whole, {});
     return sprite;
 }

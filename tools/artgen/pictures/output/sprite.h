@@ -3,6 +3,9 @@
 #include "artgen/pictures/flat/bitmap.h"
 #include "artgen/pictures/language/node.h"
 
+#include <array>
+#include <optional>
+
 namespace brumvale::artgen {
 
 /// How a sprite's pixels are placed, as the sprite index states it: logical pixels from the bottom left.
@@ -16,6 +19,9 @@ struct SpriteLayout {
     bool opaque = false;
     /// No pixel inside the border lets anything through.
     bool opaqueCentre = false;
+    /// When the opaque centre is one colour, or shades evenly from side to side, its colours at its corners:
+    /// bottom left, bottom right, top left, top right. The game then draws it without reading the picture.
+    std::optional<std::array<glm::vec3, 4>> centreColours;
 };
 
 /// A finished, trimmed picture.

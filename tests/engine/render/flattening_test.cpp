@@ -1,0 +1,129 @@
+#include "engine/render/batcher.h"
+#include "engine/render/flattening.h"
+#include "engine/render/render_test.h"
+#include "engine/render/renderer.h"
+
+#include <array>
+
+namespace brumvale::engine {
+namespace {
+
+/// Premultiplied, 0 to 255.
+using Mixed = std::array<float, 4>;
+
+Mixed Premultiplied(Color color) {
+    return {color.r * color.a * 255, color.g * color.a * 255, color.b * color.a * 255, color.a * 255};
+}
+
+Mixed Over(const Mixed& top, const Mixed& under) {
+    Mixed out{};
+    for (size_t c = 0; c < out.size(); ++c) {
+        out[c] = top[c] + (1.0f - top[3] / 255) * under[c];
+    }
+    return out;
+}
+
+/// The pixels that the list's triangles fill, added up.
+float AreaOf(const DrawList& list) {
+    float area = 0.0f;
+    for (const DrawList::Shape& shape : list.shapes) {
+        for (std::uint32_t i = shape.firstIndex; i < shape.firstIndex + shape.indexCount; i += 3) {
+            const Vec2 a = list.points[list.indices[i]].position;
+            const Vec2 b = list.points[list.indices[i + 1]].position;
+            const Vec2 c = list.points[list.indices[i + 2]].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+    }
+    return area;
+}
+
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr float kPanelAlpha = 0.8f;
+/// The panel shades from its bottom to its top.
+constexpr Color kPanelBottom{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kPanelTop{0.5f, 0.5f, 0.0f, 1.0f};
+constexpr Rect kPanel{{10, 10}, {90, 90}};
+constexpr Rect kCard{{20, 20}, {60, 60}};
+constexpr Color kCardColor{1.0f, 1.0f, 1.0f, 0.5f};
+/// Something that is not plain, drawn over the panel, and a plain rectangle over part of it.
+constexpr Rect kPicture{{65, 65}, {75, 75}};
+constexpr Rect kOverPicture{{60, 60}, {80, 80}};
+
+/// A dimming layer, a see-through panel on it with a card, and a picture with a plain rectangle over it.
+void DrawWindow(Batcher& batcher, Texture* picture) {
+    batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, {.color = kDim});
+    batcher.DrawShadedQuad({}, kPanel, {kPanelBottom, kPanelBottom, kPanelTop, kPanelTop},
+                           {.color = Color{}.WithAlpha(kPanelAlpha)});
+    batcher.DrawQuad({}, kCard, {}, {.color = kCardColor});
+    batcher.DrawQuad({}, kPicture, Batcher::kWholeTexture, {.texture = picture, .opaque = true});
+    batcher.DrawQuad({}, kOverPicture, {}, {.color = kCardColor});
+}
+
+TEST(FlatteningTest, PaintsEachPixelWherePlainRectanglesLieOnOneAnotherOnce) {
+    const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
+    Batcher batcher({100, 100});
+    DrawWindow(batcher, picture.get());
+    Flattening flattening;
+    const DrawList& flat = flattening.Apply(batcher.list());
+    // The dimming layer keeps its rim, the panel what the card does not cover; the rectangle over the
+    // picture is drawn whole, since the picture lies between it and the panel.
+    const float rim = 100 * 100 - kPanel.width() * kPanel.height();
+    const float panel = kPanel.width() * kPanel.height() - kCard.width() * kCard.height();
+    EXPECT_FLOAT_EQ(AreaOf(flat), rim + panel + kCard.width() * kCard.height() + 10 * 10 + 20 * 20);
+    EXPECT_EQ(flat.shapes.size(), batcher.list().shapes.size());
+
+    // With one plain rectangle there is nothing to take together.
+    Batcher single({100, 100});
+    single.DrawQuad({}, kPanel, {}, {.color = kDim});
+    single.DrawQuad({}, kPicture, Batcher::kWholeTexture, {.texture = picture.get()});
+    EXPECT_EQ(&flattening.Apply(single.list()), &single.list());
+}
+
+TEST(FlatteningTest, AClippedShadedQuadKeepsTheShadesOfWhereItIsCut) {
+    Batcher batcher({100, 100});
+    batcher.PushClip({{0, 25}, {100, 75}});
+    const Color black{0, 0, 0};
+    batcher.DrawShadedQuad({}, {{0, 0}, {100, 100}}, {black, black, Color{}, Color{}}, {});
+    const DrawList& list = batcher.list();
+    ASSERT_EQ(list.points.size(), 4u);
+    for (const DrawList::Point& point : list.points) {
+        const auto grey =
+            Rgba::From({point.position.y / 100, point.position.y / 100, point.position.y / 100});
+        EXPECT_EQ(point.color, grey) << point.position.y;
+    }
+    EXPECT_EQ(list.states.at(list.shapes.at(0).state).clip, std::nullopt);
+}
+
+using FlatteningDrawingTest = RenderTest;
+
+TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {
+    Show(Square(kBlue, kSide));
+    const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
+    Renderer::Get().overlay.Add([&](Batcher& batcher) { DrawWindow(batcher, picture.get()); });
+
+    const Mixed dimmed = Over(Premultiplied(kDim), {0, 0, 255, 255});
+    const auto panelAt = [&](int y) {
+        const float t = (static_cast<float>(y) + 0.5f - kPanel.min.y) / kPanel.height();
+        return Over(Premultiplied(Lerp(kPanelBottom, kPanelTop, t).WithAlpha(kPanelAlpha)), dimmed);
+    };
+    const Mixed green{0, 255, 0, 255};
+    struct Case {
+        int x;
+        int y;
+        Mixed expected;
+    };
+    for (const Case& c : {
+             Case{5, 5, dimmed},
+             Case{15, 12, panelAt(12)},
+             Case{50, 85, panelAt(85)},
+             Case{30, 25, Over(Premultiplied(kCardColor), panelAt(25))},
+             Case{40, 55, Over(Premultiplied(kCardColor), panelAt(55))},
+             Case{70, 70, Over(Premultiplied(kCardColor), green)},
+             Case{62, 78, Over(Premultiplied(kCardColor), panelAt(78))},
+         }) {
+        EXPECT_THAT(At(c.x, c.y), IsAbout(c.expected[0], c.expected[1], c.expected[2])) << c.x << ", " << c.y;
+    }
+}
+
+} // namespace
+} // namespace brumvale::engine
