@@ -1,6 +1,10 @@
 #include "content/catalogue/car_data.h"
 #include "content/catalogue/shop_data.h"
 #include "content/icons/asset_icon.h"
+#include "engine/render/batcher.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/text/glyph_atlas.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_info_icon.h"
@@ -220,6 +224,37 @@ TEST_F(ShopWindowTest, EveryFrameShowsTheListedCardInEachPlaceOfTheView) {
             expectViewFilled(change);
         }
     }
+}
+
+// The HUD has the shop made ahead, a part a frame: its first opening finds as many cards as its row takes.
+TEST_F(ShopWindowTest, TheFirstOpeningTakesTheCardsMadeAhead) {
+    const auto cards = [this] { return shop.node().GetAllBelow<ShopWindowItem>().size(); };
+    Settle();
+    const std::size_t madeAhead = cards();
+    OpenTab("decoration");
+    ASSERT_GT(std::ssize(Listed("decoration")), List().content().childCount());
+    EXPECT_EQ(List().content().childCount(), madeAhead);
+    EXPECT_EQ(cards(), madeAhead);
+}
+
+// Drawing a letter that was not made ahead costs more than the rest of the frame.
+TEST_F(ShopWindowTest, TheFirstFrameDrawsOnlyLettersMadeAhead) {
+    engine::GlyphAtlas& atlas = engine::Scene::Get<engine::GlyphAtlas>();
+    const auto draw = [] {
+        engine::Batcher batcher(engine::Screen::Get().size());
+        engine::Renderer::Get().Record(batcher);
+    };
+    while (atlas.preparing()) {
+        atlas.OnFrameEnd();
+    }
+    // What the farm shows already has its own.
+    draw();
+    ui.ShowShopWindowOnTab("houses");
+    Step();
+    ASSERT_TRUE(Has("Prices"));
+    const int made = atlas.glyphCount();
+    draw();
+    EXPECT_EQ(atlas.glyphCount(), made);
 }
 
 TEST_F(ShopWindowTest, CardsAndButtonsSayWhatCanBeDone) {

@@ -58,6 +58,16 @@ public:
         return *item;
     }
 
+    /// Makes a new element ahead of need, for a later GetFromCache to hand out.
+    void MakeAhead() {
+        T& item = _template();
+        NewItemCreated.Emit(item);
+        if (_cacheContainer && NodeOf(item).parent() != _cacheContainer.get()) {
+            NodeOf(item).SetParent(_cacheContainer.get());
+        }
+        _cachedItems.emplace_back(item);
+    }
+
     /// Ignores an element that is not handed out.
     void ReturnToCache(T& item) {
         if (!CollectionsUtils::RemoveFirst(_activeItems, &item)) {

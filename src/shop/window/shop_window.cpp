@@ -212,9 +212,9 @@ void ShopWindow::NavigateTo() {
     }
 
     if (!NavToTab.empty()) {
-        SetSelectedTab(&GetTabByName(NavToTab));
+        SelectTab(&GetTabByName(NavToTab), item);
     } else if (!_selectedTab) {
-        SetSelectedTab(&GetTabByName(TabHouses));
+        SelectTab(&GetTabByName(TabHouses), item);
     } else {
         RefreshItems();
     }
@@ -261,6 +261,10 @@ ShopWindowTab* ShopWindow::SelectedTab() const {
 }
 
 void ShopWindow::SetSelectedTab(ShopWindowTab* tab) {
+    SelectTab(tab, nullptr);
+}
+
+void ShopWindow::SelectTab(ShopWindowTab* tab, const LibraryItemPtr& shown) {
     SetSelectedLibraryItem(nullptr);
     _tabItems.clear();
     _list->SetPosition(0.0f);
@@ -284,6 +288,9 @@ void ShopWindow::SetSelectedTab(ShopWindowTab* tab) {
         AddItemsForTab(tab->Type);
     }
     _firstIndex.reset();
+    if (shown) {
+        _list->SetPosition(PositionOf(shown));
+    }
     OnScrollChanged();
 
     LevelUpHandler& news = LevelUpHandler::Instance();

@@ -54,6 +54,9 @@ public:
     /// Until the window is hidden, it sells no vehicle of another kind of garage.
     void InitializeWithGarageType(int garageType);
     void NavigateTo();
+    /// Makes ahead, a part at each call, what the first opening would make: the pools and the cards that a
+    /// row is filled with. False once all are made.
+    bool MakeAhead();
 
     // ---- the selection; each may be null
 
@@ -87,6 +90,9 @@ private:
     kit::Element BuildInfoPanel();
     void BuildCounters(kit::Element dialog);
     ShopWindowTab& GetTabByName(std::string_view name) const;
+    /// As SetSelectedTab, with the row put where it shows `shown`, so that no card is bound to the items at
+    /// the start of the row only to be bound again to those around it.
+    void SelectTab(ShopWindowTab* tab, const LibraryItemPtr& shown);
     void PointAtButtonFor(const LibraryItemPtr& item);
     void ShowFacts(const LibraryItem& item);
 
@@ -98,10 +104,14 @@ private:
     void OnScrollChanged();
     /// As many as it takes to fill the view, the last perhaps in part.
     int VisibleCards() const;
+    /// With the spares, for a view of that length.
+    static int CardsInRow(float viewLength);
     /// Binds the card at this place in the row to its item, or hides it past the end of the list.
     void BindPlace(int place, bool bindAll);
     /// One a frame, until the row has its spares.
     engine::Task MakeSpareCards();
+    /// The position of the row that shows the item first, as far as the row goes.
+    float PositionOf(const LibraryItemPtr& item) const;
     void ScrollToItem(const LibraryItemPtr& item);
     ShopWindowItem* CardOf(const LibraryItemPtr& item) const;
 
@@ -147,6 +157,7 @@ private:
     std::optional<int> _firstIndex;
     float _viewportWidth = 0.0f;
     engine::TaskHandle _spareCards;
+    int _cardsMade = 0;
 
     std::string NavToTab;
     engine::Handle<MissionRequirement> NavMissionRequirement;

@@ -101,7 +101,7 @@ kit::Element ShopWindowItem::BuildFooter() {
     conditionFont.style.lineHeight = 1.0f;
     return Element::Create("Footer")
         .Height(kFooterHeight)
-        .Add(PriceRow({}, 36).Gap(8).Frame(skin::kWell).Fill({0, 3}).Into(_priceSprite),
+        .Add(PriceRow({}, kPriceIconSize).Gap(8).Frame(skin::kWell).Fill({0, 3}).Into(_priceSprite),
              Plate(Tone::Info, Text({}, skin::FontOn(Tone::Info, 21)).Into(_actionText))
                  .Named("Action")
                  .Into(_actionBlock),

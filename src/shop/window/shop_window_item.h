@@ -20,6 +20,8 @@ class ItemStage;
 class ShopWindowItem : public engine::Component {
 public:
     static constexpr engine::Vec2 kSize{178.0f, 300.0f};
+    /// Of the icons of its price.
+    static constexpr float kPriceIconSize = 36.0f;
 
     engine::Signal<ShopWindowItem&> Click;
 

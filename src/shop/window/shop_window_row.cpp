@@ -46,6 +46,7 @@ void ShopWindow::CreatePools() {
     CreatePool(_infoIcons, container);
     _cards->NewItemCreated.Add({this, [this](ShopWindowItem& card) {
                                     card.Click.Add({this, &ShopWindow::ShopItemOnClick});
+                                    ++_cardsMade;
                                 }});
     _buySlots->NewItemCreated.Add({this, [this](ShopWindowItemBuySlot& slot) {
                                        slot.Click.Add({this, &ShopWindow::BuySlotOnClick});
@@ -106,7 +107,7 @@ void ShopWindow::OnScrollChanged() {
     if (bindAll && !_spareCards.running()) {
         _spareCards = StartTask(MakeSpareCards());
     }
-    const int cards = bindAll && _spareCards.running() ? shown : VisibleCards() + kSpareCards;
+    const int cards = bindAll && _spareCards.running() ? shown : CardsInRow(_viewportWidth);
     while (row.childCount() < cards) {
         _cards->GetFromCache().node().SetParent(&row);
     }
@@ -118,6 +119,22 @@ void ShopWindow::OnScrollChanged() {
 
 int ShopWindow::VisibleCards() const {
     return static_cast<int>(std::ceil(_viewportWidth / kElementSize.x));
+}
+
+int ShopWindow::CardsInRow(float viewLength) {
+    return static_cast<int>(std::ceil(viewLength / kElementSize.x)) + kSpareCards;
+}
+
+bool ShopWindow::MakeAhead() {
+    if (!_cards) {
+        Initialize();
+        return true;
+    }
+    if (_cardsMade >= CardsInRow(_list->ViewLength())) {
+        return false;
+    }
+    _cards->MakeAhead();
+    return true;
 }
 
 void ShopWindow::BindPlace(int place, bool bindAll) {
@@ -139,7 +156,7 @@ engine::Task ShopWindow::MakeSpareCards() {
     co_await engine::NextFrame();
     engine::Node& row = _list->content();
     // A tab without a list, or a scroll that has made them all, leaves nothing to do.
-    while (!_tabItems.empty() && _firstIndex && row.childCount() < VisibleCards() + kSpareCards) {
+    while (!_tabItems.empty() && _firstIndex && row.childCount() < CardsInRow(_viewportWidth)) {
         _cards->GetFromCache().node().SetParent(&row);
         BindPlace(row.childCount() - 1, true);
         _selectedItem = CardOf(_selectedLibraryItem);
@@ -147,13 +164,20 @@ engine::Task ShopWindow::MakeSpareCards() {
     }
 }
 
+float ShopWindow::PositionOf(const LibraryItemPtr& item) const {
+    // The warehouse has no list, but a card for each of its items.
+    if (const ShopWindowItem* stored = _tabItems.empty() ? CardOf(item) : nullptr) {
+        return kElementSize.x * static_cast<float>(stored->node().SiblingIndex());
+    }
+    const auto found = std::ranges::find(_tabItems, item);
+    return found == _tabItems.end() ? 0.0f : kElementSize.x * static_cast<float>(found - _tabItems.begin());
+}
+
 void ShopWindow::ScrollToItem(const LibraryItemPtr& item) {
     const auto found = std::ranges::find(_tabItems, item);
     const int index = found == _tabItems.end() ? -1 : static_cast<int>(found - _tabItems.begin());
     engine::LogInfo("Scroll to item: {}, idx: {}", item->id, index);
-    // The warehouse has no list, but a card for each of its items.
-    const ShopWindowItem* stored = _tabItems.empty() ? CardOf(item) : nullptr;
-    _list->SetPosition(kElementSize.x * static_cast<float>(stored ? stored->node().SiblingIndex() : index));
+    _list->SetPosition(PositionOf(item));
     engine::LogInfo("Scroll to item: {}, idx: {}, position {}", item->id, index, _list->position());
     OnScrollChanged();
 }

@@ -8,7 +8,9 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
 #include "shop/safe/safe_hud_element.h"
+#include "shop/window/shop_window.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/facade/user_interface.h"
 #include "ui/hud/counters/experience_counter.h"
 #include "ui/hud/counters/oil_counter.h"
 #include "ui/hud/counters/rolling_number.h"
@@ -55,6 +57,7 @@ engine::Vec2 LowestPointInHand(const GameFieldObject& object) {
 
 void HomeHud::Show() {
     node().SetActive(true);
+    StartMakingShopAhead();
 }
 
 void HomeHud::Hide() {
@@ -70,6 +73,24 @@ void HomeHud::OnGameInitialized() {
     _oil->Reset(game.getResourceValue(VantrelGlobals::RESOURCE_OIL), game.GetOilRefiller().MaxValue());
     UpdateMissionsBadge({});
     UpdateShopBadge({});
+    _gameInitialized = true;
+    StartMakingShopAhead();
+}
+
+void HomeHud::StartMakingShopAhead() {
+    if (_gameInitialized && !_shopMadeAhead && !_makingShopAhead.running() && node().activeInHierarchy()) {
+        _makingShopAhead = StartTask(MakeShopAhead());
+    }
+}
+
+engine::Task HomeHud::MakeShopAhead() {
+    // The window takes a frame, and then each part of it that it makes ahead.
+    co_await engine::NextFrame();
+    ShopWindow& shop = UserInterface::Instance().GetShopWindow();
+    do {
+        co_await engine::NextFrame();
+    } while (shop.MakeAhead());
+    _shopMadeAhead = true;
 }
 
 void HomeHud::SetHudEnabled(bool enabled) {

@@ -112,6 +112,11 @@ private:
     void BuildCounters();
     /// Has the letters of the windows that open from here made ahead, so that the first opening is quick.
     void PrepareWindowGlyphs();
+    /// Once the game is ready and the HUD shows; a HUD hidden meanwhile carries on when it shows again.
+    void StartMakingShopAhead();
+    /// Builds the shop before it is first opened, a part a frame, so that its opening frame does no more than
+    /// that of the next opening.
+    engine::Task MakeShopAhead();
     void BuildUseMode();
     void BuildSideButtons();
     void BuildPanels();
@@ -130,6 +135,9 @@ private:
 
     ModeEnum _mode = ModeEnum::Use;
     bool _hudEnabled = true;
+    bool _shopMadeAhead = false;
+    bool _gameInitialized = false;
+    engine::TaskHandle _makingShopAhead;
     std::vector<engine::Handle<engine::Button>> _buttons;
     engine::Handle<engine::Animator> _animator;
 

@@ -7,6 +7,7 @@
 #include "missions/events/game_event_button.h"
 #include "missions/ui/mission_progress_badge.h"
 #include "shop/safe/safe_hud_element.h"
+#include "shop/window/shop_window_item.h"
 #include "ui/facade/templates_list.h"
 #include "ui/hud/counters/experience_counter.h"
 #include "ui/hud/counters/oil_counter.h"
@@ -65,6 +66,9 @@ void HomeHud::PrepareWindowGlyphs() {
     for (const skin::Font& font : kWindowFonts) {
         engine::Label::PrepareGlyphs(letters, font.style, canvas->scaleFactor());
     }
+    // The shop's cards show their prices in a size of their own.
+    engine::Label::PrepareGlyphs(kDigits, PriceFont(ShopWindowItem::kPriceIconSize).style,
+                                 canvas->scaleFactor());
     std::vector<engine::Font::Pair> pairs = VantrelTexts::LetterPairs();
     for (const char32_t left : kAmountLetters) {
         for (const char32_t right : kAmountLetters) {

@@ -134,6 +134,8 @@ Element Speech(Element portrait, Element content);
 
 /// An icon and an amount. Gives PriceElement.
 Element PriceTag(float iconSize = skin::kIconSize);
+/// The amounts' font of a PriceTag with icons of that size.
+skin::Font PriceFont(float iconSize = skin::kIconSize);
 /// Gives PriceSprite.
 Element PriceRow(const PriceList& prices = {}, float iconSize = skin::kIconSize);
 

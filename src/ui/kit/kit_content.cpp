@@ -148,11 +148,14 @@ Element Speech(Element portrait, Element content) {
     return Row(portrait, bubble.Grow()).Named("Speech").Gap(22);
 }
 
-Element PriceTag(float iconSize) {
+skin::Font PriceFont(float iconSize) {
     constexpr float kFontShare = 0.63f;
     constexpr float kLargestFont = 30.0f;
-    const Element tag =
-        Row(ItemIcon({}, iconSize), Text({}, skin::Outlined(std::min(iconSize * kFontShare, kLargestFont))));
+    return skin::Outlined(std::min(iconSize * kFontShare, kLargestFont));
+}
+
+Element PriceTag(float iconSize) {
+    const Element tag = Row(ItemIcon({}, iconSize), Text({}, PriceFont(iconSize)));
     return tag.Named("Price")
         .Gap(skin::kSmallGap)
         .With<PriceElement>(tag.Get<AssetIcon>(), tag.Get<engine::Label>());
