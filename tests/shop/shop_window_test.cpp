@@ -83,6 +83,13 @@ TEST_F(ShopWindowTest, OrdersByLimitThenLockThenNoveltyThenPosition) {
     Item("house_1_premium")->shopData->newTill = kStartTime;
     EXPECT_THAT(Listed("houses"),
                 ElementsAre("house_3", "house_2", "house_1_premium", "house_5", "house_4", "house_1"));
+    // The row's sort, which ranks each item once, agrees with the comparison.
+    const LibraryItemsComparer order("houses", kStartTime, game());
+    LibraryItemList compared = GetItemsFromLibrary("houses", game());
+    LibraryItemList ranked = compared;
+    std::ranges::stable_sort(compared, order);
+    order.Sort(ranked);
+    EXPECT_EQ(ranked, compared);
 }
 
 TEST_F(ShopWindowTest, ListsOnlyTheLevelOfAChainThatComesNext) {

@@ -46,18 +46,34 @@ std::string AlphabeticalKey(std::string_view id) {
 
 } // namespace
 
+LibraryItemsComparer::Rank LibraryItemsComparer::RankOf(const LibraryItem& item) const {
+    const LibraryItemShopData& shop = *item.shopData;
+    return {IsAtLimit(item, _game), shop.minLevel > _game.playerSelf().level, shop.newTill <= _time,
+            shop.positionInsideTab(_tabName), AlphabeticalKey(item.id)};
+}
+
 int LibraryItemsComparer::Compare(const LibraryItemPtr& a, const LibraryItemPtr& b) const {
     if (!a || !b) {
         return 0;
     }
-    const auto rank = [this](const LibraryItem& item) {
-        const LibraryItemShopData& shop = *item.shopData;
-        return std::tuple(IsAtLimit(item, _game), shop.minLevel > _game.playerSelf().level,
-                          shop.newTill <= _time, shop.positionInsideTab(_tabName), AlphabeticalKey(item.id));
-    };
-    const auto order = rank(*a) <=> rank(*b);
+    const auto order = RankOf(*a) <=> RankOf(*b);
     // The analyser reads the literal 0 that an ordering is compared with as a null pointer.
     return (order > 0) - (order < 0); // NOLINT(modernize-use-nullptr)
+}
+
+void LibraryItemsComparer::Sort(LibraryItemList& items) const {
+    // A null item is equal to every other, which no ranking can say.
+    if (std::ranges::find(items, nullptr) != items.end()) {
+        std::ranges::stable_sort(items, *this);
+        return;
+    }
+    std::vector<std::pair<Rank, LibraryItemPtr>> ranked;
+    ranked.reserve(items.size());
+    for (LibraryItemPtr& item : items) {
+        ranked.emplace_back(RankOf(*item), std::move(item));
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<Rank, LibraryItemPtr>::first);
+    std::ranges::transform(ranked, items.begin(), [](auto& entry) { return std::move(entry.second); });
 }
 
 LibraryItemList GetItemsFromLibrary(std::string_view tabName, const GameController& game) {

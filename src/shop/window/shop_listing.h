@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace brumvale {
@@ -21,8 +22,13 @@ public:
     /// Below 0 when `a` comes first. Both must be on sale, or null.
     int Compare(const LibraryItemPtr& a, const LibraryItemPtr& b) const;
     bool operator()(const LibraryItemPtr& a, const LibraryItemPtr& b) const { return Compare(a, b) < 0; }
+    /// A stable sort in this order, which looks at each item's holdings once rather than at each comparison.
+    void Sort(LibraryItemList& items) const;
 
 private:
+    using Rank = std::tuple<bool, bool, bool, int, std::string>;
+    Rank RankOf(const LibraryItem& item) const;
+
     std::string _tabName;
     std::uint32_t _time;
     const GameController& _game;

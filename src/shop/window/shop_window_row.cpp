@@ -56,8 +56,7 @@ void ShopWindow::CreatePools() {
 void ShopWindow::AddItemsForTab(const std::string& tabName) {
     const GameController& game = GameController::Current();
     _tabItems = GetItemsFromLibrary(tabName, game);
-    std::ranges::stable_sort(
-        _tabItems, LibraryItemsComparer(tabName, SocialManager::instance().SocialFixedUnixTime(), game));
+    LibraryItemsComparer(tabName, SocialManager::instance().SocialFixedUnixTime(), game).Sort(_tabItems);
     _layoutGroup->SetElementsCount(static_cast<int>(_tabItems.size()));
 }
 

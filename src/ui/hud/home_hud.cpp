@@ -86,10 +86,10 @@ void HomeHud::StartMakingShopAhead() {
 engine::Task HomeHud::MakeShopAhead() {
     // The window takes a frame, and then each part of it that it makes ahead.
     co_await engine::NextFrame();
-    ShopWindow& shop = UserInterface::Instance().GetShopWindow();
+    const engine::Handle<ShopWindow> shop(&UserInterface::Instance().GetShopWindow());
     do {
         co_await engine::NextFrame();
-    } while (shop.MakeAhead());
+    } while (shop && shop->MakeAhead());
     _shopMadeAhead = true;
 }
 
