@@ -1,8 +1,12 @@
+#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/globals/game_constants.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "fieldview/daylight/materials_manager.h"
 #include "fieldview/daylight/object_concealer.h"
+#include "foundation/util/string_utils.h"
+#include "server/launch/roadside.h"
 #include "support/pointer_game_test.h"
 
 #include <random>
@@ -135,6 +139,69 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     concealer().RevealAll();
     EXPECT_EQ(std::ranges::count_if(all, Hidden), 0);
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
+}
+
+TEST_F(Concealing, AnObjectIsConcealedAtOnceWhereverOneOfItsPicturesMeetsTheView) {
+    // Every kind of object, the walls and signs along the main road among them, the buildings both being
+    // built and open, and at night, so that their lights show too.
+    RegisterRoadsideItems(Library::instance());
+    constexpr int kSpacing = 12;
+    constexpr int kColumns = 10;
+    GameFieldObjects objects;
+    for (const LibraryItemPtr& item : Library::instance().items()) {
+        if (!item->fieldData || item->id == GameConstants::DIRT) {
+            continue;
+        }
+        const bool staged = item->buildingData || item->growData;
+        for (const std::string_view state : staged ? std::vector{"1", "3"} : std::vector{""}) {
+            const int place = std::ssize(objects);
+            const int x = place % kColumns * kSpacing;
+            const int y = place / kColumns * kSpacing;
+            const std::string line = state.empty() ? fmt::format("{}|{}|{}", item->id, x, y)
+                                                   : fmt::format("{}|{}|{}|{}|0", item->id, x, y, state);
+            const auto object = std::make_shared<GameFieldObject>(item);
+            ASSERT_TRUE(game().field().parseAndAddObject(object, GameFieldObject::MAX_OBJECT_ID() + 1,
+                                                         StringUtils::Split(line, '|'), true))
+                << line;
+            game().onFieldObjectAdded(object);
+            objects.push_back(object);
+        }
+    }
+    constexpr float kNight = 0.9f;
+    Game::Facade::GetMaterialsManager()->SetDayTime(kNight);
+    for (const GameFieldObjectPtr& object : objects) {
+        object->UpdateLights();
+    }
+    Step(kFramesToLoadPictures);
+
+    // The view is put beside each picture in turn, overlapping only its outermost strip.
+    concealer().SetConcealedAFrame(0);
+    engine::Node& camera = engine::Camera::Main().node();
+    const engine::Rect view = engine::Camera::Main().View();
+    const Vec2 half(view.width() / 2, view.height() / 2);
+    constexpr float kStrip = 1.0f;
+    for (const GameFieldObjectPtr& object : objects) {
+        for (const engine::Drawable* drawable :
+             object->node().GetAllBelow<engine::Drawable>(engine::Search::ActiveOnly)) {
+            const engine::Rect bounds = drawable->WorldBounds();
+            if (!drawable->running() || bounds.empty()) {
+                continue;
+            }
+            const Vec2 middle = (bounds.min + bounds.max) / 2.0f;
+            const std::pair<const char*, Vec2> besides[] = {
+                {"above", {middle.x, bounds.max.y - kStrip + half.y}},
+                {"below", {middle.x, bounds.min.y + kStrip - half.y}},
+                {"left of", {bounds.min.x + kStrip - half.x, middle.y}},
+                {"right of", {bounds.max.x - kStrip + half.x, middle.y}}};
+            for (const auto& [side, centre] : besides) {
+                camera.SetWorldPosition(centre);
+                concealer().ConcealObjects({object});
+                EXPECT_TRUE(Hidden(object))
+                    << "the view " << side << " " << drawable->node().name() << " of " << NameOf(object);
+                concealer().RevealAll();
+            }
+        }
+    }
 }
 
 TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansAndPlacements) {
