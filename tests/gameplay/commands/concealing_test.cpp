@@ -207,6 +207,9 @@ TEST_F(Concealing, AnObjectIsConcealedAtOnceWhereverOneOfItsPicturesMeetsTheView
 TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansAndPlacements) {
     Hold(Globals::RESOURCE_COINS, 100'000);
     constexpr const char* kBought[] = {"bench", "flowers_red", "tree_oak", "wheat"};
+    // From the nearest view to the farthest that the wheel gives.
+    constexpr float kZooms[] = {180.0f, 360.0f, 540.0f};
+    std::minstd_rand zooming(3);
     std::mt19937 random(5);
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
     const auto anyCell = [&] { return Cell{pick(30) - 4, pick(36) - 8}; };
@@ -216,8 +219,9 @@ TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansA
         std::string action;
         switch (pick(5)) {
         case 0:
-            action = "pan";
+            action = "pan and zoom";
             PanTo(anyCell());
+            engine::Camera::Main().SetSize(kZooms[zooming() % std::size(kZooms)]);
             break;
         case 1:
             if (holding) {
