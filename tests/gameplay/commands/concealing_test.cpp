@@ -141,6 +141,31 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
 }
 
+TEST_F(Concealing, OneLiftedIntoHandWhileItWaitsStaysAsItIs) {
+    concealer().SetConcealedAFrame(0);
+    concealer().ConcealObjects(Field());
+    GameFieldObjectPtr lifted;
+    game().setGameMode(Globals::MODE_BUILD);
+    for (const GameFieldObjectPtr& object : Field()) {
+        if (!IsDirt(object) && !Hidden(object) && game().takeObjectInHandFromField(object)) {
+            lifted = object;
+            break;
+        }
+    }
+    ASSERT_TRUE(lifted);
+    ASSERT_TRUE(concealer().waiting());
+
+    // It comes into view while the rest of its turn goes by.
+    PanTo(lifted->cell());
+    StepAndLook(Field(), "lifted");
+    concealer().SetConcealedAFrame(kConcealedAFrame);
+    Settle();
+    EXPECT_FALSE(Hidden(lifted));
+    root().BuildCancelClick();
+    Step();
+    EXPECT_EQ(std::ranges::count_if(Field(), Hidden), 0);
+}
+
 TEST_F(Concealing, AnObjectIsConcealedAtOnceWhereverOneOfItsPicturesMeetsTheView) {
     // Every kind of object, the walls and signs along the main road among them, the buildings both being
     // built and open, and at night, so that their lights show too.
