@@ -18,7 +18,8 @@ namespace brumvale {
 /// the screen. So the objects that can be seen get it at once, and the others wait and get it a couple of
 /// hundred a frame, each as soon as it may come into view: no object is ever drawn unconcealed while the
 /// field is concealed, and once none waits, the objects concealed and their order are those of concealing
-/// them all at once.
+/// them all at once. The one difference: a new picture brings back the normal material, and an object whose
+/// picture changes while it waits is concealed in its turn all the same.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
