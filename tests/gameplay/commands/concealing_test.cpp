@@ -141,6 +141,41 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
 }
 
+TEST_F(Concealing, OneReplacedWhileItWaitsIsLeftOutAndWhatTakesItsPlaceIsNot) {
+    concealer().SetConcealedAFrame(0);
+    concealer().ConcealObjects(Field());
+    // A crop that waits is replaced, as on being harvested, and is gone for good.
+    std::weak_ptr<GameFieldObject> replaced;
+    const GameFieldObjectPtr successor = [&] {
+        const GameFieldObjects field = Field();
+        const auto waiting = std::ranges::find_if(
+            field, [](const auto& object) { return object->growData() && !Hidden(object); });
+        if (waiting == field.end()) {
+            return GameFieldObjectPtr();
+        }
+        const GameFieldObjectPtr old = *waiting;
+        replaced = old;
+        auto next = std::make_shared<GameFieldObject>(old->libraryItem());
+        next->SetPositionIso(old->isoX(), old->isoY());
+        game().field().replaceObjectWith(old, next, true);
+        return next;
+    }();
+    ASSERT_TRUE(successor);
+    Step();
+    ASSERT_TRUE(replaced.expired());
+    ASSERT_TRUE(concealer().waiting());
+
+    concealer().SetConcealedAFrame(kConcealedAFrame);
+    for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(concealer().waiting());
+    EXPECT_FALSE(Hidden(successor));
+    for (const GameFieldObjectPtr& object : Field()) {
+        EXPECT_EQ(Hidden(object), !IsDirt(object) && object != successor) << NameOf(object);
+    }
+}
+
 TEST_F(Concealing, OneLiftedIntoHandWhileItWaitsStaysAsItIs) {
     concealer().SetConcealedAFrame(0);
     concealer().ConcealObjects(Field());
