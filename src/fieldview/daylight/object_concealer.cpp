@@ -20,6 +20,23 @@ constexpr float kReachAbove = 256.0f;
 constexpr float kReachAside = 128.0f;
 constexpr float kReachBelow = 64.0f;
 
+/// The objects lie scattered in memory and the listing does little with each: asking for the lines that it
+/// reads this far ahead lets their loads overlap rather than follow one another.
+constexpr std::size_t kFetchAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+/// The display object's own fields that the listing reads, material, place, scale and container, lie in the
+/// object's first lines.
+constexpr std::size_t kDisplayLines = 5;
+
+void FetchListed(const GameFieldObject& object) {
+    const auto* start = reinterpret_cast<const char*>(&object);
+    for (std::size_t line = 0; line < kDisplayLines; ++line) {
+        __builtin_prefetch(start + line * kCacheLine);
+    }
+    __builtin_prefetch(&object.libraryItem());
+    __builtin_prefetch(&object.boundingRect());
+}
+
 /// Where the object's pictures may be drawn, in the world. Worked out from the object's own place in its
 /// container rather than from its node: on a large field the nodes, scattered in memory, would cost more to
 /// reach than all the rest of the listing.
@@ -65,7 +82,11 @@ void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
     }
     _concealedObjects.reserve(_concealedObjects.size() + objects.size());
     bool concealing = false;
-    for (const GameFieldObjectPtr& object : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kFetchAhead < objects.size() && objects[i + kFetchAhead]) {
+            FetchListed(*objects[i + kFetchAhead]);
+        }
+        const GameFieldObjectPtr& object = objects[i];
         if (!object || object->libraryItem()->id == GameConstants::DIRT) {
             continue;
         }

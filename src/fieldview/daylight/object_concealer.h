@@ -15,16 +15,17 @@ namespace brumvale {
 /// can be concealed again each time the next object is taken in hand.
 ///
 /// Giving a large field the hidden material at once would cost a frame or more, yet only a part of it is on
-/// the screen. So the objects that can be seen get it at once, and the others wait and get it a couple of
-/// hundred a frame, each as soon as it may come into view: no object is ever drawn unconcealed while the
-/// field is concealed, and once none waits, the objects concealed and their order are those of concealing
-/// them all at once. The one difference: a new picture brings back the normal material, and an object whose
-/// picture changes while it waits is concealed in its turn all the same.
+/// the screen. So the objects that can be seen get it at once, and the others wait: each gets it at the end
+/// of the frame in which it may come into view, and a hundred others a frame, few enough that the frames
+/// after the first, which may still be busy with a closing window, gain little. No object is ever drawn
+/// unconcealed while the field is concealed, and once none waits, the objects concealed and their order are
+/// those of concealing them all at once. The one difference: a new picture brings back the normal material,
+/// and an object whose picture changes while it waits is concealed in its turn all the same.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;
     /// How many waiting objects that are out of sight get the hidden material in a frame, unless told.
-    static constexpr int kConcealedAFrame = 200;
+    static constexpr int kConcealedAFrame = 100;
 
     /// `concealSpeed` is the progress made in a second.
     ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
