@@ -19,7 +19,8 @@ namespace brumvale {
 /// of the frame in which it may come into view, and a hundred others a frame, few enough that the frames
 /// after the first, which may still be busy with a closing window, gain little. No object is ever drawn
 /// unconcealed while the field is concealed, and once none waits, the objects concealed and their order are
-/// those of concealing them all at once.
+/// those of concealing them all at once. The one difference: a new picture brings back the normal material,
+/// and an object whose picture changes while it waits is concealed in its turn all the same.
 class ObjectConcealer : public engine::Component {
 public:
     static constexpr float kDefaultConcealSpeed = 0.1f;

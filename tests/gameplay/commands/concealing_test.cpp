@@ -1,8 +1,12 @@
+#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/globals/game_constants.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "fieldview/daylight/materials_manager.h"
 #include "fieldview/daylight/object_concealer.h"
+#include "foundation/util/string_utils.h"
+#include "server/launch/roadside.h"
 #include "support/pointer_game_test.h"
 
 #include <random>
@@ -137,9 +141,135 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
 }
 
+TEST_F(Concealing, OneReplacedWhileItWaitsIsLeftOutAndWhatTakesItsPlaceIsNot) {
+    concealer().SetConcealedAFrame(0);
+    concealer().ConcealObjects(Field());
+    // A crop that waits is replaced, as on being harvested, and is gone for good.
+    std::weak_ptr<GameFieldObject> replaced;
+    const GameFieldObjectPtr successor = [&] {
+        const GameFieldObjects field = Field();
+        const auto waiting = std::ranges::find_if(
+            field, [](const auto& object) { return object->growData() && !Hidden(object); });
+        if (waiting == field.end()) {
+            return GameFieldObjectPtr();
+        }
+        const GameFieldObjectPtr old = *waiting;
+        replaced = old;
+        auto next = std::make_shared<GameFieldObject>(old->libraryItem());
+        next->SetPositionIso(old->isoX(), old->isoY());
+        game().field().replaceObjectWith(old, next, true);
+        return next;
+    }();
+    ASSERT_TRUE(successor);
+    Step();
+    ASSERT_TRUE(replaced.expired());
+    ASSERT_TRUE(concealer().waiting());
+
+    concealer().SetConcealedAFrame(kConcealedAFrame);
+    for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(concealer().waiting());
+    EXPECT_FALSE(Hidden(successor));
+    for (const GameFieldObjectPtr& object : Field()) {
+        EXPECT_EQ(Hidden(object), !IsDirt(object) && object != successor) << NameOf(object);
+    }
+}
+
+TEST_F(Concealing, OneLiftedIntoHandWhileItWaitsStaysAsItIs) {
+    concealer().SetConcealedAFrame(0);
+    concealer().ConcealObjects(Field());
+    GameFieldObjectPtr lifted;
+    game().setGameMode(Globals::MODE_BUILD);
+    for (const GameFieldObjectPtr& object : Field()) {
+        if (!IsDirt(object) && !Hidden(object) && game().takeObjectInHandFromField(object)) {
+            lifted = object;
+            break;
+        }
+    }
+    ASSERT_TRUE(lifted);
+    ASSERT_TRUE(concealer().waiting());
+
+    // It comes into view while the rest of its turn goes by.
+    PanTo(lifted->cell());
+    StepAndLook(Field(), "lifted");
+    concealer().SetConcealedAFrame(kConcealedAFrame);
+    Settle();
+    EXPECT_FALSE(Hidden(lifted));
+    root().BuildCancelClick();
+    Step();
+    EXPECT_EQ(std::ranges::count_if(Field(), Hidden), 0);
+}
+
+TEST_F(Concealing, AnObjectIsConcealedAtOnceWhereverOneOfItsPicturesMeetsTheView) {
+    // Every kind of object, the walls and signs along the main road among them, the buildings both being
+    // built and open, and at night, so that their lights show too.
+    RegisterRoadsideItems(Library::instance());
+    constexpr int kSpacing = 12;
+    constexpr int kColumns = 10;
+    GameFieldObjects objects;
+    for (const LibraryItemPtr& item : Library::instance().items()) {
+        if (!item->fieldData || item->id == GameConstants::DIRT) {
+            continue;
+        }
+        const bool staged = item->buildingData || item->growData;
+        for (const std::string_view state : staged ? std::vector{"1", "3"} : std::vector{""}) {
+            const int place = std::ssize(objects);
+            const int x = place % kColumns * kSpacing;
+            const int y = place / kColumns * kSpacing;
+            const std::string line = state.empty() ? fmt::format("{}|{}|{}", item->id, x, y)
+                                                   : fmt::format("{}|{}|{}|{}|0", item->id, x, y, state);
+            const auto object = std::make_shared<GameFieldObject>(item);
+            ASSERT_TRUE(game().field().parseAndAddObject(object, GameFieldObject::MAX_OBJECT_ID() + 1,
+                                                         StringUtils::Split(line, '|'), true))
+                << line;
+            game().onFieldObjectAdded(object);
+            objects.push_back(object);
+        }
+    }
+    constexpr float kNight = 0.9f;
+    Game::Facade::GetMaterialsManager()->SetDayTime(kNight);
+    for (const GameFieldObjectPtr& object : objects) {
+        object->UpdateLights();
+    }
+    Step(kFramesToLoadPictures);
+
+    // The view is put beside each picture in turn, overlapping only its outermost strip.
+    concealer().SetConcealedAFrame(0);
+    engine::Node& camera = engine::Camera::Main().node();
+    const engine::Rect view = engine::Camera::Main().View();
+    const Vec2 half(view.width() / 2, view.height() / 2);
+    constexpr float kStrip = 1.0f;
+    for (const GameFieldObjectPtr& object : objects) {
+        for (const engine::Drawable* drawable :
+             object->node().GetAllBelow<engine::Drawable>(engine::Search::ActiveOnly)) {
+            const engine::Rect bounds = drawable->WorldBounds();
+            if (!drawable->running() || bounds.empty()) {
+                continue;
+            }
+            const Vec2 middle = (bounds.min + bounds.max) / 2.0f;
+            const std::pair<const char*, Vec2> besides[] = {
+                {"above", {middle.x, bounds.max.y - kStrip + half.y}},
+                {"below", {middle.x, bounds.min.y + kStrip - half.y}},
+                {"left of", {bounds.min.x + kStrip - half.x, middle.y}},
+                {"right of", {bounds.max.x - kStrip + half.x, middle.y}}};
+            for (const auto& [side, centre] : besides) {
+                camera.SetWorldPosition(centre);
+                concealer().ConcealObjects({object});
+                EXPECT_TRUE(Hidden(object))
+                    << "the view " << side << " " << drawable->node().name() << " of " << NameOf(object);
+                concealer().RevealAll();
+            }
+        }
+    }
+}
+
 TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansAndPlacements) {
     Hold(Globals::RESOURCE_COINS, 100'000);
     constexpr const char* kBought[] = {"bench", "flowers_red", "tree_oak", "wheat"};
+    // From the nearest view to the farthest that the wheel gives.
+    constexpr float kZooms[] = {180.0f, 360.0f, 540.0f};
+    std::minstd_rand zooming(3);
     std::mt19937 random(5);
     const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
     const auto anyCell = [&] { return Cell{pick(30) - 4, pick(36) - 8}; };
@@ -149,8 +279,9 @@ TEST_F(Concealing, NothingIsSeenUnconcealedThroughARandomSeriesOfTakesMovesPansA
         std::string action;
         switch (pick(5)) {
         case 0:
-            action = "pan";
+            action = "pan and zoom";
             PanTo(anyCell());
+            engine::Camera::Main().SetSize(kZooms[zooming() % std::size(kZooms)]);
             break;
         case 1:
             if (holding) {
