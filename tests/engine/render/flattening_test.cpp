@@ -125,5 +125,27 @@ TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {
     }
 }
 
+TEST_F(FlatteningDrawingTest, LightThatAddsUpPastWhiteIsCutAtWhiteBeforeWhatLiesOverIt) {
+    // Each layer is painted into the screen's bytes, so white plus light stays white, and the dimming
+    // layer over it halves that white.
+    const MaterialPtr glow = Material::Create(Shader::Glow);
+    struct Case {
+        const char* name;
+        Brush light;
+    };
+    for (const Case& c : {
+             Case{"glow", {.color = Color{0.5f, 0.5f, 0.5f}, .material = glow.get()}},
+             Case{"brighter than white", {.color = Color{2.0f, 2.0f, 2.0f, 0.5f}}},
+         }) {
+        Renderer::Get().overlay.Clear();
+        Renderer::Get().overlay.Add([&](Batcher& batcher) {
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, {.color = Color{}});
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, c.light);
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, {.color = kDim});
+        });
+        EXPECT_THAT(At(50, 50), IsAbout(128, 128, 128)) << c.name;
+    }
+}
+
 } // namespace
 } // namespace brumvale::engine
