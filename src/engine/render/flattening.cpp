@@ -12,10 +12,12 @@ namespace {
 /// How far, in levels of 255, the colour at the fourth corner of a rectangle may stray from the straight
 /// line that the other three give.
 constexpr float kShadeTolerance = 1.0f;
-/// Bounds on the work a frame may take: rectangles cut into more pieces than this, or drawn over by more
-/// shapes, are left as they are from then on.
+/// Bounds on the work a frame may take. A rectangle laid on others falls into at most this many pieces.
 constexpr size_t kMostPieces = 16;
+/// A rectangle that this many shapes have been drawn over, or that is cut into this many pieces, takes in no
+/// more rectangles laid on it; beyond this many rectangles, the next are drawn as they are.
 constexpr size_t kMostCovering = 256;
+constexpr size_t kMostPiecesOfAFlat = 64;
 constexpr size_t kMostOpenFlats = 64;
 
 float ChannelOf(std::uint8_t byte) {
@@ -89,11 +91,7 @@ const DrawList& Flattening::Apply(const DrawList& list) {
     for (size_t i = 0; i < list.shapes.size(); ++i) {
         const DrawList::Shape& shape = list.shapes[i];
         const auto top = PieceOf(list, shape, true);
-        if (!top) {
-            Cover(shape.bounds);
-            continue;
-        }
-        if (_flats.size() >= kMostOpenFlats) {
+        if (!top || _flats.size() >= kMostOpenFlats) {
             Cover(shape.bounds);
             continue;
         }
@@ -106,6 +104,9 @@ const DrawList& Flattening::Apply(const DrawList& list) {
         }
         _flats.push_back(std::move(flat));
     }
+    if (std::ranges::none_of(_flats, &Flat::changed)) {
+        return list;
+    }
 
     _list.targetSize = list.targetSize;
     _list.points = list.points;
@@ -114,17 +115,14 @@ const DrawList& Flattening::Apply(const DrawList& list) {
     _list.shapes.clear();
     auto flat = _flats.begin();
     for (size_t i = 0; i < list.shapes.size(); ++i) {
-        if (flat != _flats.end() && flat->shape == i) {
-            if (flat->changed) {
-                // All its pieces may have been taken into later shapes, and then none is drawn.
-                Emit(list, list.shapes[i], flat->pieces);
-            } else {
-                _list.shapes.push_back(list.shapes[i]);
-            }
-            ++flat;
-            continue;
+        const bool isFlat = flat != _flats.end() && flat->shape == i;
+        if (isFlat && flat->changed) {
+            // All its pieces may have been taken into later shapes, and then none is drawn.
+            Emit(list, list.shapes[i], flat->pieces);
+        } else {
+            _list.shapes.push_back(list.shapes[i]);
         }
-        _list.shapes.push_back(list.shapes[i]);
+        flat += isFlat ? 1 : 0;
     }
     return _list;
 }
@@ -135,7 +133,8 @@ std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
     std::vector<Rect> rest;
     std::vector<Piece> kept;
     for (auto flat = _flats.rbegin(); flat != _flats.rend() && !open.empty(); ++flat) {
-        if (!flat->bounds.Overlaps(top.area) || flat->covered.size() >= kMostCovering) {
+        if (!flat->bounds.Overlaps(top.area) || flat->covered.size() >= kMostCovering ||
+            flat->pieces.size() >= kMostPiecesOfAFlat) {
             continue;
         }
         kept.clear();
