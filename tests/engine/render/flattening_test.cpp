@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 #include "engine/render/flattening.h"
+#include "engine/render/material.h"
 #include "engine/render/render_test.h"
 #include "engine/render/renderer.h"
 
