@@ -19,6 +19,8 @@ constexpr size_t kMostPieces = 16;
 constexpr size_t kMostCovering = 256;
 constexpr size_t kMostPiecesOfAFlat = 64;
 constexpr size_t kMostOpenFlats = 64;
+/// Rectangles tested against what covers a flat, in a frame; past that, the rest is drawn as it is.
+constexpr size_t kMostTests = 20'000;
 
 float ChannelOf(std::uint8_t byte) {
     return static_cast<float>(byte) / 255.0f;
@@ -93,6 +95,7 @@ const DrawList& Flattening::Apply(const DrawList& list) {
         return list;
     }
     _flats.clear();
+    _tests = 0;
     for (size_t i = 0; i < list.shapes.size(); ++i) {
         const DrawList::Shape& shape = list.shapes[i];
         const auto top = PieceOf(list, shape, true);
@@ -147,10 +150,10 @@ std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
             std::vector<Rect> underLeft{under.area};
             for (const Rect& area : open) {
                 const Rect both = area.Intersection(under.area);
-                const bool free =
-                    !both.empty() && std::ranges::none_of(flat->covered, [&](const Rect& covered) {
-                        return covered.Overlaps(both);
-                    });
+                const bool free = !both.empty() && (_tests += flat->covered.size()) <= kMostTests &&
+                                  std::ranges::none_of(flat->covered, [&](const Rect& covered) {
+                                      return covered.Overlaps(both);
+                                  });
                 if (!free || underLeft.size() + 4 > kMostPieces ||
                     laid.size() + rest.size() + 4 > kMostPieces) {
                     rest.push_back(area);

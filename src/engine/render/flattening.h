@@ -54,6 +54,8 @@ private:
     DrawList _list;
     /// In the order of their shapes.
     std::vector<Flat> _flats;
+    /// Rectangles tested in this call against what covers a flat.
+    size_t _tests = 0;
 };
 
 } // namespace brumvale::engine
