@@ -63,6 +63,11 @@ std::optional<Flattening::Piece> Flattening::PieceOf(const DrawList& list, const
     Piece piece{{(*corners)[0]->position, (*corners)[3]->position}, {}};
     for (size_t i = 0; i < 4; ++i) {
         const Rgba color = (*corners)[i]->color;
+        // Light (more colour than cover, as a glow has) can add up past white, and each layer is painted into
+        // bytes that stop at white, so the sum of the stack would come out brighter.
+        if (std::max({color.r, color.g, color.b}) > color.a) {
+            return std::nullopt;
+        }
         piece.corners[i] = {ChannelOf(color.r), ChannelOf(color.g), ChannelOf(color.b), ChannelOf(color.a)};
     }
     // Colour that runs in a straight line gives the same at every point whichever way the quad is split into

@@ -1,9 +1,12 @@
 #include "engine/render/batcher.h"
 #include "engine/render/flattening.h"
+#include "engine/render/material.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/render_test.h"
 #include "engine/render/renderer.h"
 
 #include <array>
+#include <random>
 
 namespace brumvale::engine {
 namespace {
@@ -94,6 +97,114 @@ TEST(FlatteningTest, AClippedShadedQuadKeepsTheShadesOfWhereItIsCut) {
     EXPECT_EQ(list.states.at(list.shapes.at(0).state).clip, std::nullopt);
 }
 
+/// What the list paints at a point on black, layer by layer as a screen does: each layer over what is there,
+/// cut at white. Pictures are plain green.
+Mixed PaintedAt(const DrawList& list, Vec2 point) {
+    Mixed screen{0, 0, 0, 0};
+    for (const DrawList::Shape& shape : list.shapes) {
+        const DrawList::State& state = list.states[shape.state];
+        if (state.clip && !state.clip->Contains(point)) {
+            continue;
+        }
+        for (std::uint32_t i = shape.firstIndex; i < shape.firstIndex + shape.indexCount; i += 3) {
+            const DrawList::Point& a = list.points[list.indices[i]];
+            const DrawList::Point& b = list.points[list.indices[i + 1]];
+            const DrawList::Point& c = list.points[list.indices[i + 2]];
+            const auto cross = [](Vec2 from, Vec2 to, Vec2 p) {
+                return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+            };
+            const float whole = cross(a.position, b.position, c.position);
+            const float wa = cross(b.position, c.position, point) / whole;
+            const float wb = cross(c.position, a.position, point) / whole;
+            const float wc = 1.0f - wa - wb;
+            if (whole == 0.0f || wa < 0.0f || wb < 0.0f || wc < 0.0f) {
+                continue;
+            }
+            const auto channel = [&](std::uint8_t Rgba::*byte) {
+                return wa * float(a.color.*byte) + wb * float(b.color.*byte) + wc * float(c.color.*byte);
+            };
+            Mixed top{channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)};
+            if (state.texture) {
+                top = {0, top[1], 0, top[3]};
+            }
+            for (size_t k = 0; k < screen.size(); ++k) {
+                screen[k] = std::min(255.0f, top[k] + (1.0f - top[3] / 255) * screen[k]);
+            }
+            break;
+        }
+    }
+    return screen;
+}
+
+TEST(FlatteningTest, StacksOfRectanglesAndPicturesPaintAsTheyDoLayerByLayer) {
+    constexpr int kTarget = 40;
+    // Turned rectangles have no edge through the middle of a pixel, where which side it lies on is a toss-up.
+    constexpr float kOffCentre = 0.25f;
+    const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
+    const MaterialPtr glow = Material::Create(Shader::Glow);
+    std::mt19937 random(7);
+    const auto number = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto share = [&] { return static_cast<float>(number(0, 20)) / 20; };
+    const auto colour = [&] { return Color{share(), share(), share(), 0.2f + 0.8f * share()}; };
+    Flattening flattening;
+    Occlusion occlusion;
+    int merged = 0;
+    for (int scene = 0; scene < 150; ++scene) {
+        Batcher batcher({kTarget, kTarget});
+        for (int shape = number(2, 12); shape > 0; --shape) {
+            const Vec2 low(number(0, kTarget - 2), number(0, kTarget - 2));
+            const Rect area{low, low + Vec2(number(1, kTarget), number(1, kTarget))};
+            const bool clipped = number(0, 5) == 0;
+            if (clipped) {
+                batcher.PushClip({Vec2(number(0, kTarget / 2)), Vec2(number(kTarget / 2, kTarget))});
+            }
+            switch (number(0, 6)) {
+            case 0:
+                batcher.DrawQuad({}, area, Batcher::kWholeTexture,
+                                 {.texture = picture.get(), .color = colour(), .opaque = true});
+                break;
+            case 1:
+                batcher.DrawQuad(
+                    Affine::From(Vec3(kTarget / 2, kTarget / 2, 0), float(number(1, 3) * 30), Vec3(1.0f)),
+                    {kOffCentre - low / 2.0f, kOffCentre + low / 2.0f}, {}, {.color = colour()});
+                break;
+            case 2:
+                batcher.DrawQuad({}, area, {}, {.color = colour(), .material = glow.get()});
+                break;
+            case 3:
+            case 4: {
+                const Color from = colour();
+                const Color to = Color{share(), share(), share(), number(0, 3) == 0 ? share() : from.a};
+                batcher.DrawShadedQuad({}, area, {from, to, from, to}, {});
+                break;
+            }
+            default:
+                batcher.DrawQuad({}, area, {},
+                                 {.color = number(0, 3) == 0 ? colour().WithAlpha(1) : colour()});
+            }
+            if (clipped) {
+                batcher.PopClip();
+            }
+        }
+        const DrawList& recorded = batcher.list();
+        const DrawList& visible = occlusion.Apply(recorded);
+        const DrawList& painted = flattening.Apply(visible);
+        merged += &painted != &visible;
+        for (int y = 0; y < kTarget; ++y) {
+            for (int x = 0; x < kTarget; ++x) {
+                const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
+                const Mixed expected = PaintedAt(recorded, point);
+                const Mixed got = PaintedAt(painted, point);
+                for (size_t k = 0; k < got.size(); ++k) {
+                    ASSERT_NEAR(got[k], expected[k], 2.0f) << "scene " << scene << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    // Many scenes have something to take together.
+    EXPECT_GT(merged, 50);
+}
+
 using FlatteningDrawingTest = RenderTest;
 
 TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {
@@ -122,6 +233,28 @@ TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {
              Case{62, 78, Over(Premultiplied(kCardColor), panelAt(78))},
          }) {
         EXPECT_THAT(At(c.x, c.y), IsAbout(c.expected[0], c.expected[1], c.expected[2])) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(FlatteningDrawingTest, LightThatAddsUpPastWhiteIsCutAtWhiteBeforeWhatLiesOverIt) {
+    // Each layer is painted into the screen's bytes, so white plus light stays white, and the dimming
+    // layer over it halves that white.
+    const MaterialPtr glow = Material::Create(Shader::Glow);
+    struct Case {
+        const char* name;
+        Brush light;
+    };
+    for (const Case& c : {
+             Case{"glow", {.color = Color{0.5f, 0.5f, 0.5f}, .material = glow.get()}},
+             Case{"brighter than white", {.color = Color{2.0f, 2.0f, 2.0f, 0.5f}}},
+         }) {
+        Renderer::Get().overlay.Clear();
+        Renderer::Get().overlay.Add([&](Batcher& batcher) {
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, {.color = Color{}});
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, c.light);
+            batcher.DrawQuad({}, {{0, 0}, {100, 100}}, {}, {.color = kDim});
+        });
+        EXPECT_THAT(At(50, 50), IsAbout(128, 128, 128)) << c.name;
     }
 }
 

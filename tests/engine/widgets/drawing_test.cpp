@@ -1,4 +1,5 @@
 #include "engine/render/batcher.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -72,6 +73,12 @@ TEST_F(WidgetDrawingTest, AnEvenlyShadedMiddleIsDrawnAsPlainColourWithItsShades)
     EXPECT_EQ(colorAt({20, 90}), Rgba::From({0.1f, 0.3f, 0.1f, 0.5f}));
     // The rim still reads the picture.
     EXPECT_NE(list.states.at(list.shapes.at(0).state).texture, nullptr);
+
+    // A material may grey or tint what it reads, so with one the middle reads the picture too.
+    image.SetMaterial(Material::Create());
+    const DrawList withMaterial = Record();
+    ASSERT_EQ(withMaterial.shapes.size(), 6u);
+    EXPECT_NE(withMaterial.states.at(withMaterial.shapes[3].state).texture, nullptr);
 }
 
 TEST_F(WidgetDrawingTest, AnImageKeepsItsAspectAndFills) {
