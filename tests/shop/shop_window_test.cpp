@@ -495,6 +495,33 @@ TEST_F(ShopWindowTest, TheFirstFrameOfTheWindowIsLaidOutAsAFreshLayoutWouldBe) {
     EXPECT_EQ(placed, Placement(window));
 }
 
+// A friend's visit (true) or the end of a session hides the HUD while it has the shop made ahead: the rest is
+// made once the HUD shows again, and nothing twice.
+class ShopMadeAheadTest : public testing::WithParamInterface<bool>, public ShopWindowTest {};
+
+TEST_P(ShopMadeAheadTest, IsFinishedAfterTheHudWasHiddenMidway) {
+    const auto cards = [this] { return shop.node().GetAllBelow<ShopWindowItem>().size(); };
+    constexpr int kFramesToTheFirstCard = 10;
+    for (int frame = 0; frame < kFramesToTheFirstCard && cards() == 0; ++frame) {
+        Step();
+    }
+    ASSERT_EQ(cards(), 1);
+    if (GetParam()) {
+        ui.SetFriendHudMode();
+    } else {
+        ui.HideHuds();
+    }
+    Settle();
+    ui.SetHomeHudMode();
+    Settle();
+    const std::size_t madeAhead = cards();
+    OpenTab("decoration");
+    EXPECT_EQ(List().content().childCount(), madeAhead);
+    EXPECT_EQ(cards(), madeAhead);
+}
+
+INSTANTIATE_TEST_SUITE_P(VisitOrSessionEnd, ShopMadeAheadTest, testing::Bool());
+
 class ShopWindowLookTest : public testing::WithParamInterface<const char*>, public ShopWindowTest {
 protected:
     ShopWindowLookTest() : ShopWindowTest(GetParam()) {}
