@@ -116,11 +116,7 @@ const DrawList& Flattening::Apply(const DrawList& list) {
         return list;
     }
 
-    _list.targetSize = list.targetSize;
-    _list.points = list.points;
-    _list.indices = list.indices;
-    _list.states = list.states;
-    _list.shapes.clear();
+    _list.CopyAllButShapes(list);
     auto flat = _flats.begin();
     for (size_t i = 0; i < list.shapes.size(); ++i) {
         const bool isFlat = flat != _flats.end() && flat->shape == i;

@@ -65,11 +65,7 @@ const DrawList& Occlusion::Apply(const DrawList& list) {
     if (!anyOccluder) {
         return list;
     }
-    _list.targetSize = list.targetSize;
-    _list.points = list.points;
-    _list.indices = list.indices;
-    _list.states = list.states;
-    _list.shapes.clear();
+    _list.CopyAllButShapes(list);
     _occluders.clear();
     for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape) {
         DrawList::Shape shown = *shape;
