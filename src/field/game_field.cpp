@@ -89,6 +89,7 @@ void GameField::addObjectAt(GameFieldObjectPtr obj, bool noMask, int childIndex)
                                                                      last.y);
     }
     if (item.id == FieldItems::kLand) {
+        _lands.push_back(obj);
         OpenSector(*obj);
     }
     obj->AddedToField();
@@ -170,6 +171,9 @@ void GameField::removeObject(GameFieldObjectPtr obj) {
     if (item.buildingData) {
         CollectionsUtils::RemoveFirst(_buildings, obj);
     }
+    if (item.id == FieldItems::kLand) {
+        CollectionsUtils::RemoveFirst(_lands, obj);
+    }
 
     const std::string tag = SurfaceTagOf(*obj);
     if (TagCheckerMask* area = tag.empty() ? nullptr : _taggedSectors->FindArea(tag)) {
@@ -180,6 +184,7 @@ void GameField::removeObject(GameFieldObjectPtr obj) {
 
 void GameField::destroy() {
     _buildings.clear();
+    _lands.clear();
     while (!_objects.empty()) {
         const GameFieldObjectPtr obj = _objects.back();
         obj->kill();

@@ -72,6 +72,10 @@ public:
     const GameFieldObjects& getAllObjects() const { return _objects; }
     GameFieldObjects children() const { return _objects; }
     int getObjectsCount() const { return static_cast<int>(_objects.size()); }
+    /// Those of them that are buildings, and those that mark a bought sector, in the same order; kept as
+    /// objects come and go, so that what asks after them does not walk every object of a big farm.
+    const GameFieldObjects& getAllBuildings() const { return _buildings; }
+    const GameFieldObjects& getAllLands() const { return _lands; }
     /// These two give null when there is none.
     GameFieldObjectPtr getObjectByIndex(int idx) const;
     GameFieldObjectPtr getObjectByObjectId(std::uint32_t objectId) const;
@@ -189,6 +193,7 @@ private:
     std::unique_ptr<DrawOrder> _drawOrder;
     GameFieldObjects _objects;
     GameFieldObjects _buildings;
+    GameFieldObjects _lands;
     std::unordered_map<std::uint32_t, GameFieldObjectPtr> _objectsByObjId;
     std::vector<engine::Handle<GameFieldObject>> _updatingObjectsList;
     FSpritePtr _containerGround;

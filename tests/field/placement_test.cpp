@@ -1,12 +1,59 @@
+#include "field/geometry/iso_math.h"
 #include "field/placement/place_finder.h"
 #include "field/tags/tag_checkers.h"
 #include "foundation/util/error.h"
 #include "support/field_test.h"
 
+#include <algorithm>
+#include <optional>
+#include <random>
+
 namespace brumvale {
 namespace {
 
 using testing::ElementsAre;
+
+/// The free-place search for an object that needs no road, done the long way: every cell of the nearest
+/// sectors is tested, and it settles once four of them, or all, have been looked at.
+std::optional<Cell> EveryCellSearch(GameField& field, const GameFieldObjectPtr& object, engine::Vec2 center) {
+    const auto distance = [&](engine::Vec2 point) {
+        const engine::Vec2 d = center - point;
+        return d.x * d.x + d.y * d.y;
+    };
+    std::vector<Cell> sectors;
+    for (const GameFieldObjectPtr& each : field.getAllObjects()) {
+        if (each->libraryItem()->id == "opened_territory") {
+            sectors.push_back(each->cell());
+        }
+    }
+    std::ranges::stable_sort(sectors, {}, [&](Cell sector) {
+        return distance(IsoMath::ToVector2(sector) + engine::Vec2(IsoMath::SectorSize / 2.0f));
+    });
+    const LibraryItemFieldData& data = *object->libraryItem()->fieldData;
+    std::optional<Cell> best;
+    float bestDistance = 0;
+    int searched = 0;
+    for (const Cell sector : sectors) {
+        for (int x = sector.x; x < sector.x + IsoMath::SectorSize; ++x) {
+            for (int y = sector.y; y < sector.y + IsoMath::SectorSize; ++y) {
+                if ((data.snapX > 1 && x % data.snapX != 0) || (data.snapY > 1 && y % data.snapY != 0)) {
+                    continue;
+                }
+                object->setCell({x, y});
+                const float score = distance(IsoMath::ToVector2(IsoMath::ObjectCenterIso(*object)));
+                if (field.canPlaceObject(object, true) && (!best || score < bestDistance)) {
+                    best = Cell{x, y};
+                    bestDistance = score;
+                }
+            }
+        }
+        ++searched;
+        if (best && (searched >= 4 || searched == static_cast<int>(sectors.size()))) {
+            return best;
+        }
+    }
+    return std::nullopt;
+}
 
 class PlacementTest : public FieldTest {
 protected:
@@ -91,6 +138,48 @@ TEST_F(PlacementTest, ACropGoesToDirtElseToTheLastHarvestElseToTheFarEdge) {
     ASSERT_TRUE(field->findEmptySpace(crop));
     EXPECT_EQ(crop->cell(), (Cell{2, 6}));
     EXPECT_EQ(crop->x(), 16 * 2 - 32 * 6);
+}
+
+TEST_F(PlacementTest, AFreePlaceIsTheNearestOfTheNearestSectorsOnABusyFarm) {
+    // Bought out of order, with a gap, so that ties between sectors go by the order of buying.
+    std::mt19937 random(7);
+    std::vector<Cell> sectors;
+    for (int x = -16; x <= 40; x += 8) {
+        for (int y = 0; y <= 40; y += 8) {
+            sectors.push_back({x, y});
+        }
+    }
+    std::ranges::shuffle(sectors, random);
+    std::vector<GameFieldObjectPtr> lands;
+    for (const Cell sector : sectors) {
+        lands.push_back(Add("opened_territory", sector.x, sector.y));
+    }
+    field->removeObject(lands[3]);
+    field->removeObject(lands[10]);
+    field->addObject(lands[3]);
+    const char* clutter[] = {"rock", "building_site_2x2", "building_site_3x3", "power_plant"};
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> cellX(-16, 47);
+    std::uniform_int_distribution<int> cellY(0, 47);
+    for (int tries = 0; tries < 900; ++tries) {
+        const auto object = Make(clutter[kind(random)], cellX(random), cellY(random));
+        if (field->canPlaceObject(object, true)) {
+            field->addObject(object);
+        }
+    }
+
+    const engine::Vec2 centers[] = {{20, 20}, {8, 8}, {-5.5f, 3}, {47, 47}, {100, -30}, {24, 0}};
+    for (const char* id : {"rock", "building_site_3x3", "wheat", "power_plant", "building_site_4x4"}) {
+        for (const engine::Vec2 center : centers) {
+            SCOPED_TRACE(testing::Message() << id << " around " << center.x << ", " << center.y);
+            const auto object = Make(id);
+            const std::optional<Cell> expected = EveryCellSearch(*field, Make(id), center);
+            ASSERT_EQ(field->GetPlaceFinder().FindEmptySpace(object, center), expected.has_value());
+            if (expected) {
+                EXPECT_EQ(object->cell(), *expected);
+            }
+        }
+    }
 }
 
 TEST_F(PlacementTest, ARowGoesOnStraightThenTurnsThenGivesUp) {

@@ -48,8 +48,11 @@ struct Best {
     std::optional<Candidate> choice;
     float score = 0;
 
+    /// Whether a candidate of that score would be taken.
+    bool Takes(float candidateScore) const { return !choice || candidateScore < score; }
+
     void Offer(Candidate candidate, float candidateScore) {
-        if (!choice || candidateScore < score) {
+        if (Takes(candidateScore)) {
             choice = candidate;
             score = candidateScore;
         }
@@ -209,8 +212,10 @@ bool PlaceFinder::findGoodPosition(GameFieldObject& object, const Search& search
         for (const Cell sector : search.sectors) {
             for (const Cell cell : CellsToTry(sector, pass, *object.libraryItem()->fieldData)) {
                 object.setCell(cell);
-                if (search.test()) {
-                    nearest.Offer(cell, SquaredDistance(search.center, CenterOf(object)));
+                // The test is the dear part, and a place no nearer than the best so far could not be chosen.
+                const float score = SquaredDistance(search.center, CenterOf(object));
+                if (nearest.Takes(score) && search.test()) {
+                    nearest.Offer(cell, score);
                 }
             }
             ++searched;
@@ -227,14 +232,27 @@ bool PlaceFinder::findGoodPosition(GameFieldObject& object, const Search& search
 }
 
 std::vector<Cell> PlaceFinder::getTerritoriesSortedByDist(Vec2 fromPoint) const {
-    std::vector<Cell> sectors;
-    for (const GameFieldObjectPtr& object : _field.getAllObjects()) {
-        if (object->libraryItem()->id == FieldItems::kLand) {
-            sectors.push_back(object->cell());
-        }
+    // Scored once each; the index keeps equals in the field's order.
+    struct Scored {
+        float score;
+        int index;
+        Cell sector;
+    };
+    std::vector<Scored> scored;
+    scored.reserve(_field.getAllLands().size());
+    for (const GameFieldObjectPtr& land : _field.getAllLands()) {
+        const Cell sector = land->cell();
+        scored.push_back(
+            {SquaredDistance(fromPoint, SectorCenter(sector)), static_cast<int>(scored.size()), sector});
     }
-    std::ranges::stable_sort(sectors, {},
-                             [&](Cell sector) { return SquaredDistance(fromPoint, SectorCenter(sector)); });
+    std::ranges::sort(scored, [](const Scored& a, const Scored& b) {
+        return a.score < b.score || (a.score == b.score && a.index < b.index);
+    });
+    std::vector<Cell> sectors;
+    sectors.reserve(scored.size());
+    for (const Scored& each : scored) {
+        sectors.push_back(each.sector);
+    }
     return sectors;
 }
 

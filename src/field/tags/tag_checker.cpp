@@ -104,11 +104,21 @@ bool TagCheckerMask::Contains(Cell cell) const {
            _mask.contains(cell);
 }
 
+bool TagCheckerMask::MayMeet(int x, int y, int sizeX, int sizeY) const {
+    return sizeX <= 0 || sizeY <= 0 ||
+           (x <= _max.x && x + sizeX - 1 >= _min.x && y <= _max.y && y + sizeY - 1 >= _min.y);
+}
+
 bool TagCheckerMask::isRectInside(int x, int y, int sizeX, int sizeY) const {
-    return CellRect{{x, y}, {sizeX, sizeY}}.All([this](Cell cell) { return Contains(cell); });
+    return MayMeet(x, y, sizeX, sizeY) &&
+           CellRect{{x, y}, {sizeX, sizeY}}.All([this](Cell cell) { return Contains(cell); });
 }
 
 bool TagCheckerMask::isRectPartiallyIntersect(int x, int y, int sizeX, int sizeY) const {
+    // Most of the field lies far from any one area, and the search for a free place asks about every cell.
+    if (!MayMeet(x, y, sizeX, sizeY)) {
+        return false;
+    }
     const bool inside = Contains({x, y});
     return !CellRect{{x, y}, {sizeX, sizeY}}.All([&](Cell cell) { return Contains(cell) == inside; });
 }

@@ -67,6 +67,8 @@ public:
 
 private:
     bool Contains(Cell cell) const;
+    /// False when the rectangle lies wholly outside the bounds of everything ever added; an empty one may.
+    bool MayMeet(int x, int y, int sizeX, int sizeY) const;
 
     OrderedMap<Cell, bool> _mask;
     /// Around everything that was ever added; it spares most tests the look at single cells.

@@ -252,7 +252,7 @@ void GameController::setGameMode(int mode) {
     engine::LogInfo("game mode changed {}", mode);
     _gameMode = mode;
     hideSectorCursor();
-    RefreshStateIcons(_field->getAllObjects());
+    RefreshStateIcons(_field->getAllBuildings());
     if (mode == Globals::MODE_BUILD) {
         Hud().SetBuildSelectMode();
     } else if (mode == Globals::MODE_USE) {
