@@ -1,4 +1,5 @@
 #include "content/catalogue/library_item.h"
+#include "content/icons/asset_icon.h"
 #include "engine/render/sprite.h"
 #include "support/ui_test.h"
 #include "ui/kit/kit.h"
@@ -33,6 +34,25 @@ TEST_F(WidgetsTest, APriceRowReusesItsElements) {
 
     first->Initialize({"item_coin", 5}, true);
     EXPECT_THAT(TextsOf(row.node()), ElementsAre("x5"));
+}
+
+TEST_F(WidgetsTest, APriceShowsThePictureOfItsItem) {
+    auto& row = Show(PriceRow({{"item_coin", 1}})).Get<PriceSprite>();
+    const auto picture = [&] {
+        Step();
+        return row.Elements().at(0)->node().Find("Icon")->Get<AssetIcon>()->image().sprite();
+    };
+    const engine::SpritePtr coin = picture();
+    ASSERT_NE(coin, nullptr);
+    row.Initialize({{"item_oil", 2}});
+    const engine::SpritePtr oil = picture();
+    EXPECT_NE(oil, nullptr);
+    EXPECT_NE(oil, coin);
+    row.Initialize({{"item_oil", 3}});
+    EXPECT_EQ(picture(), oil);
+    row.Initialize({{"item_coin", 4}});
+    EXPECT_EQ(picture(), coin);
+    EXPECT_THAT(TextsOf(row.node()), ElementsAre("4"));
 }
 
 TEST_F(WidgetsTest, ABadgeShowsOnlyACountAndABarSurvivesZeroOverZero) {

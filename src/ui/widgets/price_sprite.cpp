@@ -14,11 +14,16 @@ constexpr engine::Color kColoredTextOutline{0.64f, 0.01f, 0.0f, 1.0f};
 PriceElement::PriceElement(AssetIcon& icon, engine::Label& amount) : _icon(icon), _amount(amount) {}
 
 void PriceElement::Initialize(const PriceVO& price, bool showXSign) {
-    const LibraryItemPtr item = Library::instance().getItemById(price.item);
-    if (!item) {
-        engine::LogError("PriceElement with incorrect item: {}", price.item);
+    // Loading the same picture again would only have the row laid out anew, as after every purchase in the
+    // shop, when the window that shows it may already be closing.
+    if (price.item != _iconItem) {
+        const LibraryItemPtr item = Library::instance().getItemById(price.item);
+        if (!item) {
+            engine::LogError("PriceElement with incorrect item: {}", price.item);
+        }
+        _icon->Load(item);
+        _iconItem = item ? price.item : std::string();
     }
-    _icon->Load(item);
     _amount->SetText((showXSign ? "x" : "") + std::to_string(price.cnt));
 }
 

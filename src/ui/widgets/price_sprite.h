@@ -7,6 +7,7 @@
 #include "foundation/fwd.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace brumvale {
@@ -24,6 +25,8 @@ public:
 private:
     engine::Handle<AssetIcon> _icon;
     engine::Handle<engine::Label> _amount;
+    /// The item whose picture the icon shows; empty before the first, or after one that is not known.
+    std::string _iconItem;
 };
 
 /// A whole price list, as one PriceElement child for each entry. Children are reused, and hidden when spare.
