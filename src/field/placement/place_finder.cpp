@@ -92,6 +92,7 @@ std::vector<Pass> GetStepsForObjectWithSize(int sizeX, int sizeY) {
 std::vector<Cell> CellsToTry(Cell sector, const Pass& pass, const LibraryItemFieldData& data) {
     const auto onGrid = [](int coordinate, int snap) { return snap <= 1 || coordinate % snap == 0; };
     std::vector<Cell> cells;
+    cells.reserve(SectorSize * SectorSize);
     for (int x = sector.x + pass.x.first; x < sector.x + SectorSize; x += pass.x.step) {
         for (int y = sector.y + pass.y.first; y < sector.y + SectorSize; y += pass.y.step) {
             if (onGrid(x, data.snapX) && onGrid(y, data.snapY)) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
+#include "fieldview/effects/effect_factory.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
 #include "shop/safe/safe_hud_element.h"
@@ -90,6 +91,10 @@ engine::Task HomeHud::MakeShopAhead() {
     do {
         co_await engine::NextFrame();
     } while (shop && shop->MakeAhead());
+    // The arrows around the object in hand, which the Buy tap shows as the shop closes, are made ahead too.
+    co_await engine::NextFrame();
+    EffectFactory& effects = EffectFactory::Instance();
+    effects.ReturnToCache(effects.InHandArrows());
     _shopMadeAhead = true;
 }
 
