@@ -204,15 +204,19 @@ void Flattening::Cover(const Rect& area) {
 }
 
 void Flattening::Emit(const DrawList& list, const DrawList::Shape& shape, const std::vector<Piece>& pieces) {
-    DrawList::Shape emitted = shape;
-    emitted.firstPoint = static_cast<std::uint32_t>(_list.points.size());
-    emitted.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
-    emitted.needs = 0;
+    // Each piece is a shape of its own, with only the needs of its own colours: where the layers add up to
+    // no see-through at all, it is drawn unblended and hides what lies under it from the occlusion after.
     const Rect target{Vec2(0.0f), list.targetSize};
     const DrawList::Point& model = list.points[shape.firstPoint];
-    bool first = true;
     for (const Piece& piece : pieces) {
-        const auto firstPoint = static_cast<std::uint32_t>(_list.points.size());
+        DrawList::Shape emitted = shape;
+        emitted.bounds = piece.area.Intersection(target);
+        if (emitted.bounds.empty()) {
+            continue;
+        }
+        emitted.firstPoint = static_cast<std::uint32_t>(_list.points.size());
+        emitted.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+        emitted.needs = 0;
         const std::array<Vec2, 4> positions{piece.area.min, Vec2(piece.area.max.x, piece.area.min.y),
                                             Vec2(piece.area.min.x, piece.area.max.y), piece.area.max};
         for (size_t corner = 0; corner < 4; ++corner) {
@@ -225,18 +229,12 @@ void Flattening::Emit(const DrawList& list, const DrawList::Shape& shape, const 
             _list.points.push_back(point);
         }
         for (const std::uint32_t corner : {0, 1, 3, 0, 3, 2}) {
-            _list.indices.push_back(firstPoint + corner);
+            _list.indices.push_back(emitted.firstPoint + corner);
         }
-        const Rect shown = piece.area.Intersection(target);
-        emitted.bounds = first ? shown : emitted.bounds.Union(shown);
-        first = false;
+        emitted.pointCount = 4;
+        emitted.indexCount = 6;
+        _list.shapes.push_back(emitted);
     }
-    if (first) {
-        return;
-    }
-    emitted.pointCount = static_cast<std::uint32_t>(_list.points.size()) - emitted.firstPoint;
-    emitted.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - emitted.firstIndex;
-    _list.shapes.push_back(emitted);
 }
 
 } // namespace brumvale::engine

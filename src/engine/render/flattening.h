@@ -14,8 +14,9 @@ namespace brumvale::engine {
 /// picture stays the same, but for rounding.
 class Flattening {
 public:
-    /// The list with such rectangles taken together. It shares the states of `list` and is good until the
-    /// next call.
+    /// The list with such rectangles taken together, each rectangle drawn a shape of its own: where the
+    /// layers add up to no see-through, it is opaque and can hide what lies under it. It shares the states of
+    /// `list` and is good until the next call.
     const DrawList& Apply(const DrawList& list);
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/render/occlusion.h"
 #include "engine/render/render_test.h"
 #include "engine/render/renderer.h"
+#include "engine/render/upright_quads.h"
 
 #include <array>
 #include <random>
@@ -73,7 +74,12 @@ TEST(FlatteningTest, PaintsEachPixelWherePlainRectanglesLieOnOneAnotherOnce) {
     const float rim = 100 * 100 - kPanel.width() * kPanel.height();
     const float panel = kPanel.width() * kPanel.height() - kCard.width() * kCard.height();
     EXPECT_FLOAT_EQ(AreaOf(flat), rim + panel + kCard.width() * kCard.height() + 10 * 10 + 20 * 20);
-    EXPECT_EQ(flat.shapes.size(), batcher.list().shapes.size());
+    // Each rectangle drawn is a shape of its own, which the occlusion after flattening can take as it is.
+    for (const DrawList::Shape& shape : flat.shapes) {
+        const auto corners = CornersOf(flat, shape);
+        ASSERT_TRUE(corners);
+        EXPECT_EQ(shape.bounds, (Rect{(*corners)[0]->position, (*corners)[3]->position}));
+    }
 
     // With one plain rectangle there is nothing to take together.
     Batcher single({100, 100});
@@ -148,6 +154,7 @@ TEST(FlatteningTest, StacksOfRectanglesAndPicturesPaintAsTheyDoLayerByLayer) {
     const auto colour = [&] { return Color{share(), share(), share(), 0.2f + 0.8f * share()}; };
     Flattening flattening;
     Occlusion occlusion;
+    Occlusion flatOcclusion;
     int merged = 0;
     for (int scene = 0; scene < 150; ++scene) {
         Batcher batcher({kTarget, kTarget});
@@ -188,8 +195,9 @@ TEST(FlatteningTest, StacksOfRectanglesAndPicturesPaintAsTheyDoLayerByLayer) {
         }
         const DrawList& recorded = batcher.list();
         const DrawList& visible = occlusion.Apply(recorded);
-        const DrawList& painted = flattening.Apply(visible);
-        merged += &painted != &visible;
+        const DrawList& flat = flattening.Apply(visible);
+        merged += &flat != &visible;
+        const DrawList& painted = &flat == &visible ? flat : flatOcclusion.Apply(flat);
         for (int y = 0; y < kTarget; ++y) {
             for (int x = 0; x < kTarget; ++x) {
                 const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
@@ -203,6 +211,43 @@ TEST(FlatteningTest, StacksOfRectanglesAndPicturesPaintAsTheyDoLayerByLayer) {
     }
     // Many scenes have something to take together.
     EXPECT_GT(merged, 50);
+}
+
+TEST(FlatteningTest, LayersThatAddUpToOpaqueHideWhatLiesUnderThem) {
+    // A window near the end of its fade: its frame and the panel on it each let a little through, together
+    // nothing, so the picture under them need only be drawn around them.
+    constexpr Rect kField{{0, 0}, {100, 100}};
+    constexpr Rect kFrame{{10, 10}, {90, 90}};
+    constexpr Rect kInside{{20, 20}, {80, 80}};
+    const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
+    Batcher batcher({100, 100});
+    batcher.DrawQuad({}, kField, Batcher::kWholeTexture, {.texture = picture.get(), .opaque = true});
+    batcher.DrawQuad({}, kFrame, {}, {.color = Color{0.5f, 0.25f, 0.0f, 0.95f}});
+    batcher.DrawQuad({}, kInside, {}, {.color = Color{1.0f, 1.0f, 0.5f, 0.99f}});
+    // Nearly but not quite opaque: what lies under it still shows, by a level.
+    batcher.DrawQuad({}, {{0, 0}, {10, 100}}, {}, {.color = Color{0.0f, 0.0f, 1.0f, 0.5f}});
+    batcher.DrawQuad({}, {{0, 0}, {10, 100}}, {}, {.color = Color{0.0f, 0.0f, 1.0f, 0.99f}});
+
+    Occlusion occlusion;
+    Flattening flattening;
+    Occlusion flatOcclusion;
+    const DrawList& visible = occlusion.Apply(batcher.list());
+    const DrawList& flat = flattening.Apply(visible);
+    const DrawList& painted = flatOcclusion.Apply(flat);
+    ASSERT_NE(&painted, &flat);
+
+    DrawList pictureOnly = painted;
+    std::erase_if(pictureOnly.shapes,
+                  [&](const DrawList::Shape& shape) { return !painted.states[shape.state].texture; });
+    EXPECT_FLOAT_EQ(AreaOf(pictureOnly),
+                    kField.width() * kField.height() - kInside.width() * kInside.height());
+    for (const Vec2 point : {Vec2(50, 50), Vec2(15, 50), Vec2(5, 50), Vec2(95, 95)}) {
+        const Mixed expected = PaintedAt(batcher.list(), point);
+        const Mixed got = PaintedAt(painted, point);
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_NEAR(got[k], expected[k], 1.0f) << point.x << ", " << point.y;
+        }
+    }
 }
 
 using FlatteningDrawingTest = RenderTest;

@@ -107,7 +107,11 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
-    const DrawList& list = _flattening.Apply(_occlusion.Apply(recorded));
+    const DrawList& visible = _occlusion.Apply(recorded);
+    const DrawList& flat = _flattening.Apply(visible);
+    // Layers that add up to opaque, as a window's do in the first frames of its fading out, hide what lies
+    // under them as well.
+    const DrawList& list = &flat == &visible ? flat : _flatOcclusion.Apply(flat);
     _plan.Make(list);
     UploadGeometry(list);
     _overdraw = OverdrawOf(list);

@@ -50,6 +50,8 @@ private:
     Shaders _shaders;
     Occlusion _occlusion;
     Flattening _flattening;
+    /// Over what flattening made opaque.
+    Occlusion _flatOcclusion;
     DrawPlan _plan;
     float _overdraw = 0.0f;
     std::vector<DrawList::Point> _points;
