@@ -8,6 +8,7 @@
 #include "field/object/game_field_object.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <limits>
 #include <unordered_set>
 
@@ -37,26 +38,45 @@ void FetchListed(const GameFieldObject& object) {
     __builtin_prefetch(&object.boundingRect());
 }
 
+/// Where the objects of one container stand in the world. Most of the field is in one container, whose place
+/// is read once rather than for each object.
+struct ContainerPlace {
+    const DisplayObjectContainer* container = nullptr;
+    const engine::Affine* toWorld = nullptr;
+};
+
 /// Where the object's pictures may be drawn, in the world. Worked out from the object's own place in its
 /// container rather than from its node: on a large field the nodes, scattered in memory, would cost more to
 /// reach than all the rest of the listing.
-engine::Rect ReachOf(GameFieldObject& object) {
-    const DisplayObjectContainer* container = object.parent();
-    if (!container || !container->target) {
+engine::Rect ReachOf(GameFieldObject& object, ContainerPlace& last) {
+    if (const DisplayObjectContainer* container = object.parent(); container != last.container) {
+        last.container = container;
+        last.toWorld = container && container->target ? &container->target->ToWorld() : nullptr;
+    }
+    if (!last.toWorld) {
         // Anywhere, then: it is concealed at once.
         return {engine::Vec2(-std::numeric_limits<float>::max()),
                 engine::Vec2(std::numeric_limits<float>::max())};
     }
     // The box is in display units, which grow downward; the node's grow upward.
     const Rectangle& box = object.boundingRect();
-    const auto [left, right] = std::minmax({box.left() * object.scaleX(), box.right() * object.scaleX()});
-    const auto [low, high] = std::minmax({-box.bottom() * object.scaleY(), -box.top() * object.scaleY()});
+    const double scaleX = object.scaleX();
+    const double scaleY = object.scaleY();
+    const auto [left, right] = std::minmax({box.left() * scaleX, box.right() * scaleX});
+    const auto [low, high] = std::minmax({-box.bottom() * scaleY, -box.top() * scaleY});
     const engine::Vec2 place(object.DisplayObject::x(), object.DisplayObject::y());
     const engine::Rect local{
         place + engine::Vec2(static_cast<float>(left) - kReachAside, static_cast<float>(low) - kReachBelow),
         place +
             engine::Vec2(static_cast<float>(right) + kReachAside, static_cast<float>(high) + kReachAbove)};
-    return container->target->ToWorld().Apply(local);
+    const engine::Affine& toWorld = *last.toWorld;
+    if (toWorld.xAxis.y == 0.0f && toWorld.yAxis.x == 0.0f) {
+        // Upright, as the field is: the corners alone say where the box goes.
+        const engine::Vec2 one = toWorld.Apply(local.min);
+        const engine::Vec2 other = toWorld.Apply(local.max);
+        return {glm::min(one, other), glm::max(one, other)};
+    }
+    return toWorld.Apply(local);
 }
 
 } // namespace
@@ -72,15 +92,20 @@ void ObjectConcealer::OnCreate() {
 
 void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
     // Those that still wait from an earlier call keep their place in the list.
+    const bool someWaited = _waiting > 0;
     std::unordered_set<const GameFieldObject*> waiting;
-    if (_waiting > 0) {
-        for (const Concealed& concealed : _concealedObjects) {
-            if (concealed.waiting) {
+    if (someWaited) {
+        for (const Waiting& each : _waitingObjects) {
+            if (const Concealed& concealed = _concealedObjects[each.place]; concealed.waiting) {
                 waiting.insert(concealed.object.lock().get());
             }
         }
     }
     _concealedObjects.reserve(_concealedObjects.size() + objects.size());
+    _waitingObjects.reserve(_waitingObjects.size() + objects.size());
+    // What can be seen now gets the hidden material at once, the rest from the end of the frame on.
+    const engine::Rect view = engine::Camera::Main().View();
+    ContainerPlace container;
     bool concealing = false;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (i + kFetchAhead < objects.size() && objects[i + kFetchAhead]) {
@@ -91,16 +116,23 @@ void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
             continue;
         }
         concealing = true;
-        if (object->Material() == _hiddenMaterial || waiting.contains(object.get())) {
+        if (object->Material() == _hiddenMaterial || (someWaited && waiting.contains(object.get()))) {
             continue;
         }
-        _concealedObjects.emplace_back(object, ReachOf(*object), true);
-        if (_waiting++ == 0) {
-            _firstWaiting = _concealedObjects.size() - 1;
+        const engine::Rect reach = ReachOf(*object, container);
+        const bool seen = reach.Overlaps(view);
+        _concealedObjects.push_back({.object = object, .waiting = !seen});
+        if (seen) {
+            ConcealNow(object);
+        } else {
+            _waitingObjects.push_back({reach, static_cast<std::uint32_t>(_concealedObjects.size() - 1)});
+            ++_waiting;
         }
     }
-    // What can be seen now, at once; the rest from the end of the frame on.
-    ConcealWaiting(0);
+    // Those of the earlier call may have come into view meanwhile.
+    if (someWaited) {
+        ConcealWaiting(0);
+    }
     // Once for the whole field rather than for each object.
     if (concealing) {
         SetConcealed(true);
@@ -123,8 +155,10 @@ void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
             return concealed.waiting && concealed.object.lock() == object;
         });
         if (listed != _concealedObjects.end()) {
-            ConcealNow(*listed);
+            // Its record among the waiting is passed over from now on.
+            listed->waiting = false;
             --_waiting;
+            ConcealNow(object);
             return;
         }
     }
@@ -132,11 +166,10 @@ void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
     SetGameFieldObjectMaterial(object, _hiddenMaterial);
 }
 
-void ObjectConcealer::ConcealNow(Concealed& concealed) {
-    concealed.waiting = false;
+void ObjectConcealer::ConcealNow(const GameFieldObjectPtr& object) {
     // One that has been taken in hand since is shown as it is, as it would have been had it been concealed
     // with the rest.
-    if (const GameFieldObjectPtr object = concealed.object.lock(); object && !object->inHand()) {
+    if (object && !object->inHand()) {
         SetGameFieldObjectMaterial(object, _hiddenMaterial);
     }
 }
@@ -146,24 +179,26 @@ void ObjectConcealer::ConcealWaiting() {
 }
 
 void ObjectConcealer::ConcealWaiting(int budget) {
-    if (_waiting == 0) {
+    if (_waitingObjects.empty()) {
         return;
     }
     const engine::Rect view = engine::Camera::Main().View();
-    std::size_t firstWaiting = _concealedObjects.size();
-    for (std::size_t i = _firstWaiting; i < _concealedObjects.size(); ++i) {
-        Concealed& concealed = _concealedObjects[i];
+    // Those that still wait move up in place, keeping their order.
+    auto kept = _waitingObjects.begin();
+    for (const Waiting& each : _waitingObjects) {
+        Concealed& concealed = _concealedObjects[each.place];
         if (!concealed.waiting) {
             continue;
         }
-        if (concealed.reach.Overlaps(view) || budget-- > 0) {
-            ConcealNow(concealed);
+        if (each.reach.Overlaps(view) || budget-- > 0) {
+            concealed.waiting = false;
             --_waiting;
+            ConcealNow(concealed.object.lock());
         } else {
-            firstWaiting = std::min(firstWaiting, i);
+            *kept++ = each;
         }
     }
-    _firstWaiting = firstWaiting;
+    _waitingObjects.erase(kept, _waitingObjects.end());
 }
 
 GameFieldObjects ObjectConcealer::ConcealedObjects() const {
@@ -183,20 +218,34 @@ void ObjectConcealer::RevealAll() {
             SetGameFieldObjectMaterial(concealed.object.lock(), _normalMaterial);
         }
     }
+    _waitingObjects.clear();
     _waiting = 0;
-    _firstWaiting = 0;
     SetConcealed(false);
 }
 
 void ObjectConcealer::RevealObject(const GameFieldObjectPtr& object) {
-    std::erase_if(_concealedObjects, [&](const Concealed& concealed) {
-        const bool same = !concealed.object.owner_before(object) && !object.owner_before(concealed.object);
-        if (same && concealed.waiting) {
-            --_waiting;
+    // The places of the waiting follow the list as it closes up.
+    constexpr auto kGone = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> moved(_concealedObjects.size(), kGone);
+    std::uint32_t next = 0;
+    for (std::size_t i = 0; i < _concealedObjects.size(); ++i) {
+        const Concealed& concealed = _concealedObjects[i];
+        if (!concealed.object.owner_before(object) && !object.owner_before(concealed.object)) {
+            _waiting -= concealed.waiting;
+        } else {
+            moved[i] = next++;
         }
-        return same;
+    }
+    std::erase_if(_waitingObjects, [&](Waiting& each) {
+        each.place = moved[each.place];
+        return each.place == kGone;
     });
-    _firstWaiting = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (moved[i] != kGone && moved[i] != i) {
+            _concealedObjects[moved[i]] = std::move(_concealedObjects[i]);
+        }
+    }
+    _concealedObjects.resize(next);
     SetGameFieldObjectMaterial(object, _normalMaterial);
 }
 

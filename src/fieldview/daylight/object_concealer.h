@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "field/fwd.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,15 +62,20 @@ public:
 private:
     struct Concealed {
         std::weak_ptr<GameFieldObject> object;
-        /// Where in the world its pictures may be drawn, while it waits.
-        engine::Rect reach;
         bool waiting = false;
+    };
+    /// One that waits, apart from the list, so that the walk at the end of each frame reads little.
+    struct Waiting {
+        /// Where in the world its pictures may be drawn.
+        engine::Rect reach;
+        /// In the list.
+        std::uint32_t place = 0;
     };
 
     /// Gives one object the hidden material and lists it, leaving the mode as it is.
     void Conceal(const GameFieldObjectPtr& object);
-    /// Gives a listed object the hidden material now, unless it has been taken in hand since it was listed.
-    void ConcealNow(Concealed& concealed);
+    /// Gives an object the hidden material now, unless it has been taken in hand since it was listed.
+    void ConcealNow(const GameFieldObjectPtr& object);
     /// Those that may be seen, and `budget` others.
     void ConcealWaiting(int budget);
     void UpdateEnabled();
@@ -80,9 +86,9 @@ private:
     int _concealedAFrame = kConcealedAFrame;
     /// In the order concealed, those that wait included.
     std::vector<Concealed> _concealedObjects;
+    /// In the order of the list.
+    std::vector<Waiting> _waitingObjects;
     int _waiting = 0;
-    /// None waits before this place in the list.
-    std::size_t _firstWaiting = 0;
     float _progress = 0.0f;
     bool _concealed = false;
 };

@@ -121,12 +121,18 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(SeenUnconcealed(all), testing::IsEmpty());
     ASSERT_TRUE(concealer().waiting());
 
-    // One that is revealed while it waits leaves the list and is never concealed.
+    // One that is revealed while it waits leaves the list and is never concealed; so does one that was
+    // concealed at once, and those that wait after either keep their order.
     const auto waiting = std::ranges::find_if(expected, [](const auto& object) { return !Hidden(object); });
     ASSERT_NE(waiting, expected.end());
     const GameFieldObjectPtr revealed = *waiting;
     concealer().RevealObject(revealed);
     expected.erase(waiting);
+    const auto concealed = std::ranges::find_if(expected, Hidden);
+    ASSERT_NE(concealed, expected.end());
+    const GameFieldObjectPtr revealedConcealed = *concealed;
+    concealer().RevealObject(revealedConcealed);
+    expected.erase(concealed);
 
     for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
         StepAndLook(all, "settling", true);
@@ -135,6 +141,7 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_EQ(Names(concealer().ConcealedObjects()), Names(expected));
     EXPECT_EQ(std::ranges::count_if(all, Hidden), std::ssize(expected));
     EXPECT_FALSE(Hidden(revealed));
+    EXPECT_FALSE(Hidden(revealedConcealed));
 
     concealer().RevealAll();
     EXPECT_EQ(std::ranges::count_if(all, Hidden), 0);
