@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/prefetch.h"
+
 #include <concepts>
 #include <cstddef>
 #include <memory>
@@ -52,6 +54,18 @@ public:
             throw std::logic_error("A null handle was followed");
         }
         return *_target;
+    }
+
+    /// Asks the memory, without waiting, for what get() reads and for `size` bytes of the target from
+    /// `offset`: a walk that will soon follow many handles, one load after another, lets their loads overlap.
+    /// It reads nothing behind the handle, so the target may be gone.
+    void Prefetch(std::size_t offset, std::size_t size) const {
+        if (_token) {
+            __builtin_prefetch(_token.get());
+        }
+        if (_target) {
+            PrefetchBytes(reinterpret_cast<const char*>(_target) + offset, size);
+        }
     }
 
     explicit operator bool() const { return get() != nullptr; }

@@ -5,6 +5,7 @@
 #include "engine/render/spatial_index.h"
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -55,6 +56,8 @@ public:
     void SetSortLayer(SortLayer layer) { _sortLayer = layer; }
     std::int32_t sortOrder() const { return _sortOrder; }
     void SetSortOrder(std::int32_t order) { _sortOrder = order; }
+    /// Where in the object SetSortOrder writes, so that a walk can ask for it ahead (Handle::Prefetch).
+    static const std::size_t kSortOrderAt;
     DrawOrder drawOrder() const;
 
     Color color() const { return _color; }
@@ -81,5 +84,12 @@ private:
     MaterialPtr _material;
     Handle<const SpriteMask> _mask;
 };
+
+// The language promises offsetof only for standard-layout classes; GCC and Clang give it for any class
+// without virtual bases, and it is only a hint to the cache here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline const std::size_t Drawable::kSortOrderAt = offsetof(Drawable, _sortOrder);
+#pragma GCC diagnostic pop
 
 } // namespace brumvale::engine

@@ -76,6 +76,13 @@ public:
     /// A walk that numbers the draw order from front to back has come to the node, active or not: give
     /// `counter` to each thing that this draws, lowering it by one each time.
     virtual void UpdateSortingOrder(int& /*counter*/) {}
+    /// How many times that walk asks ahead before it comes to a component.
+    static constexpr int kSortingOrderStages = 2;
+    /// That walk will soon come to the node: ask the memory, without waiting for it, for what
+    /// UpdateSortingOrder will read and write. It is called with each stage from 0 up, some components
+    /// apart, so that a stage may read what the one before asked for and ask for what that leads to; the
+    /// loads of many components then overlap rather than follow one another. It changes nothing.
+    virtual void ForeseeSortingOrder(int /*stage*/) const {}
 
 private:
     friend class DrawOrderWalk;

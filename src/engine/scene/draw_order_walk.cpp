@@ -1,5 +1,7 @@
 #include "engine/scene/draw_order_walk.h"
 
+#include "engine/core/prefetch.h"
+
 #include <cstddef>
 
 namespace brumvale::engine {
@@ -8,7 +10,13 @@ namespace {
 /// The nodes and components lie scattered in memory, and a walk does little with each: asking for the ones
 /// this far ahead lets their loads overlap rather than follow one another.
 constexpr std::size_t kFetchAhead = 8;
-constexpr std::size_t kCacheLine = 64;
+/// What a component reads of itself when it numbers: its class's first fields begin past its base's.
+constexpr std::size_t kComponentBytes = 128;
+/// How many components lie between the stages in which one is asked to foresee its numbering, and between
+/// the last of them and its numbering.
+constexpr std::ptrdiff_t kStagesApart = 8;
+/// How far ahead of its numbering a component is fetched: before its first stage.
+constexpr std::ptrdiff_t kLead = kStagesApart * (Component::kSortingOrderStages + 1);
 
 } // namespace
 
@@ -26,15 +34,22 @@ void DrawOrderWalk::Number(Node& root, int& counter) {
         std::swap(_order, _next);
         _root = &root;
     }
-    const std::size_t count = _order.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFetchAhead < count) {
-            // A component's own fields begin past its base's, on its second line.
-            const auto* ahead = reinterpret_cast<const char*>(_order[i + kFetchAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + kCacheLine);
+    // Each component is fetched, then asked in turn to foresee each stage of what it will follow, and at
+    // last numbered, so that what one stage asks for has arrived by the next.
+    const auto count = static_cast<std::ptrdiff_t>(_order.size());
+    for (std::ptrdiff_t i = -kLead; i < count; ++i) {
+        if (const std::ptrdiff_t ahead = i + kLead; ahead < count) {
+            PrefetchBytes<kComponentBytes>(_order[static_cast<std::size_t>(ahead)]);
         }
-        _order[i]->UpdateSortingOrder(counter);
+        for (int stage = 0; stage < Component::kSortingOrderStages; ++stage) {
+            const std::ptrdiff_t at = i + kStagesApart * (Component::kSortingOrderStages - stage);
+            if (at >= 0 && at < count) {
+                _order[static_cast<std::size_t>(at)]->ForeseeSortingOrder(stage);
+            }
+        }
+        if (i >= 0) {
+            _order[static_cast<std::size_t>(i)]->UpdateSortingOrder(counter);
+        }
     }
 }
 

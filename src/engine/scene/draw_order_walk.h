@@ -11,6 +11,8 @@ namespace brumvale::engine {
 /// that walk meets the components that number, and makes it anew only below the nodes whose children or
 /// numbering components have changed since, so that numbering a large tree again costs one call a
 /// numbering component rather than a visit to every node. The numbers are always those of the whole walk.
+/// Each component is asked, some entries before it is numbered, to foresee what its numbering will follow
+/// (Component::ForeseeSortingOrder), so that the loads of many overlap.
 /// One subtree is kept at a time: numbering another starts afresh.
 class DrawOrderWalk : public System {
 public:

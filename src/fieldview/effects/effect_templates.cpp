@@ -63,6 +63,11 @@ public:
     using EffectFactoryItem::OnCreate;
     void OnCreate() override { _view = AddSprite(node(), "Halo", Picture("halo")); }
     void UpdateSortingOrder(int& counter) override { _view->SetSortOrder(counter--); }
+    void ForeseeSortingOrder(int stage) const override {
+        if (stage == 0) {
+            _view.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+        }
+    }
 
 private:
     engine::Handle<engine::SpriteView> _view;

@@ -139,6 +139,16 @@ void VisualFieldObject::UpdateSortingOrder(int& sortingIndex) {
     }
 }
 
+void VisualFieldObject::ForeseeSortingOrder(int stage) const {
+    if (stage == 0) {
+        engine::PrefetchBytes(_parts.renderers.data(), _parts.renderers.size() * sizeof(_parts.renderers[0]));
+        return;
+    }
+    for (const auto& renderer : _parts.renderers) {
+        renderer.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+    }
+}
+
 void VisualFieldObjectSprite::OnCreate() {
     VisualFieldObject* root = node().parent() ? node().parent()->GetAbove<VisualFieldObject>() : nullptr;
     if (!root || root->node().Get<engine::Collider>()) {

@@ -62,6 +62,7 @@ public:
     engine::Animator* GetAnimator() const { return _parts.animator.get(); }
 
     void UpdateSortingOrder(int& sortingIndex) override;
+    void ForeseeSortingOrder(int stage) const override;
     void OnEnable() override;
     void OnDisable() override;
 

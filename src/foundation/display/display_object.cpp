@@ -250,6 +250,17 @@ void DisplayObject::setSortingOrder(int order) {
     }
 }
 
+// The language promises offsetof only for standard-layout classes; GCC and Clang give it for any class
+// without virtual bases, and it is only a hint to the cache here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+const std::size_t DisplayObject::kSortingBytes = offsetof(DisplayObject, _sortingOrder) + sizeof(int);
+#pragma GCC diagnostic pop
+
+void DisplayObject::ForeseeSortingOrder() const {
+    render.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+}
+
 void DisplayObject::setSortLayer(std::string layer) {
     _sortLayer = std::move(layer);
     if (render) {

@@ -5,6 +5,7 @@
 #include "foundation/fwd.h"
 #include "foundation/geometry/point.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,12 +111,25 @@ public:
     virtual void setSortingOrder(int order);
     virtual const std::string& sortLayer() const { return _sortLayer; }
     virtual void setSortLayer(std::string layer);
+    /// How much of the object, from its start, setSortingOrder reads and writes, so that a walk can ask for
+    /// it ahead (Handle::Prefetch).
+    static const std::size_t kSortingBytes;
+    /// Asks the memory, without waiting, for what setSortingOrder will write beyond the object.
+    void ForeseeSortingOrder() const;
 
+    // The renumbering of the tree reads these two, and nothing else, of each object; they come first, so
+    // that they lie on as few lines of the cache as can be.
+
+    /// Null until there has been a sprite.
+    engine::Handle<engine::SpriteView> render;
+
+protected:
+    int _sortingOrder = 0;
+
+public:
     /// The engine node; null until it is made.
     engine::Handle<engine::Node> target;
     engine::Handle<InputEventBridge> targetBridge;
-    /// Null until there has been a sprite.
-    engine::Handle<engine::SpriteView> render;
     bool isEngineObjectCreated = false;
 
 protected:
@@ -134,7 +148,6 @@ protected:
     double _scaleY = 1;
     double _scaleZ = 1;
     double _alpha = 1;
-    int _sortingOrder = 0;
     bool _visible = true;
 
 private:

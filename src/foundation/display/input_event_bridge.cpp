@@ -10,4 +10,12 @@ void InputEventBridge::UpdateSortingOrder(int& counter) {
     }
 }
 
+void InputEventBridge::ForeseeSortingOrder(int stage) const {
+    if (stage == 0) {
+        dispObj.Prefetch(0, DisplayObject::kSortingBytes);
+    } else if (const DisplayObject* object = dispObj.get()) {
+        object->ForeseeSortingOrder();
+    }
+}
+
 } // namespace brumvale

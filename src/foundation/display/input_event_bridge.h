@@ -14,6 +14,7 @@ class VisualFieldObject;
 class InputEventBridge : public CachedComponent<InputEventBridge> {
 public:
     void UpdateSortingOrder(int& counter) override;
+    void ForeseeSortingOrder(int stage) const override;
 
     engine::Handle<DisplayObject> dispObj;
     engine::Handle<VisualFieldObject> vfObject;

@@ -31,6 +31,25 @@ private:
 
 class Unnumbered : public Component {};
 
+/// Who was asked what, in turn: a stage to foresee, or (kNumbering) for its number.
+using Calls = std::vector<std::pair<const Component*, int>>;
+
+class Foreseeing : public Component {
+public:
+    static constexpr int kNumbering = -1;
+
+    explicit Foreseeing(Calls& calls) : _calls(calls) {}
+
+    void ForeseeSortingOrder(int stage) const override { _calls.emplace_back(this, stage); }
+    void UpdateSortingOrder(int& counter) override {
+        _calls.emplace_back(this, kNumbering);
+        --counter;
+    }
+
+private:
+    Calls& _calls;
+};
+
 /// What the kept order must always agree with: a visit to every node.
 void NumberEveryNode(const Node& node, int& counter) {
     for (const Node* child : node.children()) {
@@ -154,6 +173,37 @@ TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) 
         }
         root.DestroyNow();
         outside.DestroyNow();
+        Step();
+    }
+}
+
+TEST_F(DrawOrderWalkTest, AsksEveryComponentToForeseeEachStageInTurnBeforeNumberingIt) {
+    // Fewer components than the walk looks ahead, and many more.
+    for (const int count : {3, 100}) {
+        Node& root = Node::Create("root");
+        std::vector<const Component*> components;
+        Calls calls;
+        for (int i = 0; i < count; ++i) {
+            components.push_back(&root.AddChild("node").Add<Foreseeing>(calls));
+        }
+        int counter = kTop;
+        scene.Get<DrawOrderWalk>().Number(root, counter);
+        EXPECT_EQ(counter, kTop - count);
+        std::vector<int> expected;
+        for (int stage = 0; stage < Component::kSortingOrderStages; ++stage) {
+            expected.push_back(stage);
+        }
+        expected.push_back(Foreseeing::kNumbering);
+        for (const Component* component : components) {
+            std::vector<int> asked;
+            for (const auto& [who, what] : calls) {
+                if (who == component) {
+                    asked.push_back(what);
+                }
+            }
+            EXPECT_EQ(asked, expected) << "count " << count;
+        }
+        root.DestroyNow();
         Step();
     }
 }
