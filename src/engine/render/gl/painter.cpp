@@ -109,8 +109,8 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     PrepareTextures(recorded);
     const DrawList& visible = _occlusion.Apply(recorded);
     const DrawList& flat = _flattening.Apply(visible);
-    // Layers that add up to opaque, as a fading window's panels do near the start and the end of the fade,
-    // hide what lies under them as well.
+    // Layers that add up to opaque, as a window's do in the first frames of its fading out, hide what lies
+    // under them as well.
     const DrawList& list = &flat == &visible ? flat : _flatOcclusion.Apply(flat);
     _plan.Make(list);
     UploadGeometry(list);
