@@ -8,6 +8,7 @@
 
 #include <array>
 #include <random>
+#include <tuple>
 
 namespace brumvale::engine {
 namespace {
@@ -279,6 +280,38 @@ TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {
          }) {
         EXPECT_THAT(At(c.x, c.y), IsAbout(c.expected[0], c.expected[1], c.expected[2])) << c.x << ", " << c.y;
     }
+}
+
+TEST_F(FlatteningDrawingTest, LayersThatAddUpToOpaqueLookTheSameAndWhatTheyHideCostsNothing) {
+    // A window at the first step of its fade-out: its frame and the panel on it each let a little through,
+    // together nothing, so the red square under the panel need not be drawn.
+    Show(Square(kBlue, kSide));
+    Show(Square(kRed), {40, 40});
+    gameEngine.Draw();
+    const float uncovered = gameEngine.stats().overdraw;
+
+    constexpr Rect kFrame{{10, 10}, {90, 90}};
+    constexpr Rect kInside{{20, 20}, {80, 80}};
+    constexpr Color kFrameColor = Color{1.0f, 0.5f, 0.0f}.WithAlpha(0.95f);
+    constexpr Color kInsideColor = Color{1.0f, 1.0f, 0.5f}.WithAlpha(0.99f);
+    Renderer::Get().overlay.Add([&](Batcher& batcher) {
+        batcher.DrawQuad({}, kFrame, {}, {.color = kFrameColor});
+        batcher.DrawQuad({}, kInside, {}, {.color = kInsideColor});
+    });
+    const auto window = [&](Mixed under) {
+        const Mixed frame = Over(Premultiplied(kFrameColor), under);
+        return std::array{frame, Over(Premultiplied(kInsideColor), frame)};
+    };
+    const Mixed blue{0, 0, 255, 255};
+    const Mixed red{255, 0, 0, 255};
+    for (const auto& [x, y, expected] :
+         {std::tuple{5, 5, blue}, std::tuple{15, 50, window(blue)[0]}, std::tuple{50, 85, window(blue)[0]},
+          std::tuple{30, 50, window(blue)[1]}, std::tuple{45, 45, window(red)[1]}}) {
+        EXPECT_THAT(At(x, y), IsAbout(expected[0], expected[1], expected[2])) << x << ", " << y;
+    }
+    // The frame's rim and the inside are drawn once each, and the square under the inside not at all.
+    EXPECT_NEAR(gameEngine.stats().overdraw,
+                uncovered + (kFrame.width() * kFrame.height() - 10 * 10) / (kSide * kSide), 1e-3f);
 }
 
 TEST_F(FlatteningDrawingTest, LightThatAddsUpPastWhiteIsCutAtWhiteBeforeWhatLiesOverIt) {
