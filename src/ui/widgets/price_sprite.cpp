@@ -22,7 +22,7 @@ void PriceElement::Initialize(const PriceVO& price, bool showXSign) {
             engine::LogError("PriceElement with incorrect item: {}", price.item);
         }
         _icon->Load(item);
-        _iconItem = item ? price.item : std::string();
+        _iconItem = item ? std::optional(price.item) : std::nullopt;
     }
     _amount->SetText((showXSign ? "x" : "") + std::to_string(price.cnt));
 }

@@ -7,6 +7,7 @@
 #include "foundation/fwd.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
 private:
     engine::Handle<AssetIcon> _icon;
     engine::Handle<engine::Label> _amount;
-    /// The item whose picture the icon shows; empty before the first, or after one that is not known.
-    std::string _iconItem;
+    /// The item whose picture the icon shows; none before the first, or after one that is not known.
+    std::optional<std::string> _iconItem;
 };
 
 /// A whole price list, as one PriceElement child for each entry. Children are reused, and hidden when spare.
