@@ -16,7 +16,7 @@ PriceElement::PriceElement(AssetIcon& icon, engine::Label& amount) : _icon(icon)
 void PriceElement::Initialize(const PriceVO& price, bool showXSign) {
     // Loading the same picture again would only have the row laid out anew, as after every purchase in the
     // shop, when the window that shows it may already be closing.
-    if (_iconItem.empty() || price.item != _iconItem) {
+    if (price.item != _iconItem) {
         const LibraryItemPtr item = Library::instance().getItemById(price.item);
         if (!item) {
             engine::LogError("PriceElement with incorrect item: {}", price.item);
