@@ -40,6 +40,18 @@ protected:
             EXPECT_EQ(item->linkedObjects<GameFieldObject>(), placed[item]) << item->id;
         }
         EXPECT_EQ(field->containerObjects()->numChildren(), field->getObjectsCount());
+        GameFieldObjects buildings;
+        GameFieldObjects lands;
+        for (const GameFieldObjectPtr& object : field->getAllObjects()) {
+            if (object->buildingData()) {
+                buildings.push_back(object);
+            }
+            if (object->libraryItem()->id == "opened_territory") {
+                lands.push_back(object);
+            }
+        }
+        EXPECT_EQ(field->getAllBuildings(), buildings);
+        EXPECT_EQ(field->getAllLands(), lands);
     }
 };
 
@@ -76,6 +88,22 @@ TEST_F(GameFieldTest, RandomAddsMovesAndRemovalsKeepTheBooksStraight) {
     field->destroy();
     EXPECT_THAT(field->getAllObjects(), IsEmpty());
     ExpectBooksToMatchTheObjects({{-20, -20}, {44, 44}});
+}
+
+TEST_F(GameFieldTest, BoughtLandAndBuildingsAreListedInTheOrderOfTheObjects) {
+    BuyLand(0, 0, 16, 0);
+    const auto mill = Add("mill_l1", 0, 0);
+    Add("market_l1", 8, 0);
+    const GameFieldObjectPtr middle = field->getObjectByIndex(1);
+    field->removeObject(middle);
+    field->replaceObjectWith(mill, Make("mill_l2", 0, 0));
+    field->addObject(middle);
+    Add("rock", 4, 4);
+    ExpectBooksToMatchTheObjects({{0, 0}, {24, 8}});
+    EXPECT_EQ(field->getAllLands().back(), middle);
+
+    field->destroy();
+    ExpectBooksToMatchTheObjects({{0, 0}, {24, 8}});
 }
 
 TEST_F(GameFieldTest, MaskLogsOverlapsAndAnswersAboutRectangles) {

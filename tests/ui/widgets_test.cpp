@@ -53,6 +53,14 @@ TEST_F(WidgetsTest, APriceShowsThePictureOfItsItem) {
     row.Initialize({{"item_coin", 4}});
     EXPECT_EQ(picture(), coin);
     EXPECT_THAT(TextsOf(row.node()), ElementsAre("4"));
+
+    row.Initialize({{"", 5}});
+    EXPECT_EQ(log.TakeErrors("PriceElement with incorrect item: "), 1);
+    log.TakeErrors("without libraryItem");
+    EXPECT_EQ(picture(), nullptr);
+    row.Initialize({{"", 6}});
+    EXPECT_EQ(log.TakeErrors("PriceElement with incorrect item: "), 1);
+    log.TakeErrors("without libraryItem");
 }
 
 TEST_F(WidgetsTest, ABadgeShowsOnlyACountAndABarSurvivesZeroOverZero) {
