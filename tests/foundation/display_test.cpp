@@ -8,7 +8,9 @@
 #include "foundation/loading/loading_globals.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace brumvale {
 namespace {
@@ -138,6 +140,41 @@ TEST_F(DisplayTest, RenumberingPutsChildrenAboveParentsAndWaitsWhileLoading) {
     EXPECT_EQ(hidden->render->sortOrder(), 32766);
     EXPECT_EQ(lower->render->sortOrder(), 32765);
     EXPECT_FALSE(DisplayTree::stage()->needUpdate);
+}
+
+TEST_F(DisplayTest, RenumberingPassesOverObjectsAndSpritesThatAreGone) {
+    // Enough objects that the renumbering looks ahead of the one it numbers, around those that are gone.
+    std::vector<FSpritePtr> kept;
+    for (int i = 0; i < 60; ++i) {
+        kept.push_back(root->addChild(Make("kept")));
+    }
+    Step();
+    for (std::size_t i = 0; i < kept.size(); i += 4) {
+        kept[i]->render->Destroy();
+    }
+    Step();
+    for (int i = 0; i < 12; ++i) {
+        // Held by no container: the object is gone at once, its node stays in the tree until the frame ends.
+        const auto gone = Make("gone");
+        gone->setParent(root.get());
+        gone->setupSprite();
+    }
+    for (const auto& object : kept) {
+        object->setSortingOrder(0);
+    }
+    DisplayTree::ForceUpdateSortingLayers();
+    const auto numbers = [&] {
+        std::vector<int> result;
+        for (const auto& object : kept) {
+            result.push_back(object->sortingOrder());
+        }
+        return result;
+    };
+    const std::vector<int> walked = numbers();
+    EXPECT_EQ(*std::ranges::max_element(walked), DisplayTree::kTopSortingOrder);
+    int counter = DisplayTree::kTopSortingOrder;
+    DisplayTree::UpdateChildLayers(root->node(), counter);
+    EXPECT_EQ(walked, numbers());
 }
 
 TEST_F(DisplayTest, FiltersAndAlphaReachTheWholeSubtree) {
