@@ -96,9 +96,7 @@ void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
     std::unordered_set<const GameFieldObject*> waiting;
     if (someWaited) {
         for (const Waiting& each : _waitingObjects) {
-            if (const Concealed& concealed = _concealedObjects[each.place]; concealed.waiting) {
-                waiting.insert(concealed.object.lock().get());
-            }
+            waiting.insert(_concealedObjects[each.place].object.lock().get());
         }
     }
     _concealedObjects.reserve(_concealedObjects.size() + objects.size());
@@ -155,9 +153,12 @@ void ObjectConcealer::Conceal(const GameFieldObjectPtr& object) {
             return concealed.waiting && concealed.object.lock() == object;
         });
         if (listed != _concealedObjects.end()) {
-            // Its record among the waiting is passed over from now on.
             listed->waiting = false;
             --_waiting;
+            // Its record among the waiting goes with it, so that the walk at the end of each frame reads only
+            // those that wait.
+            const auto place = static_cast<std::uint32_t>(listed - _concealedObjects.begin());
+            std::erase_if(_waitingObjects, [&](const Waiting& each) { return each.place == place; });
             ConcealNow(object);
             return;
         }
@@ -186,11 +187,8 @@ void ObjectConcealer::ConcealWaiting(int budget) {
     // Those that still wait move up in place, keeping their order.
     auto kept = _waitingObjects.begin();
     for (const Waiting& each : _waitingObjects) {
-        Concealed& concealed = _concealedObjects[each.place];
-        if (!concealed.waiting) {
-            continue;
-        }
         if (each.reach.Overlaps(view) || budget-- > 0) {
+            Concealed& concealed = _concealedObjects[each.place];
             concealed.waiting = false;
             --_waiting;
             ConcealNow(concealed.object.lock());

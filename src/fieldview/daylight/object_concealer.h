@@ -64,7 +64,8 @@ private:
         std::weak_ptr<GameFieldObject> object;
         bool waiting = false;
     };
-    /// One that waits, apart from the list, so that the walk at the end of each frame reads little.
+    /// One that waits, apart from the list, so that the walk at the end of each frame reads little. There is
+    /// a record for each listed object that waits, and for no other.
     struct Waiting {
         /// Where in the world its pictures may be drawn.
         engine::Rect reach;

@@ -133,6 +133,12 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     const GameFieldObjectPtr revealedConcealed = *concealed;
     concealer().RevealObject(revealedConcealed);
     expected.erase(concealed);
+    // One that waits and is concealed on its own gets the hidden material at once, and keeps its place.
+    const auto alone = std::ranges::find_if(expected, [](const auto& object) { return !Hidden(object); });
+    ASSERT_NE(alone, expected.end());
+    concealer().ConcealObject(*alone);
+    EXPECT_TRUE(Hidden(*alone));
+    EXPECT_THAT(concealer().ConcealedObjects(), testing::Contains(*alone));
 
     for (int frame = 0; frame < kSettleFrames && concealer().waiting(); ++frame) {
         StepAndLook(all, "settling", true);
