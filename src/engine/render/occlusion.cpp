@@ -78,6 +78,7 @@ const DrawList& Occlusion::Apply(const DrawList& list) {
             const auto larger = [](const Rect& a, const Rect& b) {
                 return a.width() * a.height() > b.width() * b.height();
             };
+            _reach = _occluders.empty() ? *occluder : _reach.Union(*occluder);
             _occluders.insert(std::ranges::upper_bound(_occluders, *occluder, larger), *occluder);
         }
     }
@@ -86,6 +87,10 @@ const DrawList& Occlusion::Apply(const DrawList& list) {
 }
 
 bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, const DrawList& list) {
+    // Most of what is drawn lies clear of every occluder, or wholly inside the largest.
+    if (occludersAfter == 0 || (!shape.bounds.Overlaps(_reach) && !Inside(shape.bounds, _reach))) {
+        return true;
+    }
     _pieces.assign(1, shape.bounds);
     bool cut = false;
     for (size_t i = 0; i < occludersAfter; ++i) {

@@ -34,6 +34,8 @@ private:
     DrawList _list;
     /// Of the shapes seen so far, walking back from the last one drawn: the first few, largest first.
     std::vector<Rect> _occluders;
+    /// The union of `_occluders`: what lies outside it meets none of them.
+    Rect _reach;
     std::vector<Rect> _pieces;
     std::vector<Rect> _cut;
 };
