@@ -110,6 +110,7 @@ const DrawList& Flattening::Apply(const DrawList& list) {
         for (const Piece& piece : flat.pieces) {
             flat.bounds = flat.bounds.Union(piece.area);
         }
+        _reach = _flats.empty() ? flat.bounds : _reach.Union(flat.bounds);
         _flats.push_back(std::move(flat));
     }
     if (std::ranges::none_of(_flats, &Flat::changed)) {
@@ -133,9 +134,12 @@ const DrawList& Flattening::Apply(const DrawList& list) {
 
 std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
     std::vector<Piece> laid;
-    std::vector<Rect> open{top.area};
-    std::vector<Rect> rest;
-    std::vector<Piece> kept;
+    // The work lists are members, so that they keep their room from one rectangle to the next.
+    std::vector<Rect>& open = _open;
+    std::vector<Rect>& rest = _rest;
+    std::vector<Piece>& kept = _kept;
+    open.assign(1, top.area);
+    rest.clear();
     for (auto flat = _flats.rbegin(); flat != _flats.rend() && !open.empty(); ++flat) {
         if (!flat->bounds.Overlaps(top.area) || flat->covered.size() >= kMostCovering ||
             flat->pieces.size() >= kMostPiecesOfAFlat) {
@@ -143,7 +147,8 @@ std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
         }
         kept.clear();
         for (const Piece& under : flat->pieces) {
-            std::vector<Rect> underLeft{under.area};
+            std::vector<Rect>& underLeft = _underLeft;
+            underLeft.assign(1, under.area);
             for (const Rect& area : open) {
                 const Rect both = area.Intersection(under.area);
                 const bool free = !both.empty() && (_tests += flat->covered.size()) <= kMostTests &&
@@ -169,14 +174,15 @@ std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
                 laid.push_back(blended);
                 merged = true;
                 Subtract(area, both, rest);
-                std::vector<Rect> cut;
+                _cut.clear();
                 for (const Rect& left : underLeft) {
-                    Subtract(left, both, cut);
+                    Subtract(left, both, _cut);
                 }
-                underLeft = std::move(cut);
+                std::swap(underLeft, _cut);
                 flat->changed = true;
             }
-            open = std::exchange(rest, {});
+            std::swap(open, rest);
+            rest.clear();
             for (const Rect& left : underLeft) {
                 kept.push_back(under.Part(left));
             }
@@ -196,6 +202,9 @@ std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
 }
 
 void Flattening::Cover(const Rect& area) {
+    if (_flats.empty() || !area.Overlaps(_reach)) {
+        return;
+    }
     for (Flat& flat : _flats) {
         if (flat.bounds.Overlaps(area) && flat.covered.size() < kMostCovering) {
             flat.covered.push_back(area);

@@ -55,6 +55,15 @@ private:
     DrawList _list;
     /// In the order of their shapes.
     std::vector<Flat> _flats;
+    /// The union of the flats' bounds as they were laid; they only shrink after, so what lies outside it
+    /// meets none of them.
+    Rect _reach;
+    /// What Lay works with.
+    std::vector<Rect> _open;
+    std::vector<Rect> _rest;
+    std::vector<Rect> _underLeft;
+    std::vector<Rect> _cut;
+    std::vector<Piece> _kept;
     /// Rectangles tested in this call against what covers a flat.
     size_t _tests = 0;
 };
