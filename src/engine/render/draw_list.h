@@ -54,16 +54,6 @@ struct DrawList {
         Rect bounds;
     };
 
-    /// Takes what `other` holds but its shapes, which a pass over it then lays out anew (the vectors keep
-    /// their room from one frame to the next).
-    void CopyAllButShapes(const DrawList& other) {
-        targetSize = other.targetSize;
-        points = other.points;
-        indices = other.indices;
-        states = other.states;
-        shapes.clear();
-    }
-
     Vec2 targetSize{0.0f};
     std::vector<Point> points;
     std::vector<std::uint32_t> indices;

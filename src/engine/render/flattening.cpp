@@ -88,13 +88,22 @@ std::optional<Flattening::Piece> Flattening::PieceOf(const DrawList& list, const
 }
 
 const DrawList& Flattening::Apply(const DrawList& list) {
+    if (!Find(list)) {
+        return list;
+    }
+    _list = list;
+    Flatten(_list);
+    return _list;
+}
+
+bool Flattening::Find(const DrawList& list) {
     const auto plainQuads = std::ranges::count_if(list.shapes, [&](const DrawList::Shape& shape) {
         return IsPlain(list.states[shape.state]) && shape.pointCount == 4;
     });
-    if (plainQuads < 2) {
-        return list;
-    }
     _flats.clear();
+    if (plainQuads < 2) {
+        return false;
+    }
     _tests = 0;
     for (size_t i = 0; i < list.shapes.size(); ++i) {
         const DrawList::Shape& shape = list.shapes[i];
@@ -113,11 +122,11 @@ const DrawList& Flattening::Apply(const DrawList& list) {
         _reach = _flats.empty() ? flat.bounds : _reach.Union(flat.bounds);
         _flats.push_back(std::move(flat));
     }
-    if (std::ranges::none_of(_flats, &Flat::changed)) {
-        return list;
-    }
+    return std::ranges::any_of(_flats, &Flat::changed);
+}
 
-    _list.CopyAllButShapes(list);
+void Flattening::Flatten(DrawList& list) {
+    _shapes.clear();
     auto flat = _flats.begin();
     for (size_t i = 0; i < list.shapes.size(); ++i) {
         const bool isFlat = flat != _flats.end() && flat->shape == i;
@@ -125,11 +134,11 @@ const DrawList& Flattening::Apply(const DrawList& list) {
             // All its pieces may have been taken into later shapes, and then none is drawn.
             Emit(list, list.shapes[i], flat->pieces);
         } else {
-            _list.shapes.push_back(list.shapes[i]);
+            _shapes.push_back(list.shapes[i]);
         }
         flat += isFlat ? 1 : 0;
     }
-    return _list;
+    std::swap(list.shapes, _shapes);
 }
 
 std::vector<Flattening::Piece> Flattening::Lay(const Piece& top, bool& merged) {
@@ -212,19 +221,20 @@ void Flattening::Cover(const Rect& area) {
     }
 }
 
-void Flattening::Emit(const DrawList& list, const DrawList::Shape& shape, const std::vector<Piece>& pieces) {
+void Flattening::Emit(DrawList& list, const DrawList::Shape& shape, const std::vector<Piece>& pieces) {
     // Each piece is a shape of its own, with only the needs of its own colours: where the layers add up to
     // no see-through at all, it is drawn unblended and hides what lies under it from the occlusion after.
     const Rect target{Vec2(0.0f), list.targetSize};
-    const DrawList::Point& model = list.points[shape.firstPoint];
+    // A copy: the list gains points as it goes.
+    const DrawList::Point model = list.points[shape.firstPoint];
     for (const Piece& piece : pieces) {
         DrawList::Shape emitted = shape;
         emitted.bounds = piece.area.Intersection(target);
         if (emitted.bounds.empty()) {
             continue;
         }
-        emitted.firstPoint = static_cast<std::uint32_t>(_list.points.size());
-        emitted.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+        emitted.firstPoint = static_cast<std::uint32_t>(list.points.size());
+        emitted.firstIndex = static_cast<std::uint32_t>(list.indices.size());
         emitted.needs = 0;
         const std::array<Vec2, 4> positions{piece.area.min, Vec2(piece.area.max.x, piece.area.min.y),
                                             Vec2(piece.area.min.x, piece.area.max.y), piece.area.max};
@@ -235,14 +245,14 @@ void Flattening::Emit(const DrawList& list, const DrawList::Shape& shape, const 
             point.color = {ByteOf(ink[0]), ByteOf(ink[1]), ByteOf(ink[2]), ByteOf(ink[3])};
             emitted.needs |= point.color != Rgba{255, 255, 255, 255} ? DrawList::kTinting : 0u;
             emitted.needs |= point.color.a != 255 ? DrawList::kBlending : 0u;
-            _list.points.push_back(point);
+            list.points.push_back(point);
         }
         for (const std::uint32_t corner : {0, 1, 3, 0, 3, 2}) {
-            _list.indices.push_back(emitted.firstPoint + corner);
+            list.indices.push_back(emitted.firstPoint + corner);
         }
         emitted.pointCount = 4;
         emitted.indexCount = 6;
-        _list.shapes.push_back(emitted);
+        _shapes.push_back(emitted);
     }
 }
 

@@ -18,6 +18,11 @@ public:
     /// layers add up to no see-through, it is opaque and can hide what lies under it. It shares the states of
     /// `list` and is good until the next call.
     const DrawList& Apply(const DrawList& list);
+    /// Apply in two steps, so that a list need only be copied once it is known to change: whether there is
+    /// anything to take together in `list`, and then the taking together in a list with the same shapes,
+    /// which gains the points of the rectangles drawn.
+    bool Find(const DrawList& list);
+    void Flatten(DrawList& list);
 
 private:
     /// Premultiplied, from 0 to 1.
@@ -50,9 +55,11 @@ private:
     /// whether that differs from `top`.
     std::vector<Piece> Lay(const Piece& top, bool& merged);
     void Cover(const Rect& area);
-    void Emit(const DrawList& list, const DrawList::Shape& shape, const std::vector<Piece>& pieces);
+    void Emit(DrawList& list, const DrawList::Shape& shape, const std::vector<Piece>& pieces);
 
     DrawList _list;
+    /// The shapes as they are to be drawn.
+    std::vector<DrawList::Shape> _shapes;
     /// In the order of their shapes.
     std::vector<Flat> _flats;
     /// The union of the flats' bounds as they were laid; they only shrink after, so what lies outside it

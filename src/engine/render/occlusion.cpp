@@ -59,18 +59,31 @@ std::optional<Occlusion::Quad> Occlusion::QuadOf(const DrawList& list, const Dra
     return quad;
 }
 
-const DrawList& Occlusion::Apply(const DrawList& list) {
-    const bool anyOccluder = std::ranges::any_of(
+bool Occlusion::MayHide(const DrawList& list) {
+    return std::ranges::any_of(
         list.shapes, [&](const DrawList::Shape& shape) { return OccluderOf(list, shape).has_value(); });
-    if (!anyOccluder) {
+}
+
+const DrawList& Occlusion::Apply(const DrawList& list) {
+    if (!MayHide(list)) {
         return list;
     }
-    _list.CopyAllButShapes(list);
+    _list = list;
+    ApplyInPlace(_list);
+    return _list;
+}
+
+void Occlusion::ApplyInPlace(DrawList& list) {
+    if (!MayHide(list)) {
+        return;
+    }
+    // Trimming only adds points, so the shapes still to be walked keep theirs.
+    _shown.clear();
     _occluders.clear();
     for (auto shape = list.shapes.rbegin(); shape != list.shapes.rend(); ++shape) {
         DrawList::Shape shown = *shape;
         if (Trim(shown, _occluders.size(), list)) {
-            _list.shapes.push_back(shown);
+            _shown.push_back(shown);
         }
         if (const auto occluder = OccluderOf(list, *shape); occluder && _occluders.size() < kMostOccluders) {
             // The largest cut first: a window's frame then leaves a few strips of what lies under it,
@@ -82,11 +95,11 @@ const DrawList& Occlusion::Apply(const DrawList& list) {
             _occluders.insert(std::ranges::upper_bound(_occluders, *occluder, larger), *occluder);
         }
     }
-    std::ranges::reverse(_list.shapes);
-    return _list;
+    std::ranges::reverse(_shown);
+    std::swap(list.shapes, _shown);
 }
 
-bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, const DrawList& list) {
+bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, DrawList& list) {
     // Most of what is drawn lies clear of every occluder, or wholly inside the largest.
     if (occludersAfter == 0 || (!shape.bounds.Overlaps(_reach) && !Inside(shape.bounds, _reach))) {
         return true;
@@ -118,30 +131,30 @@ bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, const DrawLi
     if (!quad || _pieces.size() > kMostPieces) {
         return true;
     }
-    shape.firstPoint = static_cast<std::uint32_t>(_list.points.size());
-    shape.firstIndex = static_cast<std::uint32_t>(_list.indices.size());
+    shape.firstPoint = static_cast<std::uint32_t>(list.points.size());
+    shape.firstIndex = static_cast<std::uint32_t>(list.indices.size());
     shape.bounds = _pieces.front();
     for (const Rect& piece : _pieces) {
-        AddPiece(*quad, piece);
+        AddPiece(*quad, piece, list);
         shape.bounds = shape.bounds.Union(piece);
     }
-    shape.pointCount = static_cast<std::uint32_t>(_list.points.size()) - shape.firstPoint;
-    shape.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - shape.firstIndex;
+    shape.pointCount = static_cast<std::uint32_t>(list.points.size()) - shape.firstPoint;
+    shape.indexCount = static_cast<std::uint32_t>(list.indices.size()) - shape.firstIndex;
     return true;
 }
 
-void Occlusion::AddPiece(const Quad& quad, const Rect& piece) {
-    const auto first = static_cast<std::uint32_t>(_list.points.size());
+void Occlusion::AddPiece(const Quad& quad, const Rect& piece, DrawList& list) {
+    const auto first = static_cast<std::uint32_t>(list.points.size());
     for (const Vec2 position :
          {piece.min, Vec2(piece.max.x, piece.min.y), piece.max, Vec2(piece.min.x, piece.max.y)}) {
         DrawList::Point point = quad.corner;
         point.position = position;
         point.uv = quad.uvAtMin + quad.uvPerX * (position.x - quad.area.min.x) +
                    quad.uvPerY * (position.y - quad.area.min.y);
-        _list.points.push_back(point);
+        list.points.push_back(point);
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
-        _list.indices.push_back(first + corner);
+        list.indices.push_back(first + corner);
     }
 }
 

@@ -13,6 +13,10 @@ class Occlusion {
 public:
     /// The list without what is hidden. It shares the states of `list` and is good until the next call.
     const DrawList& Apply(const DrawList& list);
+    /// Takes out of `list` itself what is hidden, adding the points of what it trims.
+    void ApplyInPlace(DrawList& list);
+    /// Whether anything in the list is large and opaque enough to hide what lies under it.
+    static bool MayHide(const DrawList& list);
 
 private:
     /// An upright quad whose texture coordinates and colour follow its position in a straight line.
@@ -28,10 +32,12 @@ private:
     static std::optional<Rect> OccluderOf(const DrawList& list, const DrawList::Shape& shape);
     static std::optional<Quad> QuadOf(const DrawList& list, const DrawList::Shape& shape);
     /// Whether the shape still shows, with it cut down to what shows.
-    bool Trim(DrawList::Shape& shape, size_t occludersAfter, const DrawList& list);
-    void AddPiece(const Quad& quad, const Rect& piece);
+    bool Trim(DrawList::Shape& shape, size_t occludersAfter, DrawList& list);
+    static void AddPiece(const Quad& quad, const Rect& piece, DrawList& list);
 
     DrawList _list;
+    /// The shapes that show, walking back from the last one drawn.
+    std::vector<DrawList::Shape> _shown;
     /// Of the shapes seen so far, walking back from the last one drawn: the first few, largest first.
     std::vector<Rect> _occluders;
     /// The union of `_occluders`: what lies outside it meets none of them.

@@ -251,6 +251,92 @@ TEST(FlatteningTest, LayersThatAddUpToOpaqueHideWhatLiesUnderThem) {
     }
 }
 
+/// What a list draws: each shape's state, needs and page with its triangles' points, in order.
+using Drawn =
+    std::vector<std::tuple<int, unsigned, Texture*, std::vector<std::tuple<Vec2, Vec2, Rgba, float>>>>;
+
+Drawn DrawnBy(const DrawList& list) {
+    Drawn drawn;
+    for (const DrawList::Shape& shape : list.shapes) {
+        std::vector<std::tuple<Vec2, Vec2, Rgba, float>> points;
+        for (std::uint32_t i = shape.firstIndex; i < shape.firstIndex + shape.indexCount; ++i) {
+            const DrawList::Point& point = list.points[list.indices[i]];
+            points.emplace_back(point.position, point.uv, point.color, point.desaturation);
+        }
+        drawn.emplace_back(shape.state, shape.needs, shape.page, std::move(points));
+    }
+    return drawn;
+}
+
+/// A shop over the field, `shown` as far as it has faded in: the field's tiles and what stands on them, a
+/// dimming layer, the window's frame and panel, cards with pictures and a line of text on each.
+DrawList ShopOverField(Texture& picture, float shown) {
+    constexpr Vec2 kTarget{200, 120};
+    constexpr float kTile = 20;
+    Batcher batcher(kTarget);
+    for (float x = 0; x < kTarget.x; x += kTile) {
+        for (float y = 0; y < kTarget.y; y += kTile) {
+            batcher.DrawQuad({}, Rect::FromCorner({x, y}, Vec2(kTile)), Batcher::kWholeTexture,
+                             {.texture = &picture, .opaque = true});
+            batcher.DrawQuad({}, Rect::FromCorner({x + 5, y + 5}, Vec2(8)), Batcher::kWholeTexture,
+                             {.texture = &picture});
+        }
+    }
+    batcher.DrawQuad({}, {{0, 0}, kTarget}, {}, {.color = Color{0, 0, 0, 0.5f * shown}});
+    batcher.DrawQuad({}, {{30, 10}, {170, 110}}, {}, {.color = Color{0.6f, 0.4f, 0.2f, shown}});
+    const Color light{1.0f, 0.9f, 0.7f};
+    const Color dark{0.9f, 0.8f, 0.6f};
+    batcher.DrawShadedQuad({}, {{40, 20}, {160, 100}}, {light, light, dark, dark},
+                           {.color = Color{}.WithAlpha(0.9f * shown)});
+    for (float left = 45; left < 150; left += 28) {
+        const Rect card = Rect::FromCorner({left, 40}, {24, 50});
+        batcher.DrawQuad({}, card, {}, {.color = Color{1, 1, 1, 0.8f * shown}});
+        batcher.DrawQuad({}, Rect::FromCorner(card.min + Vec2(4, 20), Vec2(16)), Batcher::kWholeTexture,
+                         {.texture = &picture, .color = Color{}.WithAlpha(shown)});
+        for (float letter = 0; letter < 3; ++letter) {
+            batcher.DrawQuad({}, Rect::FromCorner(card.min + Vec2(3 + 6 * letter, 4), {5, 8}),
+                             Batcher::kWholeTexture, {.texture = &picture, .color = Color{0, 0, 0, shown}});
+        }
+    }
+    return batcher.list();
+}
+
+TEST(FlatteningTest, PassesOverOneCopyInPlaceDrawWhatEachPassOverItsOwnCopyDraws) {
+    // As the painter goes over a window's frames: shown, fading out while its layers add up to opaque, and
+    // further on, with the same passes from frame to frame.
+    const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
+    Occlusion occlusion;
+    Flattening flattening;
+    Occlusion flatOcclusion;
+    DrawList passed;
+    for (const float shown : {1.0f, 0.999f, 0.6f, 1.0f}) {
+        const DrawList recorded = ShopOverField(*picture, shown);
+        Occlusion oneOcclusion;
+        Flattening oneFlattening;
+        Occlusion oneFlatOcclusion;
+        const DrawList& visible = oneOcclusion.Apply(recorded);
+        const DrawList& flat = oneFlattening.Apply(visible);
+        const DrawList& expected = &flat == &visible ? flat : oneFlatOcclusion.Apply(flat);
+        ASSERT_NE(&expected, &recorded) << shown;
+
+        const DrawList* got = &recorded;
+        if (Occlusion::MayHide(recorded)) {
+            passed = recorded;
+            occlusion.ApplyInPlace(passed);
+            got = &passed;
+        }
+        if (flattening.Find(*got)) {
+            if (got == &recorded) {
+                passed = recorded;
+                got = &passed;
+            }
+            flattening.Flatten(passed);
+            flatOcclusion.ApplyInPlace(passed);
+        }
+        EXPECT_EQ(DrawnBy(*got), DrawnBy(expected)) << shown;
+    }
+}
+
 using FlatteningDrawingTest = RenderTest;
 
 TEST_F(FlatteningDrawingTest, TheWindowLooksAsItDoesLayerByLayer) {

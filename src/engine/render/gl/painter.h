@@ -52,6 +52,8 @@ private:
     Flattening _flattening;
     /// Over what flattening made opaque.
     Occlusion _flatOcclusion;
+    /// The list as the passes leave it, when they change it.
+    DrawList _passed;
     DrawPlan _plan;
     float _overdraw = 0.0f;
     std::vector<DrawList::Point> _points;
