@@ -15,6 +15,7 @@ constexpr float kShrunkBelow = 0.45f;
 /// Opaque sprites reach this many target pixels further, so that rounding opens no crack between tiles.
 constexpr float kTileOverlap = 0.02f;
 constexpr Rgba kUntinted{255, 255, 255, 255};
+constexpr std::uint32_t kQuadIndices = 6;
 
 bool HasOwnShader(const Material* material) {
     return material && material->shader() != Shader::Sprite && material->shader() != Shader::Glow;
@@ -66,7 +67,9 @@ bool AreShrunk(const DrawList& list, size_t firstIndex) {
     return shown < read * kLimit * kLimit;
 }
 
-Rect BoundsOf(std::span<const DrawList::Point> points) {
+/// Takes a span, or the four points of a quad, for which it unrolls.
+template <class Points>
+Rect BoundsOf(const Points& points) {
     Rect bounds{points[0].position, points[0].position};
     for (const DrawList::Point& point : points) {
         bounds.min = {std::min(bounds.min.x, point.position.x), std::min(bounds.min.y, point.position.y)};
@@ -75,7 +78,8 @@ Rect BoundsOf(std::span<const DrawList::Point> points) {
     return bounds;
 }
 
-unsigned ColorNeedsOf(std::span<const DrawList::Point> points) {
+template <class Points>
+unsigned ColorNeedsOf(const Points& points) {
     unsigned needs = 0;
     for (const DrawList::Point& point : points) {
         needs |= point.color != kUntinted ? DrawList::kTinting : 0u;
@@ -136,22 +140,30 @@ void Batcher::AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, 
             }
         }
     }
+    // Most quads are one colour, which is then converted once for all four corners.
+    const Rgba plain = PointColor(ink.color, ink);
     const auto colorAt = [&](float x, float y) {
         if (!corners) {
-            return ink.color;
+            return plain;
         }
         const auto& c = *corners;
-        return Lerp(Lerp(c[0], c[1], x), Lerp(c[2], c[3], x), y) * ink.color;
+        return PointColor(Lerp(Lerp(c[0], c[1], x), Lerp(c[2], c[3], x), y) * ink.color, ink);
     };
 
-    AddVertex(low, read.min, colorAt(along.min.x, along.min.y), ink);
-    AddVertex(lowRight, {read.max.x, read.min.y}, colorAt(along.max.x, along.min.y), ink);
-    AddVertex(high, read.max, colorAt(along.max.x, along.max.y), ink);
-    AddVertex(highLeft, {read.min.x, read.max.y}, colorAt(along.min.x, along.max.y), ink);
-    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) {
-        _list.indices.push_back(shape.firstPoint + corner);
+    const std::array<DrawList::Point, 4> points{{
+        {low, read.min, colorAt(along.min.x, along.min.y), ink.desaturation},
+        {lowRight, {read.max.x, read.min.y}, colorAt(along.max.x, along.min.y), ink.desaturation},
+        {high, read.max, colorAt(along.max.x, along.max.y), ink.desaturation},
+        {highLeft, {read.min.x, read.max.y}, colorAt(along.min.x, along.max.y), ink.desaturation},
+    }};
+    shape.pointCount = static_cast<std::uint32_t>(points.size());
+    shape.indexCount = kQuadIndices;
+    // Known before anything is stored, so that a quad out of sight costs no copying.
+    if (TakeShape(shape, brush, ink, BoundsOf(points), ColorNeedsOf(points))) {
+        _list.points.insert(_list.points.end(), points.begin(), points.end());
+        const std::uint32_t first = shape.firstPoint;
+        _list.indices.insert(_list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    EndShape(shape, brush, ink);
 }
 
 void Batcher::DrawSprite(const Affine& toTarget, const Sprite& sprite, Color color,
@@ -175,7 +187,8 @@ void Batcher::DrawTriangles(const Affine& toTarget, std::span<const Vertex> vert
     const Ink ink = InkOf(brush);
     DrawList::Shape shape = BeginShape();
     for (const Vertex& vertex : vertices) {
-        AddVertex(toTarget.Apply(vertex.position), vertex.uv, vertex.color * ink.color, ink);
+        _list.points.push_back({toTarget.Apply(vertex.position), vertex.uv,
+                                PointColor(vertex.color * ink.color, ink), ink.desaturation});
     }
     for (const std::uint16_t index : indices) {
         _list.indices.push_back(shape.firstPoint + index);
@@ -207,10 +220,9 @@ Batcher::Ink Batcher::InkOf(const Brush& brush) {
     return {brush.color * material.tint(), material.desaturation(), material.shader() == Shader::Glow};
 }
 
-void Batcher::AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink) {
+Rgba Batcher::PointColor(Color color, const Ink& ink) {
     const float alpha = Clamp01(color.a);
-    const Color premultiplied{color.r * alpha, color.g * alpha, color.b * alpha, ink.glows ? 0.0f : alpha};
-    _list.points.push_back({position, uv, Rgba::From(premultiplied), ink.desaturation});
+    return Rgba::From({color.r * alpha, color.g * alpha, color.b * alpha, ink.glows ? 0.0f : alpha});
 }
 
 DrawList::Shape Batcher::BeginShape() const {
@@ -220,16 +232,21 @@ DrawList::Shape Batcher::BeginShape() const {
 
 void Batcher::EndShape(DrawList::Shape shape, const Brush& brush, const Ink& ink) {
     const auto points = std::span(_list.points).subspan(shape.firstPoint);
-    const Rect bounds = BoundsOf(points);
-    shape.bounds = bounds.Intersection(clip());
-    if (!(ink.color.a > 0.0f && shape.bounds.width() > 0.0f && shape.bounds.height() > 0.0f)) {
-        _list.points.resize(shape.firstPoint);
-        _list.indices.resize(shape.firstIndex);
-        return;
-    }
     shape.pointCount = static_cast<std::uint32_t>(points.size());
     shape.indexCount = static_cast<std::uint32_t>(_list.indices.size()) - shape.firstIndex;
-    shape.needs = ColorNeedsOf(points);
+    if (!TakeShape(shape, brush, ink, BoundsOf(points), ColorNeedsOf(points))) {
+        _list.points.resize(shape.firstPoint);
+        _list.indices.resize(shape.firstIndex);
+    }
+}
+
+bool Batcher::TakeShape(DrawList::Shape shape, const Brush& brush, const Ink& ink, const Rect& bounds,
+                        unsigned colorNeeds) {
+    shape.bounds = bounds.Intersection(clip());
+    if (!(ink.color.a > 0.0f && shape.bounds.width() > 0.0f && shape.bounds.height() > 0.0f)) {
+        return false;
+    }
+    shape.needs = colorNeeds;
     if ((brush.texture && !brush.opaque) || _mask || HasOwnShader(brush.material)) {
         shape.needs |= DrawList::kBlending;
     }
@@ -239,6 +256,7 @@ void Batcher::EndShape(DrawList::Shape shape, const Brush& brush, const Ink& ink
     shape.page = ReadsAtlas(brush) ? brush.texture : nullptr;
     shape.state = StateFor(brush, _clips.size() > 1 && shape.bounds != bounds);
     _list.shapes.push_back(shape);
+    return true;
 }
 
 int Batcher::StateFor(const Brush& brush, bool clipped) {

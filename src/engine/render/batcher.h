@@ -78,10 +78,15 @@ private:
     /// `corners` as DrawShadedQuad takes them, or null for the brush's colour alone.
     void AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush,
                  const std::array<Color, 4>* corners);
-    void AddVertex(Vec2 position, Vec2 uv, Color color, const Ink& ink);
+    /// Premultiplied, as a point keeps it.
+    static Rgba PointColor(Color color, const Ink& ink);
     DrawList::Shape BeginShape() const;
     /// Takes in the points and indices added since `shape` was begun, or drops them when none can be seen.
     void EndShape(DrawList::Shape shape, const Brush& brush, const Ink& ink);
+    /// Keeps the shape, whose points have these bounds and need these of colour, unless none of it can be
+    /// seen. Its points and indices are the caller's to store.
+    bool TakeShape(DrawList::Shape shape, const Brush& brush, const Ink& ink, const Rect& bounds,
+                   unsigned colorNeeds);
     int StateFor(const Brush& brush, bool clipped);
 
     DrawList _list;

@@ -42,6 +42,8 @@ public:
 
     /// Stops it now and removes it from its node at the end of the frame.
     void Destroy();
+    /// Destroy was called; it stays on its node until the frame ends.
+    bool destroyed() const { return _destroyed; }
 
     /// Runs the task's first step at once. Tasks stop when the node is deactivated; on an inactive node none
     /// starts.

@@ -5,9 +5,11 @@
 #include "engine/text/font.h"
 
 #include <compare>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brumvale::engine {
@@ -37,6 +39,18 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
+    /// Text is drawn a glyph at a time every frame, so they are found by hash rather than by order.
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            std::uint64_t mixed = key.code;
+            for (const int part : {key.size, key.outline, key.phase}) {
+                mixed = mixed * kHashMultiplier + static_cast<std::uint32_t>(part);
+            }
+            return std::hash<std::uint64_t>{}(mixed);
+        }
+        static constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ull;
+    };
+
     struct Glyph {
         /// Null for one without ink.
         Texture* page = nullptr;
@@ -63,7 +77,7 @@ private:
     /// Copies the picture to a free place; returns its top-left corner in the last page.
     Vec2 Store(const Pixels& picture);
 
-    std::map<Key, Glyph> _glyphs;
+    std::unordered_map<Key, Glyph, KeyHash> _glyphs;
     /// Without their phase, first to be made first.
     std::deque<Key> _toPrepare;
     /// Made this frame, by key without its phase. Large letters take much room, so they are kept no longer.

@@ -9,6 +9,8 @@
 #include "engine/widgets/layout.h"
 
 #include <ranges>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace brumvale::engine {
 namespace {
@@ -35,39 +37,88 @@ Affine ScalingAbout(Vec2 center, float scale) {
     return Affine::From(Vec3(center * (1.0f - scale), 0.0f), 0.0f, Vec3(scale, scale, 1.0f));
 }
 
+/// What a component is to the drawing of its node.
+enum Role : unsigned { kWidget = 1, kGroup = 2, kFit = 4, kGraphic = 8 };
+
+/// Whether a component plays a role depends on its type alone, and the windows are drawn every frame, so each
+/// type is asked once rather than each component on each of its nodes' searches.
+unsigned RolesOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, unsigned> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew) {
+        entry->second = (dynamic_cast<const Widget*>(&component) ? kWidget : 0u) |
+                        (dynamic_cast<const Group*>(&component) ? kGroup : 0u) |
+                        (dynamic_cast<const ScaleToFit*>(&component) ? kFit : 0u) |
+                        (dynamic_cast<const Graphic*>(&component) ? kGraphic : 0u);
+    }
+    return entry->second;
+}
+
+/// The components of a node that its drawing reads, found in one pass: of each kind the first that is not
+/// destroyed, as Node::Get finds it.
+struct Parts {
+    Widget* widget = nullptr;
+    const Group* group = nullptr;
+    const ScaleToFit* fit = nullptr;
+    bool hasGraphics = false;
+
+    explicit Parts(const Node& node) {
+        for (const auto& component : node.components()) {
+            const unsigned roles = RolesOf(*component);
+            if (roles == 0 || component->destroyed()) {
+                continue;
+            }
+            if ((roles & kWidget) && !widget) {
+                widget = static_cast<Widget*>(component.get());
+            }
+            if ((roles & kGroup) && !group) {
+                group = static_cast<const Group*>(component.get());
+            }
+            if ((roles & kFit) && !fit) {
+                fit = static_cast<const ScaleToFit*>(component.get());
+            }
+            hasGraphics = hasGraphics || (roles & kGraphic);
+        }
+    }
+};
+
 void DrawGraphics(const Node& node, const DrawContext& context) {
     const Rect reach = Insets(-kCullMargin).Inside(context.toScreen.Apply(context.rect));
     if (!reach.Overlaps(context.batcher.clip())) {
         return;
     }
     for (const auto& component : node.components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->running()) {
+        if ((RolesOf(*component) & kGraphic) && component->running()) {
+            auto* graphic = static_cast<Graphic*>(component.get());
             Guarded([&] { graphic->Draw(context); });
         }
     }
 }
 
 void DrawTree(const Node& node, Batcher& batcher, Inherited state) {
-    if (const Group* group = Running<Group>(node)) {
-        state.tint.a *= Clamp01(group->alpha());
+    const Parts parts(node);
+    if (parts.group && parts.group->running()) {
+        state.tint.a *= Clamp01(parts.group->alpha());
     }
     if (state.tint.a <= 0.0f) {
         return;
     }
-    Widget* widget = node.Get<Widget>();
+    Widget* widget = parts.widget;
     if (widget) {
         const Rect rect = widget->placedRect();
         const Widget::Emphasis& emphasis = widget->emphasis();
         state.tint = state.tint * emphasis.tint;
+        const Affine& toWorld = node.ToWorld();
         if (emphasis.scale != 1.0f) {
-            state.emphasis =
-                state.emphasis * ScalingAbout(node.ToWorld().Apply(rect.center()), emphasis.scale);
+            state.emphasis = state.emphasis * ScalingAbout(toWorld.Apply(rect.center()), emphasis.scale);
         }
-        if (const ScaleToFit* fit = Running<ScaleToFit>(node)) {
-            state.restScale *= fit->scale();
+        if (parts.fit && parts.fit->running()) {
+            state.restScale *= parts.fit->scale();
         }
-        const Affine toScreen = state.emphasis * node.ToWorld();
-        DrawGraphics(node, {batcher, rect, toScreen, state.tint, state.restScale});
+        const Affine toScreen = state.emphasis * toWorld;
+        if (parts.hasGraphics) {
+            DrawGraphics(node, {batcher, rect, toScreen, state.tint, state.restScale});
+        }
         if (widget->clips()) {
             batcher.PushClip(toScreen.Apply(rect));
         }

@@ -104,6 +104,16 @@ TEST_F(WidgetDrawingTest, GroupsFadeAndClipsCutWhatIsBelowThem) {
     EXPECT_EQ(list.points.at(0).color.a, 51);
 }
 
+TEST_F(WidgetDrawingTest, AGroupDestroyedThisFrameGivesWayToTheOneThatReplacesIt) {
+    Node& node = BoxAt({100, 100}, {50, 50}).node();
+    node.Add<Image>(Color{});
+    Group& old = node.Add<Group>();
+    old.SetAlpha(0.0f);
+    old.Destroy();
+    node.Add<Group>().SetAlpha(0.2f);
+    EXPECT_EQ(Record().points.at(0).color.a, 51);
+}
+
 TEST_F(WidgetDrawingTest, GlyphsLieOnScreenPixelsAndAnAnimationMakesNoNewOnes) {
     Screen::Get().Resize(1900, 1069);
     Label& label = BoxAt({100.3f, 100.7f}).node().Add<Label>("Wheat", TextStyle{.outlineWidth = 2});
