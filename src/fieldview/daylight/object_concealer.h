@@ -32,7 +32,8 @@ public:
     ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
                     float concealSpeed = kDefaultConcealSpeed);
 
-    /// Leaves out dirt, and the objects that are concealed already. Those out of sight wait their turn.
+    /// Leaves out dirt, and the objects that are concealed already. Those out of sight wait their turn. One
+    /// named twice in `objects` is listed twice, which does no harm: it is given each material twice.
     void ConcealObjects(const GameFieldObjects& objects);
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
