@@ -67,6 +67,8 @@ public:
     /// Null draws the picture as it is.
     const MaterialPtr& material() const { return _material; }
     void SetMaterial(MaterialPtr material) { _material = std::move(material); }
+    /// Where in the object SetMaterial writes (Handle::Prefetch).
+    static const std::size_t kMaterialAt;
 
     /// Shows it only inside the mask, for as long as that is running; null shows all of it.
     void SetMask(const SpriteMask* mask);
@@ -90,6 +92,7 @@ private:
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 inline const std::size_t Drawable::kSortOrderAt = offsetof(Drawable, _sortOrder);
+inline const std::size_t Drawable::kMaterialAt = offsetof(Drawable, _material);
 #pragma GCC diagnostic pop
 
 } // namespace brumvale::engine

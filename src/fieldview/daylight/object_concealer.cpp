@@ -28,6 +28,9 @@ constexpr std::size_t kCacheLine = 64;
 /// The display object's own fields that the listing reads, material, place, scale and container, lie in the
 /// object's first lines.
 constexpr std::size_t kDisplayLines = 5;
+/// How many objects apart the stages of asking for what SetMaterial reads are. Giving an object the material
+/// follows a handle or a pointer for each of its sprites, one after another.
+constexpr std::ptrdiff_t kMaterialStagesApart = 2;
 
 void FetchListed(const GameFieldObject& object) {
     const auto* start = reinterpret_cast<const char*>(&object);
@@ -121,12 +124,15 @@ void ObjectConcealer::ConcealObjects(const GameFieldObjects& objects) {
         const bool seen = reach.Overlaps(view);
         _concealedObjects.push_back({.object = object, .waiting = !seen});
         if (seen) {
-            ConcealNow(object);
+            _seen.push_back(object.get());
         } else {
             _waitingObjects.push_back({reach, static_cast<std::uint32_t>(_concealedObjects.size() - 1)});
             ++_waiting;
         }
     }
+    // Given the material apart from the listing, in the same order, so that what each will read can be asked
+    // for ahead. `objects` holds them meanwhile.
+    ConcealSeen();
     // Those of the earlier call may have come into view meanwhile.
     if (someWaited) {
         ConcealWaiting(0);
@@ -175,6 +181,24 @@ void ObjectConcealer::ConcealNow(const GameFieldObjectPtr& object) {
     }
 }
 
+void ObjectConcealer::ConcealSeen() {
+    constexpr int kStages = DisplayObject::kMaterialStages;
+    const auto count = static_cast<std::ptrdiff_t>(_seen.size());
+    for (std::ptrdiff_t i = -kMaterialStagesApart * kStages; i < count; ++i) {
+        for (int stage = 0; stage < kStages; ++stage) {
+            const std::ptrdiff_t at = i + kMaterialStagesApart * (kStages - stage);
+            if (at >= 0 && at < count) {
+                _seen[static_cast<std::size_t>(at)]->ForeseeMaterial(stage);
+            }
+        }
+        if (GameFieldObject* object = i >= 0 ? _seen[static_cast<std::size_t>(i)] : nullptr;
+            object && !object->inHand()) {
+            object->SetMaterial(_hiddenMaterial);
+        }
+    }
+    _seen.clear();
+}
+
 void ObjectConcealer::ConcealWaiting() {
     ConcealWaiting(_concealedAFrame);
 }
@@ -186,17 +210,22 @@ void ObjectConcealer::ConcealWaiting(int budget) {
     const engine::Rect view = engine::Camera::Main().View();
     // Those that still wait move up in place, keeping their order.
     auto kept = _waitingObjects.begin();
+    std::vector<GameFieldObjectPtr> held;
     for (const Waiting& each : _waitingObjects) {
         if (each.reach.Overlaps(view) || budget-- > 0) {
             Concealed& concealed = _concealedObjects[each.place];
             concealed.waiting = false;
             --_waiting;
-            ConcealNow(concealed.object.lock());
+            if (GameFieldObjectPtr object = concealed.object.lock()) {
+                _seen.push_back(object.get());
+                held.push_back(std::move(object));
+            }
         } else {
             *kept++ = each;
         }
     }
     _waitingObjects.erase(kept, _waitingObjects.end());
+    ConcealSeen();
 }
 
 GameFieldObjects ObjectConcealer::ConcealedObjects() const {

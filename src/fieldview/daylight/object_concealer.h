@@ -32,7 +32,8 @@ public:
     ObjectConcealer(engine::MaterialPtr normalMaterial, engine::MaterialPtr hiddenMaterial,
                     float concealSpeed = kDefaultConcealSpeed);
 
-    /// Leaves out dirt, and the objects that are concealed already. Those out of sight wait their turn.
+    /// Leaves out dirt, and the objects that are concealed already. Those out of sight wait their turn. One
+    /// named twice in `objects` is listed twice, which does no harm: it is given each material twice.
     void ConcealObjects(const GameFieldObjects& objects);
     void ConcealObject(const GameFieldObjectPtr& object);
     void RevealAll();
@@ -79,6 +80,9 @@ private:
     void ConcealNow(const GameFieldObjectPtr& object);
     /// Those that may be seen, and `budget` others.
     void ConcealWaiting(int budget);
+    /// Gives the hidden material to those gathered in `_seen`, in order, but for those taken in hand since
+    /// they were listed, and empties it. The caller holds them.
+    void ConcealSeen();
     void UpdateEnabled();
 
     engine::MaterialPtr _normalMaterial;
@@ -89,6 +93,8 @@ private:
     std::vector<Concealed> _concealedObjects;
     /// In the order of the list.
     std::vector<Waiting> _waitingObjects;
+    /// Those of the call under way that are given the hidden material at once; kept to keep its room.
+    std::vector<GameFieldObject*> _seen;
     int _waiting = 0;
     float _progress = 0.0f;
     bool _concealed = false;

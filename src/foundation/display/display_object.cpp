@@ -261,6 +261,15 @@ void DisplayObject::ForeseeSortingOrder() const {
     render.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
 }
 
+void DisplayObject::ForeseeMaterial(int stage) const {
+    if (stage == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_material);
+    } else if (stage == 1) {
+        render.Prefetch(engine::Drawable::kMaterialAt, sizeof(engine::MaterialPtr));
+    }
+}
+
 void DisplayObject::setSortLayer(std::string layer) {
     _sortLayer = std::move(layer);
     if (render) {

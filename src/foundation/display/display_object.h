@@ -105,6 +105,13 @@ public:
     virtual const engine::MaterialPtr& Material() const { return _material; }
     /// Null is stored, but the picture keeps the material it has.
     virtual void SetMaterial(const engine::MaterialPtr& material);
+    /// How many stages ForeseeMaterial has.
+    static constexpr int kMaterialStages = 5;
+    /// Asks the memory, without waiting, for what SetMaterial will read: stage 0 for the object's own
+    /// fields, each later stage for what the stage before brought in, down through the children. A walk that
+    /// gives many objects a material asks each for the stages in order, some objects ahead, so that the
+    /// loads of many overlap rather than each waiting on the one before.
+    virtual void ForeseeMaterial(int stage) const;
 
     /// Written by the renumbering of the tree; the greater is drawn on top.
     virtual int sortingOrder() const { return _sortingOrder; }

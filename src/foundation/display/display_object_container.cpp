@@ -1,5 +1,6 @@
 #include "foundation/display/display_object_container.h"
 
+#include "engine/core/prefetch.h"
 #include "foundation/display/display_tree.h"
 #include "foundation/display/garbage_collector.h"
 #include "foundation/display/input_event_bridge.h"
@@ -219,6 +220,21 @@ void DisplayObjectContainer::SetMaterial(const engine::MaterialPtr& material) {
     for (std::size_t i = 0; i < _children.size(); ++i) {
         const DisplayObjectPtr child = _children[i];
         child->SetMaterial(_material);
+    }
+}
+
+void DisplayObjectContainer::ForeseeMaterial(int stage) const {
+    DisplayObject::ForeseeMaterial(stage);
+    if (stage == 0) {
+        __builtin_prefetch(&_children);
+    } else if (stage == 1) {
+        engine::PrefetchBytes(_children.data(), _children.size() * sizeof(DisplayObjectPtr));
+    } else {
+        for (const DisplayObjectPtr& child : _children) {
+            if (child) {
+                child->ForeseeMaterial(stage - 2);
+            }
+        }
     }
 }
 

@@ -54,6 +54,8 @@ public:
     void setAlpha(double alpha) override;
     void setFilter(std::string_view filter) override;
     void SetMaterial(const engine::MaterialPtr& material) override;
+    /// The children's stages follow the object's own two, so a child is asked for fewer of them.
+    void ForeseeMaterial(int stage) const override;
 
 private:
     void Unlist(DisplayObject& child);

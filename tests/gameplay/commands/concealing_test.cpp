@@ -154,6 +154,25 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
 }
 
+TEST_F(Concealing, AFieldWhollyInViewIsConcealedAtOnceAndInItsOrder) {
+    // Far out, so that every object is seen: many more than are given the material at a time.
+    constexpr float kFar = 20000.0f;
+    engine::Camera::Main().SetSize(kFar);
+    Step();
+    const GameFieldObjects all = Field();
+    GameFieldObjects expected;
+    std::ranges::copy_if(all, std::back_inserter(expected),
+                         [](const auto& object) { return !IsDirt(object); });
+    constexpr std::size_t kMany = 20;
+    ASSERT_GT(expected.size(), kMany);
+
+    concealer().ConcealObjects(all);
+    EXPECT_FALSE(concealer().waiting());
+    EXPECT_THAT(SeenUnconcealed(all), testing::IsEmpty());
+    EXPECT_EQ(Names(concealer().ConcealedObjects()), Names(expected));
+    EXPECT_EQ(std::ranges::count_if(all, Hidden), std::ssize(expected));
+}
+
 TEST_F(Concealing, OneReplacedWhileItWaitsIsLeftOutAndWhatTakesItsPlaceIsNot) {
     concealer().SetConcealedAFrame(0);
     concealer().ConcealObjects(Field());
