@@ -114,6 +114,23 @@ TEST_F(WidgetDrawingTest, AGroupDestroyedThisFrameGivesWayToTheOneThatReplacesIt
     EXPECT_EQ(Record().points.at(0).color.a, 51);
 }
 
+TEST_F(WidgetDrawingTest, EachLiveGraphicOfANodeDrawsInTheOrderOfItsComponents) {
+    /// Of a type that the drawing has not met before.
+    class FramedImage : public Image {
+    public:
+        using Image::Image;
+    };
+    Node& node = BoxAt({100, 100}, {50, 50}).node();
+    node.Add<Image>(Color{1.0f, 0.0f, 0.0f});
+    node.Add<Image>(Color{0.0f, 1.0f, 0.0f}).SetEnabled(false);
+    node.Add<Image>(Color{0.0f, 0.0f, 1.0f}).Destroy();
+    node.Add<FramedImage>(Color{1.0f, 1.0f, 0.0f});
+    const DrawList list = Record();
+    ASSERT_EQ(list.shapes.size(), 2u);
+    EXPECT_EQ(list.points.at(list.shapes[0].firstPoint).color, Rgba::From({1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(list.points.at(list.shapes[1].firstPoint).color, Rgba::From({1.0f, 1.0f, 0.0f, 1.0f}));
+}
+
 TEST_F(WidgetDrawingTest, GlyphsLieOnScreenPixelsAndAnAnimationMakesNoNewOnes) {
     Screen::Get().Resize(1900, 1069);
     Label& label = BoxAt({100.3f, 100.7f}).node().Add<Label>("Wheat", TextStyle{.outlineWidth = 2});
