@@ -89,6 +89,82 @@ protected:
         return node;
     }
 
+    /// One change of any kind to any node; `root`, `outside` and `steady` live on, and only `root` of them
+    /// moves.
+    void Change(Node& root, Node& outside, const Node* steady = nullptr) {
+        Node& node = AnyNode();
+        const bool fixed = &node == &root || &node == &outside || &node == steady;
+        const bool holdsFixed =
+            root.IsInside(node) || outside.IsInside(node) || (steady && steady->IsInside(node));
+        switch (Pick(12)) {
+        case 0:
+            nodes.emplace_back(Make(node));
+            break;
+        case 1:
+            // Also out of the numbered subtree and back in, and to the top of the scene.
+            if (Node& parent = AnyNode();
+                !fixed && !parent.IsInside(node) && !(holdsFixed && Doomed(parent))) {
+                node.SetParent(Pick(4) ? &parent : nullptr);
+            }
+            break;
+        case 2:
+            node.SetSiblingIndex(Pick(node.parent() ? node.parent()->childCount() : 1));
+            break;
+        case 3: {
+            std::vector<Node*> order = node.children().Copy();
+            std::shuffle(order.begin(), order.end(), random);
+            order.resize(static_cast<size_t>(Pick(static_cast<int>(order.size()) + 1)));
+            node.OrderChildren(order);
+            break;
+        }
+        case 4:
+            node.Add<Numbered>(numbers, 1);
+            break;
+        case 5:
+            if (!node.components().empty()) {
+                node.components()[static_cast<size_t>(Pick(static_cast<int>(node.components().size())))]
+                    ->Destroy();
+            }
+            break;
+        case 6:
+            if (auto* numbered = node.Get<Numbered>()) {
+                numbered->count = Pick(4);
+            }
+            break;
+        case 7:
+            node.SetActive(!node.activeSelf());
+            break;
+        case 8:
+            if (holdsFixed) {
+                break;
+            }
+            if (Pick(2)) {
+                node.Destroy();
+            } else {
+                node.DestroyNow();
+            }
+            break;
+        case 9:
+            Step();
+            break;
+        case 10:
+            // Another subtree numbered in between.
+            BothWalks(Pick(2) ? outside : node);
+            break;
+        case 11:
+            // The numbered subtree itself goes elsewhere, with what it holds.
+            if (Node& parent = AnyNode(); !parent.IsInside(root) && !Doomed(parent)) {
+                root.SetParent(Pick(2) ? &parent : nullptr);
+            }
+            break;
+        }
+    }
+
+    /// It or an ancestor goes at the frame's end.
+    static bool Doomed(const Node& node) {
+        return node.destroyed() || (node.parent() && Doomed(*node.parent()));
+    }
+
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
 
     Node& AnyNode() {
@@ -111,63 +187,7 @@ TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) 
             nodes.emplace_back(Make(AnyNode()));
         }
         for (int change = 0; change < 400; ++change) {
-            Node& node = AnyNode();
-            const bool fixed = &node == &root || &node == &outside;
-            switch (Pick(11)) {
-            case 0:
-                nodes.emplace_back(Make(node));
-                break;
-            case 1:
-                // Also out of the numbered subtree and back in.
-                if (Node& parent = AnyNode(); !fixed && !parent.IsInside(node)) {
-                    node.SetParent(&parent);
-                }
-                break;
-            case 2:
-                node.SetSiblingIndex(Pick(node.parent() ? node.parent()->childCount() : 1));
-                break;
-            case 3: {
-                std::vector<Node*> order = node.children().Copy();
-                std::shuffle(order.begin(), order.end(), random);
-                order.resize(static_cast<size_t>(Pick(static_cast<int>(order.size()) + 1)));
-                node.OrderChildren(order);
-                break;
-            }
-            case 4:
-                node.Add<Numbered>(numbers, 1);
-                break;
-            case 5:
-                if (!node.components().empty()) {
-                    node.components()[static_cast<size_t>(Pick(static_cast<int>(node.components().size())))]
-                        ->Destroy();
-                }
-                break;
-            case 6:
-                if (auto* numbered = node.Get<Numbered>()) {
-                    numbered->count = Pick(4);
-                }
-                break;
-            case 7:
-                node.SetActive(!node.activeSelf());
-                break;
-            case 8:
-                if (fixed) {
-                    break;
-                }
-                if (Pick(2)) {
-                    node.Destroy();
-                } else {
-                    node.DestroyNow();
-                }
-                break;
-            case 9:
-                Step();
-                break;
-            case 10:
-                // Another subtree numbered in between.
-                BothWalks(Pick(2) ? outside : node);
-                break;
-            }
+            Change(root, outside);
             const auto [kept, every] = BothWalks(root);
             ASSERT_EQ(kept, every) << "seed " << seed << ", change " << change;
         }
@@ -175,6 +195,86 @@ TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) 
         outside.DestroyNow();
         Step();
     }
+}
+
+TEST_F(DrawOrderWalkTest, AWideParentNumbersItsFewChangedChildrenAmongTheOthersAsTheFullWalkWould) {
+    // A field's container: many children, a few of which change, grow, shrink, move or go between walks.
+    for (const std::uint32_t seed : {11u, 12u, 13u, 14u}) {
+        random.seed(seed);
+        Node& root = Node::Create("root");
+        Node& outside = Node::Create("outside");
+        Node& container = root.AddChild("container");
+        nodes = {root, outside, container};
+        for (int i = 0; i < 80; ++i) {
+            Node& child = Make(container);
+            nodes.emplace_back(child);
+            if (Pick(2)) {
+                nodes.emplace_back(Make(child));
+            }
+        }
+        for (int walk = 0; walk < 150; ++walk) {
+            for (int changes = Pick(4) + 1; changes > 0; --changes) {
+                // Mostly the container's own children, as a field's objects are.
+                const int kind = Pick(6);
+                if (kind == 5) {
+                    // Many at once, as when the whole field is concealed.
+                    for (Node* child : container.children().Copy()) {
+                        if (Pick(2)) {
+                            child->Add<Numbered>(numbers, 1);
+                        }
+                    }
+                } else if (kind == 0 && container.childCount() > 1) {
+                    container.Child(Pick(container.childCount()))
+                        .SetSiblingIndex(Pick(container.childCount()));
+                } else if (kind == 1 && container.childCount() > 0) {
+                    Node& child = container.Child(Pick(container.childCount()));
+                    if (auto* numbered = child.Get<Numbered>()) {
+                        numbered->count = Pick(4);
+                    } else {
+                        child.Add<Numbered>(numbers, Pick(3));
+                    }
+                } else {
+                    Change(root, outside, &container);
+                }
+            }
+            const auto [kept, every] = BothWalks(root);
+            ASSERT_EQ(kept, every) << "seed " << seed << ", walk " << walk;
+        }
+        root.DestroyNow();
+        outside.DestroyNow();
+        Step();
+    }
+}
+
+TEST_F(DrawOrderWalkTest, ANodeMarkedChangedAndThenTakenAwayLeavesNothingBehind) {
+    Node& root = Node::Create("root");
+    Node& container = root.AddChild("container");
+    std::vector<Node*> children;
+    for (int i = 0; i < 6; ++i) {
+        children.push_back(&container.AddChild("child"));
+        children.back()->Add<Numbered>(numbers, 1);
+    }
+    BothWalks(root);
+    // Each is listed as changed in the container, then goes: at once, at the frame's end, or elsewhere.
+    for (Node* child : children) {
+        child->Add<Numbered>(numbers, 2);
+    }
+    children[0]->DestroyNow();
+    children[2]->Destroy();
+    children[4]->SetParent(&root);
+    children[5]->SetParent(nullptr);
+    {
+        const auto [kept, every] = BothWalks(root);
+        EXPECT_EQ(kept, every);
+    }
+    Step();
+    children[1]->Add<Numbered>(numbers, 1);
+    children[3]->SetSiblingIndex(0);
+    const auto [kept, every] = BothWalks(root);
+    EXPECT_EQ(kept, every);
+    root.DestroyNow();
+    children[5]->DestroyNow();
+    Step();
 }
 
 TEST_F(DrawOrderWalkTest, AsksEveryComponentToForeseeEachStageInTurnBeforeNumberingIt) {
