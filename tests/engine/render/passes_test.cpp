@@ -119,7 +119,9 @@ public:
         const Vec2 target = Pick<Vec2>({{64, 48}, {40, 40}, {96, 24}});
         Batcher batcher(target);
         const bool crowded = Chance(0.2f);
-        const int shapes = crowded ? Between(40, 80) : Between(1, 16);
+        // Now and then more see-through rectangles than the flattening takes on in a frame.
+        const bool layered = !crowded && Chance(0.03f);
+        const int shapes = crowded ? Between(40, 80) : layered ? Between(100, 300) : Between(1, 16);
         for (int i = 0; i < shapes; ++i) {
             const bool clipped = Chance(0.1f);
             if (clipped) {
@@ -130,6 +132,8 @@ public:
                                  {.texture = Chance(0.5f) ? _picture.get() : nullptr,
                                   .color = RandomColor(1.0f),
                                   .opaque = true});
+            } else if (layered && Chance(0.8f)) {
+                batcher.DrawQuad({}, RandomRect(target), {}, {.color = RandomColor(Pick({0.3f, 0.7f}))});
             } else {
                 Draw(batcher, target);
             }
@@ -138,8 +142,14 @@ public:
             }
         }
         DrawList list = batcher.list();
-        // A mask only needs to be there for the passes to leave a shape alone.
         for (DrawList::Shape& shape : list.shapes) {
+            // Light: more colour than cover, which adds up past white.
+            if (shape.pointCount == 4 && (shape.needs & DrawList::kBlending) && Chance(0.05f)) {
+                for (std::uint32_t i = shape.firstPoint; i < shape.firstPoint + 4; ++i) {
+                    list.points[i].color.r = 255;
+                }
+            }
+            // A mask only needs to be there for the passes to leave a shape alone.
             if (Chance(0.05f)) {
                 DrawList::State masked = list.states[shape.state];
                 masked.mask = DrawList::Mask{};
