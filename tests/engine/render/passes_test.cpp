@@ -121,7 +121,7 @@ public:
         const bool crowded = Chance(0.2f);
         // Now and then more see-through rectangles than the flattening takes on in a frame.
         const bool layered = !crowded && Chance(0.03f);
-        const int shapes = crowded ? Between(40, 80) : layered ? Between(100, 300) : Between(1, 16);
+        const int shapes = crowded ? Between(40, 80) : layered ? Between(100, 300) : Between(0, 16);
         for (int i = 0; i < shapes; ++i) {
             const bool clipped = Chance(0.1f);
             if (clipped) {
@@ -252,9 +252,13 @@ TEST(PassesTest, GiveExactlyWhatThePlainPassesGiveForRandomListsFrameAfterFrame)
     Occlusion occlusion;
     Flattening flattening;
     Reached reached;
+    DrawList recorded;
     for (int i = 0; i < kLists; ++i) {
         SCOPED_TRACE(i);
-        const DrawList recorded = lists.Next();
+        // Now and then a frame like the one before it.
+        if (i % 10 != 9) {
+            recorded = lists.Next();
+        }
         reached.manyOccluders += OpaqueRectanglesIn(recorded) > 32 ? 1 : 0;
         PlainPasses plain;
         const DrawList& expected = plain.Apply(recorded, reached);
