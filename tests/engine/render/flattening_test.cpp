@@ -422,5 +422,38 @@ TEST_F(FlatteningDrawingTest, LightThatAddsUpPastWhiteIsCutAtWhiteBeforeWhatLies
     }
 }
 
+TEST_F(FlatteningDrawingTest, ATexturePaintedWhileAFrameIsPaintedLeavesThatFramesPassesAlone) {
+    // Both lists have something to hide and layers to take together, and the texture's is painted through
+    // the same passes when the frame's list is found to read it.
+    constexpr Color kWhiteHalf = Color{}.WithAlpha(0.5f);
+    const TexturePtr painted = Texture::Create(20, 20);
+    painted->Paint(Color::Hex(0x0000FF), [&](Batcher& batcher) {
+        batcher.DrawQuad({}, {{0, 0}, {20, 20}}, {}, {.color = Color::Hex(0xFF0000)});
+        batcher.DrawQuad({}, {{0, 0}, {10, 20}}, {}, {.color = Color::Hex(0x00FF00)});
+        batcher.DrawQuad({}, {{10, 0}, {20, 20}}, {}, {.color = kWhiteHalf});
+        batcher.DrawQuad({}, {{10, 0}, {20, 20}}, {}, {.color = kDim});
+    });
+    Show(Square(kBlue, kSide));
+    Show(Sprite::FromTexture(painted, Vec2(0.0f)), {40, 40});
+    Renderer::Get().overlay.Add([&](Batcher& batcher) {
+        batcher.DrawQuad({}, {{0, 0}, {30, 100}}, {}, {.color = Color::Hex(0xFFFF00)});
+        batcher.DrawQuad({}, {{70, 0}, {100, 100}}, {}, {.color = kWhiteHalf});
+        batcher.DrawQuad({}, {{70, 0}, {100, 100}}, {}, {.color = kDim});
+    });
+
+    const Mixed twoLayersOverRed =
+        Over(Premultiplied(kDim), Over(Premultiplied(kWhiteHalf), {255, 0, 0, 255}));
+    const Mixed twoLayersOverBlue =
+        Over(Premultiplied(kDim), Over(Premultiplied(kWhiteHalf), {0, 0, 255, 255}));
+    for (const auto& [x, y, expected] : {
+             std::tuple{15, 50, Mixed{255, 255, 0, 255}},
+             std::tuple{35, 50, Mixed{0, 0, 255, 255}},
+             std::tuple{45, 50, Mixed{0, 255, 0, 255}},
+             std::tuple{55, 50, twoLayersOverRed},
+             std::tuple{85, 50, twoLayersOverBlue},
+         }) {
+        EXPECT_THAT(At(x, y), IsAbout(expected[0], expected[1], expected[2])) << x << ", " << y;
+    }
+}
 } // namespace
 } // namespace brumvale::engine
