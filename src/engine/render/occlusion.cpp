@@ -100,7 +100,8 @@ void Occlusion::ApplyInPlace(DrawList& list) {
 }
 
 bool Occlusion::Trim(DrawList::Shape& shape, size_t occludersAfter, DrawList& list) {
-    // Most of what is drawn lies clear of every occluder, or wholly inside the largest.
+    // Most of what is drawn lies clear of every occluder and is kept at once; most of the rest lies wholly
+    // inside the largest, the first one tested below.
     if (occludersAfter == 0 || (!shape.bounds.Overlaps(_reach) && !Inside(shape.bounds, _reach))) {
         return true;
     }
