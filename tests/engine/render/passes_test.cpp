@@ -2,6 +2,7 @@
 #include "engine/render/flattening.h"
 #include "engine/render/material.h"
 #include "engine/render/occlusion.h"
+#include "engine/render/paint_passes.h"
 #include "engine/render/pixels.h"
 #include "engine/render/reference/flattening.h"
 #include "engine/render/reference/occlusion.h"
@@ -42,34 +43,6 @@ void ExpectSameList(const DrawList& got, const DrawList& expected) {
     EXPECT_EQ(got.indices, expected.indices);
     EXPECT_EQ(got.states.size(), expected.states.size());
 }
-
-/// The passes one after another, over one copy of the list, as the painter runs them.
-class Passes {
-public:
-    const DrawList& Apply(const DrawList& recorded) {
-        const DrawList* passed = &recorded;
-        if (Occlusion::MayHide(recorded)) {
-            _passed = recorded;
-            _occlusion.ApplyInPlace(_passed);
-            passed = &_passed;
-        }
-        if (_flattening.Find(*passed)) {
-            if (passed == &recorded) {
-                _passed = recorded;
-                passed = &_passed;
-            }
-            _flattening.Flatten(_passed);
-            _flatOcclusion.ApplyInPlace(_passed);
-        }
-        return *passed;
-    }
-
-private:
-    Occlusion _occlusion;
-    Flattening _flattening;
-    Occlusion _flatOcclusion;
-    DrawList _passed;
-};
 
 /// What each plain pass changed in a list, over all the lists made.
 struct Reached {
@@ -248,7 +221,7 @@ TEST(PassesTest, GiveExactlyWhatThePlainPassesGiveForRandomListsFrameAfterFrame)
     constexpr int kLists = 4000;
     RandomLists lists(20261229);
     // One set of passes for all the lists, as the painter keeps them from frame to frame.
-    Passes passes;
+    PaintPasses passes;
     Occlusion occlusion;
     Flattening flattening;
     Reached reached;

@@ -107,24 +107,7 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
-    // The passes work on one copy of the list, made once one of them is known to change it.
-    const DrawList* passed = &recorded;
-    if (Occlusion::MayHide(recorded)) {
-        _passed = recorded;
-        _occlusion.ApplyInPlace(_passed);
-        passed = &_passed;
-    }
-    if (_flattening.Find(*passed)) {
-        if (passed == &recorded) {
-            _passed = recorded;
-            passed = &_passed;
-        }
-        _flattening.Flatten(_passed);
-        // Layers that add up to opaque, as a window's do in the first frames of its fading out, hide what
-        // lies under them as well.
-        _flatOcclusion.ApplyInPlace(_passed);
-    }
-    const DrawList& list = *passed;
+    const DrawList& list = _passes.Apply(recorded);
     _plan.Make(list);
     UploadGeometry(list);
     _overdraw = OverdrawOf(list);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/render/draw_plan.h"
-#include "engine/render/flattening.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
-#include "engine/render/occlusion.h"
+#include "engine/render/paint_passes.h"
 
 #include <bitset>
 #include <optional>
@@ -48,12 +47,7 @@ private:
 
     TextureStore _textures;
     Shaders _shaders;
-    Occlusion _occlusion;
-    Flattening _flattening;
-    /// Over what flattening made opaque.
-    Occlusion _flatOcclusion;
-    /// The list as the passes leave it, when they change it.
-    DrawList _passed;
+    PaintPasses _passes;
     DrawPlan _plan;
     float _overdraw = 0.0f;
     std::vector<DrawList::Point> _points;
