@@ -2,6 +2,7 @@
 #include "engine/render/flattening.h"
 #include "engine/render/material.h"
 #include "engine/render/occlusion.h"
+#include "engine/render/paint_passes.h"
 #include "engine/render/render_test.h"
 #include "engine/render/renderer.h"
 #include "engine/render/upright_quads.h"
@@ -305,10 +306,7 @@ TEST(FlatteningTest, PassesOverOneCopyInPlaceDrawWhatEachPassOverItsOwnCopyDraws
     // As the painter goes over a window's frames: shown, fading out while its layers add up to opaque, and
     // further on, with the same passes from frame to frame.
     const TexturePtr picture = Texture::FromPixels(Pixels(4, 4, kGreen));
-    Occlusion occlusion;
-    Flattening flattening;
-    Occlusion flatOcclusion;
-    DrawList passed;
+    PaintPasses passes;
     for (const float shown : {1.0f, 0.999f, 0.6f, 1.0f}) {
         const DrawList recorded = ShopOverField(*picture, shown);
         Occlusion oneOcclusion;
@@ -319,21 +317,7 @@ TEST(FlatteningTest, PassesOverOneCopyInPlaceDrawWhatEachPassOverItsOwnCopyDraws
         const DrawList& expected = &flat == &visible ? flat : oneFlatOcclusion.Apply(flat);
         ASSERT_NE(&expected, &recorded) << shown;
 
-        const DrawList* got = &recorded;
-        if (Occlusion::MayHide(recorded)) {
-            passed = recorded;
-            occlusion.ApplyInPlace(passed);
-            got = &passed;
-        }
-        if (flattening.Find(*got)) {
-            if (got == &recorded) {
-                passed = recorded;
-                got = &passed;
-            }
-            flattening.Flatten(passed);
-            flatOcclusion.ApplyInPlace(passed);
-        }
-        EXPECT_EQ(DrawnBy(*got), DrawnBy(expected)) << shown;
+        EXPECT_EQ(DrawnBy(passes.Apply(recorded)), DrawnBy(expected)) << shown;
     }
 }
 
