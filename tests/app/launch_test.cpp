@@ -211,8 +211,14 @@ TEST_F(LaunchTest, QueuedOperationsSurviveAReloadAndAQuit) {
 
 TEST_F(LaunchTest, ReloadsLeaveNothingBehind) {
     const auto nodesAfterReload = [this] {
+        constexpr float kLongestFlushSeconds = 10.0f;
         Reload();
         Step(5);
+        // The launch's last packet leaves a few frames after the farm appears, a frame sooner or later as the
+        // start-up, whose reading takes as many frames as this machine needs, ends between fixed steps or on
+        // one. Its request has a node until the reply comes, so the count waits for the reply and that node.
+        EXPECT_TRUE(VantrelNetwork::instance().Flush(kLongestFlushSeconds));
+        Step();
         // The wild animals are a pool whose size is up to chance.
         const engine::Node& animals = *engine::Handle(Shown("Animals"));
         return CountBelow(app->engine().scene().root()) - CountBelow(animals);
