@@ -157,10 +157,6 @@ public:
 
     bool inHand() const { return _inHand; }
     void setInHand(bool value);
-    /// The world rectangle that its picture covers, with its state bubble when one is shown, as they stand at
-    /// rest: neither the bob of an object in hand nor the hovering of the bubble moves it. Null while nothing
-    /// of it is drawn yet, as while its picture loads.
-    std::optional<engine::Rect> PictureBounds();
     bool highlighted() const { return _highlighted; }
     void setHighlighted(bool value);
     /// 0 is shown, 1 faded out; only the whole part counts.
@@ -273,8 +269,6 @@ private:
     void updateBoundingRect();
     void CreateKindExtension();
     void Bounce();
-    /// From its node's space to the world's, with the node where the bob of an object in hand would leave it.
-    engine::Affine RestingToWorld();
     void BuildConstructionSite();
     void RemoveConstructionSite();
 

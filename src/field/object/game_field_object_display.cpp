@@ -1,7 +1,6 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/game_constants.h"
 #include "engine/animation/animator.h"
-#include "engine/render/sprite_view.h"
 #include "field/extensions/building_data.h"
 #include "field/field_links.h"
 #include "field/game_field.h"
@@ -10,7 +9,6 @@
 #include "fieldview/construction/construction_site_sprite.h"
 #include "fieldview/daylight/materials_manager.h"
 #include "fieldview/objects/visual_field_object.h"
-#include "fieldview/popups/state_pop_up.h"
 #include "foundation/core/game.h"
 
 #include <cmath>
@@ -135,34 +133,6 @@ void GameFieldObject::Bounce() {
     const double lift = BouncingHeight * std::sin(BouncingSpeed * engine::Time().game);
     node().SetLocalPosition(engine::Vec2(x(), y() + lift));
     node().SetLocalScale(engine::Vec2(1, (_boundingRect.height + lift) / _boundingRect.height));
-}
-
-engine::Affine GameFieldObject::RestingToWorld() {
-    if (!_inHand) {
-        return node().ToWorld();
-    }
-    const engine::Affine parentToWorld = node().parent() ? node().parent()->ToWorld() : engine::Affine{};
-    return parentToWorld *
-           engine::Affine::From(engine::Vec3(x(), y(), node().localPosition().z), 0.0f, engine::Vec3(1.0f));
-}
-
-std::optional<engine::Rect> GameFieldObject::PictureBounds() {
-    // The bob moves and stretches the object's node; what lies below it keeps still within it.
-    const engine::Affine unbob = RestingToWorld() * node().ToWorld().Inverse();
-    std::optional<engine::Rect> bounds;
-    const auto take = [&](const engine::Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
-    for (const engine::SpriteView* picture :
-         _content->node().GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
-        if (picture->sprite()) {
-            take(unbob.Apply(picture->WorldBounds()));
-        }
-    }
-    if (_statePopUp && _statePopUp->node().activeInHierarchy()) {
-        if (const std::optional<engine::Rect> bubble = _statePopUp->RestingBounds()) {
-            take(unbob.Apply(*bubble));
-        }
-    }
-    return bounds;
 }
 
 void GameFieldObject::setHighlighted(bool value) {

@@ -23,9 +23,6 @@ public:
     /// `body` is the descendant that is moved and scaled.
     explicit HoveringMarker(engine::Node& body);
 
-    /// Where the body stands, in its parent's space, when it is neither up nor down.
-    engine::Vec2 rest() const { return _rest; }
-
     void Play(double seconds, float zoomScale) override;
     /// The tree has changed: a picture may have been loaded into the body.
     void UpdateSortingOrder(int&) override { _lifted = false; }

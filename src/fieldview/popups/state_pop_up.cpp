@@ -208,37 +208,6 @@ void StatePopUp::restore() {
     }
 }
 
-std::optional<engine::Rect> StatePopUp::RestingBounds() {
-    const auto* hovering = node().Get<HoveringMarker>();
-    if (!_face || !hovering) {
-        return std::nullopt;
-    }
-    // The body hovers about its rest, scaled for the zoom; the face pops up and flips within it, about its
-    // own origin.
-    const engine::Node& face = _face->node();
-    const engine::Node& body = *face.parent();
-    const engine::Affine faceAtRest =
-        node().ToWorld() *
-        engine::Affine::From(engine::Vec3(hovering->rest(), body.localPosition().z), 0.0f, body.localScale());
-    const engine::Affine settle = faceAtRest * face.ToWorld().Inverse();
-    std::optional<engine::Rect> bounds;
-    for (int index = 0; index < face.childCount(); ++index) {
-        const engine::Node& part = face.Child(index);
-        // The glow behind the bubble is not a part of it.
-        if (_hilightEffect && &part == &_hilightEffect->node()) {
-            continue;
-        }
-        for (const engine::SpriteView* picture :
-             part.GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
-            if (picture->sprite()) {
-                const engine::Rect rect = settle.Apply(picture->WorldBounds());
-                bounds = bounds ? bounds->Union(rect) : rect;
-            }
-        }
-    }
-    return bounds;
-}
-
 void StatePopUp::kill() {
     ReturnHighlight();
     if (const FSpritePtr face = std::move(_face)) {

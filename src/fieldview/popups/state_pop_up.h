@@ -3,7 +3,6 @@
 #include "engine/core/signal.h"
 #include "foundation/display/display_object_container.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,9 +71,6 @@ public:
     void restore();
     /// Drops its pictures and leaves its parent.
     void kill();
-    /// The world rectangle of its pictures as they stand when it neither hovers nor pops up or flips, at the
-    /// size that it has at this zoom. Null after kill.
-    std::optional<engine::Rect> RestingBounds();
 
     void setVisible(bool visible) override;
     /// Takes only the pop-up material, so that it stays bright at night.

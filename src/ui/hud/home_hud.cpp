@@ -21,9 +21,6 @@
 #include "ui/hud/panels/sliding_panel.h"
 #include "ui/widgets/marks.h"
 
-#include <algorithm>
-#include <array>
-
 namespace brumvale {
 namespace {
 
@@ -35,32 +32,26 @@ engine::Node* IconOf(const engine::Component& counter) {
     return counter.node().Find("Icon");
 }
 
-/// The highest and the lowest points on the screen of the move arrows beside the sides of an object in hand:
-/// at their widest they reach this many cells beyond a side and are this wide. Screen points go up.
-struct ArrowsSpan {
-    engine::Vec2 highest;
-    engine::Vec2 lowest;
-};
-
-ArrowsSpan ArrowsSpanInHand(const GameFieldObject& object) {
+/// The lowest point on the screen of an object in hand, counting the move arrows beside its two front sides:
+/// at their widest they reach this many cells beyond the side and are this wide.
+engine::Vec2 LowestPointInHand(const GameFieldObject& object) {
     constexpr float kArrowReach = 1.6f;
     constexpr float kArrowWidth = 1.0f;
-    const engine::Vec2 back(object.isoX(), object.isoY());
+    const engine::Vec2 corner(object.isoX(), object.isoY());
     const engine::Vec2 size(object.isoSizeX(), object.isoSizeY());
-    const engine::Vec2 middle = back + size / 2.0f;
-    const engine::Vec2 front = back + size;
-    const auto onScreen = [](engine::Vec2 cell) {
-        return engine::Vec2(IsoMath::ToScreen(IsoMath::ToWorld(cell.x, cell.y)));
-    };
-    const auto higher = [](engine::Vec2 a, engine::Vec2 b) { return a.y < b.y; };
-    // Each arrow's tip: behind the object the corner farther from the viewer, in front the nearer one.
-    const std::array tipsBehind{onScreen(back),
-                                onScreen({back.x - kArrowReach, middle.y - kArrowWidth / 2.0f}),
-                                onScreen({middle.x - kArrowWidth / 2.0f, back.y - kArrowReach})};
-    const std::array tipsInFront{onScreen(front),
-                                 onScreen({front.x + kArrowReach, middle.y + kArrowWidth / 2.0f}),
-                                 onScreen({middle.x + kArrowWidth / 2.0f, front.y + kArrowReach})};
-    return {std::ranges::max(tipsBehind, higher), std::ranges::min(tipsInFront, higher)};
+    const engine::Vec2 middle = corner + size / 2.0f;
+    const engine::Vec2 front = corner + size;
+    std::optional<engine::Vec2> lowest;
+    // Each arrow's tip, at the corner nearer the viewer.
+    for (const engine::Vec2 cell : {front, engine::Vec2(front.x + kArrowReach, middle.y + kArrowWidth / 2.0f),
+                                    engine::Vec2(middle.x + kArrowWidth / 2.0f, front.y + kArrowReach)}) {
+        // Screen points go up.
+        const engine::Vec2 point(IsoMath::ToScreen(IsoMath::ToWorld(cell.x, cell.y)));
+        if (!lowest || point.y < lowest->y) {
+            lowest = point;
+        }
+    }
+    return *lowest;
 }
 
 } // namespace
@@ -179,18 +170,14 @@ void HomeHud::ApplyMode() {
 }
 
 void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
-    if (!object) {
-        return;
+    if (object) {
+        // The bar would stand just where the bubble says that this place has no road.
+        constexpr float kBubbleRoom = 64.0f;
+        const float height = VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY());
+        const engine::Vec3 above(0.0f, height + (object->statePopUpIcon() ? kBubbleRoom : 0.0f), 0.0f);
+        _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above),
+                            LowestPointInHand(*object));
     }
-    // The bar stands over the picture, and over the bubble that may say that this place has no road, as they
-    // are at rest, so that it keeps still while the object bobs; and over the arrows behind a flat object.
-    const ArrowsSpan arrows = ArrowsSpanInHand(*object);
-    const engine::Vec2 center(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object)));
-    float top = arrows.highest.y;
-    if (const std::optional<engine::Rect> picture = object->PictureBounds()) {
-        top = std::max(top, IsoMath::ToScreen(engine::Vec3(picture->center().x, picture->max.y, 0.0f)).y);
-    }
-    _buildMode->StandAt({center.x, top}, arrows.lowest);
 }
 
 void HomeHud::OnCameraTranslate() {
