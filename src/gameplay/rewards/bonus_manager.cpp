@@ -3,6 +3,7 @@
 #include "content/catalogue/library.h"
 #include "content/globals/game_constants.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/widget.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
@@ -179,8 +180,13 @@ void BonusManager::AddSafeBonus(const GameFieldObjectPtr& object, std::string_vi
 void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Point position, int idx) {
     if (idx == 0) {
         _cumulativeOffset = 0.0f;
+    }
+    // An operation places all its lines at once. One that goes on with a later index, as fuel at a vehicle
+    // does, is lifted on its own.
+    if (idx == 0 || engine::Time().frame != _batchFrame) {
         _batch.clear();
         _batchLift = 0.0f;
+        _batchFrame = engine::Time().frame;
     }
     FlyingBonusText& text = EffectFactory::Instance().FlyingBonusTextEffect();
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;

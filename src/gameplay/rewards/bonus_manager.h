@@ -10,6 +10,7 @@
 #include "foundation/geometry/point.h"
 #include "gameplay/rewards/bonus_object.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace brumvale {
@@ -87,9 +88,11 @@ private:
     std::vector<engine::Handle<BonusObject>> _bonuses;
     /// The height of the value texts that the current reward has placed so far.
     float _cumulativeOffset = 0.0f;
-    /// The value texts that the current reward has placed so far, and how far they were lifted together.
+    /// The value texts that the current operation has placed so far, in the frame `_batchFrame`, and how
+    /// far they were lifted together.
     std::vector<engine::Handle<FlyingBonusText>> _batch;
     float _batchLift = 0.0f;
+    std::int64_t _batchFrame = -1;
     /// The value texts in flight, which keep clear of one another.
     std::vector<engine::Handle<FlyingBonusText>> _risingLines;
 };

@@ -1,8 +1,10 @@
+#include "content/globals/game_constants.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "fieldview/effects/flying_bonus_text.h"
 #include "gameplay/collections/collection_tray.h"
 #include "gameplay/rewards/bonus_manager.h"
+#include "gameplay/rewards/rising_lines.h"
 #include "support/game_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/common_hud.h"
@@ -118,6 +120,37 @@ TEST_F(RewardsTest, LinesThatWouldSetOffOverTheBottomButtonsRiseFromAboveThemApa
             }
         }
     }
+}
+
+TEST_F(RewardsTest, ALineThatGoesOnFromAnEarlierOperationIsNotLiftedWithItsLines) {
+    HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
+    const engine::Vec2 shop = engine::Widget::Of(*hud.ShopButton).ScreenRect().center();
+    BonusManager& bonuses = BonusManager::Instance();
+    bonuses.AddFlyingValueText("item_coin", 20, Point(shop.x, shop.y), 0);
+    const auto lines = [] {
+        return UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+            engine::Search::ActiveOnly);
+    };
+    ASSERT_EQ(lines().size(), 1u);
+    FlyingBonusText& lifted = *lines().front();
+    const engine::Vec2 liftedAt = engine::Widget::Of(lifted.node()).ScreenPosition();
+    ASSERT_GT(liftedAt.y, shop.y) << "the first line was not lifted over the button";
+    Step();
+
+    // As fuel shown at a vehicle: its index goes on from the lines before, but it is an operation of its own.
+    const Point vehicle(640, 400);
+    bonuses.AddFlyingValueText("item_oil", -5, vehicle, 1);
+    ASSERT_EQ(lines().size(), 2u);
+    const float drop = GameConstants::FlyingValueGap + lifted.PreferredHeight();
+    EXPECT_FLOAT_EQ(engine::Widget::Of(lines().back()->node()).ScreenPosition().y, vehicle.y - drop);
+
+    // And over a button, it is lifted alone.
+    Step();
+    const engine::Rect warehouse = engine::Widget::Of(*hud.InventoryButton).ScreenRect();
+    bonuses.AddFlyingValueText("item_oil", -5, Point(warehouse.center().x, warehouse.center().y), 1);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_NEAR(lines().back()->LineOnScreen().min.y, warehouse.max.y + rising_lines::kGap, 0.5f);
+    EXPECT_EQ(engine::Widget::Of(lifted.node()).ScreenPosition(), liftedAt) << "the earlier line was moved";
 }
 
 TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {
