@@ -2,11 +2,14 @@
 
 #include "content/catalogue/library_item.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "fieldview/effects/effect_parts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace brumvale {
 namespace {
@@ -18,6 +21,8 @@ constexpr float kLowestSpeed = 0.3f;
 /// In canvas units: a little more than a line is wide.
 constexpr float kCrowdingDistance = 200.0f;
 constexpr float kGivingWaySpeed = 8.0f;
+/// How quickly a line in flight glides to a new place aside.
+constexpr float kAsideSeconds = 0.12f;
 constexpr engine::Color kGainColor = engine::Color::Hex(0xFFF7B8);
 constexpr engine::Color kLossColor = engine::Color::Hex(0xFFB3A0);
 
@@ -33,7 +38,14 @@ void FlyingBonusText::OnCreate() {
 }
 
 void FlyingBonusText::StartFly(const LibraryItemPtr& item, int value, int idx) {
-    _text->widget().SetOffset(engine::Vec2(0.0f));
+    _slide = 0.0f;
+    _aside = engine::Vec2(0.0f);
+    _asideTarget = engine::Vec2(0.0f);
+    _seen = false;
+    _givingWay = false;
+    ApplyOffset();
+    // Until its animation first runs, the line stands at its start, not where its last flight ended.
+    _text->widget().SetShift(engine::Vec2(0.0f));
     _text->SetText((value > 0 ? "+" : "") + std::to_string(value) + (item ? " " + item->title : ""));
     _text->SetColor(value < 0 ? kLossColor : kGainColor);
     _itemId = item ? item->id : "";
@@ -60,17 +72,49 @@ float FlyingBonusText::PreferredHeight() const {
 
 void FlyingBonusText::GiveWay() {
     _animator->SetSpeed(kGivingWaySpeed);
+    _givingWay = true;
+}
+
+float FlyingBonusText::PixelsPerUnit() {
+    engine::Widget& area = engine::Widget::Of(*node().parent());
+    return area.ScreenRect().width() / std::max(area.size().x, 1.0f);
+}
+
+void FlyingBonusText::ApplyOffset() {
+    const float pixelsPerUnit = node().parent() ? PixelsPerUnit() : 1.0f;
+    _text->widget().SetOffset(engine::Vec2(_slide, 0.0f) + _aside / pixelsPerUnit);
 }
 
 void FlyingBonusText::KeepOnScreen(float screenWidth) {
     engine::Widget& effect = engine::Widget::Of(node());
-    engine::Widget& area = engine::Widget::Of(*node().parent());
-    const float pixelsPerUnit = area.ScreenRect().width() / std::max(area.size().x, 1.0f);
+    const float pixelsPerUnit = PixelsPerUnit();
     const float halfWidth = _text->MeasureWidth().preferred * pixelsPerUnit / 2;
     const float start = effect.ScreenRect().center().x;
     const float x =
         halfWidth * 2 < screenWidth ? std::clamp(start, halfWidth, screenWidth - halfWidth) : screenWidth / 2;
-    _text->widget().SetOffset({(x - start) / pixelsPerUnit, 0.0f});
+    _slide = (x - start) / pixelsPerUnit;
+    ApplyOffset();
+}
+
+engine::Rect FlyingBonusText::LineOnScreen() {
+    // The label is as wide as the longest line, and grows from half its size as it sets off.
+    const float pixelsPerUnit = PixelsPerUnit();
+    const engine::Vec2 size(_text->MeasureWidth().preferred * pixelsPerUnit,
+                            PreferredHeight() * pixelsPerUnit);
+    return engine::Rect::FromCenter(_text->widget().ScreenRect().center() - _aside, size);
+}
+
+engine::Vec2 FlyingBonusText::StartOnScreen() {
+    // Only the animation's rise lies between them.
+    return LineOnScreen().center() - _text->widget().shift() * PixelsPerUnit();
+}
+
+void FlyingBonusText::StandAside(engine::Vec2 aside) {
+    const float follow =
+        std::exchange(_seen, true) ? 1 - std::exp(-engine::Time().delta / kAsideSeconds) : 1.0f;
+    _asideTarget = aside;
+    _aside += (aside - _aside) * follow;
+    ApplyOffset();
 }
 
 } // namespace brumvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "engine/core/math.h"
 #include "engine/widgets/fwd.h"
 #include "fieldview/effects/effect_factory_item.h"
 
@@ -24,12 +25,22 @@ public:
     /// Slides the line sideways within the effect, which stays where it was put, so that it rises whole on
     /// a screen `screenWidth` pixels wide.
     void KeepOnScreen(float screenWidth);
+    /// Where its text is drawn at full size, in screen pixels, as it would be without standing aside.
+    engine::Rect LineOnScreen();
+    /// Where the middle of that was as the line set off.
+    engine::Vec2 StartOnScreen();
+    /// Moves the line that many screen pixels away from its way up, within the effect: at once when it has
+    /// only just set off, and smoothly once it is seen.
+    void StandAside(engine::Vec2 aside);
+    /// Where it was last told to stand.
+    engine::Vec2 asideTarget() const { return _asideTarget; }
 
     /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
     bool overField() const { return _overField; }
     void SetOverField(bool overField) { _overField = overField; }
     /// Fades away at once.
     void GiveWay();
+    bool givingWay() const { return _givingWay; }
 
     using EffectFactoryItem::OnCreate;
     void OnCreate() override;
@@ -38,11 +49,20 @@ private:
     void OnAnimationFinish() { Finish(); }
     /// Sends off the lines about the same item nearby, or a sweep over a field would pile them up unreadably.
     void HurryEarlierLines();
+    float PixelsPerUnit();
+    void ApplyOffset();
 
     engine::Handle<engine::Label> _text;
     engine::Handle<engine::Animator> _animator;
     std::string _itemId;
     bool _overField = false;
+    bool _givingWay = false;
+    /// In canvas units, to keep it on the screen.
+    float _slide = 0.0f;
+    /// In screen pixels, to keep it clear of other lines.
+    engine::Vec2 _aside{0.0f};
+    engine::Vec2 _asideTarget{0.0f};
+    bool _seen = false;
 };
 
 } // namespace brumvale

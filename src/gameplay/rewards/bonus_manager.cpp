@@ -3,6 +3,7 @@
 #include "content/catalogue/library.h"
 #include "content/globals/game_constants.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/widget.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
@@ -12,6 +13,7 @@
 #include "friends/hud/friend_hud.h"
 #include "gameplay/collections/collection_tray.h"
 #include "gameplay/controller/game_controller.h"
+#include "gameplay/rewards/rising_lines.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
@@ -33,6 +35,13 @@ Point WorldToGui(engine::Vec3 world) {
 void PutOnBonusesLayer(engine::Node& node, engine::Vec2 point) {
     node.SetParent(&UserInterface::Instance().BonusesLayer());
     engine::Widget::Of(node).SetScreenPosition(point);
+}
+
+/// Where the HUD's buttons along the bottom of the screen are, unless a window lies over them.
+std::vector<engine::Rect> BottomButtons() {
+    const auto* hud = dynamic_cast<const HomeHud*>(&UserInterface::Instance().GetHomeHud());
+    return hud && !WindowsManager::Instance().IsAnyWindowOpened() ? hud->BottomButtonsOnScreen()
+                                                                  : std::vector<engine::Rect>{};
 }
 
 HomeHud& TheHomeHud() {
@@ -172,14 +181,64 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     if (idx == 0) {
         _cumulativeOffset = 0.0f;
     }
+    // An operation places all its lines at once. One that goes on with a later index, as fuel at a vehicle
+    // does, is lifted on its own.
+    if (idx == 0 || engine::Time().frame != _batchFrame) {
+        _batch.clear();
+        _batchLift = 0.0f;
+        _batchFrame = engine::Time().frame;
+    }
     FlyingBonusText& text = EffectFactory::Instance().FlyingBonusTextEffect();
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
-    PutOnBonusesLayer(text.node(), {position.x, position.y - drop});
+    PutOnBonusesLayer(text.node(), {position.x, position.y - drop + _batchLift});
     text.StartFly(item, value, idx);
     text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
     // A line that starts near a side of the screen would rise cut off there.
     text.KeepOnScreen(engine::Screen::Get().size().x);
+    _batch.emplace_back(text);
+    LiftBatchOverButtons(text);
     _cumulativeOffset += text.PreferredHeight();
+    if (std::ranges::find(_risingLines, &text) == _risingLines.end()) {
+        _risingLines.emplace_back(text);
+    }
+}
+
+void BonusManager::LiftBatchOverButtons(FlyingBonusText& text) {
+    const float lift = rising_lines::LiftOverButtons(text.LineOnScreen(), BottomButtons());
+    if (lift <= 0) {
+        return;
+    }
+    // The lines of a batch are placed together, one under another, and are lifted together.
+    for (const engine::Handle<FlyingBonusText>& line : _batch) {
+        if (line) {
+            engine::Widget& widget = engine::Widget::Of(line->node());
+            widget.SetScreenPosition(widget.ScreenPosition() + engine::Vec2(0.0f, lift));
+        }
+    }
+    _batchLift += lift;
+}
+
+void BonusManager::OnLateFrame() {
+    SpreadRisingLines();
+}
+
+void BonusManager::SpreadRisingLines() {
+    // A line that gives way fades at once, and is left out.
+    std::erase_if(_risingLines, [](const engine::Handle<FlyingBonusText>& line) {
+        return !line || !line->running() || line->givingWay();
+    });
+    if (_risingLines.empty()) {
+        return;
+    }
+    std::vector<rising_lines::Line> lines;
+    for (const engine::Handle<FlyingBonusText>& line : _risingLines) {
+        lines.push_back({line->LineOnScreen(), line->StartOnScreen(), line->asideTarget()});
+    }
+    const std::vector<engine::Vec2> asides =
+        rising_lines::SpreadLines(lines, BottomButtons(), engine::Screen::Get().bounds());
+    for (size_t index = 0; index < asides.size(); ++index) {
+        _risingLines[index]->StandAside(asides[index]);
+    }
 }
 
 void BonusManager::AddFlyingValueText(std::string_view libraryItemId, int value, Point position, int idx) {

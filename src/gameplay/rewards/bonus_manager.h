@@ -10,10 +10,12 @@
 #include "foundation/geometry/point.h"
 #include "gameplay/rewards/bonus_object.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace brumvale {
 
+class FlyingBonusText;
 class VehicleVO;
 
 /// Credits rewards and shows them as icons that fly to their counters. A reward counts from its launch; its
@@ -64,6 +66,8 @@ public:
     static engine::Rect RectTransformToScreenSpace(engine::Node& element);
 
     void OnFrame() override;
+    /// Once the lines have risen for the frame, keeps them apart.
+    void OnLateFrame() override;
 
 private:
     BonusObject& TakeIcon(std::string_view itemId, int cnt, bool flyingText, BonusTargetType type);
@@ -74,12 +78,23 @@ private:
     void FlyToBuilding(const GameFieldObject& building, std::string_view itemId, int cnt, Point start);
     void CompleteBonusFly(BonusObject& bonus);
     void CompleteResourceFly(BonusObject& bonus);
+    /// Lifts the lines of the current batch, this one among them, so that it does not start over or under
+    /// the HUD's buttons along the bottom of the screen.
+    void LiftBatchOverButtons(FlyingBonusText& text);
+    void SpreadRisingLines();
 
     std::optional<Cache<BonusObject>> _cache;
     /// In flight, in launch order.
     std::vector<engine::Handle<BonusObject>> _bonuses;
     /// The height of the value texts that the current reward has placed so far.
     float _cumulativeOffset = 0.0f;
+    /// The value texts that the current operation has placed so far, in the frame `_batchFrame`, and how
+    /// far they were lifted together.
+    std::vector<engine::Handle<FlyingBonusText>> _batch;
+    float _batchLift = 0.0f;
+    std::int64_t _batchFrame = -1;
+    /// The value texts in flight, which keep clear of one another.
+    std::vector<engine::Handle<FlyingBonusText>> _risingLines;
 };
 
 } // namespace brumvale

@@ -194,6 +194,17 @@ void HomeHud::OnLateFrame() {
     }
 }
 
+std::vector<engine::Rect> HomeHud::BottomButtonsOnScreen() const {
+    std::vector<engine::Rect> buttons;
+    if (_useMode->node().activeInHierarchy()) {
+        for (engine::Button* button :
+             _useMode->node().GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
+            buttons.push_back(engine::Widget::Of(button->node()).ScreenRect());
+        }
+    }
+    return buttons;
+}
+
 void HomeHud::ShowTripTimer(const VehicleVOPtr& vehicle) {
     const bool running = vehicle && vehicle->timeLeft() > 0;
     _tripTimer->node().SetActive(running);

@@ -63,6 +63,8 @@ public:
     void OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) override;
     void OnCameraTranslate() override;
     void OnLateFrame() override;
+    /// Where the buttons along the bottom of the screen are, in screen pixels; none while they are hidden.
+    std::vector<engine::Rect> BottomButtonsOnScreen() const;
 
     void OnMissionPreComplete(const MissionPtr& mission) override;
     void OnMissionProgress(const MissionPtr& mission) override;

@@ -44,6 +44,10 @@ void ShopMiniItem::SetVisible(bool visible) {
     }
 }
 
+engine::Rect ShopMiniItem::IconScreenRect() const {
+    return engine::Widget::Of(_icon->node()).ScreenRect();
+}
+
 bool ShopMiniItem::Takes(engine::Gesture gesture) const {
     return gesture == engine::Gesture::Press || gesture == engine::Gesture::Drag;
 }

@@ -24,6 +24,8 @@ public:
     const LibraryItemPtr& GetLibraryItem() const { return _libraryItem; }
     /// An invisible item keeps its place and still takes the pointer.
     void SetVisible(bool visible);
+    /// Where its icon is drawn, in screen pixels.
+    engine::Rect IconScreenRect() const;
 
     /// Of the last press, in screen pixels.
     engine::Vec2 TouchPosition{0.0f};

@@ -1,11 +1,14 @@
+#include "content/globals/game_constants.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "fieldview/effects/flying_bonus_text.h"
 #include "gameplay/collections/collection_tray.h"
 #include "gameplay/rewards/bonus_manager.h"
+#include "gameplay/rewards/rising_lines.h"
 #include "support/game_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/common_hud.h"
+#include "ui/hud/home_hud.h"
 
 namespace brumvale {
 namespace {
@@ -28,6 +31,21 @@ protected:
             values.push_back(icon->Value);
         }
         return values;
+    }
+
+    /// Where each value text in flight is drawn, in screen pixels.
+    static std::vector<engine::Rect> LinesOnScreen() {
+        std::vector<engine::Rect> lines;
+        for (const FlyingBonusText* text :
+             UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+                 engine::Search::ActiveOnly)) {
+            engine::Label& label = *text->node().GetBelow<engine::Label>();
+            const std::vector<float> stops = label.CaretStops();
+            const engine::Rect box = label.widget().ScreenRect();
+            const float width = (stops.back() - stops.front()) * box.width() / label.widget().size().x;
+            lines.push_back(engine::Rect::FromCenter(box.center(), {width, box.height()}));
+        }
+        return lines;
     }
 
     /// Empty while the tray is hidden.
@@ -75,6 +93,64 @@ TEST_F(RewardsTest, ALineThatSetsOffAtASideOfTheScreenRisesWhole) {
     }
     // The lines themselves stand where they were put: only what they read slides in from the side.
     EXPECT_THAT(placed, testing::UnorderedElementsAreArray(starts));
+}
+
+TEST_F(RewardsTest, LinesThatWouldSetOffOverTheBottomButtonsRiseFromAboveThemApartFromOneAnother) {
+    HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
+    const std::vector<engine::Rect> buttons = hud.BottomButtonsOnScreen();
+    ASSERT_FALSE(buttons.empty());
+    // As a building is refilled from the warehouse, and a reward of two lines is paid over the shop.
+    const engine::Vec2 warehouse = engine::Widget::Of(*hud.InventoryButton).ScreenRect().center();
+    const engine::Vec2 shop = engine::Widget::Of(*hud.ShopButton).ScreenRect().center();
+    BonusManager& bonuses = BonusManager::Instance();
+    bonuses.AddFlyingValueText("item_corn", -3, Point(warehouse.x, warehouse.y), 0);
+    bonuses.AddFlyingValueText("item_carrots", -3, Point(warehouse.x, warehouse.y), 0);
+    bonuses.GenerateBonuses({{"item_coin", 20}, {"item_experience", 5}}, Point(shop.x, shop.y - 20));
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const std::vector<engine::Rect> lines = LinesOnScreen();
+        ASSERT_EQ(lines.size(), 4u);
+        for (size_t index = 0; index < lines.size(); ++index) {
+            for (const engine::Rect& button : buttons) {
+                EXPECT_FALSE(lines[index].Overlaps(button)) << "line " << index << " at frame " << frame;
+            }
+            for (size_t other = 0; other < index; ++other) {
+                EXPECT_FALSE(lines[index].Overlaps(lines[other]))
+                    << index << " and " << other << " at " << frame;
+            }
+        }
+    }
+}
+
+TEST_F(RewardsTest, ALineThatGoesOnFromAnEarlierOperationIsNotLiftedWithItsLines) {
+    HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
+    const engine::Vec2 shop = engine::Widget::Of(*hud.ShopButton).ScreenRect().center();
+    BonusManager& bonuses = BonusManager::Instance();
+    bonuses.AddFlyingValueText("item_coin", 20, Point(shop.x, shop.y), 0);
+    const auto lines = [] {
+        return UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+            engine::Search::ActiveOnly);
+    };
+    ASSERT_EQ(lines().size(), 1u);
+    FlyingBonusText& lifted = *lines().front();
+    const engine::Vec2 liftedAt = engine::Widget::Of(lifted.node()).ScreenPosition();
+    ASSERT_GT(liftedAt.y, shop.y) << "the first line was not lifted over the button";
+    Step();
+
+    // As fuel shown at a vehicle: its index goes on from the lines before, but it is an operation of its own.
+    const Point vehicle(640, 400);
+    bonuses.AddFlyingValueText("item_oil", -5, vehicle, 1);
+    ASSERT_EQ(lines().size(), 2u);
+    const float drop = GameConstants::FlyingValueGap + lifted.PreferredHeight();
+    EXPECT_FLOAT_EQ(engine::Widget::Of(lines().back()->node()).ScreenPosition().y, vehicle.y - drop);
+
+    // And over a button, it is lifted alone.
+    Step();
+    const engine::Rect warehouse = engine::Widget::Of(*hud.InventoryButton).ScreenRect();
+    bonuses.AddFlyingValueText("item_oil", -5, Point(warehouse.center().x, warehouse.center().y), 1);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_NEAR(lines().back()->LineOnScreen().min.y, warehouse.max.y + rising_lines::kGap, 0.5f);
+    EXPECT_EQ(engine::Widget::Of(lifted.node()).ScreenPosition(), liftedAt) << "the earlier line was moved";
 }
 
 TEST_F(RewardsTest, TheTrayShowsOneCollectionAfterAnotherAndThenHides) {

@@ -11,6 +11,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"
 #include "ui/hud/tools/interactive_container.h"
+#include "ui/widgets/shop_mini_item.h"
 
 namespace brumvale {
 namespace {
@@ -203,6 +204,50 @@ TEST_F(DragToolsTest, TheHandThatShowsTheDragNeverCrossesTheHint) {
     }
     EXPECT_GT(way.height(), 100.0f) << "the hand moves";
     EXPECT_FALSE(way.Overlaps(hintRect));
+}
+
+TEST_F(DragToolsTest, TheHandThatShowsTheDragStartsOnTheFirstCropWholeInView) {
+    ClearBeds();
+    player().level = 99;
+    OpenTray();
+    const engine::Node& panel = *hud.node().FindByName("QuickPlant", engine::Search::ActiveOnly);
+    engine::Node* hand = panel.FindByName("Hand");
+    ASSERT_TRUE(hand);
+    // The way goes up onto the field, so that the hand sets off from its lowest point; its pivot is the
+    // fingertip.
+    const auto handStart = [&] {
+        Vec2 start = engine::Widget::Of(*engine::Handle(hand)).ScreenPosition();
+        constexpr int kLoopFrames = 150;
+        for (int frame = 0; frame < kLoopFrames; ++frame) {
+            Step();
+            const Vec2 fingertip = engine::Widget::Of(*engine::Handle(hand)).ScreenPosition();
+            start = fingertip.y < start.y ? fingertip : start;
+        }
+        return start;
+    };
+    const auto firstIconInView = [&] {
+        engine::Node& list = *panel.FindByName("List");
+        const engine::Rect view = engine::Widget::Of(list).ScreenRect();
+        for (const ShopMiniItem* crop : list.GetAllBelow<ShopMiniItem>(engine::Search::ActiveOnly)) {
+            const engine::Rect icon = crop->IconScreenRect();
+            if (icon.Intersection(view) == icon) {
+                return icon;
+            }
+        }
+        return engine::Rect{};
+    };
+    for (const float scrolled : {0.0f, 150.0f}) {
+        SCOPED_TRACE(scrolled);
+        // A sideways drag along the tray scrolls it; a crop that has not left the tray is not sown.
+        const Vec2 first = Seed();
+        Drag(first, {first - Vec2(scrolled / 2, 0), first - Vec2(scrolled, 0)});
+        Step(kSettleFrames);
+        ASSERT_LE(Seed().x, first.x - scrolled / 2) << "the list did not scroll";
+        const engine::Rect icon = firstIconInView();
+        const Vec2 start = handStart();
+        EXPECT_NEAR(start.x, icon.center().x, icon.width() / 8);
+        EXPECT_NEAR(start.y, icon.center().y, icon.height() / 8);
+    }
 }
 
 TEST_F(DragToolsTest, TheTrayIsNeverClippedOrCovered) {

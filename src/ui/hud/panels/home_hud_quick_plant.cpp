@@ -30,7 +30,8 @@ void HomeHudQuickPlant::Build() {
     using namespace kit;
     using namespace engine::anim;
     const Element list = ScrollRow(kAuto).MaxSize(kLongestList).Gap(kCropsGap).Into(_scrollRect);
-    const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft, {96, 14}).Into(_demo);
+    // Placed on a crop's icon once the tray is laid out.
+    const Element demo = DragDemo({40, 120}).Pin(anchor::kLeft).Into(_demo);
     const Element tray = Row(list, demo).Named("Tray").Frame(skin::kPopup).Pad({20, 14, 20, 16}).Into(_tray);
     const Element hint = Hint(Translated(Text({}, skin::Outlined(21)), "TXT_HUD_HINT_SOW"));
     // The hint goes under the tray, out of the way of the hand that shows the drag up onto the field.
@@ -72,6 +73,26 @@ void HomeHudQuickPlant::Initialize() {
 void HomeHudQuickPlant::Close() {
     PutDown();
     _slider->SetShown(false);
+}
+
+void HomeHudQuickPlant::OnLateFrame() {
+    if (_demo->activeInHierarchy()) {
+        PointDemoAtACrop();
+    }
+}
+
+void HomeHudQuickPlant::PointDemoAtACrop() {
+    // The hand seems to pick up the first crop whose icon is whole in view, as the list may have been
+    // scrolled and may still be gliding.
+    const engine::Rect view = engine::Widget::Of(_scrollRect->node()).ScreenRect();
+    for (const ShopMiniItem* item :
+         _scrollRect->content().GetAllBelow<ShopMiniItem>(engine::Search::ActiveOnly)) {
+        const engine::Rect icon = item->IconScreenRect();
+        if (icon.Intersection(view) == icon) {
+            engine::Widget::Of(*_demo).SetScreenPosition(icon.center());
+            return;
+        }
+    }
 }
 
 void HomeHudQuickPlant::OnObjectSelected(ShopMiniItem& item, const engine::PointerEvent& event) {

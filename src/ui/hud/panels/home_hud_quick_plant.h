@@ -24,6 +24,8 @@ public:
     /// Drops a drag that is under way and slides out.
     void Close();
 
+    void OnLateFrame() override;
+
 private:
     void OnObjectSelected(ShopMiniItem& item, const engine::PointerEvent& event);
     void OnObjectDeselected(ShopMiniItem& item, const engine::PointerEvent& event);
@@ -34,6 +36,7 @@ private:
     void SowAlong(const engine::PointerEvent& event);
     void MoveCursor(const engine::PointerEvent& event);
     void PutDown();
+    void PointDemoAtACrop();
 
     engine::Handle<SlidingPanel> _slider;
     engine::Handle<engine::Widget> _tray;
