@@ -3,12 +3,14 @@
 #include "content/globals/game_constants.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/render/screen.h"
 #include "fieldview/daylight/materials_manager.h"
 #include "fieldview/daylight/object_concealer.h"
 #include "foundation/util/string_utils.h"
 #include "server/launch/roadside.h"
 #include "support/pointer_game_test.h"
 
+#include <functional>
 #include <random>
 
 namespace brumvale {
@@ -152,6 +154,51 @@ TEST_F(Concealing, ObjectsOutOfSightWaitTheirTurnAndKeepTheirPlaceInTheOrder) {
     concealer().RevealAll();
     EXPECT_EQ(std::ranges::count_if(all, Hidden), 0);
     EXPECT_THAT(concealer().ConcealedObjects(), testing::IsEmpty());
+}
+
+TEST_F(Concealing, WhatComesIntoViewInTheFrameThatTakesAnObjectInHandIsConcealedByTheEndOfIt) {
+    const GameFieldObjectPtr mill = Find("wheat_mill_l1");
+    const Cell home = mill->cell();
+    CameraController& camera = *Game::Facade::GetCameraController();
+    const Vec2 edge(engine::Screen::Get().size().x - 10.0f, engine::Screen::Get().size().y / 2);
+    constexpr float kNear = 180.0f;
+    constexpr float kWide = 540.0f;
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"a jump",
+         [&] {
+             PanTo({14, 20});
+         }},
+        {"a zoom out", [] { engine::Camera::Main().SetSize(kWide); }},
+        {"a glide",
+         [&] {
+             camera.SmoothLookAt(IsoMath::ToWorld(Cell{20, 24}));
+         }},
+        {"the pull of the screen's edge",
+         [&] {
+             mouse().PressMouse(Over(home, 1.0f));
+             mouse().MoveMouse(edge);
+         }},
+    };
+    // None but what is seen, so that only looking at the view at the frame's end can conceal the rest.
+    concealer().SetConcealedAFrame(0);
+    constexpr int kFrames = 20;
+    for (const auto& [name, move] : moves) {
+        engine::Camera::Main().SetSize(kNear);
+        LookAt(home);
+        const Vec2 before = engine::Camera::Main().View().min;
+        Lift(mill);
+        ASSERT_TRUE(concealer().waiting()) << name;
+        move();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            StepAndLook(Field(), fmt::format("{}, frame {}", name, frame));
+        }
+        EXPECT_NE(engine::Camera::Main().View().min, before) << name;
+        mouse().ReleaseMouse(edge);
+        root().BuildCancelClick();
+        Step();
+        ASSERT_TRUE(IsIdle()) << name;
+        ASSERT_EQ(mill->cell(), home) << name;
+    }
 }
 
 TEST_F(Concealing, AFieldWhollyInViewIsConcealedAtOnceAndInItsOrder) {
