@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace brumvale::engine {
 
@@ -27,7 +28,14 @@ public:
 
 protected:
     /// Makes handles read as null and silences delegates, ahead of the destructor.
-    void Expire() { _token->object = nullptr; }
+    void Expire() {
+        if (std::exchange(_token->object, nullptr)) {
+            OnExpired();
+        }
+    }
+    /// Once, as handles to it come to read null. A class that must hear it calls Expire in its own
+    /// destructor, if nothing expires it before: from ~Tracked only this empty one is called.
+    virtual void OnExpired() {}
 
 private:
     std::shared_ptr<Token> _token = std::make_shared<Token>(Token{this});
