@@ -12,6 +12,9 @@ namespace {
 /// The nodes lie scattered in memory, and a walk does little with each: asking for the ones this far ahead
 /// lets their loads overlap rather than follow one another.
 constexpr std::size_t kFetchAhead = 8;
+/// Past one forgotten place in this many, as when a whole farm has had its pictures loaded, listing
+/// everything anew costs less than finding what to list.
+constexpr std::size_t kForgottenForAll = 16;
 
 } // namespace
 
@@ -25,7 +28,7 @@ void SortingTarget::Forget() {
 }
 
 void DrawOrderWalk::Number(Node& root, int& counter) {
-    const bool reuse = _root == &root && !root._walkArrived;
+    const bool reuse = _root == &root && !root._walkArrived && !ForgottenMost();
     if (reuse) {
         FindStale();
     } else {
@@ -54,6 +57,10 @@ void DrawOrderWalk::Number(Node& root, int& counter) {
         --next;
     }
     counter = next;
+}
+
+bool DrawOrderWalk::ForgottenMost() const {
+    return _forgotten.size() * kForgottenForAll > _places.size();
 }
 
 void DrawOrderWalk::FindStale() {

@@ -25,6 +25,8 @@ public:
 private:
     friend class SortingTarget;
 
+    /// So many places have been forgotten that the table is better made whole again.
+    bool ForgottenMost() const;
     /// Finds the places in `_places` that were forgotten since the table was made.
     void FindStale();
     /// Whether one of the `count` places from `first` is stale.

@@ -362,10 +362,11 @@ TEST_F(DrawOrderWalkTest, ANodeMarkedChangedAndThenTakenAwayLeavesNothingBehind)
 }
 
 TEST_F(DrawOrderWalkTest, ATargetThatGoesOrChangesUnderAnUnchangedNodeIsListedAnew) {
-    // Nothing about the nodes changes, so only the targets can say that the table no longer holds.
+    // Nothing about the nodes changes, so only the targets can say that the table no longer holds. Few
+    // among many go, as when one object is put down on a farm.
     Node& root = Node::Create("root");
     std::vector<Numbering*> numberings;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 60; ++i) {
         Numbering& numbering = root.AddChild("object").Add<Numbering>();
         numbering.listed = {NewTarget(), NewTarget()};
         numberings.push_back(&numbering);
