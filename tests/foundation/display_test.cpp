@@ -223,6 +223,51 @@ TEST_F(DisplayTest, ABridgeElsewhereNumbersItsObjectsNewViewAndNothingOnceTheObj
     EXPECT_EQ(numbers(true), numbers(false));
 }
 
+TEST_F(DisplayTest, OneChangeAmongManyObjectsIsNumberedAsTheFullWalkWould) {
+    // So many objects that each change below leaves most of the kept table as it was.
+    constexpr int kObjects = 40;
+    constexpr int kUnwritten = -1;
+    std::vector<FSpritePtr> objects;
+    for (int i = 0; i < kObjects; ++i) {
+        objects.push_back(root->addChild(Make("object")));
+    }
+    const auto numbers = [&](bool kept) {
+        for (const auto& object : objects) {
+            object->setSortingOrder(kUnwritten);
+        }
+        if (kept) {
+            DisplayTree::ForceUpdateSortingLayers();
+        } else {
+            int counter = DisplayTree::kTopSortingOrder;
+            DisplayTree::UpdateChildLayers(root->node(), counter);
+        }
+        std::vector<std::pair<int, int>> result;
+        for (const auto& object : objects) {
+            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
+        }
+        return result;
+    };
+    // A marker on one object whose bridge leads to another, as a popup's does.
+    auto& marker = objects[30]->node().AddChild("marker").Add<InputEventBridge>();
+    marker.setDispObj(objects[5].get());
+    EXPECT_EQ(numbers(true), numbers(false));
+
+    // A view goes.
+    objects[10]->render()->Destroy();
+    Step();
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The object gets another.
+    objects[10]->setSprite(engine::Sprite::FromTexture(engine::Texture::FromPixels({40, 20, kBlue})));
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The marker leads to another object.
+    marker.setDispObj(objects[20].get());
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The object it leads to goes, the marker stays.
+    root->removeChild(objects[20]);
+    objects.erase(objects.begin() + 20);
+    EXPECT_EQ(numbers(true), numbers(false));
+}
+
 TEST_F(DisplayTest, FiltersAndAlphaReachTheWholeSubtree) {
     const auto leaf = root->addChild(Make("branch"))->addChild(Make("leaf"));
     root->setAlpha(0.5);
