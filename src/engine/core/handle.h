@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 namespace brumvale::engine {
 
@@ -28,14 +27,7 @@ public:
 
 protected:
     /// Makes handles read as null and silences delegates, ahead of the destructor.
-    void Expire() {
-        if (std::exchange(_token->object, nullptr)) {
-            OnExpired();
-        }
-    }
-    /// Once, as handles to it come to read null. A class that must hear it calls Expire in its own
-    /// destructor, if nothing expires it before: from ~Tracked only this empty one is called.
-    virtual void OnExpired() {}
+    void Expire() { _token->object = nullptr; }
 
 private:
     std::shared_ptr<Token> _token = std::make_shared<Token>(Token{this});

@@ -85,6 +85,13 @@ void Component::UpdateSortingOrder(int& counter) const {
     }
 }
 
+void Component::Expire() {
+    if (LifeToken()->object) {
+        Tracked::Expire();
+        Call(&Component::OnExpired);
+    }
+}
+
 void Component::Call(Hook hook) {
     Guarded([&] { (this->*hook)(); });
 }

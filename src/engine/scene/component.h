@@ -70,6 +70,8 @@ public:
     virtual void OnDestroy() {}
     /// The program is about to end; only running components are told.
     virtual void OnQuit() {}
+    /// Once, as handles to it come to read null, before it is freed.
+    virtual void OnExpired() {}
 
     /// The node's world placement is no longer what was last read. Take note only: do not read it here.
     virtual void OnMoved() {}
@@ -109,6 +111,8 @@ private:
     }
 
     void Call(Hook hook);
+    /// Tracked's, and then OnExpired, once: the scene expires its components through this.
+    void Expire();
     /// Brings the life cycle into line with the node's activity and the enabled flag.
     void Refresh();
     void Finish();

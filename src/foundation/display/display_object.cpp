@@ -38,6 +38,7 @@ float InheritedRotation(const engine::Node& node) {
 
 DisplayObject::~DisplayObject() {
     Expire();
+    _sortingOrder.Forget();
     if (target) {
         target->Destroy();
     }

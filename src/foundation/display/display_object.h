@@ -133,7 +133,6 @@ protected:
     void setRender(engine::SpriteView* view);
     /// Sets one coordinate of the engine node's local position, if there is a node.
     void WriteCoordinate(int axis, double value);
-    void OnExpired() override { _sortingOrder.Forget(); }
 
     std::string _name;
     std::string _filter;

@@ -17,11 +17,15 @@ constexpr std::int32_t kUnwritten = -100'000;
 /// number its mirror takes too.
 class Target : public Tracked {
 public:
-    ~Target() override { Expire(); }
+    ~Target() override {
+        Expire();
+        place.Forget();
+    }
 
     /// Handles to it read null from here on, but its memory stays, so that a number written there shows.
     void Die() {
         Expire();
+        place.Forget();
         place.Set(kUnwritten);
     }
 
@@ -32,9 +36,6 @@ public:
     }
 
     SortingTarget place;
-
-protected:
-    void OnExpired() override { place.Forget(); }
 
 private:
     Handle<Target> _mirror;
