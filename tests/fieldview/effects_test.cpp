@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -14,6 +16,7 @@
 #include "fieldview/field_scene.h"
 #include "fieldview/popups/state_pop_up.h"
 #include "fieldview/weather/cloud.h"
+#include "foundation/display/input_event_bridge.h"
 #include "support/field_test.h"
 
 namespace brumvale {
@@ -183,6 +186,27 @@ TEST_F(EffectsTest, OnlyBubblesInViewAreMoved) {
     EXPECT_FALSE(bubble->node().Get<engine::Animator>()->running());
     engine::Camera::Main().node().SetWorldPosition(Vec2(5000, 0));
     EXPECT_TRUE(moves());
+}
+
+TEST_F(EffectsTest, ABubbleDrawsOverWhatIsAroundItAndSoDoesAPictureItGetsLater) {
+    const auto bubble = AddBubble();
+    Step();
+    const Node& body = *bubble->node().Find("Body");
+    const auto lifted = [&] {
+        return std::ranges::all_of(body.GetAllBelow<engine::Drawable>(), [](const engine::Drawable* picture) {
+            return picture->sortLayer() == engine::SortLayer::Effects;
+        });
+    };
+    EXPECT_TRUE(lifted());
+    // As a picture that was still loading when the bubble was first shown.
+    auto& face = static_cast<FSprite&>(*body.Find("Face")->Get<InputEventBridge>()->dispObj());
+    face.addChild(std::make_shared<FSprite>())
+        ->setSprite(
+            engine::Sprite::FromTexture(engine::Texture::FromPixels({8, 8, engine::Rgba{0, 0, 255, 255}})));
+    EXPECT_FALSE(lifted());
+    // The tree is numbered again at the end of this frame, and the bubble is played in the next.
+    Step(2);
+    EXPECT_TRUE(lifted());
 }
 
 TEST_F(EffectsTest, TheLandCursorSwingsAlongItsDirection) {

@@ -74,5 +74,14 @@ TEST_F(VisualFieldObjectTest, LightsAreDrawnOverTheMovingPartAndThatOverTheBody)
     EXPECT_EQ(counter, 97);
 }
 
+TEST_F(VisualFieldObjectTest, ASpriteThatHasGoneTakesNoNumberAndTheOthersTakeTheirs) {
+    mill.GetSpriteRendererByIdx(1)->node().DestroyNow();
+    int counter = 100;
+    mill.UpdateSortingOrder(counter);
+    EXPECT_EQ(mill.GetLights()->node().Get<engine::SpriteView>()->sortOrder(), 100);
+    EXPECT_EQ(mill.GetSpriteRendererByIdx(0)->sortOrder(), 99);
+    EXPECT_EQ(counter, 98);
+}
+
 } // namespace
 } // namespace brumvale

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "foundation/actions/action_manager.h"
 #include "foundation/display/display_tree.h"
+#include "foundation/display/input_event_bridge.h"
 #include "foundation/display/symbols.h"
 #include "foundation/loading/loading_globals.h"
 #include "support/engine_test.h"
@@ -136,9 +137,9 @@ TEST_F(DisplayTest, RenumberingPutsChildrenAboveParentsAndWaitsWhileLoading) {
     EXPECT_EQ(upper->sortingOrder(), 0);
     LoadingGlobals::LOADING = false;
     Step();
-    EXPECT_EQ(upper->render->sortOrder(), 32767);
-    EXPECT_EQ(hidden->render->sortOrder(), 32766);
-    EXPECT_EQ(lower->render->sortOrder(), 32765);
+    EXPECT_EQ(upper->render()->sortOrder(), 32767);
+    EXPECT_EQ(hidden->render()->sortOrder(), 32766);
+    EXPECT_EQ(lower->render()->sortOrder(), 32765);
     EXPECT_FALSE(DisplayTree::stage()->needUpdate);
 }
 
@@ -150,7 +151,7 @@ TEST_F(DisplayTest, RenumberingPassesOverObjectsAndSpritesThatAreGone) {
     }
     Step();
     for (std::size_t i = 0; i < kept.size(); i += 4) {
-        kept[i]->render->Destroy();
+        kept[i]->render()->Destroy();
     }
     Step();
     for (int i = 0; i < 12; ++i) {
@@ -177,16 +178,106 @@ TEST_F(DisplayTest, RenumberingPassesOverObjectsAndSpritesThatAreGone) {
     EXPECT_EQ(walked, numbers());
 }
 
+TEST_F(DisplayTest, ABridgeElsewhereNumbersItsObjectsNewViewAndNothingOnceTheObjectHasGone) {
+    constexpr int kUnwritten = -1;
+    std::vector<FSpritePtr> objects;
+    // Each renumbers with the kept table and with a walk of every node, from nothing written.
+    const auto numbers = [&](bool kept) {
+        for (const auto& object : objects) {
+            object->setSortingOrder(kUnwritten);
+        }
+        if (kept) {
+            DisplayTree::ForceUpdateSortingLayers();
+        } else {
+            int counter = DisplayTree::kTopSortingOrder;
+            DisplayTree::UpdateChildLayers(root->node(), counter);
+        }
+        std::vector<std::pair<int, int>> result;
+        for (const auto& object : objects) {
+            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
+        }
+        return result;
+    };
+    for (int i = 0; i < 3; ++i) {
+        objects.push_back(root->addChild(Make("object")));
+    }
+    FSpritePtr marked = Make("marked");
+    root->addChildAt(marked, 0);
+    // A marker on another object whose bridge leads to this one, as a popup's does: this object and its view
+    // take the number of whichever bridge the walk comes to last.
+    objects.back()->node().AddChild("marker").Add<InputEventBridge>().setDispObj(marked.get());
+    objects.push_back(marked);
+    EXPECT_EQ(numbers(true), numbers(false));
+
+    marked->render()->Destroy();
+    Step();
+    ASSERT_FALSE(marked->render());
+    EXPECT_EQ(numbers(true), numbers(false));
+    marked->setSprite(engine::Sprite::FromTexture(engine::Texture::FromPixels({40, 20, kBlue})));
+    // In front, so that every number changes.
+    objects.insert(objects.begin(), root->addChild(Make("front")));
+    EXPECT_EQ(numbers(true), numbers(false));
+
+    objects.pop_back();
+    root->removeChild(std::exchange(marked, nullptr));
+    EXPECT_EQ(numbers(true), numbers(false));
+}
+
+TEST_F(DisplayTest, OneChangeAmongManyObjectsIsNumberedAsTheFullWalkWould) {
+    // So many objects that each change below leaves most of the kept table as it was.
+    constexpr int kObjects = 40;
+    constexpr int kUnwritten = -1;
+    std::vector<FSpritePtr> objects;
+    for (int i = 0; i < kObjects; ++i) {
+        objects.push_back(root->addChild(Make("object")));
+    }
+    const auto numbers = [&](bool kept) {
+        for (const auto& object : objects) {
+            object->setSortingOrder(kUnwritten);
+        }
+        if (kept) {
+            DisplayTree::ForceUpdateSortingLayers();
+        } else {
+            int counter = DisplayTree::kTopSortingOrder;
+            DisplayTree::UpdateChildLayers(root->node(), counter);
+        }
+        std::vector<std::pair<int, int>> result;
+        for (const auto& object : objects) {
+            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
+        }
+        return result;
+    };
+    // A marker on one object whose bridge leads to another, as a popup's does.
+    auto& marker = objects[30]->node().AddChild("marker").Add<InputEventBridge>();
+    marker.setDispObj(objects[5].get());
+    EXPECT_EQ(numbers(true), numbers(false));
+
+    // A view goes.
+    objects[10]->render()->Destroy();
+    Step();
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The object gets another.
+    objects[10]->setSprite(engine::Sprite::FromTexture(engine::Texture::FromPixels({40, 20, kBlue})));
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The marker leads to another object.
+    marker.setDispObj(objects[20].get());
+    EXPECT_EQ(numbers(true), numbers(false));
+    // The object it leads to goes, the marker stays.
+    root->removeChild(objects[20]);
+    objects.erase(objects.begin() + 20);
+    EXPECT_EQ(numbers(true), numbers(false));
+}
+
 TEST_F(DisplayTest, FiltersAndAlphaReachTheWholeSubtree) {
     const auto leaf = root->addChild(Make("branch"))->addChild(Make("leaf"));
     root->setAlpha(0.5);
-    EXPECT_EQ(leaf->render->color().a, 0.5f);
+    EXPECT_EQ(leaf->render()->color().a, 0.5f);
     root->setFilter(DisplayObject::FILTER_INACTIVE_OBJECT);
     root->setAlpha(0.9);
-    EXPECT_EQ(leaf->render->color(), (engine::Color{0, 0, 0, 0.3f}));
+    EXPECT_EQ(leaf->render()->color(), (engine::Color{0, 0, 0, 0.3f}));
     root->setFilter(DisplayObject::CLEAR_FILTERS);
     root->setFilter("blue");
-    EXPECT_EQ(leaf->render->color(), engine::Color());
+    EXPECT_EQ(leaf->render()->color(), engine::Color());
     EXPECT_EQ(leaf->filter(), "blue");
 }
 
@@ -204,7 +295,7 @@ TEST_F(DisplayTest, NodesGoWithTheirObjectsButAChildThatIsStillHeldLivesOn) {
 
     kept->target->DestroyNow();
     root->addChild(kept);
-    EXPECT_TRUE(kept->render->running());
+    EXPECT_TRUE(kept->render()->running());
 }
 
 TEST_F(DisplayTest, AMovieClipShowsOneFrameAndTheSecondPastItsEnd) {
@@ -233,7 +324,7 @@ TEST_F(DisplayTest, AMovieClipPlaysItsAnimationOnce) {
     EXPECT_TRUE(clip->playRealtime());
     Wait(0.6f);
     EXPECT_FALSE(clip->playRealtime());
-    EXPECT_EQ(clip->render->color().a, 0);
+    EXPECT_EQ(clip->render()->color().a, 0);
 }
 
 TEST_F(DisplayTest, ATreeThatQueuedActionsChangeIsDrawnInItsNewOrder) {

@@ -23,8 +23,8 @@ std::vector<int> NumbersBelow(const Node& node) {
     }
     for (const auto& component : node.components()) {
         if (const auto* bridge = dynamic_cast<const InputEventBridge*>(component.get());
-            bridge && bridge->dispObj) {
-            numbers.push_back(bridge->dispObj->sortingOrder());
+            bridge && bridge->dispObj()) {
+            numbers.push_back(bridge->dispObj()->sortingOrder());
         }
         if (const auto* drawable = dynamic_cast<const engine::Drawable*>(component.get())) {
             numbers.push_back(drawable->sortOrder());

@@ -35,7 +35,7 @@ bool IsOlder(const Component& a, const Component& b) {
 
 DrawOrder Drawable::drawOrder() const {
     const float z = node().worldPosition().z;
-    return {_sortLayer, _sortOrder, std::isnan(z) ? 0.0f : -z, node().id()};
+    return {_sortLayer, _sortOrder.value(), std::isnan(z) ? 0.0f : -z, node().id()};
 }
 
 void Drawable::SetMask(const SpriteMask* mask) {

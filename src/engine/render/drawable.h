@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/render/fwd.h"
 #include "engine/render/spatial_index.h"
+#include "engine/scene/sorting_target.h"
 
 #include <compare>
 #include <cstddef>
@@ -54,10 +55,10 @@ class Drawable : public Spatial {
 public:
     SortLayer sortLayer() const { return _sortLayer; }
     void SetSortLayer(SortLayer layer) { _sortLayer = layer; }
-    std::int32_t sortOrder() const { return _sortOrder; }
-    void SetSortOrder(std::int32_t order) { _sortOrder = order; }
-    /// Where in the object SetSortOrder writes, so that a walk can ask for it ahead (Handle::Prefetch).
-    static const std::size_t kSortOrderAt;
+    std::int32_t sortOrder() const { return _sortOrder.value(); }
+    void SetSortOrder(std::int32_t order) { _sortOrder.Set(order); }
+    /// Where the numbering of the draw order writes the sort order.
+    SortingTarget& sortingTarget() { return _sortOrder; }
     DrawOrder drawOrder() const;
 
     Color color() const { return _color; }
@@ -77,11 +78,14 @@ public:
     /// `worldToTarget * node().ToWorld()` leads from the node's space to the batcher's.
     virtual void Draw(Batcher& batcher, const Affine& worldToTarget) const = 0;
 
+protected:
+    void OnExpired() override { _sortOrder.Forget(); }
+
 private:
     SpatialIndex& Index() const override;
 
     SortLayer _sortLayer = SortLayer::Default;
-    std::int32_t _sortOrder = 0;
+    SortingTarget _sortOrder;
     Color _color;
     MaterialPtr _material;
     Handle<const SpriteMask> _mask;
@@ -91,7 +95,6 @@ private:
 // without virtual bases, and it is only a hint to the cache here.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-inline const std::size_t Drawable::kSortOrderAt = offsetof(Drawable, _sortOrder);
 inline const std::size_t Drawable::kMaterialAt = offsetof(Drawable, _material);
 #pragma GCC diagnostic pop
 

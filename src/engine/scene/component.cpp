@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/running_task.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sorting_target.h"
 
 namespace brumvale::engine {
 namespace {
@@ -64,6 +65,31 @@ TaskHandle Component::CallAfter(float seconds, Callback callback) {
 
 void Component::CancelDelayedCalls() {
     StopAll(_delayedCalls);
+}
+
+void Component::SortingTargetsChanged() {
+    if (_node && _numbers) {
+        _node->MarkWalkChanged();
+    }
+}
+
+void Component::UpdateSortingOrder(int& counter) const {
+    std::vector<SortingPlace> places;
+    std::int32_t spare = 0;
+    SortingTargets targets(places, spare);
+    ListSortingTargets(targets);
+    for (const SortingPlace& place : places) {
+        *place.number = counter;
+        *place.mirror = counter;
+        --counter;
+    }
+}
+
+void Component::Expire() {
+    if (LifeToken()->object) {
+        Tracked::Expire();
+        Call(&Component::OnExpired);
+    }
 }
 
 void Component::Call(Hook hook) {

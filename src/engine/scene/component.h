@@ -12,6 +12,7 @@ namespace brumvale::engine {
 
 class Component;
 class Node;
+class SortingTargets;
 
 // Whether T leaves a hook as Component has it. An override that cannot be named here fails the test too.
 template <class T>
@@ -21,7 +22,8 @@ concept KeepsFrame = std::same_as<decltype(&T::OnFrame), void (Component::*)()>;
 template <class T>
 concept KeepsLateFrame = std::same_as<decltype(&T::OnLateFrame), void (Component::*)()>;
 template <class T>
-concept KeepsSortingOrder = std::same_as<decltype(&T::UpdateSortingOrder), void (Component::*)(int&)>;
+concept KeepsSortingTargets =
+    std::same_as<decltype(&T::ListSortingTargets), void (Component::*)(SortingTargets&) const>;
 
 /// A behaviour that lives on a node and is called as the node's life and the frames go by. It is made by
 /// Node::Add; its constructor runs before it has a node, so set-up belongs in OnCreate. What a hook throws
@@ -68,6 +70,8 @@ public:
     virtual void OnDestroy() {}
     /// The program is about to end; only running components are told.
     virtual void OnQuit() {}
+    /// Once, as handles to it come to read null, before it is freed.
+    virtual void OnExpired() {}
 
     /// The node's world placement is no longer what was last read. Take note only: do not read it here.
     virtual void OnMoved() {}
@@ -75,16 +79,15 @@ public:
     virtual void OnReparented() {}
     /// A child of the node came, went, changed its place in the order or was switched on or off.
     virtual void OnChildrenChanged() {}
-    /// A walk that numbers the draw order from front to back has come to the node, active or not: give
-    /// `counter` to each thing that this draws, lowering it by one each time.
-    virtual void UpdateSortingOrder(int& /*counter*/) {}
-    /// How many times that walk asks ahead before it comes to a component.
-    static constexpr int kSortingOrderStages = 2;
-    /// That walk will soon come to the node: ask the memory, without waiting for it, for what
-    /// UpdateSortingOrder will read and write. It is called with each stage from 0 up, some components
-    /// apart, so that a stage may read what the one before asked for and ask for what that leads to; the
-    /// loads of many components then overlap rather than follow one another. It changes nothing.
-    virtual void ForeseeSortingOrder(int /*stage*/) const {}
+    /// Lists, front to back, where the numbers go that a walk of the draw order gives this when it comes to
+    /// the node, active or not, after the node's children: one number for each thing that this draws. The
+    /// walk keeps the lists and numbers from them, so call SortingTargetsChanged when this would list
+    /// otherwise, unless a listed target going or forgotten (SortingTarget::Forget) is the reason.
+    virtual void ListSortingTargets(SortingTargets& /*targets*/) const {}
+    void SortingTargetsChanged();
+    /// Gives `counter` to each place that ListSortingTargets lists, lowering it by one each time, as a
+    /// walk that comes to the node does.
+    void UpdateSortingOrder(int& counter) const;
 
 private:
     friend class DrawOrderWalk;
@@ -101,13 +104,15 @@ private:
         return {!KeepsFixedStep<T>, !KeepsFrame<T>, !KeepsLateFrame<T>};
     }
 
-    /// Only components that override UpdateSortingOrder take part in numbering the draw order.
+    /// Only components that override ListSortingTargets take part in numbering the draw order.
     template <class T>
     static constexpr bool NumbersOf() {
-        return !KeepsSortingOrder<T>;
+        return !KeepsSortingTargets<T>;
     }
 
     void Call(Hook hook);
+    /// Tracked's, and then OnExpired, once: the scene expires its components through this.
+    void Expire();
     /// Brings the life cycle into line with the node's activity and the enabled flag.
     void Refresh();
     void Finish();

@@ -1,62 +1,94 @@
 #include "engine/scene/draw_order_walk.h"
 
-#include "engine/core/prefetch.h"
+#include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace brumvale::engine {
 namespace {
 
-/// The nodes and components lie scattered in memory, and a walk does little with each: asking for the ones
-/// this far ahead lets their loads overlap rather than follow one another.
+/// The nodes lie scattered in memory, and a walk does little with each: asking for the ones this far ahead
+/// lets their loads overlap rather than follow one another.
 constexpr std::size_t kFetchAhead = 8;
-/// What a component reads of itself when it numbers: its class's first fields begin past its base's.
-constexpr std::size_t kComponentBytes = 128;
-/// How many components lie between the stages in which one is asked to foresee its numbering, and between
-/// the last of them and its numbering.
-constexpr std::ptrdiff_t kStagesApart = 8;
-/// How far ahead of its numbering a component is fetched: before its first stage.
-constexpr std::ptrdiff_t kLead = kStagesApart * (Component::kSortingOrderStages + 1);
+/// Past one forgotten place in this many, as when a whole farm has had its pictures loaded, listing
+/// everything anew costs less than finding what to list.
+constexpr std::size_t kForgottenForAll = 16;
 
 } // namespace
 
+void SortingTarget::Forget() {
+    if (!std::exchange(_listed, false)) {
+        return;
+    }
+    if (DrawOrderWalk* walk = Scene::Find<DrawOrderWalk>()) {
+        walk->_forgotten.push_back(&_value);
+    }
+}
+
 void DrawOrderWalk::Number(Node& root, int& counter) {
-    const bool reuse = _root == &root && !root._walkArrived;
-    if (!reuse || root._walkChanged) {
+    const bool reuse = _root == &root && !root._walkArrived && !ForgottenMost();
+    if (reuse) {
+        FindStale();
+    } else {
+        // The table is made whole again from what the components list now.
+        _forgotten.clear();
+        _stale.clear();
+    }
+    if (!reuse || root._walkChanged || !_stale.empty()) {
         _next.clear();
         try {
             Gather(root, 0, reuse);
         } catch (...) {
-            // The nodes gathered so far remember places in an order that was never kept.
+            // The nodes gathered so far remember places in a table that was never kept.
             _root = nullptr;
             throw;
         }
-        std::swap(_order, _next);
+        std::swap(_places, _next);
         _root = &root;
     }
-    // Each component is fetched, then asked in turn to foresee each stage of what it will follow, and at
-    // last numbered, so that what one stage asks for has arrived by the next.
-    const auto count = static_cast<std::ptrdiff_t>(_order.size());
-    for (std::ptrdiff_t i = -kLead; i < count; ++i) {
-        if (const std::ptrdiff_t ahead = i + kLead; ahead < count) {
-            PrefetchBytes<kComponentBytes>(_order[static_cast<std::size_t>(ahead)]);
-        }
-        for (int stage = 0; stage < Component::kSortingOrderStages; ++stage) {
-            const std::ptrdiff_t at = i + kStagesApart * (Component::kSortingOrderStages - stage);
-            if (at >= 0 && at < count) {
-                _order[static_cast<std::size_t>(at)]->ForeseeSortingOrder(stage);
-            }
-        }
-        if (i >= 0) {
-            _order[static_cast<std::size_t>(i)]->UpdateSortingOrder(counter);
+    ++_passes;
+    // A local counter, since a write through a place might otherwise be the caller's counter.
+    int next = counter;
+    for (const SortingPlace& place : _places) {
+        *place.number = next;
+        *place.mirror = next;
+        --next;
+    }
+    counter = next;
+}
+
+bool DrawOrderWalk::ForgottenMost() const {
+    return _forgotten.size() * kForgottenForAll > _places.size();
+}
+
+void DrawOrderWalk::FindStale() {
+    _stale.clear();
+    if (_forgotten.empty()) {
+        return;
+    }
+    std::ranges::sort(_forgotten);
+    const auto forgotten = [this](const std::int32_t* place) {
+        return std::ranges::binary_search(_forgotten, place);
+    };
+    for (std::size_t i = 0; i < _places.size(); ++i) {
+        if (forgotten(_places[i].number) || forgotten(_places[i].mirror)) {
+            _stale.push_back(static_cast<int>(i));
         }
     }
+    _forgotten.clear();
+}
+
+bool DrawOrderWalk::StaleAmong(int first, int count) const {
+    const auto stale = std::ranges::lower_bound(_stale, first);
+    return stale != _stale.end() && *stale < first + count;
 }
 
 void DrawOrderWalk::Gather(Node& node, int kept, bool reuse) {
     const auto start = static_cast<int>(_next.size());
-    if (reuse && !node._walkChanged) {
-        const auto first = _order.begin() + kept;
+    if (reuse && !node._walkChanged && !StaleAmong(kept, node._walkCount)) {
+        const auto first = _places.begin() + kept;
         _next.insert(_next.end(), first, first + node._walkCount);
         return;
     }
@@ -72,7 +104,12 @@ void DrawOrderWalk::Gather(Node& node, int kept, bool reuse) {
     }
     for (const auto& component : node._components) {
         if (component->_numbers) {
-            _next.push_back(component.get());
+            const std::size_t before = _next.size();
+            SortingTargets targets(_next, _spare);
+            if (!Guarded([&] { component->ListSortingTargets(targets); })) {
+                // A component that cannot say where its numbers go gives none.
+                _next.resize(before);
+            }
         }
     }
     node._walkCount = static_cast<int>(_next.size()) - start;

@@ -157,6 +157,7 @@ public:
     ~Node() override;
 
 private:
+    friend class Component;
     friend class DrawOrderWalk;
     friend class Scene;
 

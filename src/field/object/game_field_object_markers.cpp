@@ -71,7 +71,7 @@ void GameFieldObject::ShowCoinPopup() {
     _coinCollectPopup = EffectFactory::Instance().CoinCollectPopup();
     engine::Node& coin = _coinCollectPopup->node();
     for (InputEventBridge* bridge : coin.GetAllBelow<InputEventBridge>()) {
-        bridge->dispObj = this;
+        bridge->setDispObj(this);
     }
     coin.SetParent(&node());
     // Counted from the object, which has not been moved to its cell yet when it is being loaded.

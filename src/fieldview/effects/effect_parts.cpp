@@ -41,7 +41,7 @@ void FollowDaylight(engine::ParticleEmitter& particles) {
 
 GameFieldObject* HostOf(const Node& effect) {
     const auto* bridge = effect.parent() ? effect.parent()->Get<InputEventBridge>() : nullptr;
-    return bridge ? dynamic_cast<GameFieldObject*>(bridge->dispObj.get()) : nullptr;
+    return bridge ? dynamic_cast<GameFieldObject*>(bridge->dispObj()) : nullptr;
 }
 
 Node& MakeOverlay(Node& node) {

@@ -61,11 +61,13 @@ public:
     Backlight() : EffectFactoryItem(kUntilReturned) {}
 
     using EffectFactoryItem::OnCreate;
-    void OnCreate() override { _view = AddSprite(node(), "Halo", Picture("halo")); }
-    void UpdateSortingOrder(int& counter) override { _view->SetSortOrder(counter--); }
-    void ForeseeSortingOrder(int stage) const override {
-        if (stage == 0) {
-            _view.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+    void OnCreate() override {
+        _view = AddSprite(node(), "Halo", Picture("halo"));
+        SortingTargetsChanged();
+    }
+    void ListSortingTargets(engine::SortingTargets& targets) const override {
+        if (engine::SpriteView* view = _view.get()) {
+            targets.Add(view->sortingTarget());
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/draw_order_walk.h"
 
 #include <cmath>
 
@@ -54,7 +54,8 @@ void HoveringMarker::Play(double seconds, float zoomScale) {
     if (!_body) {
         return;
     }
-    if (!std::exchange(_lifted, true)) {
+    const std::uint64_t numbered = engine::Scene::Get<engine::DrawOrderWalk>().passes();
+    if (std::exchange(_liftedAfter, numbered) != numbered) {
         for (engine::Drawable* picture : _body->GetAllBelow<engine::Drawable>()) {
             picture->SetSortLayer(engine::SortLayer::Effects);
         }

@@ -2,6 +2,9 @@
 
 #include "engine/render/spatial_index.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace brumvale {
 
 /// Base of an idle motion on the field that is played only while its node is in or near the camera's view.
@@ -24,13 +27,13 @@ public:
     explicit HoveringMarker(engine::Node& body);
 
     void Play(double seconds, float zoomScale) override;
-    /// The tree has changed: a picture may have been loaded into the body.
-    void UpdateSortingOrder(int&) override { _lifted = false; }
 
 private:
     engine::Handle<engine::Node> _body;
     engine::Vec2 _rest;
-    bool _lifted = false;
+    /// The numbering of the draw order after which the body's pictures were last lifted: the tree has
+    /// changed since another, and a picture may have been loaded into the body.
+    std::optional<std::uint64_t> _liftedAfter;
 };
 
 } // namespace brumvale

@@ -6,11 +6,10 @@
 
 namespace brumvale {
 
-void FieldObjectNightLights::TakeSortingOrders(int& sortingIndex) {
+void FieldObjectNightLights::ListLightTargets(engine::SortingTargets& targets) const {
     for (auto last = _renderers.rbegin(); last != _renderers.rend(); ++last) {
-        const auto& renderer = *last;
-        if (renderer) {
-            renderer->SetSortOrder(sortingIndex--);
+        if (engine::SpriteView* renderer = last->get()) {
+            targets.Add(renderer->sortingTarget());
         } else {
             const engine::Node* parent = node().parent();
             engine::LogWarning("Empty renderer in lights array: {}", parent ? parent->name() : "unknown");

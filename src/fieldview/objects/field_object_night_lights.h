@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/sorting_target.h"
 
 #include <vector>
 
@@ -14,8 +15,9 @@ public:
     explicit FieldObjectNightLights(std::vector<engine::Handle<engine::SpriteView>> renderers)
         : _renderers(std::move(renderers)) {}
 
-    /// Numbers the lights from front to back. Its VisualFieldObject calls this, ahead of its own sprites.
-    void TakeSortingOrders(int& sortingIndex);
+    /// Lists the lights from front to back for the numbering of the draw order. Its VisualFieldObject
+    /// calls this, ahead of its own sprites.
+    void ListLightTargets(engine::SortingTargets& targets) const;
 
 private:
     std::vector<engine::Handle<engine::SpriteView>> _renderers;

@@ -130,22 +130,15 @@ engine::SpriteView* VisualFieldObject::GetSpriteRendererByIdx(int idx) const {
     return idx >= 0 && idx < numOfRenderers() ? _parts.renderers[idx].get() : nullptr;
 }
 
-void VisualFieldObject::UpdateSortingOrder(int& sortingIndex) {
-    if (_parts.nightLights) {
-        _parts.nightLights->TakeSortingOrders(sortingIndex);
+void VisualFieldObject::ListSortingTargets(engine::SortingTargets& targets) const {
+    if (const FieldObjectNightLights* lights = _parts.nightLights.get()) {
+        lights->ListLightTargets(targets);
     }
     for (auto renderer = _parts.renderers.rbegin(); renderer != _parts.renderers.rend(); ++renderer) {
-        (*renderer)->SetSortOrder(sortingIndex--);
-    }
-}
-
-void VisualFieldObject::ForeseeSortingOrder(int stage) const {
-    if (stage == 0) {
-        engine::PrefetchBytes(_parts.renderers.data(), _parts.renderers.size() * sizeof(_parts.renderers[0]));
-        return;
-    }
-    for (const auto& renderer : _parts.renderers) {
-        renderer.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+        // One that has gone takes no number, as with the lights.
+        if (engine::SpriteView* view = renderer->get()) {
+            targets.Add(view->sortingTarget());
+        }
     }
 }
 

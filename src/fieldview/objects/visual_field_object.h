@@ -61,8 +61,7 @@ public:
     FieldObjectNightLights* GetLights() const { return _parts.nightLights.get(); }
     engine::Animator* GetAnimator() const { return _parts.animator.get(); }
 
-    void UpdateSortingOrder(int& sortingIndex) override;
-    void ForeseeSortingOrder(int stage) const override;
+    void ListSortingTargets(engine::SortingTargets& targets) const override;
     void OnEnable() override;
     void OnDisable() override;
 

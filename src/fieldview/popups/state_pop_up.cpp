@@ -156,8 +156,8 @@ void StatePopUp::AddAvatar() {
     AddPart(avatar, kAvatarPosition, kAvatarScale);
     auto& mask = avatar->node().AddChild("Mask").Add<engine::SpriteMask>(SpritesList::Instance().RedCircle);
     avatar->OnLoad = {&mask, [&mask](Bitmap& picture) {
-                          if (picture.render) {
-                              picture.render->SetMask(&mask);
+                          if (picture.render()) {
+                              picture.render()->SetMask(&mask);
                           }
                       }};
     avatar->load();

@@ -38,6 +38,7 @@ float InheritedRotation(const engine::Node& node) {
 
 DisplayObject::~DisplayObject() {
     Expire();
+    _sortingOrder.Forget();
     if (target) {
         target->Destroy();
     }
@@ -59,9 +60,9 @@ void DisplayObject::initEngineObject() {
     target = engine::Node::Create(name(), parked ? &_parent->node() : nullptr);
     target->SetTag("flashObj");
     target->SetActive(!parked);
-    render = nullptr;
+    setRender(nullptr);
     targetBridge = target->Add<InputEventBridge>();
-    targetBridge->dispObj = this;
+    targetBridge->setDispObj(this);
     if (filter() != CLEAR_FILTERS) {
         setFilter(filter());
     }
@@ -166,8 +167,8 @@ void DisplayObject::setSprite(engine::SpritePtr sprite) {
     }
     _sprite = std::move(sprite);
     initEngineObject();
-    if (render) {
-        render->SetSprite(_sprite);
+    if (_render) {
+        _render->SetSprite(_sprite);
         // The collider follows the view's picture, so it needs no replacing.
         target->GetOrAdd<engine::SpriteCollider>().SetTrigger(false);
     } else {
@@ -179,14 +180,14 @@ void DisplayObject::setSprite(engine::SpritePtr sprite) {
 }
 
 void DisplayObject::setupSprite() {
-    if (!_sprite || render || !target) {
+    if (!_sprite || _render || !target) {
         return;
     }
-    render = target->Add<engine::SpriteView>(_sprite);
-    render->SetSortLayer(engine::SortLayerNamed(sortLayer()));
-    render->SetSortOrder(sortingOrder());
-    render->SetMaterial(_material);
-    render->SetAlpha(static_cast<float>(alpha()));
+    setRender(&target->Add<engine::SpriteView>(_sprite));
+    _render->SetSortLayer(engine::SortLayerNamed(sortLayer()));
+    _render->SetSortOrder(sortingOrder());
+    _render->SetMaterial(_material);
+    _render->SetAlpha(static_cast<float>(alpha()));
     if (!target->Get<engine::SpriteCollider>()) {
         target->Add<engine::SpriteCollider>().SetTrigger(true);
     }
@@ -216,8 +217,8 @@ void DisplayObject::setAlpha(double alpha) {
     }
     _alpha = alpha;
     initEngineObject();
-    if (render) {
-        render->SetAlpha(static_cast<float>(alpha));
+    if (_render) {
+        _render->SetAlpha(static_cast<float>(alpha));
     }
 }
 
@@ -238,27 +239,22 @@ void DisplayObject::setFilter(std::string_view filter) {
 
 void DisplayObject::SetMaterial(const engine::MaterialPtr& material) {
     _material = material;
-    if (render && material) {
-        render->SetMaterial(material);
+    if (_render && material) {
+        _render->SetMaterial(material);
     }
 }
 
 void DisplayObject::setSortingOrder(int order) {
-    _sortingOrder = order;
-    if (engine::SpriteView* view = render.get()) {
+    _sortingOrder.Set(order);
+    if (engine::SpriteView* view = _render.get()) {
         view->SetSortOrder(order);
     }
 }
 
-// The language promises offsetof only for standard-layout classes; GCC and Clang give it for any class
-// without virtual bases, and it is only a hint to the cache here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-const std::size_t DisplayObject::kSortingBytes = offsetof(DisplayObject, _sortingOrder) + sizeof(int);
-#pragma GCC diagnostic pop
-
-void DisplayObject::ForeseeSortingOrder() const {
-    render.Prefetch(engine::Drawable::kSortOrderAt, sizeof(std::int32_t));
+void DisplayObject::setRender(engine::SpriteView* view) {
+    _render = view;
+    // Whoever numbers this object lists the view with it.
+    _sortingOrder.Forget();
 }
 
 void DisplayObject::ForeseeMaterial(int stage) const {
@@ -266,14 +262,14 @@ void DisplayObject::ForeseeMaterial(int stage) const {
         __builtin_prefetch(this);
         __builtin_prefetch(&_material);
     } else if (stage == 1) {
-        render.Prefetch(engine::Drawable::kMaterialAt, sizeof(engine::MaterialPtr));
+        _render.Prefetch(engine::Drawable::kMaterialAt, sizeof(engine::MaterialPtr));
     }
 }
 
 void DisplayObject::setSortLayer(std::string layer) {
     _sortLayer = std::move(layer);
-    if (render) {
-        render->SetSortLayer(engine::SortLayerNamed(_sortLayer));
+    if (_render) {
+        _render->SetSortLayer(engine::SortLayerNamed(_sortLayer));
     }
 }
 

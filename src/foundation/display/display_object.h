@@ -2,10 +2,10 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/node.h"
+#include "engine/scene/sorting_target.h"
 #include "foundation/fwd.h"
 #include "foundation/geometry/point.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,33 +113,24 @@ public:
     /// loads of many overlap rather than each waiting on the one before.
     virtual void ForeseeMaterial(int stage) const;
 
-    /// Written by the renumbering of the tree; the greater is drawn on top.
-    virtual int sortingOrder() const { return _sortingOrder; }
-    virtual void setSortingOrder(int order);
+    /// Written by the renumbering of the tree, to the sprite view too; the greater is drawn on top.
+    int sortingOrder() const { return _sortingOrder.value(); }
+    void setSortingOrder(int order);
+    /// Where the renumbering writes it; the view is listed with it (InputEventBridge).
+    engine::SortingTarget& sortingTarget() { return _sortingOrder; }
     virtual const std::string& sortLayer() const { return _sortLayer; }
     virtual void setSortLayer(std::string layer);
-    /// How much of the object, from its start, setSortingOrder reads and writes, so that a walk can ask for
-    /// it ahead (Handle::Prefetch).
-    static const std::size_t kSortingBytes;
-    /// Asks the memory, without waiting, for what setSortingOrder will write beyond the object.
-    void ForeseeSortingOrder() const;
-
-    // The renumbering of the tree reads these two, and nothing else, of each object; they come first, so
-    // that they lie on as few lines of the cache as can be.
 
     /// Null until there has been a sprite.
-    engine::Handle<engine::SpriteView> render;
+    const engine::Handle<engine::SpriteView>& render() const { return _render; }
 
-protected:
-    int _sortingOrder = 0;
-
-public:
     /// The engine node; null until it is made.
     engine::Handle<engine::Node> target;
     engine::Handle<InputEventBridge> targetBridge;
     bool isEngineObjectCreated = false;
 
 protected:
+    void setRender(engine::SpriteView* view);
     /// Sets one coordinate of the engine node's local position, if there is a node.
     void WriteCoordinate(int axis, double value);
 
@@ -160,6 +151,8 @@ protected:
 private:
     friend class DisplayObjectContainer;
 
+    engine::SortingTarget _sortingOrder;
+    engine::Handle<engine::SpriteView> _render;
     engine::Handle<DisplayObjectContainer> _parent;
     /// The container whose list holds this object.
     DisplayObjectContainer* _listedIn = nullptr;

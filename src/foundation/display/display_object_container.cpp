@@ -130,8 +130,8 @@ DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
     const engine::Node& wanted = target->Child(numChildren() - 1 - index);
     // The bridge is the short way, but it may have been pointed at another object.
     const InputEventBridge* bridge = wanted.Get<InputEventBridge>();
-    if (bridge && contains(bridge->dispObj.get()) && bridge->dispObj->target == &wanted) {
-        return bridge->dispObj->shared_from_this();
+    if (bridge && contains(bridge->dispObj()) && bridge->dispObj()->target == &wanted) {
+        return bridge->dispObj()->shared_from_this();
     }
     const auto found = std::ranges::find_if(
         _children, [&](const DisplayObjectPtr& child) { return child->target == &wanted; });

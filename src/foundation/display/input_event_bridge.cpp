@@ -1,20 +1,20 @@
 #include "foundation/display/input_event_bridge.h"
 
+#include "engine/render/sprite_view.h"
+#include "engine/scene/sorting_target.h"
 #include "foundation/display/display_object.h"
 
 namespace brumvale {
 
-void InputEventBridge::UpdateSortingOrder(int& counter) {
-    if (DisplayObject* object = dispObj.get()) {
-        object->setSortingOrder(counter--);
-    }
+void InputEventBridge::setDispObj(DisplayObject* object) {
+    _dispObj = object;
+    SortingTargetsChanged();
 }
 
-void InputEventBridge::ForeseeSortingOrder(int stage) const {
-    if (stage == 0) {
-        dispObj.Prefetch(0, DisplayObject::kSortingBytes);
-    } else if (const DisplayObject* object = dispObj.get()) {
-        object->ForeseeSortingOrder();
+void InputEventBridge::ListSortingTargets(engine::SortingTargets& targets) const {
+    if (DisplayObject* object = _dispObj.get()) {
+        engine::SpriteView* view = object->render().get();
+        targets.Add(object->sortingTarget(), view ? &view->sortingTarget() : nullptr);
     }
 }
 

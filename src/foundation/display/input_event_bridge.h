@@ -13,14 +13,19 @@ class VisualFieldObject;
 /// has one, and is numbered in the draw order through it.
 class InputEventBridge : public CachedComponent<InputEventBridge> {
 public:
-    void UpdateSortingOrder(int& counter) override;
-    void ForeseeSortingOrder(int stage) const override;
+    DisplayObject* dispObj() const { return _dispObj.get(); }
+    /// The object that this numbers, together with its sprite view.
+    void setDispObj(DisplayObject* object);
 
-    engine::Handle<DisplayObject> dispObj;
+    void ListSortingTargets(engine::SortingTargets& targets) const override;
+
     engine::Handle<VisualFieldObject> vfObject;
     engine::Handle<VehicleSprite> vehicleSprite;
     /// An abandoned building in a locked sector.
     engine::Handle<GroundParticleLibraryObject> gpObject;
+
+private:
+    engine::Handle<DisplayObject> _dispObj;
 };
 
 } // namespace brumvale

@@ -26,7 +26,7 @@ void MovieClip::gotoAndStop(std::optional<int> frame) {
 
 void MovieClip::setAnimation(Animation animation) {
     _animation = std::move(animation);
-    render = node().GetOrAdd<engine::SpriteView>();
+    setRender(&node().GetOrAdd<engine::SpriteView>());
     node().GetOrAdd<engine::Animator>();
     setSortLayer("Hud");
 }

@@ -50,9 +50,9 @@ struct ObjectHit {
 
 /// Its object is null when the node is no part of one.
 ObjectHit ObjectOn(const engine::Node& node) {
-    if (const auto* bridge = node.Get<InputEventBridge>(); bridge && bridge->dispObj) {
+    if (const auto* bridge = node.Get<InputEventBridge>(); bridge && bridge->dispObj()) {
         const auto* view = node.Get<engine::SpriteView>();
-        return {GetGameFieldObject(*bridge), view ? view->sortOrder() : bridge->dispObj->sortingOrder(),
+        return {GetGameFieldObject(*bridge), view ? view->sortOrder() : bridge->dispObj()->sortingOrder(),
                 view && view->sortLayer() != engine::SortLayer::Default};
     }
     const VisualFieldObject* picture = PictureOn(node);
@@ -100,8 +100,8 @@ private:
 } // namespace
 
 GameFieldObjectPtr GetGameFieldObject(const InputEventBridge& bridge) {
-    if (bridge.dispObj) {
-        return OwnerOf(bridge.dispObj.get());
+    if (bridge.dispObj()) {
+        return OwnerOf(bridge.dispObj());
     }
     if (bridge.vfObject) {
         return AsFieldObject(bridge.vfObject->gameFieldObject());

@@ -19,7 +19,7 @@ template <class... Kinds>
 DisplayObject* FindAbove(const engine::Node* node) {
     for (; node; node = node->parent()) {
         const auto* bridge = node->Get<InputEventBridge>();
-        DisplayObject* display = bridge ? bridge->dispObj.get() : nullptr;
+        DisplayObject* display = bridge ? bridge->dispObj() : nullptr;
         if ((dynamic_cast<Kinds*>(display) || ...)) {
             return display;
         }

@@ -4,59 +4,78 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace brumvale::engine {
 namespace {
 
-/// Who was given which number, in turn.
-using Numbers = std::vector<std::pair<const Component*, int>>;
+/// What a place holds that no walk has written since it was set.
+constexpr std::int32_t kUnwritten = -100'000;
 
-class Numbered : public Component {
+/// A place for a number that may go while it is listed, as a display object with its sprite view, whose
+/// number its mirror takes too.
+class Target : public Tracked {
 public:
-    Numbered(Numbers& numbers, int count) : count(count), _numbers(numbers) {}
+    ~Target() override {
+        Expire();
+        place.Forget();
+    }
 
-    void UpdateSortingOrder(int& counter) override {
-        for (int i = 0; i < count; ++i) {
-            _numbers.emplace_back(this, counter--);
+    /// Handles to it read null from here on, but its memory stays, so that a number written there shows.
+    void Die() {
+        Expire();
+        place.Forget();
+        place.Set(kUnwritten);
+    }
+
+    Target* mirror() const { return _mirror.get(); }
+    void SetMirror(Target* mirror) {
+        _mirror = mirror;
+        place.Forget();
+    }
+
+    SortingTarget place;
+
+private:
+    Handle<Target> _mirror;
+};
+
+/// Numbers the targets that it lists, as a bridge numbers its display object or a picture its sprites.
+class Numbering : public Component {
+public:
+    void ListSortingTargets(SortingTargets& targets) const override {
+        for (const Handle<Target>& handle : listed) {
+            if (Target* target = handle.get()) {
+                Target* mirror = target->mirror();
+                targets.Add(target->place, mirror ? &mirror->place : nullptr);
+            }
         }
     }
 
-    /// May change between walks, as a picture's number of sprites may.
-    int count;
-
-private:
-    Numbers& _numbers;
+    /// Front to back; tell SortingTargetsChanged of a change.
+    std::vector<Handle<Target>> listed;
 };
 
 class Unnumbered : public Component {};
 
-/// Who was asked what, in turn: a stage to foresee, or (kNumbering) for its number.
-using Calls = std::vector<std::pair<const Component*, int>>;
-
-class Foreseeing : public Component {
-public:
-    static constexpr int kNumbering = -1;
-
-    explicit Foreseeing(Calls& calls) : _calls(calls) {}
-
-    void ForeseeSortingOrder(int stage) const override { _calls.emplace_back(this, stage); }
-    void UpdateSortingOrder(int& counter) override {
-        _calls.emplace_back(this, kNumbering);
-        --counter;
-    }
-
-private:
-    Calls& _calls;
-};
-
-/// What the kept order must always agree with: a visit to every node.
-void NumberEveryNode(const Node& node, int& counter) {
+/// The numbers that a walk of every node gives the live targets, worked out from what is listed.
+void NumberEveryNode(const Node& node, int& counter, std::map<const Target*, int>& numbers) {
     for (const Node* child : node.children()) {
-        NumberEveryNode(*child, counter);
+        NumberEveryNode(*child, counter, numbers);
     }
     for (const auto& component : node.components()) {
-        component->UpdateSortingOrder(counter);
+        if (const auto* numbering = dynamic_cast<const Numbering*>(component.get())) {
+            for (const Handle<Target>& handle : numbering->listed) {
+                if (const Target* target = handle.get()) {
+                    numbers[target] = counter;
+                    if (const Target* mirror = target->mirror()) {
+                        numbers[mirror] = counter;
+                    }
+                    --counter;
+                }
+            }
+        }
     }
 }
 
@@ -64,24 +83,51 @@ class DrawOrderWalkTest : public EngineTest {
 protected:
     static constexpr int kTop = 32767;
 
-    /// Both walks from the top, each with the calls it made and where its counter ended.
-    std::pair<Numbers, Numbers> BothWalks(Node& from) {
-        int kept = kTop;
-        scene.Get<DrawOrderWalk>().Number(from, kept);
-        Numbers keptNumbers = std::exchange(numbers, {});
-        int every = kTop;
-        NumberEveryNode(from, every);
-        Numbers everyNumbers = std::exchange(numbers, {});
-        keptNumbers.emplace_back(nullptr, kept);
-        everyNumbers.emplace_back(nullptr, every);
-        return {keptNumbers, everyNumbers};
+    /// Numbers the subtree with the kept table and fails unless every live target holds what a walk of every
+    /// node would give it, and no target that has gone was written.
+    void ExpectNumberedAsEveryNode(Node& from) {
+        for (const auto& target : targets) {
+            target->place.Set(kUnwritten);
+        }
+        int counter = kTop;
+        scene.Get<DrawOrderWalk>().Number(from, counter);
+        int expectedCounter = kTop;
+        std::map<const Target*, int> expected;
+        NumberEveryNode(from, expectedCounter, expected);
+        ASSERT_EQ(counter, expectedCounter);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto found = expected.find(targets[i].get());
+            ASSERT_EQ(targets[i]->place.value(), found == expected.end() ? kUnwritten : found->second)
+                << "target " << i;
+        }
+        for (const auto& gone : graveyard) {
+            ASSERT_EQ(gone->place.value(), kUnwritten);
+        }
+    }
+
+    Target& NewTarget() { return *targets.emplace_back(std::make_unique<Target>()); }
+
+    Target& AnyTarget() {
+        if (targets.empty()) {
+            return NewTarget();
+        }
+        return *targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))];
+    }
+
+    /// Lists `count` targets, mostly new ones, some that others list too.
+    Numbering& AddNumbering(Node& node, int count) {
+        auto& numbering = node.Add<Numbering>();
+        for (int i = 0; i < count; ++i) {
+            numbering.listed.emplace_back(Pick(3) ? NewTarget() : AnyTarget());
+        }
+        return numbering;
     }
 
     Node& Make(Node& parent) {
         Node& node = parent.AddChild("node");
         const int numbered = Pick(3);
         for (int i = 0; i < numbered; ++i) {
-            node.Add<Numbered>(numbers, Pick(3));
+            AddNumbering(node, Pick(3));
         }
         if (Pick(3) == 0) {
             node.Add<Unnumbered>();
@@ -89,14 +135,38 @@ protected:
         return node;
     }
 
-    /// One change of any kind to any node; `root`, `outside` and `steady` live on, and only `root` of them
-    /// moves.
+    /// A target goes: its memory is kept, to show what is written there, or freed, for the sanitizer.
+    void KillAnyTarget() {
+        if (targets.empty()) {
+            return;
+        }
+        const auto victim = targets.begin() + Pick(static_cast<int>(targets.size()));
+        if (Pick(2)) {
+            (*victim)->Die();
+            graveyard.push_back(std::move(*victim));
+        }
+        targets.erase(victim);
+    }
+
+    /// Another list, of another length: as a picture's sprites or a bridge's object may change.
+    void Relist(Numbering& numbering) {
+        numbering.listed.resize(static_cast<std::size_t>(Pick(4)));
+        for (Handle<Target>& handle : numbering.listed) {
+            if (Pick(2)) {
+                handle = Pick(2) ? NewTarget() : AnyTarget();
+            }
+        }
+        numbering.SortingTargetsChanged();
+    }
+
+    /// One change of any kind to any node or target; `root`, `outside` and `steady` live on, and only `root`
+    /// of them moves.
     void Change(Node& root, Node& outside, const Node* steady = nullptr) {
         Node& node = AnyNode();
         const bool fixed = &node == &root || &node == &outside || &node == steady;
         const bool holdsFixed =
             root.IsInside(node) || outside.IsInside(node) || (steady && steady->IsInside(node));
-        switch (Pick(12)) {
+        switch (Pick(15)) {
         case 0:
             nodes.emplace_back(Make(node));
             break;
@@ -118,7 +188,7 @@ protected:
             break;
         }
         case 4:
-            node.Add<Numbered>(numbers, 1);
+            AddNumbering(node, 1);
             break;
         case 5:
             if (!node.components().empty()) {
@@ -127,8 +197,8 @@ protected:
             }
             break;
         case 6:
-            if (auto* numbered = node.Get<Numbered>()) {
-                numbered->count = Pick(4);
+            if (auto* numbering = node.Get<Numbering>()) {
+                Relist(*numbering);
             }
             break;
         case 7:
@@ -149,13 +219,21 @@ protected:
             break;
         case 10:
             // Another subtree numbered in between.
-            BothWalks(Pick(2) ? outside : node);
+            ExpectNumberedAsEveryNode(Pick(2) ? outside : node);
             break;
         case 11:
             // The numbered subtree itself goes elsewhere, with what it holds.
             if (Node& parent = AnyNode(); !parent.IsInside(root) && !Doomed(parent)) {
                 root.SetParent(Pick(2) ? &parent : nullptr);
             }
+            break;
+        case 12:
+        case 13:
+            KillAnyTarget();
+            break;
+        case 14:
+            // As a display object is given a sprite view, or loses it.
+            AnyTarget().SetMirror(Pick(3) ? &AnyTarget() : nullptr);
             break;
         }
     }
@@ -172,12 +250,14 @@ protected:
         return *nodes[static_cast<size_t>(Pick(static_cast<int>(nodes.size())))];
     }
 
-    Numbers numbers;
     std::mt19937 random;
     std::vector<Handle<Node>> nodes;
+    std::vector<std::unique_ptr<Target>> targets;
+    /// Targets that have gone, whose memory is kept.
+    std::vector<std::unique_ptr<Target>> graveyard;
 };
 
-TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) {
+TEST_F(DrawOrderWalkTest, TheKeptTableNumbersAsAVisitToEveryNodeAfterAnyChange) {
     for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
         random.seed(seed);
         Node& root = Node::Create("root");
@@ -188,8 +268,11 @@ TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) 
         }
         for (int change = 0; change < 400; ++change) {
             Change(root, outside);
-            const auto [kept, every] = BothWalks(root);
-            ASSERT_EQ(kept, every) << "seed " << seed << ", change " << change;
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", change " << change);
+            ExpectNumberedAsEveryNode(root);
+            if (HasFatalFailure()) {
+                return;
+            }
         }
         root.DestroyNow();
         outside.DestroyNow();
@@ -198,7 +281,8 @@ TEST_F(DrawOrderWalkTest, TheKeptOrderNumbersAsAVisitToEveryNodeAfterAnyChange) 
 }
 
 TEST_F(DrawOrderWalkTest, AWideParentNumbersItsFewChangedChildrenAmongTheOthersAsTheFullWalkWould) {
-    // A field's container: many children, a few of which change, grow, shrink, move or go between walks.
+    // A field's container: many children, a few of which change, grow, shrink, move or go between walks, and
+    // whose pictures go or are replaced.
     for (const std::uint32_t seed : {11u, 12u, 13u, 14u}) {
         random.seed(seed);
         Node& root = Node::Create("root");
@@ -215,30 +299,35 @@ TEST_F(DrawOrderWalkTest, AWideParentNumbersItsFewChangedChildrenAmongTheOthersA
         for (int walk = 0; walk < 150; ++walk) {
             for (int changes = Pick(4) + 1; changes > 0; --changes) {
                 // Mostly the container's own children, as a field's objects are.
-                const int kind = Pick(6);
+                const int kind = Pick(7);
                 if (kind == 5) {
                     // Many at once, as when the whole field is concealed.
                     for (Node* child : container.children().Copy()) {
                         if (Pick(2)) {
-                            child->Add<Numbered>(numbers, 1);
+                            AddNumbering(*child, 1);
                         }
                     }
+                } else if (kind == 6) {
+                    KillAnyTarget();
                 } else if (kind == 0 && container.childCount() > 1) {
                     container.Child(Pick(container.childCount()))
                         .SetSiblingIndex(Pick(container.childCount()));
                 } else if (kind == 1 && container.childCount() > 0) {
                     Node& child = container.Child(Pick(container.childCount()));
-                    if (auto* numbered = child.Get<Numbered>()) {
-                        numbered->count = Pick(4);
+                    if (auto* numbering = child.Get<Numbering>()) {
+                        Relist(*numbering);
                     } else {
-                        child.Add<Numbered>(numbers, Pick(3));
+                        AddNumbering(child, Pick(3));
                     }
                 } else {
                     Change(root, outside, &container);
                 }
             }
-            const auto [kept, every] = BothWalks(root);
-            ASSERT_EQ(kept, every) << "seed " << seed << ", walk " << walk;
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", walk " << walk);
+            ExpectNumberedAsEveryNode(root);
+            if (HasFatalFailure()) {
+                return;
+            }
         }
         root.DestroyNow();
         outside.DestroyNow();
@@ -252,60 +341,95 @@ TEST_F(DrawOrderWalkTest, ANodeMarkedChangedAndThenTakenAwayLeavesNothingBehind)
     std::vector<Node*> children;
     for (int i = 0; i < 6; ++i) {
         children.push_back(&container.AddChild("child"));
-        children.back()->Add<Numbered>(numbers, 1);
+        AddNumbering(*children.back(), 1);
     }
-    BothWalks(root);
+    ExpectNumberedAsEveryNode(root);
     // Each is listed as changed in the container, then goes: at once, at the frame's end, or elsewhere.
     for (Node* child : children) {
-        child->Add<Numbered>(numbers, 2);
+        AddNumbering(*child, 2);
     }
     children[0]->DestroyNow();
     children[2]->Destroy();
     children[4]->SetParent(&root);
     children[5]->SetParent(nullptr);
-    {
-        const auto [kept, every] = BothWalks(root);
-        EXPECT_EQ(kept, every);
-    }
+    ExpectNumberedAsEveryNode(root);
     Step();
-    children[1]->Add<Numbered>(numbers, 1);
+    AddNumbering(*children[1], 1);
     children[3]->SetSiblingIndex(0);
-    const auto [kept, every] = BothWalks(root);
-    EXPECT_EQ(kept, every);
+    ExpectNumberedAsEveryNode(root);
     root.DestroyNow();
     children[5]->DestroyNow();
     Step();
 }
 
-TEST_F(DrawOrderWalkTest, AsksEveryComponentToForeseeEachStageInTurnBeforeNumberingIt) {
-    // Fewer components than the walk looks ahead, and many more.
-    for (const int count : {3, 100}) {
-        Node& root = Node::Create("root");
-        std::vector<const Component*> components;
-        Calls calls;
-        for (int i = 0; i < count; ++i) {
-            components.push_back(&root.AddChild("node").Add<Foreseeing>(calls));
-        }
-        int counter = kTop;
-        scene.Get<DrawOrderWalk>().Number(root, counter);
-        EXPECT_EQ(counter, kTop - count);
-        std::vector<int> expected;
-        for (int stage = 0; stage < Component::kSortingOrderStages; ++stage) {
-            expected.push_back(stage);
-        }
-        expected.push_back(Foreseeing::kNumbering);
-        for (const Component* component : components) {
-            std::vector<int> asked;
-            for (const auto& [who, what] : calls) {
-                if (who == component) {
-                    asked.push_back(what);
-                }
-            }
-            EXPECT_EQ(asked, expected) << "count " << count;
-        }
-        root.DestroyNow();
-        Step();
+TEST_F(DrawOrderWalkTest, ATargetThatGoesOrChangesUnderAnUnchangedNodeIsListedAnew) {
+    // Nothing about the nodes changes, so only the targets can say that the table no longer holds. Few
+    // among many go, as when one object is put down on a farm.
+    Node& root = Node::Create("root");
+    std::vector<Numbering*> numberings;
+    for (int i = 0; i < 60; ++i) {
+        Numbering& numbering = root.AddChild("object").Add<Numbering>();
+        numbering.listed = {NewTarget(), NewTarget()};
+        numberings.push_back(&numbering);
     }
+    Target& shared = NewTarget();
+    for (Numbering* numbering : {numberings[1], numberings[6]}) {
+        numbering->listed.emplace_back(shared);
+        numbering->SortingTargetsChanged();
+    }
+    ExpectNumberedAsEveryNode(root);
+
+    const auto dies = [&](Target* target) {
+        const auto place = std::ranges::find(targets, target, &std::unique_ptr<Target>::get);
+        (*place)->Die();
+        graveyard.push_back(std::move(*place));
+        targets.erase(place);
+    };
+    // A target that gives a number, one that mirrors another's, and one that two components list.
+    dies(numberings[2]->listed[0].get());
+    Target& mirrored = *numberings[4]->listed[1].get();
+    mirrored.SetMirror(&NewTarget());
+    ExpectNumberedAsEveryNode(root);
+    dies(mirrored.mirror());
+    dies(&shared);
+    ExpectNumberedAsEveryNode(root);
+    // Its mirror changes and then the target goes, before the next numbering; and a target goes for good.
+    Target& twice = *numberings[7]->listed[0].get();
+    twice.SetMirror(&NewTarget());
+    dies(&twice);
+    targets.erase(std::ranges::find(targets, numberings[0]->listed[1].get(), &std::unique_ptr<Target>::get));
+    ExpectNumberedAsEveryNode(root);
+    root.DestroyNow();
+    Step();
+}
+
+TEST_F(DrawOrderWalkTest, AComponentThatCannotListItsTargetsGivesNoNumberAndTheOthersGoOn) {
+    struct Failing : Component {
+        void ListSortingTargets(SortingTargets& targets) const override {
+            targets.Add(*place);
+            throw std::runtime_error("lost its sprites");
+        }
+        SortingTarget* place = nullptr;
+    };
+    Node& root = Node::Create("root");
+    Target& before = NewTarget();
+    Target& failed = NewTarget();
+    Target& after = NewTarget();
+    root.AddChild("before").Add<Numbering>().listed = {before};
+    root.AddChild("failing").Add<Failing>().place = &failed.place;
+    root.AddChild("after").Add<Numbering>().listed = {after};
+    for (Target* target : {&before, &failed, &after}) {
+        target->place.Set(kUnwritten);
+    }
+    int counter = kTop;
+    scene.Get<DrawOrderWalk>().Number(root, counter);
+    EXPECT_EQ(log.TakeErrors("lost its sprites"), 1);
+    EXPECT_EQ(counter, kTop - 2);
+    EXPECT_EQ(before.place.value(), kTop);
+    EXPECT_EQ(failed.place.value(), kUnwritten);
+    EXPECT_EQ(after.place.value(), kTop - 1);
+    root.DestroyNow();
+    Step();
 }
 
 } // namespace
