@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace brumvale {
@@ -42,6 +43,26 @@ protected:
             EXPECT_EQ(root->getChildIndex(root->getChildAt(index).get()), index);
         }
         return names;
+    }
+
+    /// The numbers of the objects and of their views, renumbered from nothing written with the kept table or
+    /// with a walk of every node.
+    std::vector<std::pair<int, int>> Numbers(const std::vector<FSpritePtr>& objects, bool kept) const {
+        constexpr int kUnwritten = -1;
+        for (const auto& object : objects) {
+            object->setSortingOrder(kUnwritten);
+        }
+        if (kept) {
+            DisplayTree::ForceUpdateSortingLayers();
+        } else {
+            int counter = DisplayTree::kTopSortingOrder;
+            DisplayTree::UpdateChildLayers(root->node(), counter);
+        }
+        std::vector<std::pair<int, int>> result;
+        for (const auto& object : objects) {
+            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
+        }
+        return result;
     }
 
     FSpritePtr root;
@@ -179,25 +200,8 @@ TEST_F(DisplayTest, RenumberingPassesOverObjectsAndSpritesThatAreGone) {
 }
 
 TEST_F(DisplayTest, ABridgeElsewhereNumbersItsObjectsNewViewAndNothingOnceTheObjectHasGone) {
-    constexpr int kUnwritten = -1;
     std::vector<FSpritePtr> objects;
-    // Each renumbers with the kept table and with a walk of every node, from nothing written.
-    const auto numbers = [&](bool kept) {
-        for (const auto& object : objects) {
-            object->setSortingOrder(kUnwritten);
-        }
-        if (kept) {
-            DisplayTree::ForceUpdateSortingLayers();
-        } else {
-            int counter = DisplayTree::kTopSortingOrder;
-            DisplayTree::UpdateChildLayers(root->node(), counter);
-        }
-        std::vector<std::pair<int, int>> result;
-        for (const auto& object : objects) {
-            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
-        }
-        return result;
-    };
+    const auto numbers = [&](bool kept) { return Numbers(objects, kept); };
     for (int i = 0; i < 3; ++i) {
         objects.push_back(root->addChild(Make("object")));
     }
@@ -226,27 +230,11 @@ TEST_F(DisplayTest, ABridgeElsewhereNumbersItsObjectsNewViewAndNothingOnceTheObj
 TEST_F(DisplayTest, OneChangeAmongManyObjectsIsNumberedAsTheFullWalkWould) {
     // So many objects that each change below leaves most of the kept table as it was.
     constexpr int kObjects = 40;
-    constexpr int kUnwritten = -1;
     std::vector<FSpritePtr> objects;
     for (int i = 0; i < kObjects; ++i) {
         objects.push_back(root->addChild(Make("object")));
     }
-    const auto numbers = [&](bool kept) {
-        for (const auto& object : objects) {
-            object->setSortingOrder(kUnwritten);
-        }
-        if (kept) {
-            DisplayTree::ForceUpdateSortingLayers();
-        } else {
-            int counter = DisplayTree::kTopSortingOrder;
-            DisplayTree::UpdateChildLayers(root->node(), counter);
-        }
-        std::vector<std::pair<int, int>> result;
-        for (const auto& object : objects) {
-            result.emplace_back(object->sortingOrder(), object->render() ? object->render()->sortOrder() : 0);
-        }
-        return result;
-    };
+    const auto numbers = [&](bool kept) { return Numbers(objects, kept); };
     // A marker on one object whose bridge leads to another, as a popup's does.
     auto& marker = objects[30]->node().AddChild("marker").Add<InputEventBridge>();
     marker.setDispObj(objects[5].get());
