@@ -2,6 +2,7 @@
 // counts as complete, and every target is allowed.
 
 #include "engine/scene/node.h"
+#include "gameplay/controller/game_controller.h"
 #include "missions/events/game_event_button.h"
 #include "missions/events/game_events_manager.h"
 #include "missions/field/field_mission_link.h"
@@ -17,6 +18,8 @@
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "missions/ui/mission_progress_badge.h"
+#include "pending/not_open_yet.h"
+#include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 
 namespace brumvale {
@@ -182,5 +185,29 @@ void Reminder::reset() {}
 void Reminder::setPause(bool) {}
 void CanBuySectors::Show() {}
 void CanBuySectors::Hide() {}
+
+void GameController::handlerMissionStarted(const FEvent&) {}
+void GameController::handlerMissionStartedAtLoad(const FEvent&) {}
+void GameController::handlerMissionProgress(const FEvent&) {}
+void GameController::handlerMissionFinished(const FEvent&) {}
+void GameController::handlerMissionTimeout(const FEvent&) {}
+void GameController::UpdateMissionsBadge() {}
+std::string GameController::getClosedBeforeMissionCompleteText(const LibraryItem&) const {
+    return {};
+}
+
+void UserInterface::ShowMissionsListWindow() {
+    SayNotOpenYet();
+}
+void UserInterface::ShowMissionBriefingWindow(const MissionPtr&) {}
+void UserInterface::ShowMissionCompleteWindow(const MissionPtr&) {}
+void UserInterface::OpenExchangeWindow(const MissionPtr&, bool) {}
+void UserInterface::ShowEventChapterWindow(const MissionPtr&, const MissionPtr&) {}
+void UserInterface::ShowFieldBriefingWindow(const MissionPtr&) {}
+void UserInterface::ShowAnimatedTutorial(const std::string&) {}
+
+ComixWindow* UserInterface::ShowComixWindow(const std::string&, const std::string&) {
+    return nullptr;
+}
 
 } // namespace brumvale

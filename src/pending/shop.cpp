@@ -1,6 +1,7 @@
 // The store, the offers, the safe and the ads are not built yet: each behaves as if it were switched off.
 
 #include "content/globals/game_constants.h"
+#include "gameplay/common/npc_message.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/billing/billing_proxy.h"
 #include "shop/marketing/marketing_manager.h"
@@ -47,5 +48,21 @@ bool AdsManager::CanWatchAdForOilRefill() const {
     return false;
 }
 void AdsManager::WatchAdForOilRefill(int, OilRefillCallback, CancelCallback) {}
+
+void UserInterface::ShowBankWindow(const std::string& resourceId, engine::Callback callback, bool) {
+    const bool coins = resourceId == GameConstants::RESOURCE_COINS;
+    NpcSays(NPC::MAYOR, VantrelTexts::Get(coins ? "TXT_NO_BANK_COINS" : "TXT_NO_BANK_CASH"), callback);
+}
+
+void UserInterface::ShowMoneyOfferWindow(const IBillingProductPtr&) {}
+void UserInterface::ShowCoinsOfferWindow(const IBillingProductPtr&) {}
+void UserInterface::ShowPromoPackOfferWindow(const IBillingProductPtr&) {}
+void UserInterface::ShowBoosterOfferWindow(const LibraryItemPtr&) {}
+void UserInterface::ShowSafeWindow() {}
+void UserInterface::OpenFortuneWheelWindow() {}
+void UserInterface::OpenPurchaseCompleteWindow(const std::string&, std::uint32_t, std::uint32_t,
+                                               std::uint32_t, const std::optional<PriceVO>&, bool) {}
+void UserInterface::OpenPurchaseCompleteWindow(const IBillingProduct&, const PaymentVO&, bool) {}
+void UserInterface::OpenPurchaseCompleteWindow(const PriceVO&, const PriceList&, bool) {}
 
 } // namespace brumvale

@@ -1,11 +1,15 @@
 // Drives, trips, passing traffic and the vehicles' pictures are not built yet: a vehicle that is bought is in
 // its garage at once, and stays there.
 
+#include "gameplay/controller/game_controller.h"
+#include "pending/not_open_yet.h"
 #include "transport/actions/action_use_vehicle.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/facade/user_interface.h"
+#include "windows/inventory/warehouse.h"
 #include "windows/trips/trips_window_vehicle_item.h"
 
 namespace brumvale {
@@ -62,5 +66,26 @@ void ActionUseVehicle::onActionStart() {
 
 void TripsWindowVehicleItem::Refresh() {}
 void TripsWindowVehicleItem::FillProgressBar() {}
+
+bool CanSendGoods() {
+    return false;
+}
+void GameController::OnCargoSelected(const Vehicle&, const TripVOPtr&) {}
+void GameController::TrySendItemWithoutDialog(const TripVOPtr&, const Vehicle&, bool) {}
+void GameController::FindGarageAndShowPopUp(const TripVOPtr&, bool, MissionRequirement*) {}
+void GameController::collectGuestVehicle(const Vehicle&) {}
+void GameController::TryCancelTripByCargoId(const std::optional<std::string>&) {}
+void GameController::ShowVehiclesStatePopups(bool) {}
+void GameController::OnVehiclesWaitingForActionChanged() {}
+void GameController::handlerTripsChanged() {}
+
+void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
+void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {
+    SayNotOpenYet();
+}
+void UserInterface::ShowCargoSelectPopup(const GameFieldObjectPtr&, const VehicleVOPtr&,
+                                         engine::Delegate<const VehicleVOPtr&, const TripVOPtr&>) {}
+void UserInterface::ShowTripsWindowOnVehicle(const VehicleVOPtr&, bool, MissionRequirement*) {}
+void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 } // namespace brumvale
