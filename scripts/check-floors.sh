@@ -15,7 +15,8 @@ may_include() {
     content) echo "$low" ;;
     localserver) echo "$low localserver" ;;
     field | fieldview) echo "$land" ;;
-    ui | server | gameplay | transport | missions | windows | shop | friends | pending) echo "$play" ;;
+    ui | server | gameplay | transport | missions | windows | shop | friends) echo "$play" ;;
+    pending) echo "$play pending" ;;
     app) echo "$play app" ;;
     esac
 }
