@@ -39,7 +39,8 @@ void ScrollAtEdges(Vec2 pointer) {
     const Vec2 share = pointer / engine::Screen::Get().size();
     const engine::Vec3 direction(EdgeDirection(share.x), EdgeDirection(share.y), 0.0f);
     if (direction != engine::Vec3(0.0f)) {
-        Game::Facade::GetCameraController()->Translate(direction * kEdgeScrollSpeed * engine::Time().delta);
+        Game::Facade::GetCameraController()->TranslateOverLand(direction * kEdgeScrollSpeed *
+                                                               engine::Time().delta);
     }
 }
 

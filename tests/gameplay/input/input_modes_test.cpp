@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "fieldview/camera/camera_controller.h"
 #include "gameplay/picking/field_picking.h"
 #include "support/pointer_game_test.h"
 
@@ -131,6 +132,13 @@ TEST_F(InputModes, CarryingToTheEdgeScrollsAndADragElsewherePans) {
     Step(30);
     EXPECT_NEAR(Camera::Main().View().min.x - before, 100.0f, 1.0f);
     EXPECT_NE(mill->cell(), atEdge);
+
+    // Held there, the view goes no further than the end of the opened land, x 0 to 16 and y -8 to 24.
+    Step(1200);
+    const engine::Vec3 view = Game::Facade::GetCameraController()->currentPosition();
+    const Vec2 middle(IsoMath::ToIso({view.x, view.y, 0.0f}));
+    EXPECT_NEAR(middle.y, -8.0f, 0.01f);
+    EXPECT_LE(middle.x, 16.01f);
 }
 
 } // namespace
