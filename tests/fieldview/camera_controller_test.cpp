@@ -66,27 +66,6 @@ TEST_F(CameraControllerTest, IsDrawnBackToTheMarginAroundTheOpenedLand) {
     EXPECT_NEAR(CellInView().y, 30, 0.32);
 }
 
-TEST_F(CameraControllerTest, ThePullOfTheScreensEdgeStopsAtTheEndOfTheOpenedLand) {
-    camera.UpdateBounds(0, 0);
-    camera.UpdateBounds(1, 1);
-    camera.LookAt(IsoMath::ToWorld(10, 4));
-    for (int frame = 0; frame < 20; ++frame) {
-        camera.TranslateOverLand(IsoMath::ToWorld(1, 0.5f));
-        Step();
-    }
-    EXPECT_NEAR(CellInView().x, 16, 0.01);
-    EXPECT_NEAR(CellInView().y, 14, 0.01);
-
-    // Dragged out beyond it, it is pulled no further out, but back in at once.
-    camera.Translate(IsoMath::ToWorld(-30, 0));
-    Step();
-    const Vec2 outside = CellInView();
-    camera.TranslateOverLand(IsoMath::ToWorld(-3, 0));
-    EXPECT_NEAR(CellInView().x, outside.x, 0.01);
-    camera.TranslateOverLand(IsoMath::ToWorld(3, 0));
-    EXPECT_NEAR(CellInView().x, outside.x + 3, 0.01);
-}
-
 TEST_F(CameraControllerTest, ScrollsExactlyToItsTargetAndReportsEveryMove) {
     const Vec3 start = camera.currentPosition();
     Vec3 reported(0.0f);

@@ -57,17 +57,6 @@ void CameraController::Translate(Vec3 vector) {
     CameraMove.Emit(vector);
 }
 
-void CameraController::TranslateOverLand(Vec3 vector) {
-    const Vec3 from = currentPosition();
-    const Vec2 start(IsoMath::ToIso({from.x, from.y, 0.0f}));
-    const Vec2 wanted(IsoMath::ToIso({from.x + vector.x, from.y + vector.y, 0.0f}));
-    // The largest bound is the corner of the farthest sector, whose cells go on beyond it.
-    const Vec2 lowest = glm::min(start, _topRightBoundsPoint);
-    const Vec2 highest = glm::max(start, _bottomLeftBoundsPoint + Vec2(IsoMath::SectorSize));
-    const Vec2 reached = glm::clamp(wanted, lowest, highest);
-    Translate(Vec3(Vec2(IsoMath::ToWorld(reached.x, reached.y)) - Vec2(from), 0.0f));
-}
-
 void CameraController::LookAt(Vec3 point) {
     const Vec3 from = currentPosition();
     const Vec3 to = clampPositionByBounds(from, {point.x, point.y, _cameraZ});

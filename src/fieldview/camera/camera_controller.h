@@ -20,9 +20,6 @@ public:
     engine::Vec3 currentPosition() const;
     /// Moves by that much, whatever the bounds.
     void Translate(engine::Vec3 vector);
-    /// Moves by that much, but keeps the middle of the view over the opened land, with no margin; from
-    /// beyond it, no further out. For the scrolling at the screen's edge while an object is carried.
-    void TranslateOverLand(engine::Vec3 vector);
     /// Jumps there; beyond the bounds it is then drawn back a little with each frame.
     void LookAt(engine::Vec3 point);
     void SmoothLookAt(engine::Vec3 point);

@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "field/game_field.h"
+#include "field/game_field_mask.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
 #include "fieldview/camera/camera_controller.h"
@@ -35,12 +37,21 @@ float EdgeDirection(float share) {
     return float(share > 1.0f - kEdgeShare) - float(share < kEdgeShare);
 }
 
+/// The view goes on while its middle stays over opened land, beyond which the carried object could not stand.
+/// The camera's own bounds, which also take in the distant special territories, would let it run far into
+/// the forest.
+bool KeepsOverOpenedLand(engine::Vec3 move) {
+    const engine::Vec3 middle = Game::Facade::GetCameraController()->currentPosition() + move;
+    const Cell cell = IsoMath::Floor(IsoMath::ToVector2(IsoMath::ToIso({middle.x, middle.y, 0.0f})));
+    return GameController::Current().field().Mask().IsNotEmpty(cell.x, cell.y, 1, 1, GameFieldLayer::Legal);
+}
+
 void ScrollAtEdges(Vec2 pointer) {
     const Vec2 share = pointer / engine::Screen::Get().size();
     const engine::Vec3 direction(EdgeDirection(share.x), EdgeDirection(share.y), 0.0f);
-    if (direction != engine::Vec3(0.0f)) {
-        Game::Facade::GetCameraController()->TranslateOverLand(direction * kEdgeScrollSpeed *
-                                                               engine::Time().delta);
+    const engine::Vec3 move = direction * kEdgeScrollSpeed * engine::Time().delta;
+    if (direction != engine::Vec3(0.0f) && KeepsOverOpenedLand(move)) {
+        Game::Facade::GetCameraController()->Translate(move);
     }
 }
 

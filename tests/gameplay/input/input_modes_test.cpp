@@ -133,12 +133,16 @@ TEST_F(InputModes, CarryingToTheEdgeScrollsAndADragElsewherePans) {
     EXPECT_NEAR(Camera::Main().View().min.x - before, 100.0f, 1.0f);
     EXPECT_NE(mill->cell(), atEdge);
 
-    // Held there, the view goes no further than the end of the opened land, x 0 to 16 and y -8 to 24.
+    // Held there, the middle of the view stops at the end of the opened land, though the camera's bounds
+    // take in far more.
     Step(1200);
     const engine::Vec3 view = Game::Facade::GetCameraController()->currentPosition();
-    const Vec2 middle(IsoMath::ToIso({view.x, view.y, 0.0f}));
-    EXPECT_NEAR(middle.y, -8.0f, 0.01f);
-    EXPECT_LE(middle.x, 16.01f);
+    const auto opened = [&](engine::Vec3 world) {
+        const Cell cell = IsoMath::Floor(IsoMath::ToVector2(IsoMath::ToIso({world.x, world.y, 0.0f})));
+        return game().field().Mask().IsNotEmpty(cell.x, cell.y, 1, 1, GameFieldLayer::Legal);
+    };
+    EXPECT_TRUE(opened(view));
+    EXPECT_FALSE(opened(view + engine::Vec3(20, 0, 0)));
 }
 
 } // namespace
