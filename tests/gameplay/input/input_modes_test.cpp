@@ -143,6 +143,18 @@ TEST_F(InputModes, CarryingToTheEdgeScrollsAndADragElsewherePans) {
     };
     EXPECT_TRUE(opened(view));
     EXPECT_FALSE(opened(view + engine::Vec3(20, 0, 0)));
+
+    // A view panned off the land is not pulled further off, but may be pulled back.
+    Game::Facade::GetCameraController()->Translate({300, 0, 0});
+    Step();
+    const engine::Vec3 off = Game::Facade::GetCameraController()->currentPosition();
+    ASSERT_FALSE(opened(off));
+    mouse().MoveMouse({1270, 360});
+    Step(30);
+    EXPECT_NEAR(Game::Facade::GetCameraController()->currentPosition().x, off.x, 1.0f);
+    mouse().MoveMouse({10, 360});
+    Step(30);
+    EXPECT_NEAR(Game::Facade::GetCameraController()->currentPosition().x - off.x, -100.0f, 1.0f);
 }
 
 } // namespace
