@@ -216,5 +216,39 @@ TEST_F(PlacementTest, ABuildingGoesBesideTheRoadWithoutBlockingItsEnd) {
     EXPECT_EQ(field->Mask().GetObjectAt({12, 4}), nullptr);
 }
 
+TEST_F(PlacementTest, APickedPlaceKeepsOffTheCropBeds) {
+    // Beds fill the sector's nearer half; the road along it is beside them only.
+    BuyLand(0, 0, 0, 0);
+    for (int x = 0; x < 8; x += 2) {
+        for (int y = 0; y < 4; y += 2) {
+            Add("dirt", x, y);
+        }
+    }
+    AddRoad(-6, 0);
+    for (const int y : {0, 2}) {
+        AddRoad(-2, y);
+    }
+    for (const char* id : {"mill_l1", "power_plant", "building_site_4x4"}) {
+        SCOPED_TRACE(id);
+        const auto object = Make(id);
+        ASSERT_TRUE(field->GetPlaceFinder().FindEmptySpace(object, {2, 2}));
+        EXPECT_GE(object->cell().y, 4);
+        // A spot chosen by hand may still take them.
+        object->setCell({0, 0});
+        EXPECT_TRUE(field->canPlaceObject(object, true));
+    }
+    const auto crop = Make("wheat");
+    ASSERT_TRUE(field->GetPlaceFinder().FindEmptySpace(crop, {2, 2}));
+    EXPECT_LT(crop->cell().y, 4);
+
+    // With nothing but beds left, a building finds no place.
+    for (int x = 0; x < 8; x += 2) {
+        for (int y = 4; y < 8; y += 2) {
+            Add("dirt", x, y);
+        }
+    }
+    EXPECT_FALSE(field->GetPlaceFinder().FindEmptySpace(Make("mill_l1"), {2, 2}));
+}
+
 } // namespace
 } // namespace brumvale

@@ -265,6 +265,12 @@ TEST_F(BuildingWindowsTest, AnUpgradeIsDescribedByItsFirstLevelAndNeedsThePlayer
         Settle();
         Press(Part("UpgradeButton"));
         EXPECT_EQ(Held("item_coin"), level == 7 ? 100 : 1000);
+        if (level == 6) {
+            Settle();
+            ASSERT_TRUE(TopWindow<MessageWindow>()) << "a locked upgrade says why";
+            EXPECT_THAT(TextsOf(Top()), Contains("You need level 7 for this."));
+            windows.CloseAllWindows();
+        }
     }
 }
 

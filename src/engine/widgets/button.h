@@ -8,10 +8,14 @@ namespace brumvale::engine {
 class Button : public Control {
 public:
     Signal<> Clicked;
+    /// A click while it is not interactable, for those that say why it cannot be pressed.
+    Signal<> Refused;
 
     void OnPointerClick(const PointerEvent&) override {
         if (interactable()) {
             Clicked.Emit();
+        } else {
+            Refused.Emit();
         }
     }
 };

@@ -138,7 +138,7 @@ bool PlaceFinder::FindEmptySpace(const GameFieldObjectPtr& object, Vec2 searchCe
     }
     return findGoodPosition(*object, {.center = searchCenterPoint,
                                       .sectors = sectors,
-                                      .test = [&] { return _field.canPlaceObject(object, true); },
+                                      .test = [&] { return MayChoose(object, true); },
                                       .roadSupportNeeded = needsRoad});
 }
 
@@ -158,7 +158,7 @@ bool PlaceFinder::FindSerialSpace(const GameFieldObjectPtr& object) {
     }
     do {
         object->setCell(_placeHelper.GetNextPartPosition(object->isoSizeX(), object->isoSizeY()));
-        if (_field.canPlaceObject(object, true)) {
+        if (MayChoose(object, true)) {
             placeObjInHand(*object, object->cell());
             return true;
         }
@@ -167,11 +167,24 @@ bool PlaceFinder::FindSerialSpace(const GameFieldObjectPtr& object) {
     return FindEmptySpace(object, ToVector2(object->cell()));
 }
 
+bool PlaceFinder::MayChoose(const GameFieldObjectPtr& object, bool buyMode) const {
+    if (!_field.canPlaceObject(object, buyMode)) {
+        return false;
+    }
+    if (object->libraryItem()->growData) {
+        return true;
+    }
+    return object->footprint().All([&](Cell cell) {
+        const GameFieldObjectPtr below = _field.Mask().GetObjectAt(cell);
+        return !below || below->libraryItem()->id != FieldItems::kDirt;
+    });
+}
+
 bool PlaceFinder::findEmptySpaceNearRoad(const GameFieldObjectPtr& object, Vec2 center,
                                          const std::vector<Cell>& sectors) {
     const GameFieldObjectPtr mainRoad = _field.MainRoad();
     const auto besideRoad = [&] {
-        if (!_field.canPlaceObject(object, false)) {
+        if (!MayChoose(object, false)) {
             return false;
         }
         const GameFieldObjectPtr road = _field.getConnectedRoad(object, mainRoad);

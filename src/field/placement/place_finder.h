@@ -47,6 +47,9 @@ private:
         int searchTerritoriesLimit = 0;
     };
 
+    /// The field's placement test; and, for all but crops, which are sown onto them, no crop bed is covered.
+    /// The player may still put the object onto beds, but a place that is picked for them never takes those.
+    bool MayChoose(const GameFieldObjectPtr& object, bool buyMode) const;
     std::vector<Cell> getTerritoriesSortedByDist(engine::Vec2 fromPoint) const;
     bool findEmptySpaceNearRoad(const GameFieldObjectPtr& object, engine::Vec2 center,
                                 const std::vector<Cell>& sectors);

@@ -201,7 +201,8 @@ public:
     void OnHarvestTree(const GameFieldObjectPtr& tree);
     GameFieldObjectPtr createDirt(int x, int y);
     void TryAddPlantBed(engine::Vec3 worldPosition);
-    void StartQuickPlantMode(const GameFieldObjectPtr& plantBed);
+    /// A bed offered on bare land is taken away again if nothing is sown on it; one that was there stays.
+    void StartQuickPlantMode(const GameFieldObjectPtr& plantBed, bool offeredOnBareLand = false);
     void ClearQuickPlantMode();
     void growSpeedUp(const GameFieldObjectPtr& crop);
     /// The caller has spent the fertiliser.
@@ -447,6 +448,8 @@ private:
 
     std::shared_ptr<BuySectorCursor> _buySectorCursor;
     bool _cityParkUnlocked = false;
+    /// The bed of PlantBedCursor was laid for the seeds just offered, and the server knows nothing of it.
+    bool _plantBedOffered = false;
 };
 
 } // namespace brumvale

@@ -105,14 +105,15 @@ void GameController::TryAddPlantBed(engine::Vec3 worldPosition) {
     }
     _field->addObject(bed);
     _field->sort();
-    StartQuickPlantMode(bed);
+    StartQuickPlantMode(bed, true);
 }
 
-void GameController::StartQuickPlantMode(const GameFieldObjectPtr& plantBed) {
+void GameController::StartQuickPlantMode(const GameFieldObjectPtr& plantBed, bool offeredOnBareLand) {
     setGameMode(Globals::MODE_QUICKPLANT);
     UserInterface& ui = UserInterface::Instance();
     ui.GetHomeHud().SetQuickPlantMode();
     PlantBedCursor = plantBed;
+    _plantBedOffered = offeredOnBareLand;
     ui.ShowPlantHelperArrow(&plantBed->node());
 }
 
@@ -123,7 +124,9 @@ void GameController::ClearQuickPlantMode() {
     }
     setGameMode(Globals::MODE_USE);
     ui.ShowPlantHelperArrow(nullptr);
-    if (const GameFieldObjectPtr bed = std::exchange(PlantBedCursor, {}).lock()) {
+    const GameFieldObjectPtr bed = std::exchange(PlantBedCursor, {}).lock();
+    // A bed of the player's own is part of the farm, which the server keeps, and is left as it was.
+    if (std::exchange(_plantBedOffered, false) && bed) {
         _field->removeObject(bed);
     }
 }

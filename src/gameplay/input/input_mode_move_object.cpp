@@ -1,10 +1,17 @@
 #include "gameplay/input/input_mode_move_object.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
 #include "content/catalogue/field_data.h"
 #include "content/catalogue/library_item.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "field/field_items.h"
+#include "field/game_field.h"
+#include "field/game_field_mask.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
 #include "fieldview/camera/camera_controller.h"
@@ -35,11 +42,48 @@ float EdgeDirection(float share) {
     return float(share > 1.0f - kEdgeShare) - float(share < kEdgeShare);
 }
 
+engine::Vec2 IsoUnder(engine::Vec3 world) {
+    return IsoMath::ToVector2(IsoMath::ToIso({world.x, world.y, 0.0f}));
+}
+
+bool IsOpened(const GameField& field, engine::Vec2 point) {
+    const Cell cell = IsoMath::Floor(point);
+    return field.Mask().IsNotEmpty(cell.x, cell.y, 1, 1, GameFieldLayer::Legal);
+}
+
+/// Squared distance from the point to the middle of the nearest opened sector.
+float DistanceToLand(const GameField& field, engine::Vec2 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const GameFieldObjectPtr& object : field.getAllObjects()) {
+        if (object->libraryItem()->id == FieldItems::kLand) {
+            const engine::Vec2 apart =
+                IsoMath::ToVector2(object->cell()) + engine::Vec2(IsoMath::SectorSize / 2.0f) - point;
+            nearest = std::min(nearest, glm::dot(apart, apart));
+        }
+    }
+    return nearest;
+}
+
+/// The view goes on while its middle stays over opened land, beyond which the carried object could not stand.
+/// The camera's own bounds, which also take in the distant special territories, would let it run far into
+/// the forest. A view that was panned off the land may still be pulled back towards it.
+bool KeepsOverOpenedLand(engine::Vec3 move) {
+    const GameField& field = GameController::Current().field();
+    const engine::Vec3 middle = Game::Facade::GetCameraController()->currentPosition();
+    const engine::Vec2 there = IsoUnder(middle + move);
+    if (IsOpened(field, there)) {
+        return true;
+    }
+    const engine::Vec2 here = IsoUnder(middle);
+    return !IsOpened(field, here) && DistanceToLand(field, there) < DistanceToLand(field, here);
+}
+
 void ScrollAtEdges(Vec2 pointer) {
     const Vec2 share = pointer / engine::Screen::Get().size();
     const engine::Vec3 direction(EdgeDirection(share.x), EdgeDirection(share.y), 0.0f);
-    if (direction != engine::Vec3(0.0f)) {
-        Game::Facade::GetCameraController()->Translate(direction * kEdgeScrollSpeed * engine::Time().delta);
+    const engine::Vec3 move = direction * kEdgeScrollSpeed * engine::Time().delta;
+    if (direction != engine::Vec3(0.0f) && KeepsOverOpenedLand(move)) {
+        Game::Facade::GetCameraController()->Translate(move);
     }
 }
 

@@ -87,8 +87,8 @@ Element ModeBar(engine::Node& node, std::string_view icon) {
         .With<engine::Row>(18.0f)
         .Frame(skin::kPopup)
         .Pad({26, 16, 26, 20})
-        .Pin(anchor::kBottom, {0, kHudMargin})
-        .With<SlidingPanel>(engine::Vec2(0, -150))
+        .Pin(anchor::kBottom, {0, kModePanelFoot})
+        .With<SlidingPanel>(engine::Vec2(0, -150 - kModePanelFoot))
         .Add(Icon(icon, kModeKeySize));
 }
 
@@ -100,10 +100,12 @@ Element CancelKey(engine::Callback onClick) {
     return RoundButton(skin::kCross, Tone::Danger, std::move(onClick), kModeKeySize).Named("Cancel");
 }
 
-void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow) {
+void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow,
+                  bool clearOfButtonRow) {
     engine::Widget& parent = engine::Widget::Of(*widget.node().parent());
+    const float foot = clearOfButtonRow ? kModePanelFoot : 0.0f;
     const engine::Rect room =
-        engine::Insets(kHudMargin, kHudTopBarHeight, kHudMargin, 0).Inside(parent.rect());
+        engine::Insets(kHudMargin, kHudTopBarHeight, kHudMargin, foot).Inside(parent.rect());
     const engine::Rect own = widget.rect();
     engine::Vec2 point = parent.ToLocal(screenPoint);
     // Local points go up.

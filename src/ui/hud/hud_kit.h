@@ -17,6 +17,9 @@ inline constexpr float kHudButtonSize = 100.0f;
 inline constexpr float kHudMainButtonSize = 120.0f;
 /// How far the name plate of a HudButton hangs below its key.
 inline constexpr float kHudCaptionDrop = 12.0f;
+/// The panels of the other modes stand this far up, clear of where the row of buttons along the foot of the
+/// screen is in use mode: a tap meant for one of those must not land on them.
+inline constexpr float kModePanelFoot = kHudMargin + kHudCaptionDrop + kHudMainButtonSize + 2 * kHudMargin;
 
 /// Keeps the element's label at the text of that id, also when the texts are loaded later.
 Element Translated(Element text, std::string id);
@@ -43,10 +46,11 @@ Element ConfirmKey(engine::Callback onClick);
 Element CancelKey(engine::Callback onClick);
 
 /// Puts the widget's pivot on that screen point, or as near to it as leaves the widget inside its parent and
-/// clear of the counters. Where the top of the screen would push it down from the point, and a point below is
-/// given, its top goes to that point instead.
+/// clear of the counters, and, with `clearOfButtonRow`, of the use mode's row of buttons. Where the top of
+/// the screen would push it down from the point, and a point below is given, its top goes to that point
+/// instead.
 void StandInSight(engine::Widget& widget, engine::Vec2 screenPoint,
-                  std::optional<engine::Vec2> pointBelow = std::nullopt);
+                  std::optional<engine::Vec2> pointBelow = std::nullopt, bool clearOfButtonRow = false);
 
 /// A line of advice, through which the pointer passes. Gives engine::Label.
 Element Hint(Element text);

@@ -55,6 +55,10 @@ engine::Signal<>& ButtonWithText::onClick() const {
     return button().Clicked;
 }
 
+engine::Signal<>& ButtonWithText::onRefused() const {
+    return button().Refused;
+}
+
 engine::Button& ButtonWithText::button() const {
     return node().GetOrAdd<engine::Button>();
 }

@@ -37,6 +37,8 @@ public:
     void SetInteractable(bool interactable);
     void SetTone(skin::Tone tone);
     engine::Signal<>& onClick() const;
+    /// Clicked while it could not be pressed.
+    engine::Signal<>& onRefused() const;
 
 private:
     engine::Button& button() const;

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "field/object/game_field_object.h"
 #include "foundation/sound/audio_manager.h"
+#include "gameplay/common/npc_message.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/facade/user_interface.h"
@@ -120,6 +121,7 @@ void UpgradeWindow::Build() {
     Mount(
         Dialog({}, Column(levels, Speech(adviser, Paragraph().Into(_description)).Into(_speech),
                           Row(requirement, Spacer(), upgrade.Named("UpgradeButton").Into(_buttonUpgrade)))));
+    _buttonUpgrade->onRefused().Add({this, &UpgradeWindow::OnLockedUpgradeClick});
 }
 
 void UpgradeWindow::Initialize(const GameFieldObjectPtr& gameFieldObject) {
@@ -181,6 +183,14 @@ void UpgradeWindow::OnUpgradeClick() {
     Close();
     if (building && building->buildingData()) {
         GameController::Current().onUpgradeBuilding(building, next);
+    }
+}
+
+void UpgradeWindow::OnLockedUpgradeClick() {
+    const LibraryItemShopData* offer = _nextLibraryItem ? _nextLibraryItem->shopData.get() : nullptr;
+    AudioManager::PlayWrongAction();
+    if (offer && GameController::Current().playerSelf().level < offer->minLevel) {
+        NpcSays(NPC::SECRETARY, FillText(Texts::TXT_NO_LEVEL, offer->minLevel));
     }
 }
 

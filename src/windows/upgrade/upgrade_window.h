@@ -38,6 +38,8 @@ public:
     static std::string GetDescription(const LibraryItem& libraryItem);
 
     void OnUpgradeClick();
+    /// The next level is not within the player's reach yet.
+    void OnLockedUpgradeClick();
     void afterWindowShown() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "fieldview/camera/camera_controller.h"
 #include "gameplay/picking/field_picking.h"
 #include "support/pointer_game_test.h"
 
@@ -131,6 +132,29 @@ TEST_F(InputModes, CarryingToTheEdgeScrollsAndADragElsewherePans) {
     Step(30);
     EXPECT_NEAR(Camera::Main().View().min.x - before, 100.0f, 1.0f);
     EXPECT_NE(mill->cell(), atEdge);
+
+    // Held there, the middle of the view stops at the end of the opened land, though the camera's bounds
+    // take in far more.
+    Step(1200);
+    const engine::Vec3 view = Game::Facade::GetCameraController()->currentPosition();
+    const auto opened = [&](engine::Vec3 world) {
+        const Cell cell = IsoMath::Floor(IsoMath::ToVector2(IsoMath::ToIso({world.x, world.y, 0.0f})));
+        return game().field().Mask().IsNotEmpty(cell.x, cell.y, 1, 1, GameFieldLayer::Legal);
+    };
+    EXPECT_TRUE(opened(view));
+    EXPECT_FALSE(opened(view + engine::Vec3(20, 0, 0)));
+
+    // A view panned off the land is not pulled further off, but may be pulled back.
+    Game::Facade::GetCameraController()->Translate({300, 0, 0});
+    Step();
+    const engine::Vec3 off = Game::Facade::GetCameraController()->currentPosition();
+    ASSERT_FALSE(opened(off));
+    mouse().MoveMouse({1270, 360});
+    Step(30);
+    EXPECT_NEAR(Game::Facade::GetCameraController()->currentPosition().x, off.x, 1.0f);
+    mouse().MoveMouse({10, 360});
+    Step(30);
+    EXPECT_NEAR(Game::Facade::GetCameraController()->currentPosition().x - off.x, -100.0f, 1.0f);
 }
 
 } // namespace

@@ -33,6 +33,8 @@ private:
 };
 
 TEST_F(Roads, AGestureDrawsOrErasesEveryPieceOnItsWayAsItsFirstDecisiveCellSays) {
+    // Above the road panel, which stands clear of where the buttons of the use mode are.
+    LookAt({12, 14});
     Drag({Over({10, 10}), Over({12, 10}), Over({12, 14}), Over({12, 10})});
     EXPECT_EQ(Added(), 3);
     EXPECT_EQ(Price(), 15);

@@ -114,6 +114,37 @@ TEST_F(HomeHudTest, TheBuildBarHangsBelowAnObjectThatHasNoRoomAboveIt) {
     EXPECT_GT(bar().max.y, 550) << "with nothing to keep clear of it stays as high as it can";
 }
 
+TEST_F(HomeHudTest, NoButtonOfAnotherModeLiesWhereAButtonOfTheUseModeWas) {
+    // A tap meant for the edit button must not confirm a road that was offered meanwhile.
+    for (const glm::ivec2 size : kHudScreens) {
+        engine::Screen::Get().Resize(size.x, size.y);
+        hud.SetMode(Mode::Use);
+        Settle();
+        std::vector<std::pair<std::string, engine::Rect>> places;
+        for (const engine::Button* button :
+             At("UseMode").GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
+            places.emplace_back(button->node().Path(), engine::Widget::Of(button->node()).ScreenRect());
+        }
+        ASSERT_GE(places.size(), 5u);
+        // Screen points go up: the bar of an object carried to a bottom corner comes down as far as it may.
+        hud.GetHomeHudBuild().StandAt({float(size.x) - 20, 20});
+        for (const auto& [mode, panel] :
+             {std::pair{Mode::BuildSelect, "BuildingModeSelect"},
+              std::pair{Mode::BuildRoad, "BuildingModeRoad"}, std::pair{Mode::Build, "BuildingModeBar"}}) {
+            hud.SetMode(mode);
+            Settle();
+            for (const engine::Button* button :
+                 At(panel).GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
+                const engine::Rect rect = engine::Widget::Of(button->node()).ScreenRect();
+                for (const auto& [path, place] : places) {
+                    EXPECT_FALSE(rect.Overlaps(place)) << button->node().Path() << " lies over " << path
+                                                       << " at " << size.x << "x" << size.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HomeHudTest, TheExperienceBarShowsTheWayThroughTheLevel) {
     hud.UpdateExperience(0, false);
     EXPECT_EQ(Experience().Share(), 0.0f) << "no span is known yet";

@@ -83,7 +83,8 @@ void HomeHudBuild::UpdatePlaceHolder() {
 
 void HomeHudBuild::KeepInSight() {
     if (_screenPoint) {
-        kit::StandInSight(engine::Widget::Of(node()), *_screenPoint, _pointBelow);
+        constexpr bool kClearOfButtonRow = true;
+        kit::StandInSight(engine::Widget::Of(node()), *_screenPoint, _pointBelow, kClearOfButtonRow);
     }
 }
 

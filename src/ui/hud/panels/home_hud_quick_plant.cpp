@@ -20,6 +20,10 @@ constexpr float kCropsGap = 8.0f;
 /// Eight crops and half of a ninth, so that a longer list plainly goes on rather than ending in a sliver.
 constexpr float kLongestList = 8 * (ShopMiniItem::kWidth + kCropsGap) + ShopMiniItem::kWidth / 2;
 
+Cell CellUnder(engine::Vec2 screenPoint) {
+    return IsoMath::Floor(engine::Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(screenPoint))));
+}
+
 int PlantsSorter(const LibraryItemPtr& item) {
     return item->shopData->minLevel;
 }
@@ -135,6 +139,14 @@ void HomeHudQuickPlant::OnDrag(const engine::PointerEvent& event) {
 }
 
 void HomeHudQuickPlant::OnEndDrag(const engine::PointerEvent& event) {
+    // Near the border of two beds the finger may have missed the one that was tapped.
+    if (_selectedItem && _objectSelected && !_seed) {
+        QuickPlanting::SowDroppedAt(_selectedItem->GetLibraryItem(), CellUnder(event.position));
+    }
+    EndGesture(event);
+}
+
+void HomeHudQuickPlant::EndGesture(const engine::PointerEvent& event) {
     _scrollRect->OnEndDrag(event);
     const bool leftTray = _objectSelected;
     PutDown();
@@ -154,7 +166,7 @@ void HomeHudQuickPlant::SowAlong(const engine::PointerEvent& event) {
     const LibraryItemPtr crop = _selectedItem->GetLibraryItem();
     std::optional<Cell> last;
     for (const engine::Vec2 point : PointsPassed(event)) {
-        const Cell cell = IsoMath::Floor(engine::Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(point))));
+        const Cell cell = CellUnder(point);
         // Sowing can end the mode, as when it opens a window.
         if (!_selectedItem || std::exchange(last, cell) == cell) {
             continue;
@@ -164,7 +176,7 @@ void HomeHudQuickPlant::SowAlong(const engine::PointerEvent& event) {
             _seed = true;
             _fingerCursorObject->node().Get<engine::Animator>()->SetTrigger("Touch");
         } else if (outcome == QuickPlanting::Outcome::Refused) {
-            OnEndDrag(event);
+            EndGesture(event);
         }
     }
 }

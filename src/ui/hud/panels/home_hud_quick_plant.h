@@ -32,6 +32,8 @@ private:
     void OnBeginDrag(const engine::PointerEvent& event);
     void OnDrag(const engine::PointerEvent& event);
     void OnEndDrag(const engine::PointerEvent& event);
+    /// Ends the drag, and quick planting with it once the crop has left the tray.
+    void EndGesture(const engine::PointerEvent& event);
     bool HasLeftTray(engine::Vec2 pointer) const;
     void SowAlong(const engine::PointerEvent& event);
     void MoveCursor(const engine::PointerEvent& event);

@@ -5,6 +5,7 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
 #include "field/extensions/grow_data.h"
+#include "field/field_items.h"
 #include "field/game_field.h"
 #include "field/geometry/direction.h"
 #include "field/object/game_field_object.h"
@@ -50,6 +51,11 @@ Outcome BuyAndPlace(const GameFieldObjectPtr& object) {
     return Outcome::Sown;
 }
 
+Outcome SowBed(const LibraryItemPtr& crop, const GameFieldObject& bed) {
+    UserInterface::Instance().ShowPlantHelperArrow(nullptr);
+    return MayHave(crop, true) ? BuyAndPlace(MakeCrop(crop, bed.cell())) : Outcome::Refused;
+}
+
 Outcome SowBeside(const LibraryItemPtr& crop, Cell cell) {
     GameField& field = GameController::Current().field();
     const GameFieldObjectPtr neighbour = field.FindNeighbourCellPlant({cell.x, cell.y, 0});
@@ -89,10 +95,14 @@ Outcome SowAt(const LibraryItemPtr& crop, Cell cell, bool extend) {
     const GameController& game = GameController::Current();
     const GameFieldObjectPtr bed = game.PlantBedCursor.lock();
     if (bed && game.field().Mask().GetObjectAt(cell) == bed) {
-        UserInterface::Instance().ShowPlantHelperArrow(nullptr);
-        return MayHave(crop, true) ? BuyAndPlace(MakeCrop(crop, bed->cell())) : Outcome::Refused;
+        return SowBed(crop, *bed);
     }
     return extend ? SowBeside(crop, cell) : Outcome::Nothing;
+}
+
+Outcome SowDroppedAt(const LibraryItemPtr& crop, Cell cell) {
+    const GameFieldObjectPtr bed = GameController::Current().field().Mask().GetObjectAt(cell);
+    return bed && bed->libraryItem()->id == FieldItems::kDirt ? SowBed(crop, *bed) : Outcome::Nothing;
 }
 
 } // namespace brumvale::QuickPlanting

@@ -22,4 +22,7 @@ LibraryItemList GetItemsFromLibrary(std::string_view tab);
 /// that holds the cell and lies straight beside a sown bed.
 Outcome SowAt(const LibraryItemPtr& crop, Cell cell, bool extend);
 
+/// A crop let go of before any was sown goes onto the empty bed under the finger, whichever it is.
+Outcome SowDroppedAt(const LibraryItemPtr& crop, Cell cell);
+
 } // namespace brumvale::QuickPlanting
