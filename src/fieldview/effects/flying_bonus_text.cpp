@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kFontSize = 24.0f;
 constexpr float kSeconds = 1.4f;
+/// In canvas units.
+constexpr float kRise = 95.0f;
 constexpr float kSlowingPerLine = 0.2f;
 constexpr float kLowestSpeed = 0.3f;
 /// In canvas units: a little more than a line is wide.
@@ -32,7 +34,7 @@ void FlyingBonusText::OnCreate() {
     using namespace engine::anim;
     _text = effect_parts::AddText(effect_parts::MakeOverlay(node()), "Text", kFontSize);
     _animator = Animate(node(), {State("Show", Scale({{0, 0.5f}, {0.16f, 1, Ease::OutBack}}, "Text"),
-                                       MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, 95}}, "Text"),
+                                       MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, kRise}}, "Text"),
                                        Fade({{0, 1}, {kSeconds - 0.35f, 1}, {kSeconds, 0}}))
                                      .IfCompleted({this, &FlyingBonusText::OnAnimationFinish})});
 }
@@ -102,6 +104,12 @@ engine::Rect FlyingBonusText::LineOnScreen() {
     const engine::Vec2 size(_text->MeasureWidth().preferred * pixelsPerUnit,
                             PreferredHeight() * pixelsPerUnit);
     return engine::Rect::FromCenter(_text->widget().ScreenRect().center() - _aside, size);
+}
+
+engine::Rect FlyingBonusText::PathOnScreen() {
+    const engine::Rect line = LineOnScreen();
+    const float riseLeft = std::max(kRise - _text->widget().shift().y, 0.0f) * PixelsPerUnit();
+    return line.Union({line.min + engine::Vec2(0.0f, riseLeft), line.max + engine::Vec2(0.0f, riseLeft)});
 }
 
 engine::Vec2 FlyingBonusText::StartOnScreen() {

@@ -27,6 +27,8 @@ public:
     void KeepOnScreen(float screenWidth);
     /// Where its text is drawn at full size, in screen pixels, as it would be without standing aside.
     engine::Rect LineOnScreen();
+    /// What the line will sweep over from there on its way up.
+    engine::Rect PathOnScreen();
     /// Where the middle of that was as the line set off.
     engine::Vec2 StartOnScreen();
     /// Moves the line that many screen pixels away from its way up, within the effect: at once when it has
