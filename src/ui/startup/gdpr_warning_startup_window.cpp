@@ -47,7 +47,7 @@ void GDPRWarningStartupWindow::OpenPage(const std::string& url, const std::strin
     // A plain page reads well in the game, and the game's own server has a certificate that only the game
     // trusts, which a browser would warn against. Any other page is the browser's.
     engine::Scene::Get<engine::Http>().Send(
-        {.url = url + "?lang=" + VantrelGlobals::LANGUAGE, .timeoutSeconds = kPageSeconds},
+        {.url = url + "?lang=" + LocalTexts::Language, .timeoutSeconds = kPageSeconds},
         {this, [this, url, title](const engine::HttpResponse& reply) {
              if (!node().activeInHierarchy()) {
                  return;
