@@ -40,6 +40,9 @@ public:
     /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
     bool overField() const { return _overField; }
     void SetOverField(bool overField) { _overField = overField; }
+    /// Sets it on a dark plate, as a line that rises from a window needs, so that it stands out above the
+    /// window rather than reading as one of its texts. Call it after StartFly.
+    void SetOnPlate(bool onPlate);
     /// Fades away at once.
     void GiveWay();
     bool givingWay() const { return _givingWay; }
@@ -55,6 +58,7 @@ private:
     void ApplyOffset();
 
     engine::Handle<engine::Label> _text;
+    engine::Handle<engine::Image> _plate;
     engine::Handle<engine::Animator> _animator;
     std::string _itemId;
     bool _overField = false;

@@ -203,7 +203,9 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
     PutOnBonusesLayer(text.node(), engine::Vec2(position.x, position.y - drop) + _batchMove);
     text.StartFly(item, value, idx);
-    text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
+    const bool overWindow = WindowsManager::Instance().IsAnyWindowOpened();
+    text.SetOverField(!overWindow);
+    text.SetOnPlate(overWindow);
     // A line that starts near a side of the screen would rise cut off there.
     text.KeepOnScreen(engine::Screen::Get().size().x);
     _batch.emplace_back(text);

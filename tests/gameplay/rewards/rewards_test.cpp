@@ -147,6 +147,29 @@ TEST_F(RewardsTest, LinesThatSetOffNearTheTopLeftRiseClearOfTheSettingsButtonAnd
     }
 }
 
+TEST_F(RewardsTest, ALineThatRisesFromAWindowStandsOnAPlateAboveItAndOneFromTheFieldDoesNot) {
+    const auto plateShown = [] {
+        std::vector<bool> shown;
+        for (const FlyingBonusText* text :
+             UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+                 engine::Search::ActiveOnly)) {
+            const engine::Node* plate = text->node().FindByName("Plate");
+            shown.push_back(plate && plate->activeSelf());
+        }
+        return shown;
+    };
+    BonusManager::Instance().AddFlyingValueText("item_oil", 10, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(plateShown(), ElementsAre(false));
+    Wait(kLongestFlightSeconds);
+
+    UserInterface::Instance().ShowInventoryWindow();
+    Wait(1.0f);
+    BonusManager::Instance().AddFlyingValueText("item_oil", 10, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(plateShown(), ElementsAre(true));
+}
+
 TEST_F(RewardsTest, ALineThatGoesOnFromAnEarlierOperationIsNotLiftedWithItsLines) {
     HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
     const engine::Vec2 shop = engine::Widget::Of(*hud.ShopButton).ScreenRect().center();
