@@ -119,6 +119,15 @@ TEST_F(FacadeTest, TheConsentWindowShowsAPlainPageItselfAndOpensOrShowsWhereAnyO
     EXPECT_EQ(Part("Address").Get<engine::Label>()->text(), VantrelGlobals::PRIVACY_POLICY_URL);
     ExpectTidy(Top(), "consent_address");
 
+    // A page that a redirect brings from another host is not shown as the game's own.
+    TestHttpServer elsewhere;
+    elsewhere.Serve("/terms",
+                    {.body = "Pay us.", .headers = {{"Content-Type", "text/plain; charset=utf-8"}}});
+    web.Serve("/terms", {.status = 302, .headers = {{"Location", elsewhere.Url("/terms")}}});
+    press("TermsButton");
+    EXPECT_FALSE(dynamic_cast<PageWindow*>(windows.WindowOnTop()));
+    EXPECT_EQ(opened.back(), VantrelGlobals::EULA_URL);
+
     // With no page to be had, the browser is asked all the same.
     web.Stop();
     press("TermsButton");

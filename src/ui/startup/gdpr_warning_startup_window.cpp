@@ -12,6 +12,8 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
+#include <string_view>
+
 namespace brumvale {
 namespace {
 
@@ -19,6 +21,13 @@ namespace {
 constexpr float kWelcomeTextWidth = 640.0f;
 /// How long a page may take to come before the browser is asked instead.
 constexpr float kPageSeconds = 10.0f;
+
+/// "https://host:port" of an address; empty for one without a scheme.
+std::string_view OriginOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    return scheme == std::string_view::npos ? std::string_view()
+                                            : url.substr(0, url.find_first_of("/?#", scheme + 3));
+}
 
 } // namespace
 
@@ -52,8 +61,11 @@ void GDPRWarningStartupWindow::OpenPage(const std::string& url, const std::strin
              if (!node().activeInHierarchy()) {
                  return;
              }
-             const bool plain =
-                 reply.ok() && reply.Header("Content-Type").value_or("").starts_with("text/plain");
+             // Only the page host's own text is shown as the game's: not one that a redirect brought from
+             // elsewhere, nor over plain http from an https address.
+             const bool fromHost = !OriginOf(url).empty() && OriginOf(reply.finalUrl) == OriginOf(url);
+             const bool plain = reply.ok() && fromHost &&
+                                reply.Header("Content-Type").value_or("").starts_with("text/plain");
              if (plain) {
                  UserInterface::Instance().ShowPageWindow(title, reply.body);
                  return;
