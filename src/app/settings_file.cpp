@@ -36,11 +36,22 @@ constexpr Key kKeys[] = {{"api_host_fb", &Settings::apiHostFb, Kind::Host},
                          {"push_app_id", &Settings::pushAppId, Kind::Text},
                          {"fb_app_id", &Settings::fbAppId, Kind::Text}};
 
+/// A setting that is on or off.
+struct Flag {
+    std::string_view name;
+    bool Settings::*value;
+};
+
+constexpr Flag kFlags[] = {{"demo_failures", &Settings::demoFailures}};
+
 void WriteDefaults(const std::filesystem::path& file) {
     const Settings defaults;
     Json json = Json::object();
     for (const Key& key : kKeys) {
         json[key.name] = defaults.*key.value;
+    }
+    for (const Flag& flag : kFlags) {
+        json[flag.name] = defaults.*flag.value;
     }
     if (!engine::WritePrivateFile(file, json.dump(4) + '\n')) {
         throw std::runtime_error("it cannot be written");
@@ -68,6 +79,13 @@ Settings Parse(const std::string& text) {
     }
     Settings settings;
     for (const auto& [name, value] : json.items()) {
+        if (const Flag* flag = std::ranges::find(kFlags, name, &Flag::name); flag != std::end(kFlags)) {
+            if (!value.is_boolean()) {
+                throw std::runtime_error(fmt::format("\"{}\" must be true or false", name));
+            }
+            settings.*flag->value = value.get<bool>();
+            continue;
+        }
         const Key* key = std::ranges::find(kKeys, name, &Key::name);
         if (key == std::end(kKeys)) {
             throw std::runtime_error(fmt::format("there is no setting {}", Json(name).dump()));

@@ -32,6 +32,10 @@ struct Settings {
     std::string supportAddress = "support@brumvale.example";
     std::string gameTitle = "Brumvale";
 
+    /// Whether the stand-ins of the sign-in networks offer, beside going on and cancelling, to fail, so
+    /// that one can see how the game copes.
+    bool demoFailures = false;
+
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;
     std::string pushAppId;

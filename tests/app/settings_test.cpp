@@ -21,9 +21,13 @@ TEST_F(SettingsFileTest, TheFirstStartWritesTheDefaultsAndAnEditIsRead) {
     EXPECT_THAT(engine::ReadFile(file).value(), HasSubstr(R"("content_host": "")"));
 
     ASSERT_TRUE(engine::WritePrivateFile(file, R"({"content_host": "https://content.example/"})"));
-    const services::Settings settings = LoadSettings(file);
+    services::Settings settings = LoadSettings(file);
     EXPECT_EQ(settings.contentHost, "https://content.example");
     EXPECT_EQ(settings.storePackageId, services::Settings().storePackageId);
+    EXPECT_FALSE(settings.demoFailures);
+
+    ASSERT_TRUE(engine::WritePrivateFile(file, R"({"demo_failures": true})"));
+    EXPECT_TRUE(LoadSettings(file).demoFailures);
 }
 
 TEST_F(SettingsFileTest, ABadFileIsExplainedAndKept) {
@@ -33,6 +37,7 @@ TEST_F(SettingsFileTest, ABadFileIsExplainedAndKept) {
         {"[]", "one JSON object"},
         {R"({"web_hots": ""})", R"(no setting "web_hots")"},
         {R"({"push_app_id": 7})", "must be a text"},
+        {R"({"demo_failures": "yes"})", "must be true or false"},
         {R"({"api_host_fb": "http://a"})", "https://"}};
     for (const auto& [text, complaint] : cases) {
         ASSERT_TRUE(engine::WritePrivateFile(file, text));

@@ -111,6 +111,29 @@ TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
     EXPECT_EQ(Send(session, std::vector<std::string>(500, "move oid=1 x=2 y=2")).size(), 500u);
 }
 
+TEST_F(ServerTest, ThePagesOfTheConsentWindowComeInTheLanguageAskedFor) {
+    for (const char* language : {"en", "de"}) {
+        for (const char* page : {"terms", "privacy_policy"}) {
+            ASSERT_TRUE(
+                engine::WritePrivateFile(folder.path() / "content" / language / (std::string(page) + ".txt"),
+                                         fmt::format("{} in {}", page, language)));
+        }
+    }
+    httplib::Client client = Client();
+    const std::tuple<const char*, httplib::Headers, const char*> cases[] = {
+        {"/terms?lang=de", {}, "terms in de"},
+        {"/privacy_policy", {{"Accept-Language", "de-AT,de;q=0.9"}}, "privacy_policy in de"},
+        {"/terms?lang=tr", {{"Accept-Language", "ru"}}, "terms in en"},
+        {"/terms?lang=../en", {}, "terms in en"},
+    };
+    for (const auto& [path, headers, text] : cases) {
+        const httplib::Result reply = client.Get(path, headers);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_EQ(reply->body, text) << path;
+        EXPECT_EQ(reply->get_header_value("Content-Type"), "text/plain; charset=utf-8");
+    }
+}
+
 TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwritten) {
     EXPECT_THROW(services::LocalServerProcess{ServerOptions()}, std::runtime_error);
     Guest();

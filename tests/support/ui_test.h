@@ -76,7 +76,8 @@ protected:
 
     void Tap(engine::Node& node) { Tap(engine::Widget::Of(node).ScreenRect().center()); }
 
-    /// Fails on a text that overflows, sticks out of its parent or shows a text id or marker, on the picture
+    /// Fails on a text that overflows, sticks out of its parent or shows a text id, a marker or a gap of
+    /// blanks between words, on the picture
     /// that stands in for a missing one and on a button off the screen. Saves "<name>.png" if BRUMVALE_SHOTS
     /// names a folder.
     void ExpectTidy(const engine::Node& root, const std::string& name) {
@@ -87,6 +88,8 @@ protected:
             EXPECT_FALSE(label->Overflows()) << name << ": " << label->text();
             EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("TXT_|item_|[{}\\]")))
                 << name << ": " << label->node().Path();
+            EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("[^ ]  +[^ ]")))
+                << name << ": a gap of blanks in " << label->text();
             EXPECT_TRUE(WithinItsParent(label->widget())) << name << ": " << label->text();
         }
         const engine::SpritePtr& missing = AssetsManagerNew::Instance().DefaultSprite();
@@ -195,7 +198,7 @@ protected:
     /// A long word may shrink a card's title a little, but one far smaller than its neighbours' looks wrong:
     /// such a title wraps, or its name says where it may break.
     static void ExpectTitlesAtAboutTheirSize(const engine::Node& root, const std::string& name) {
-        constexpr float kLeastShare = 0.9f;
+        constexpr float kLeastShare = 0.95f;
         for (engine::Label* label : root.GetAllBelow<engine::Label>(engine::Search::ActiveOnly)) {
             if (label->node().name() != "Title") {
                 continue;

@@ -1,20 +1,26 @@
 #include "content/globals/vantrel_globals.h"
+#include "engine/http/http.h"
 #include "engine/platform/system.h"
 #include "fieldview/camera/camera_controller.h"
 #include "fieldview/field_scene.h"
 #include "foundation/core/game.h"
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
+#include "support/http_server.h"
 #include "support/ui_test.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
 #include "ui/window/window_base.h"
+#include "windows/messages/page_window.h"
 
 #include <future>
 
 namespace brumvale {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using FacadeTest = UiTest;
 
 class FittingPopup : public WindowBase, public IAutoFittingWindow {
@@ -74,24 +80,59 @@ TEST_F(FacadeTest, TheConsentWindowAnswersWhoeverAskedLast) {
     EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
-TEST_F(FacadeTest, TheConsentWindowShowsWhereAPageIsThatCouldNotBeOpened) {
+TEST_F(FacadeTest, TheConsentWindowShowsAPlainPageItselfAndOpensOrShowsWhereAnyOtherIs) {
+    TestHttpServer web;
+    web.Serve("/terms", {.body = "Play fair.", .headers = {{"Content-Type", "text/plain; charset=utf-8"}}});
+    web.Serve("/privacy_policy",
+              {.body = "<p>Nothing is kept.</p>", .headers = {{"Content-Type", "text/html"}}});
     bool opens = true;
-    engine::Scene::Get<engine::Device>().SetUrlOpener([&opens](const std::string&) {
+    std::vector<std::string> opened;
+    engine::Scene::Get<engine::Device>().SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
         std::promise<bool> browser;
         browser.set_value(opens);
         return browser.get_future();
     });
-    VantrelGlobals::SetHosts("https://content.brumvale.example", "https://brumvale.example");
+    VantrelGlobals::SetHosts("https://content.brumvale.example", web.Url());
     ui.ShowGDPRWindow({});
     Settle();
-    Tap(Part("TermsButton"));
+    const auto press = [&](std::string_view button) {
+        Tap(Part(button));
+        engine::Scene::Get<engine::Http>().WaitForReplies(5);
+        Settle();
+    };
+
+    press("TermsButton");
+    ASSERT_TRUE(dynamic_cast<PageWindow*>(windows.WindowOnTop()));
+    EXPECT_THAT(TextsOf(Top()), Contains("Play fair."));
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_EQ(web.requests().back().fields["lang"], "en");
+    ExpectTidy(Top(), "consent_page");
+    Tap(Part("OkButton"));
     Settle();
+
+    press("PolicyButton");
+    EXPECT_THAT(opened, ElementsAre(VantrelGlobals::PRIVACY_POLICY_URL));
     EXPECT_FALSE(Top().FindByName("Address", engine::Search::ActiveOnly));
     opens = false;
-    Tap(Part("PolicyButton"));
-    Settle();
+    press("PolicyButton");
     EXPECT_EQ(Part("Address").Get<engine::Label>()->text(), VantrelGlobals::PRIVACY_POLICY_URL);
     ExpectTidy(Top(), "consent_address");
+
+    // A page that a redirect brings from another host is not shown as the game's own.
+    TestHttpServer elsewhere;
+    elsewhere.Serve("/terms",
+                    {.body = "Pay us.", .headers = {{"Content-Type", "text/plain; charset=utf-8"}}});
+    web.Serve("/terms", {.status = 302, .headers = {{"Location", elsewhere.Url("/terms")}}});
+    press("TermsButton");
+    EXPECT_FALSE(dynamic_cast<PageWindow*>(windows.WindowOnTop()));
+    EXPECT_EQ(opened.back(), VantrelGlobals::EULA_URL);
+
+    // With no page to be had, the browser is asked all the same.
+    web.Stop();
+    press("TermsButton");
+    EXPECT_EQ(opened.back(), VantrelGlobals::EULA_URL);
+    EXPECT_EQ(Part("Address").Get<engine::Label>()->text(), VantrelGlobals::EULA_URL);
 }
 
 TEST_F(FacadeTest, ACriticalErrorIsLoggedWithItsText) {

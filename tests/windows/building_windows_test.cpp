@@ -426,6 +426,8 @@ TEST_P(BuildingWindowsLookTest, EveryWindowIsTidy) {
     HoldEveryGood();
     Hold("item_corn", 0);
     ui.ShowProductionWindow(Find("wheat_mill_l1"));
+    Settle();
+    ExpectTitlesAtAboutTheirSize(Top(), "production");
     ExpectTidyAtAnySize("production");
     ui.ShowUpgradeWindow(Find("government_l1"));
     ExpectTidyAtAnySize("upgrade");

@@ -164,6 +164,19 @@ TEST_F(InventoryWindowTest, TheStorageWarningSuitsTheItemAndTheWarehouse) {
     EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
+class RussianInventoryTest : public InventoryWindowTest {
+protected:
+    RussianInventoryTest() : InventoryWindowTest("ru") {}
+};
+
+TEST_F(RussianInventoryTest, AnEmptyPaneSaysItIsEmptyNotThatASlotIsFree) {
+    Open();
+    Press("tab_boosters");
+    EXPECT_THAT(Rows(), IsEmpty());
+    EXPECT_THAT(TextsOf(Top()), Contains("Пусто"));
+    EXPECT_THAT(TextsOf(Top()), Not(Contains(LocalTexts::Empty())));
+}
+
 class InventoryLookTest : public testing::WithParamInterface<const char*>, public InventoryWindowTest {
 protected:
     InventoryLookTest() : InventoryWindowTest(GetParam()) {}

@@ -108,7 +108,9 @@ class MessagesLookTest : public testing::WithParamInterface<const char*>, public
 
 TEST_P(MessagesLookTest, EveryWindowIsTidy) {
     UseLanguage(GetParam());
-    const std::string text = LocalTexts::WelcomeText() + " " + LocalTexts::ForcedUpdateText();
+    // The Spanish welcome ends in a blank already.
+    std::string text = LocalTexts::WelcomeText();
+    text += (text.ends_with(' ') ? "" : " ") + LocalTexts::ForcedUpdateText();
     for (const auto& size : {std::pair(800, 500), std::pair(1920, 1080)}) {
         engine::Screen::Get().Resize(size.first, size.second);
         const auto expectTidy = [&](std::string_view name) {

@@ -105,6 +105,13 @@ void Generate(const fs::path& data, const fs::path& output) {
         WriteXml(BuildInterfaceTexts(texts), folder / "texts.xml");
         WriteXml(ReadXml(data / "missions.xml"), folder / "missions.xml");
     }
+    // The pages that the web host serves, "terms.de.txt" as "de/terms.txt".
+    for (const fs::path& page : FilesIn(data / "pages", ".txt")) {
+        const fs::path language = page.stem().extension().string().substr(1);
+        fs::create_directories(content / language);
+        fs::copy_file(page, content / language / page.stem().stem().concat(".txt"),
+                      fs::copy_options::overwrite_existing);
+    }
     for (const char* name : {"settings.json", "starting_farm.json"}) {
         fs::copy_file(data / name, content / name, fs::copy_options::overwrite_existing);
     }

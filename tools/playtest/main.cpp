@@ -42,7 +42,7 @@ SessionOptions OptionsFor(const Arguments& arguments, const Script& script) {
             chosen[name] = value;
         }
     }
-    SessionOptions options{.farm = chosen["farm"], .wire = arguments.wire};
+    SessionOptions options{.farm = chosen["farm"], .wire = arguments.wire, .settings = script.settings};
     options.game.engine.home = arguments.home;
     options.game.language = chosen["language"];
     if (chosen.contains("size")) {

@@ -21,6 +21,11 @@ struct OpenRepeat {
 };
 
 bool ReadOption(Words& words, Script& script) {
+    if (words.Take("setting")) {
+        const std::string name = words.Text("a setting");
+        script.settings[name] = words.Text("a value");
+        return true;
+    }
     for (const char* name : kOptionNames) {
         if (words.Take(name)) {
             script.options[name] = words.Text("a value");

@@ -43,6 +43,9 @@ struct Script {
 
     /// What the opening lines say about "farm", "size", "language" and "seed".
     std::map<std::string, std::string> options;
+    /// What they set in the game's settings file, as `setting demo_failures true`: each value as JSON, or
+    /// as a text where it is none.
+    std::map<std::string, std::string> settings;
     std::vector<Line> lines;
 };
 

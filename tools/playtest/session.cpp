@@ -90,9 +90,23 @@ void Session::Start() {
     _options.game.engine.unixAtStart = _clock;
     _options.game.engine.randomSeed = _options.seed + _starts++;
     WriteClock();
+    WriteSettings();
     _game.emplace(_options.game);
     engine::Scene::Get<engine::Http>().Sending.Add(
         [this](const engine::HttpRequest& request) { OnSending(request); });
+}
+
+void Session::WriteSettings() const {
+    if (_options.settings.empty()) {
+        return;
+    }
+    const std::filesystem::path file = _options.game.engine.home / "settings.json";
+    Json settings = std::filesystem::exists(file) ? ReadJson(file) : Json::object();
+    for (const auto& [name, value] : _options.settings) {
+        const Json parsed = Json::parse(value, nullptr, false);
+        settings[name] = parsed.is_discarded() ? Json(value) : parsed;
+    }
+    Write(file, settings.dump(4));
 }
 
 void Session::Quit() {

@@ -21,6 +21,8 @@ struct SessionOptions {
     std::filesystem::path farm;
     std::filesystem::path wire;
     std::uint32_t seed = 1;
+    /// Written into the game's settings file before each start.
+    std::map<std::string, std::string> settings;
     /// Plays one frame. Unless given, the frame is only stepped and not drawn.
     std::function<void(engine::Engine&)> frame;
 };
@@ -68,6 +70,7 @@ private:
     void UseFarm(const std::filesystem::path& file);
     void OnSending(const engine::HttpRequest& request);
     void WriteClock();
+    void WriteSettings() const;
 
     SessionOptions _options;
     engine::TemporaryFolder _scratch;

@@ -221,8 +221,8 @@ std::string LocalTexts::WelcomeText() {
                "rules for the provision of services. You can also read the Privacy Policy, which details "
                "which personal data we collect and store.",
          .ru = "Это бесплатная игра, однако вы можете ускорить прогресс в игре, воспользовавшись платными "
-               "опциями.  Чтобы продолжить, пожалуйста, ознакомьтесь и примите пользовательское соглашение, "
-               "описывающее правила предоставления услуг.  Вы также можете прочитать Политику "
+               "опциями. Чтобы продолжить, пожалуйста, ознакомьтесь и примите пользовательское соглашение, "
+               "описывающее правила предоставления услуг. Вы также можете прочитать Политику "
                "конфиденциальности, где подробно описано, какие персональные данные мы собираем и храним.",
          .de = "Dies ist ein kostenloses Spiel, aber Sie können den Fortschritt im Spiel beschleunigen, "
                "indem Sie die bezahlten Optionen nutzen. Um fortzufahren, überprüfen und akzeptieren Sie die "

@@ -27,6 +27,8 @@ struct HttpRequest {
 struct HttpResponse {
     /// As it was asked for.
     std::string url;
+    /// Where the reply came from after any redirects; empty when none came.
+    std::string finalUrl;
     /// 0 when no complete reply came.
     int status = 0;
     /// Why it failed, on the network or with a status of 400 or above; empty when it did not.

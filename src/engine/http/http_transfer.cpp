@@ -106,6 +106,10 @@ void HttpTransfer::End(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     _response.status = static_cast<int>(status);
+    const char* finalUrl = nullptr;
+    if (curl_easy_getinfo(_handle, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl) {
+        _response.finalUrl = finalUrl;
+    }
     if (status >= kFirstErrorStatus) {
         _response.error = fmt::format("HTTP status {}", status);
     }

@@ -2,7 +2,9 @@
 
 #include "content/catalogue/library_item.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "fieldview/effects/effect_parts.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr float kFontSize = 24.0f;
 constexpr float kSeconds = 1.4f;
+/// In canvas units.
+constexpr float kRise = 95.0f;
 constexpr float kSlowingPerLine = 0.2f;
 constexpr float kLowestSpeed = 0.3f;
 /// In canvas units: a little more than a line is wide.
@@ -25,16 +29,32 @@ constexpr float kGivingWaySpeed = 8.0f;
 constexpr float kAsideSeconds = 0.12f;
 constexpr engine::Color kGainColor = engine::Color::Hex(0xFFF7B8);
 constexpr engine::Color kLossColor = engine::Color::Hex(0xFFB3A0);
+/// The dark, rounded plate of the texts over the field, in canvas units around the text.
+constexpr const char* kPlatePicture = "ui/dark";
+constexpr engine::Vec2 kPlatePadding{14.0f, 3.0f};
 
 } // namespace
 
 void FlyingBonusText::OnCreate() {
     using namespace engine::anim;
-    _text = effect_parts::AddText(effect_parts::MakeOverlay(node()), "Text", kFontSize);
-    _animator = Animate(node(), {State("Show", Scale({{0, 0.5f}, {0.16f, 1, Ease::OutBack}}, "Text"),
-                                       MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, 95}}, "Text"),
+    engine::Node& overlay = effect_parts::MakeOverlay(node());
+    // First, so that it lies under the text.
+    _plate = &overlay.AddChild("Plate").Add<engine::Image>(engine::Sprite::Find(kPlatePicture));
+    _plate->node().SetActive(false);
+    _text = effect_parts::AddText(overlay, "Text", kFontSize);
+    const auto pop = [](const char* part) { return Scale({{0, 0.5f}, {0.16f, 1, Ease::OutBack}}, part); };
+    const auto rise = [](const char* part) {
+        return MoveY({{0, 0}, {0.3f, 40, Ease::Out}, {kSeconds, kRise}}, part);
+    };
+    _animator = Animate(node(), {State("Show", pop("Text"), rise("Text"), pop("Plate"), rise("Plate"),
                                        Fade({{0, 1}, {kSeconds - 0.35f, 1}, {kSeconds, 0}}))
                                      .IfCompleted({this, &FlyingBonusText::OnAnimationFinish})});
+}
+
+void FlyingBonusText::SetOnPlate(bool onPlate) {
+    _plate->node().SetActive(onPlate);
+    const engine::Vec2 text(_text->MeasureWidth().preferred, PreferredHeight());
+    _plate->widget().SetSize(text + kPlatePadding * 2.0f);
 }
 
 void FlyingBonusText::StartFly(const LibraryItemPtr& item, int value, int idx) {
@@ -46,6 +66,8 @@ void FlyingBonusText::StartFly(const LibraryItemPtr& item, int value, int idx) {
     ApplyOffset();
     // Until its animation first runs, the line stands at its start, not where its last flight ended.
     _text->widget().SetShift(engine::Vec2(0.0f));
+    _plate->widget().SetShift(engine::Vec2(0.0f));
+    _plate->node().SetActive(false);
     _text->SetText((value > 0 ? "+" : "") + std::to_string(value) + (item ? " " + item->title : ""));
     _text->SetColor(value < 0 ? kLossColor : kGainColor);
     _itemId = item ? item->id : "";
@@ -82,7 +104,9 @@ float FlyingBonusText::PixelsPerUnit() {
 
 void FlyingBonusText::ApplyOffset() {
     const float pixelsPerUnit = node().parent() ? PixelsPerUnit() : 1.0f;
-    _text->widget().SetOffset(engine::Vec2(_slide, 0.0f) + _aside / pixelsPerUnit);
+    const engine::Vec2 offset = engine::Vec2(_slide, 0.0f) + _aside / pixelsPerUnit;
+    _text->widget().SetOffset(offset);
+    _plate->widget().SetOffset(offset);
 }
 
 void FlyingBonusText::KeepOnScreen(float screenWidth) {
@@ -102,6 +126,12 @@ engine::Rect FlyingBonusText::LineOnScreen() {
     const engine::Vec2 size(_text->MeasureWidth().preferred * pixelsPerUnit,
                             PreferredHeight() * pixelsPerUnit);
     return engine::Rect::FromCenter(_text->widget().ScreenRect().center() - _aside, size);
+}
+
+engine::Rect FlyingBonusText::PathOnScreen() {
+    const engine::Rect line = LineOnScreen();
+    const float riseLeft = std::max(kRise - _text->widget().shift().y, 0.0f) * PixelsPerUnit();
+    return line.Union({line.min + engine::Vec2(0.0f, riseLeft), line.max + engine::Vec2(0.0f, riseLeft)});
 }
 
 engine::Vec2 FlyingBonusText::StartOnScreen() {

@@ -27,6 +27,8 @@ public:
     void KeepOnScreen(float screenWidth);
     /// Where its text is drawn at full size, in screen pixels, as it would be without standing aside.
     engine::Rect LineOnScreen();
+    /// What the line will sweep over from there on its way up.
+    engine::Rect PathOnScreen();
     /// Where the middle of that was as the line set off.
     engine::Vec2 StartOnScreen();
     /// Moves the line that many screen pixels away from its way up, within the effect: at once when it has
@@ -38,6 +40,9 @@ public:
     /// Whether it rose from the field rather than from a window, which a window that opens over it hides.
     bool overField() const { return _overField; }
     void SetOverField(bool overField) { _overField = overField; }
+    /// Sets it on a dark plate, as a line that rises from a window needs, so that it stands out above the
+    /// window rather than reading as one of its texts. Call it after StartFly.
+    void SetOnPlate(bool onPlate);
     /// Fades away at once.
     void GiveWay();
     bool givingWay() const { return _givingWay; }
@@ -53,6 +58,7 @@ private:
     void ApplyOffset();
 
     engine::Handle<engine::Label> _text;
+    engine::Handle<engine::Image> _plate;
     engine::Handle<engine::Animator> _animator;
     std::string _itemId;
     bool _overField = false;

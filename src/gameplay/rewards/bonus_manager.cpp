@@ -37,11 +37,22 @@ void PutOnBonusesLayer(engine::Node& node, engine::Vec2 point) {
     engine::Widget::Of(node).SetScreenPosition(point);
 }
 
-/// Where the HUD's buttons along the bottom of the screen are, unless a window lies over them.
-std::vector<engine::Rect> BottomButtons() {
+/// The parts of the HUD that the lines keep clear of, unless a window lies over them.
+std::vector<rising_lines::HudPart> HudParts() {
     const auto* hud = dynamic_cast<const HomeHud*>(&UserInterface::Instance().GetHomeHud());
-    return hud && !WindowsManager::Instance().IsAnyWindowOpened() ? hud->BottomButtonsOnScreen()
-                                                                  : std::vector<engine::Rect>{};
+    std::vector<rising_lines::HudPart> parts;
+    if (!hud || WindowsManager::Instance().IsAnyWindowOpened()) {
+        return parts;
+    }
+    const auto add = [&parts](const std::vector<engine::Rect>& rects, engine::Vec2 way) {
+        for (const engine::Rect& rect : rects) {
+            parts.push_back({rect, way});
+        }
+    };
+    add(hud->BottomButtonsOnScreen(), {0.0f, 1.0f});
+    add(hud->CountersOnScreen(), {0.0f, -1.0f});
+    add(hud->SideButtonsOnScreen(), {1.0f, 0.0f});
+    return parts;
 }
 
 HomeHud& TheHomeHud() {
@@ -185,37 +196,39 @@ void BonusManager::AddFlyingValueText(const LibraryItemPtr& item, int value, Poi
     // does, is lifted on its own.
     if (idx == 0 || engine::Time().frame != _batchFrame) {
         _batch.clear();
-        _batchLift = 0.0f;
+        _batchMove = engine::Vec2(0.0f);
         _batchFrame = engine::Time().frame;
     }
     FlyingBonusText& text = EffectFactory::Instance().FlyingBonusTextEffect();
     const float drop = GameConstants::FlyingValueGap * static_cast<float>(idx) + _cumulativeOffset;
-    PutOnBonusesLayer(text.node(), {position.x, position.y - drop + _batchLift});
+    PutOnBonusesLayer(text.node(), engine::Vec2(position.x, position.y - drop) + _batchMove);
     text.StartFly(item, value, idx);
-    text.SetOverField(!WindowsManager::Instance().IsAnyWindowOpened());
+    const bool overWindow = WindowsManager::Instance().IsAnyWindowOpened();
+    text.SetOverField(!overWindow);
+    text.SetOnPlate(overWindow);
     // A line that starts near a side of the screen would rise cut off there.
     text.KeepOnScreen(engine::Screen::Get().size().x);
     _batch.emplace_back(text);
-    LiftBatchOverButtons(text);
+    MoveBatchClearOfHud(text);
     _cumulativeOffset += text.PreferredHeight();
     if (std::ranges::find(_risingLines, &text) == _risingLines.end()) {
         _risingLines.emplace_back(text);
     }
 }
 
-void BonusManager::LiftBatchOverButtons(FlyingBonusText& text) {
-    const float lift = rising_lines::LiftOverButtons(text.LineOnScreen(), BottomButtons());
-    if (lift <= 0) {
+void BonusManager::MoveBatchClearOfHud(FlyingBonusText& text) {
+    const engine::Vec2 move = rising_lines::MoveClearOfHud(text.PathOnScreen(), HudParts());
+    if (move == engine::Vec2(0.0f)) {
         return;
     }
-    // The lines of a batch are placed together, one under another, and are lifted together.
+    // The lines of a batch are placed together, one under another, and move together.
     for (const engine::Handle<FlyingBonusText>& line : _batch) {
         if (line) {
             engine::Widget& widget = engine::Widget::Of(line->node());
-            widget.SetScreenPosition(widget.ScreenPosition() + engine::Vec2(0.0f, lift));
+            widget.SetScreenPosition(widget.ScreenPosition() + move);
         }
     }
-    _batchLift += lift;
+    _batchMove += move;
 }
 
 void BonusManager::OnLateFrame() {
@@ -235,7 +248,7 @@ void BonusManager::SpreadRisingLines() {
         lines.push_back({line->LineOnScreen(), line->StartOnScreen(), line->asideTarget()});
     }
     const std::vector<engine::Vec2> asides =
-        rising_lines::SpreadLines(lines, BottomButtons(), engine::Screen::Get().bounds());
+        rising_lines::SpreadLines(lines, HudParts(), engine::Screen::Get().bounds());
     for (size_t index = 0; index < asides.size(); ++index) {
         _risingLines[index]->StandAside(asides[index]);
     }

@@ -78,9 +78,9 @@ private:
     void FlyToBuilding(const GameFieldObject& building, std::string_view itemId, int cnt, Point start);
     void CompleteBonusFly(BonusObject& bonus);
     void CompleteResourceFly(BonusObject& bonus);
-    /// Lifts the lines of the current batch, this one among them, so that it does not start over or under
-    /// the HUD's buttons along the bottom of the screen.
-    void LiftBatchOverButtons(FlyingBonusText& text);
+    /// Moves the lines of the current batch, this one among them, so that it does not start over or under
+    /// the HUD's buttons along the bottom of the screen, nor rise into its counters or side buttons.
+    void MoveBatchClearOfHud(FlyingBonusText& text);
     void SpreadRisingLines();
 
     std::optional<Cache<BonusObject>> _cache;
@@ -89,9 +89,9 @@ private:
     /// The height of the value texts that the current reward has placed so far.
     float _cumulativeOffset = 0.0f;
     /// The value texts that the current operation has placed so far, in the frame `_batchFrame`, and how
-    /// far they were lifted together.
+    /// far they were moved together.
     std::vector<engine::Handle<FlyingBonusText>> _batch;
-    float _batchLift = 0.0f;
+    engine::Vec2 _batchMove{0.0f};
     std::int64_t _batchFrame = -1;
     /// The value texts in flight, which keep clear of one another.
     std::vector<engine::Handle<FlyingBonusText>> _risingLines;

@@ -50,19 +50,34 @@ std::optional<Vec2> MoveAside(const Rect& box, int way, std::span<const Rect> ta
 
 } // namespace
 
-float LiftOverButtons(const Rect& line, std::span<const Rect> buttons) {
-    float lift = 0.0f;
-    for (const Rect& button : buttons) {
-        const bool across = line.min.x < button.max.x && line.max.x > button.min.x;
-        if (across) {
-            lift = std::max(lift, button.max.y + kGap - line.min.y);
+Vec2 MoveClearOfHud(const Rect& path, std::span<const HudPart> parts) {
+    Vec2 move(0.0f);
+    // How far the line must go along one axis, one way, to clear the parts that lie across it.
+    const auto needed = [&](int along, float way) {
+        const Rect moved = Moved(path, move);
+        const int across = 1 - along;
+        float most = 0.0f;
+        for (const HudPart& part : parts) {
+            const bool inTheWay = part.way[along] == way && !part.rect.empty() &&
+                                  moved.min[across] < part.rect.max[across] &&
+                                  moved.max[across] > part.rect.min[across];
+            if (inTheWay) {
+                most = std::max(most, way > 0 ? part.rect.max[along] + kGap - moved.min[along]
+                                              : moved.max[along] - (part.rect.min[along] - kGap));
+            }
         }
+        return most;
+    };
+    // Sideways, then up or down, then sideways again, for a line that the move up or down brings beside a
+    // side button. Between a button below it and a counter above it, it keeps clear of the button.
+    for (const int along : {0, 1, 0}) {
+        const float forward = needed(along, 1.0f);
+        move[along] += forward > 0.0f ? forward : -needed(along, -1.0f);
     }
-    return lift;
+    return move;
 }
 
-std::vector<Vec2> SpreadLines(std::span<const Line> lines, std::span<const Rect> buttons,
-                              const Rect& screen) {
+std::vector<Vec2> SpreadLines(std::span<const Line> lines, std::span<const HudPart> hud, const Rect& screen) {
     std::vector<size_t> order(lines.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(order, {}, [&](size_t index) {
@@ -71,7 +86,10 @@ std::vector<Vec2> SpreadLines(std::span<const Line> lines, std::span<const Rect>
         return engine::Length(line.box.center() - line.start) + (aside ? kStickiness : 0.0f);
     });
     std::vector<Vec2> asides(lines.size(), Vec2(0.0f));
-    std::vector<Rect> taken(buttons.begin(), buttons.end());
+    std::vector<Rect> taken;
+    for (const HudPart& part : hud) {
+        taken.push_back(part.rect);
+    }
     for (const size_t index : order) {
         const Rect& box = lines[index].box;
         const auto clearAt = [&](Vec2 move) {

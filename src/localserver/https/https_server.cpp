@@ -11,12 +11,6 @@
 namespace brumvale::localserver {
 namespace {
 
-/// What the consent window's two links lead to.
-constexpr const char* kLocalTerms =
-    "This Brumvale server runs on your own computer and accepts no connection from any other.\n"
-    "It stores your farm and a random device id in your data folder, and sends nothing anywhere.\n"
-    "It sets no terms of use.\n";
-
 using httplib::Request;
 using httplib::Response;
 
@@ -59,6 +53,30 @@ void ServeContentFile(const std::filesystem::path& folder, const Request& reques
     }
 }
 
+/// The terms of use or the privacy policy, in the language that the "lang" parameter names, or else the first
+/// that the browser asks for, or else English.
+void ServePage(const std::filesystem::path& folder, const Request& request, Response& response) {
+    static const std::regex kLanguage("[a-z]{2}");
+    std::vector<std::string> languages;
+    if (const std::string asked = request.get_param_value("lang"); std::regex_match(asked, kLanguage)) {
+        languages.push_back(asked);
+    }
+    std::smatch match;
+    const std::string accepted = request.get_header_value("Accept-Language");
+    if (std::regex_search(accepted, match, std::regex("^([a-z]{2})"))) {
+        languages.push_back(match.str(1));
+    }
+    languages.emplace_back("en");
+    for (const std::string& language : languages) {
+        const auto file = folder / language / (request.matches.str(1) + ".txt");
+        if (std::filesystem::is_regular_file(file)) {
+            response.set_content(ReadRequiredFile(file), "text/plain; charset=utf-8");
+            return;
+        }
+    }
+    response.status = kNotFound;
+}
+
 /// The player sits at this machine, so its locale ("de_AT.UTF-8") names the country, if anything does.
 std::string CountryReply() {
     const char* locale = std::getenv("LANG");
@@ -92,8 +110,7 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
                  std::bind_front(ServeContentFile, contentFolder));
     _server->Get("/(vt/)?",
                  [](const Request&, Response& response) { response.set_content("Brumvale", "text/plain"); });
-    _server->Get("/(terms|privacy_policy)",
-                 [](const Request&, Response& response) { response.set_content(kLocalTerms, "text/plain"); });
+    _server->Get("/(terms|privacy_policy)", std::bind_front(ServePage, contentFolder));
     _server->Get("/country",
                  [](const Request&, Response& response) { response.set_content(CountryReply(), kJsonType); });
     // Pictures. The library refuses paths that lead out of the folder.

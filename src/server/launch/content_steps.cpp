@@ -2,7 +2,6 @@
 
 #include "content/catalogue/library.h"
 #include "content/globals/vantrel_globals.h"
-#include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 #include "foundation/loading/assets_manager.h"
 #include "foundation/loading/version.h"
@@ -18,17 +17,13 @@
 #include "transport/transport_manager.h"
 
 namespace brumvale {
-namespace {
 
 void ChooseTimeUnitLetters() {
-    const bool russian = VantrelGlobals::LANGUAGE == LocalTexts::Russian;
-    Utils::DAYS_LETTER = russian ? "д" : "d";
-    Utils::HOURS_LETTER = russian ? "ч" : "h";
-    Utils::MINUTES_LETTER = russian ? "м" : "m";
-    Utils::SECONDS_LETTER = russian ? "с" : "s";
+    Utils::DAYS_LETTER = VantrelTexts::TXT_TIME_UNIT_DAYS;
+    Utils::HOURS_LETTER = VantrelTexts::TXT_TIME_UNIT_HOURS;
+    Utils::MINUTES_LETTER = VantrelTexts::TXT_TIME_UNIT_MINUTES;
+    Utils::SECONDS_LETTER = VantrelTexts::TXT_TIME_UNIT_SECONDS;
 }
-
-} // namespace
 
 void ContentStep::Download(const std::string& url, std::string wrongFormatMessage) {
     _wrongFormatMessage = std::move(wrongFormatMessage);

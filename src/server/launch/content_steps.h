@@ -12,6 +12,9 @@
 
 namespace brumvale {
 
+/// Takes the units of the timers' texts ("1h 30m") from the texts of the game's language.
+void ChooseTimeUnitLetters();
+
 /// A step that waits for one text file.
 class ContentStep : public LaunchStep {
 protected:

@@ -250,6 +250,8 @@ public:
     void OpenLogoutWindow(engine::Callback callback);
     /// Each call replaces the callback.
     void ShowGDPRWindow(engine::Callback onAgree);
+    /// Over the window on top.
+    void ShowPageWindow(const std::string& title, const std::string& text);
     /// May be asked for every frame: it does not bring back a window that is disappearing.
     void ShowConnectionWindow(const std::string& reason);
     /// `size` is in bytes. Closing the window is left to the callbacks.

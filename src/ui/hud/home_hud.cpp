@@ -194,15 +194,36 @@ void HomeHud::OnLateFrame() {
     }
 }
 
-std::vector<engine::Rect> HomeHud::BottomButtonsOnScreen() const {
+namespace {
+
+std::vector<engine::Rect> ButtonsOnScreen(const engine::Node& panel) {
     std::vector<engine::Rect> buttons;
-    if (_useMode->node().activeInHierarchy()) {
-        for (engine::Button* button :
-             _useMode->node().GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
+    if (panel.activeInHierarchy()) {
+        for (engine::Button* button : panel.GetAllBelow<engine::Button>(engine::Search::ActiveOnly)) {
             buttons.push_back(engine::Widget::Of(button->node()).ScreenRect());
         }
     }
     return buttons;
+}
+
+} // namespace
+
+std::vector<engine::Rect> HomeHud::BottomButtonsOnScreen() const {
+    return ButtonsOnScreen(_useMode->node());
+}
+
+std::vector<engine::Rect> HomeHud::SideButtonsOnScreen() const {
+    return ButtonsOnScreen(_sideButtons->node());
+}
+
+std::vector<engine::Rect> HomeHud::CountersOnScreen() const {
+    std::vector<engine::Rect> counters;
+    for (engine::Node* counter : {&_experience->node(), &_oil->node(), &_coins->node(), &_real->node()}) {
+        if (counter->activeInHierarchy()) {
+            counters.push_back(engine::Widget::Of(*counter).ScreenRect());
+        }
+    }
+    return counters;
 }
 
 void HomeHud::ShowTripTimer(const VehicleVOPtr& vehicle) {

@@ -65,6 +65,10 @@ public:
     void OnLateFrame() override;
     /// Where the buttons along the bottom of the screen are, in screen pixels; none while they are hidden.
     std::vector<engine::Rect> BottomButtonsOnScreen() const;
+    /// The same of the buttons down the left side, the settings button first.
+    std::vector<engine::Rect> SideButtonsOnScreen() const;
+    /// Where the counters along the top are.
+    std::vector<engine::Rect> CountersOnScreen() const;
 
     void OnMissionPreComplete(const MissionPtr& mission) override;
     void OnMissionProgress(const MissionPtr& mission) override;

@@ -2,6 +2,7 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "content/texts/local_texts.h"
+#include "engine/http/http.h"
 #include "engine/platform/system.h"
 #include "engine/widgets/label.h"
 #include "foundation/sound/audio_manager.h"
@@ -11,11 +12,22 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
+#include <string_view>
+
 namespace brumvale {
 namespace {
 
 /// The welcome is the longest text of any window: a narrower one would stand very tall on a small screen.
 constexpr float kWelcomeTextWidth = 640.0f;
+/// How long a page may take to come before the browser is asked instead.
+constexpr float kPageSeconds = 10.0f;
+
+/// "https://host:port" of an address; empty for one without a scheme.
+std::string_view OriginOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    return scheme == std::string_view::npos ? std::string_view()
+                                            : url.substr(0, url.find_first_of("/?#", scheme + 3));
+}
 
 } // namespace
 
@@ -38,21 +50,41 @@ void GDPRWarningStartupWindow::Build() {
     Mount(dialog);
 }
 
-void GDPRWarningStartupWindow::OpenPage(const std::string& url) {
+void GDPRWarningStartupWindow::OpenPage(const std::string& url, const std::string& title) {
     AudioManager::PlayClick();
     _addressText->node().SetActive(false);
-    engine::Scene::Get<engine::Device>().OpenUrl(url, {this, [this, url] {
-                                                           _addressText->SetText(url);
-                                                           _addressText->node().SetActive(true);
-                                                       }});
+    // A plain page reads well in the game, and the game's own server has a certificate that only the game
+    // trusts, which a browser would warn against. Any other page is the browser's.
+    engine::Scene::Get<engine::Http>().Send(
+        {.url = url + "?lang=" + LocalTexts::Language, .timeoutSeconds = kPageSeconds},
+        {this, [this, url, title](const engine::HttpResponse& reply) {
+             if (!node().activeInHierarchy()) {
+                 return;
+             }
+             // Only the page host's own text is shown as the game's: not one that a redirect brought from
+             // elsewhere, nor over plain http from an https address.
+             const bool fromHost = !OriginOf(url).empty() && OriginOf(reply.finalUrl) == OriginOf(url);
+             const bool plain = reply.ok() && fromHost &&
+                                reply.Header("Content-Type").value_or("").starts_with("text/plain");
+             if (plain) {
+                 UserInterface::Instance().ShowPageWindow(title, reply.body);
+                 return;
+             }
+             engine::Scene::Get<engine::Device>().OpenUrl(url, {this, [this, url] { ShowAddress(url); }});
+         }});
+}
+
+void GDPRWarningStartupWindow::ShowAddress(const std::string& url) {
+    _addressText->SetText(url);
+    _addressText->node().SetActive(true);
 }
 
 void GDPRWarningStartupWindow::HandlerEULAClick() {
-    OpenPage(VantrelGlobals::EULA_URL);
+    OpenPage(VantrelGlobals::EULA_URL, LocalTexts::EULA());
 }
 
 void GDPRWarningStartupWindow::handlerPolicyClick() {
-    OpenPage(VantrelGlobals::PRIVACY_POLICY_URL);
+    OpenPage(VantrelGlobals::PRIVACY_POLICY_URL, LocalTexts::Policy());
 }
 
 void GDPRWarningStartupWindow::HandlerOk() {

@@ -26,8 +26,10 @@ public:
     void onFaderClick() override {}
 
 private:
-    /// Where the desktop cannot open the page, the player is at least shown where it is.
-    void OpenPage(const std::string& url);
+    /// Shows a plain page in the game and opens any other in the browser; where neither can be done, the
+    /// player is at least shown where it is.
+    void OpenPage(const std::string& url, const std::string& title);
+    void ShowAddress(const std::string& url);
 
     engine::Handle<engine::Label> _addressText;
 };

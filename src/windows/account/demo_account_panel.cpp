@@ -2,6 +2,7 @@
 
 #include "content/texts/local_texts.h"
 #include "foundation/sound/audio_manager.h"
+#include "services/settings.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 
@@ -27,6 +28,7 @@ void DemoAccountPanel::Present(const services::DemoQuestion& question, services:
     panel._explanation->SetText(signIn ? LocalTexts::DemoSignIn() : LocalTexts::DemoPost());
     panel._message->SetText(question.message);
     panel._quote->SetActive(!signIn);
+    panel._failButton->SetActive(services::CurrentSettings().demoFailures);
     panel.node().MoveToLast();
     panel.node().SetActive(true);
 }
@@ -45,7 +47,8 @@ void DemoAccountPanel::Build() {
         .With<engine::Image>(skin::kFader)
         .Add(Column(Heading().Into(_network), Paragraph({}, kTextWidth).Into(_explanation),
                     Well(Paragraph({}, kTextWidth).Into(_message)).Into(_quote),
-                    Row(button("FailButton", LocalTexts::DemoFailure(), Tone::Quiet, DemoAnswer::Fail),
+                    Row(button("FailButton", LocalTexts::DemoFailure(), Tone::Quiet, DemoAnswer::Fail)
+                            .Into(_failButton),
                         button("CancelButton", LocalTexts::BtnCancel(), Tone::Quiet, DemoAnswer::Cancel),
                         button("OkButton", LocalTexts::BtnOk(), Tone::Primary, DemoAnswer::Accept)))
                  .Frame(skin::kPopup)

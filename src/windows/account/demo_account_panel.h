@@ -8,8 +8,8 @@
 namespace brumvale {
 
 /// What the player sees in place of a social network's own dialog: it says that the account is a local
-/// demonstration, and lets them go on, cancel, or see what a failure does. It can be up before any texts have
-/// been downloaded.
+/// demonstration, and lets them go on, cancel or, where the settings say so, see what a failure does. It can
+/// be up before any texts have been downloaded.
 class DemoAccountPanel : public engine::Component, public IResetable {
 public:
     /// Fits services::DemoDialog::presenter.
@@ -26,6 +26,8 @@ private:
     engine::Handle<engine::Label> _explanation;
     engine::Handle<engine::Node> _quote;
     engine::Handle<engine::Label> _message;
+    /// Only where the settings ask for it.
+    engine::Handle<engine::Node> _failButton;
     services::DemoDialog::Reply _reply;
 };
 

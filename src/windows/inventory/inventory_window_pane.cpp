@@ -2,7 +2,7 @@
 
 #include "content/catalogue/library_item.h"
 #include "content/player/inventory_item.h"
-#include "content/texts/local_texts.h"
+#include "content/texts/vantrel_texts.h"
 #include "engine/widgets/layout.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
@@ -54,7 +54,7 @@ void InventoryWindowPane::AddItem(InventoryItem& entry) {
 void InventoryWindowPane::Clear() {
     if (!_isCollections) {
         _rows.Clear();
-        _emptyText->SetText(LocalTexts::Empty());
+        _emptyText->SetText(VantrelTexts::TXT_INVENTORY_EMPTY);
         _emptyText->node().SetActive(true);
     }
 }

@@ -46,8 +46,12 @@ void ProductionWindowItem::Build() {
     using namespace kit;
     const Element ingredients = Row(GoodsSlot("Source1").Into(_source1), Heading("+").Into(_plus),
                                     GoodsSlot("Source2").Into(_source2));
+    // A long name takes two lines rather than a smaller size than its neighbours'.
+    skin::Font titleFont = skin::Plain(22, skin::kDarkInk);
+    titleFont.style.wrap = true;
+    titleFont.style.lineHeight = 1.1f;
     const Element product =
-        Column(Text({}, skin::Plain(22, skin::kDarkInk)).TextAlign(Align::Start).Into(_productTitle),
+        Column(Text({}, titleFont).TextAlign(Align::Start).Named("Title").Into(_productTitle),
                Stat("icons/time").Justify(Align::Start).Into(_timer));
     const Element produce = Button({}, Tone::Primary, {this, &ProductionWindowItem::handlerProduceClick});
     const Element upgrade = Button({}, Tone::Info, {this, &ProductionWindowItem::handlerUpgradeClick});

@@ -58,6 +58,8 @@ TEST_F(HttpTest, GetAndHeadFollowRedirectsAndPassByTheProxyOnLoopback) {
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.body, body);
     EXPECT_FALSE(got.Header("X-Hop"));
+    EXPECT_EQ(got.url, server.Url("/old"));
+    EXPECT_EQ(got.finalUrl, server.Url("/new"));
 
     const HttpResponse head = Fetch({.url = server.Url("/new"), .method = HttpMethod::Head});
     EXPECT_EQ(head.Header("Content-Length"), "3");

@@ -122,6 +122,54 @@ TEST_F(RewardsTest, LinesThatWouldSetOffOverTheBottomButtonsRiseFromAboveThemApa
     }
 }
 
+TEST_F(RewardsTest, LinesThatSetOffNearTheTopLeftRiseClearOfTheSettingsButtonAndTheCounters) {
+    HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
+    std::vector<engine::Rect> parts = hud.SideButtonsOnScreen();
+    ASSERT_FALSE(parts.empty());
+    const engine::Rect settings = parts.front();
+    for (const engine::Rect& counter : hud.CountersOnScreen()) {
+        parts.push_back(counter);
+    }
+    // As a crop harvested at the left edge just under the button, and a house's rent under the coins.
+    BonusManager::Instance().GenerateBonuses({{"item_wheat", 6}, {"item_experience", 2}},
+                                             Point(10, settings.min.y - 20));
+    const engine::Rect coins = hud.CountersOnScreen().at(2);
+    BonusManager::Instance().GenerateBonuses({{"item_coin", 40}}, Point(coins.center().x, coins.min.y - 30));
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const std::vector<engine::Rect> lines = LinesOnScreen();
+        ASSERT_EQ(lines.size(), 3u) << "at frame " << frame;
+        for (size_t index = 0; index < lines.size(); ++index) {
+            for (const engine::Rect& part : parts) {
+                EXPECT_FALSE(lines[index].Overlaps(part)) << "line " << index << " at frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_F(RewardsTest, ALineThatRisesFromAWindowStandsOnAPlateAboveItAndOneFromTheFieldDoesNot) {
+    const auto plateShown = [] {
+        std::vector<bool> shown;
+        for (const FlyingBonusText* text :
+             UserInterface::Instance().BonusesLayer().GetAllBelow<FlyingBonusText>(
+                 engine::Search::ActiveOnly)) {
+            const engine::Node* plate = text->node().FindByName("Plate");
+            shown.push_back(plate && plate->activeSelf());
+        }
+        return shown;
+    };
+    BonusManager::Instance().AddFlyingValueText("item_oil", 10, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(plateShown(), ElementsAre(false));
+    Wait(kLongestFlightSeconds);
+
+    UserInterface::Instance().ShowInventoryWindow();
+    Wait(1.0f);
+    BonusManager::Instance().AddFlyingValueText("item_oil", 10, Point(400, 300), 0);
+    Step();
+    EXPECT_THAT(plateShown(), ElementsAre(true));
+}
+
 TEST_F(RewardsTest, ALineThatGoesOnFromAnEarlierOperationIsNotLiftedWithItsLines) {
     HomeHud& hud = *UserInterface::Instance().Find<HomeHud>();
     const engine::Vec2 shop = engine::Widget::Of(*hud.ShopButton).ScreenRect().center();

@@ -16,18 +16,35 @@ Rect LineAt(Vec2 center, float width = 120) {
     return Rect::FromCenter(center, {width, 30});
 }
 
-TEST(RisingLinesTest, ALineThatWouldStartOverOrUnderAButtonIsLiftedJustClearOfIt) {
-    const std::vector<Rect> buttons{kButton, {{220, 16}, {320, 140}}};
-    const std::tuple<const char*, Rect, float> cases[] = {
-        {"over the button", LineAt({150, 60}), 120 + kGap - 45},
-        {"under its top", LineAt({150, 125}), 120 + kGap - 110},
-        {"over two, by the higher", LineAt({210, 60}), 140 + kGap - 45},
-        {"below its bottom", LineAt({150, 10}), 120 + kGap + 5},
-        {"above it", LineAt({150, 140}), 0},
-        {"beside it", LineAt({400, 60}), 0},
+/// The least move that each part asks; its way is the sign.
+TEST(RisingLinesTest, ALineIsMovedJustClearOfWhatItWouldStartOnOrRiseInto) {
+    const Vec2 up(0, 1);
+    const Vec2 down(0, -1);
+    const Vec2 right(1, 0);
+    const std::vector<HudPart> bottom{{kButton, up}, {{{220, 16}, {320, 140}}, up}};
+    // A counter along the top, and the settings button below the counters at the left edge.
+    const std::vector<HudPart> top{{{{300, 650}, {500, 700}}, down}, {{{14, 540}, {80, 610}}, right}};
+    const std::tuple<const char*, Rect, std::vector<HudPart>, Vec2> cases[] = {
+        {"over the button", LineAt({150, 60}), bottom, {0, 120 + kGap - 45}},
+        {"under its top", LineAt({150, 125}), bottom, {0, 120 + kGap - 110}},
+        {"over two, by the higher", LineAt({210, 60}), bottom, {0, 140 + kGap - 45}},
+        {"below its bottom", LineAt({150, 10}), bottom, {0, 120 + kGap + 5}},
+        {"above it", LineAt({150, 140}), bottom, {0, 0}},
+        {"beside it", LineAt({400, 60}), bottom, {0, 0}},
+        {"rising into a counter", LineAt({400, 640}), top, {0, 650 - kGap - 655}},
+        {"rising beside a counter", LineAt({600, 640}), top, {0, 0}},
+        {"rising into the settings button", LineAt({60, 530}), top, {80 + kGap, 0}},
+        {"beside the settings button, and so under a counter",
+         Rect{{50, 600}, {290, 655}},
+         top,
+         {80 + kGap - 50, 650 - kGap - 655}},
+        {"beside the settings button and into a counter",
+         LineAt({400, 560}).Union(LineAt({60, 640})),
+         top,
+         {80 + kGap, 650 - kGap - 655}},
     };
-    for (const auto& [name, line, lift] : cases) {
-        EXPECT_FLOAT_EQ(LiftOverButtons(line, buttons), lift) << name;
+    for (const auto& [name, path, parts, move] : cases) {
+        EXPECT_THAT(MoveClearOfHud(path, parts), testing::Eq(move)) << name;
     }
 }
 
@@ -59,7 +76,7 @@ TEST(RisingLinesTest, ALineGoesPastEveryLineInItsWayButNotFarNorOntoAButtonNorOf
 
     // Just above a button, and under another line: down would take it onto the button.
     const std::vector<Line> overButton{{LineAt({150, 160}), {150, 160}}, {LineAt({150, 150}), {150, 135}}};
-    EXPECT_GT(SpreadLines(overButton, std::vector{kButton}, kScreen).back().y, 0.0f);
+    EXPECT_GT(SpreadLines(overButton, std::vector{HudPart{kButton, {0, 1}}}, kScreen).back().y, 0.0f);
 
     // At the left edge the least way, to the left, is off the screen.
     const std::vector<Line> atEdge{{LineAt({96, 400}), {96, 400}}, {LineAt({20, 400}, 40), {20, 380}}};

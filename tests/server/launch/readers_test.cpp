@@ -2,14 +2,20 @@
 #include "content/player/player_self.h"
 #include "content/reset.h"
 #include "content/rules/random_generator.h"
+#include "content/texts/vantrel_texts.h"
+#include "engine/platform/files.h"
+#include "engine/platform/system.h"
 #include "foundation/util/json.h"
 #include "foundation/util/json_utils.h"
+#include "foundation/util/utils.h"
 #include "server/launch/action_load_progress.h"
 #include "server/launch/content_steps.h"
 #include "server/launch/finishing_steps.h"
 #include "server/launch/roadside.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace brumvale {
 namespace {
@@ -89,6 +95,30 @@ TEST_F(LaunchReadersTest, AMissionIsDisabledByServerGroupUnlessItsEventRuns) {
     EXPECT_FALSE(ActionLoadMissions::IsDisabled(plain.next_sibling(), "fb"));
     VantrelGlobals::ApplyModules({});
     EXPECT_TRUE(ActionLoadMissions::IsDisabled(plain.next_sibling(), "fb"));
+}
+
+TEST_F(LaunchReadersTest, TimersSpeakTheLanguageOfTheTexts) {
+    const std::array kLetters{&Utils::DAYS_LETTER, &Utils::HOURS_LETTER, &Utils::MINUTES_LETTER,
+                              &Utils::SECONDS_LETTER};
+    std::vector<std::string> before;
+    std::ranges::transform(kLetters, std::back_inserter(before),
+                           [](const std::string* letter) { return *letter; });
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"en", "1h 2m 5s ", "2d 3h"},
+        {"de", "1 Std. 2 Min. 5 Sek. ", "2 T 3 Std."},
+        {"ru", "1ч 2м 5с ", "2д 3ч"},
+    };
+    for (const auto& [language, hours, days] : cases) {
+        VantrelTexts::Reset();
+        VantrelTexts::ParseTexts(
+            engine::ReadFile(engine::ExecutableFolder() / "content" / language / "texts.xml").value(), false);
+        ChooseTimeUnitLetters();
+        EXPECT_EQ(Utils::secondsLeftToHuman2(3725), hours) << language;
+        EXPECT_EQ(Utils::secondsLeftToHuman(2 * 86400 + 3 * 3600), days) << language;
+    }
+    for (size_t index = 0; index < kLetters.size(); ++index) {
+        *kLetters[index] = before[index];
+    }
 }
 
 TEST_F(LaunchReadersTest, TheRoadsideWallsLeaveOnlyTheCrossingOpen) {

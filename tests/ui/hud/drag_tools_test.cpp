@@ -171,6 +171,26 @@ TEST_F(DragToolsTest, AToolAndItsHintStayInSightWhenTheCropDoesNot) {
     }
 }
 
+TEST_F(DragToolsTest, TheHintKeepsClearOfTheSettingsButton) {
+    ui.ShowInteractiveContainerForHarvest(At(2, 12), {});
+    const engine::Rect settings = hud.SideButtonsOnScreen().at(0);
+    // The crop at the left edge of the screen, at the height of the button and a little below it.
+    const engine::Vec3 crop = IsoMath::ObjectCenterWorld(*At(2, 12));
+    CameraController& camera = *Game::Facade::GetCameraController();
+    for (const float below : {0.0f, 60.0f}) {
+        camera.LookAt(crop);
+        Step();
+        // The tool stands a little above its crop, and the hint above the tool.
+        const Vec2 wanted(settings.min.x, settings.center().y - below - 150);
+        camera.LookAt(crop + IsoMath::ScreenToWorld(IsoMath::ToScreen(crop)) -
+                      IsoMath::ScreenToWorld(wanted));
+        Step(kSettleFrames);
+        const engine::Rect hint = engine::Widget::Of(*engine::Handle(Tool().FindByName("Hint"))).ScreenRect();
+        EXPECT_FALSE(hint.Overlaps(settings)) << below;
+        ExpectNothingClippedOrCovered(Tool());
+    }
+}
+
 /// The list may show part of a crop at its edge, to say that it goes on, but never just a strip of one.
 void ExpectNoCropCutToASliver(const engine::Node& hud) {
     const engine::Node* first = hud.FindByName("wheat", engine::Search::ActiveOnly);

@@ -10,6 +10,7 @@
 #include "field/object/game_field_object.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/facade/user_interface.h"
+#include "ui/hud/home_hud.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/hud/i_home_hud.h"
 #include "ui/hud/tools/interactive_resource.h"
@@ -32,12 +33,23 @@ Inventory& PlayerInventory() {
     return GameController::Current().playerSelf().inventory;
 }
 
-/// The hint is wider than the tool, which stays over its crop even at the edge of the screen.
+/// The hint is wider than the tool, which stays over its crop even at the edge of the screen. It keeps clear
+/// of the buttons down the left side too, which it would cover near the top of the screen.
 void ShiftIntoSight(engine::Widget& hint, engine::Widget& tool) {
-    const engine::Rect screen = engine::Widget::Of(*tool.node().parent()).rect();
+    engine::Widget& parent = engine::Widget::Of(*tool.node().parent());
+    const engine::Rect screen = parent.rect();
+    const engine::Rect hintOnScreen = hint.ScreenRect();
+    float left = screen.min.x + kit::kHudMargin;
+    const auto* hud = dynamic_cast<const HomeHud*>(&UserInterface::Instance().GetHomeHud());
+    for (const engine::Rect& button : hud ? hud->SideButtonsOnScreen() : std::vector<engine::Rect>{}) {
+        if (button.min.y < hintOnScreen.max.y && button.max.y > hintOnScreen.min.y) {
+            left = std::max(left, parent.ToLocal(button.max).x + kit::kHudMargin);
+        }
+    }
     const float middle = tool.node().localPosition().x;
-    const float reach = hint.rect().width() / 2 + kit::kHudMargin;
-    const float inSight = std::max(std::min(middle, screen.max.x - reach), screen.min.x + reach);
+    const float halfWidth = hint.rect().width() / 2;
+    const float inSight =
+        std::max(std::min(middle, screen.max.x - kit::kHudMargin - halfWidth), left + halfWidth);
     hint.SetShift({inSight - middle, 0.0f});
 }
 
