@@ -3,6 +3,7 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/records/constants.h"
 #include "foundation/actions/action_manager.h"
+#include "foundation/display/display_tree.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
@@ -18,6 +19,11 @@ namespace brumvale {
 namespace {
 
 using Globals = VantrelGlobals;
+
+/// A picture that has never been placed anywhere waits in the stage's holder.
+bool IsPlaced(const DisplayObject& sprite) {
+    return sprite.parent() && sprite.parent()->name() != Stage::kHolderName;
+}
 
 bool WaitsAtGarage(int state) {
     return state == VehicleVO::STATE_READY_TO_COLLECT_REWARD ||
@@ -198,7 +204,7 @@ void ActionUseVehicle::onActionUpdate() {
 
 bool ActionUseVehicle::FadeOut(VehicleVO& vehicle) {
     VehicleSprite& sprite = *vehicle.vehicleSprite();
-    if (!sprite.parent() || GarageType::IsAirVehicle(vehicle.garageType())) {
+    if (!IsPlaced(sprite) || GarageType::IsAirVehicle(vehicle.garageType())) {
         return true;
     }
     sprite.setAlpha(sprite.alpha() - 1.0 / FADE_FRAMES);
