@@ -1,5 +1,6 @@
 #include "content/catalogue/car_data.h"
 #include "content/records/trip_vo.h"
+#include "content/texts/vantrel_texts.h"
 #include "field/roads/road_data.h"
 #include "foundation/actions/action_manager.h"
 #include "foundation/time/time_manager.h"
@@ -93,6 +94,49 @@ TEST_F(TripsTest, ATripSetsAsideItsFuelAndCargoAndSpendsThemAsItLeaves) {
     EXPECT_FALSE(van->IsOilReserved);
     EXPECT_THAT(Transport().getVehiclesOnDuty(), ElementsAre(van));
     EXPECT_THAT(Sent(), ElementsAre("vehicle_send oid=1001 cargo=1 optime"));
+}
+
+TEST_F(TripsTest, TheCargoChosenAtTheGarageIsSentAtOnce) {
+    const VehicleVOPtr van = Own("farm_van|0|0");
+    const GameFieldObjectPtr garage = Transport().getGarageForVehicle(van);
+    game().PrepareCarForTheTrip(garage, van);
+    EXPECT_EQ(van->state(), VehicleVO::STATE_WAITING_FOR_LOADING);
+    EXPECT_EQ(van->Trip(), nullptr);
+
+    game().OnCargoSelected(van, Trip(van));
+    EXPECT_EQ(van->state(), VehicleVO::STATE_LOADING);
+    EXPECT_EQ(van->MainCargo(), PriceVO("item_wheat", 10));
+    EXPECT_THAT(Transport().getVehiclesWaitingForActions(), ElementsAre(van));
+}
+
+TEST_F(TripsTest, TapsFuelAndLoadAWaitingVehicleOrSayWhatIsMissing) {
+    const VehicleVOPtr van = Own("farm_van|0|0");
+    ASSERT_TRUE(Transport().sendVehicle(van, Trip(van, 1), false));
+    Tap(van);
+    EXPECT_EQ(van->state(), VehicleVO::STATE_WAITING_FOR_LOADING);
+    EXPECT_EQ(Held(Globals::RESOURCE_OIL), 29);
+
+    // Eight corn are needed, and there are none.
+    Tap(van);
+    EXPECT_EQ(van->state(), VehicleVO::STATE_WAITING_FOR_LOADING);
+    EXPECT_EQ(Held(Globals::RESOURCE_OIL), 29);
+    Hold("item_corn", 8);
+    Tap(van);
+    EXPECT_EQ(van->state(), VehicleVO::STATE_LOADING);
+    EXPECT_EQ(Held("item_corn"), 0);
+}
+
+TEST_F(TripsTest, ATripWithoutAVehicleOfItsKindSaysSo) {
+    const TripVOPtr trip = Transport().getAvailableTripsByVehicleId("farm_truck", true).at(0);
+    game().TrySendItemWithoutDialog(trip, nullptr, false);
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_NO_VEHICLE_OF_THAT_TYPE));
+    WindowsManager::Instance().CloseAllWindows();
+    Step(60);
+
+    const VehicleVOPtr busy = Own(fmt::format("farm_truck|1|{}|1", kStartTime));
+    game().TrySendItemWithoutDialog(trip, nullptr, false);
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_ALL_VEHICLES_ON_DUTY));
+    EXPECT_EQ(busy->state(), VehicleVO::STATE_ON_DUTY);
 }
 
 TEST_F(TripsTest, CancellingATripGivesBackWhatWasSetAsideForIt) {
