@@ -119,8 +119,8 @@ public:
     /// Files it by its state, and in its garage.
     void addVehicle(const VehicleVOPtr& vehicle);
     void removeVehicle(VehicleVOPtr vehicle);
-    void setVehicleWaitingForAction(VehicleVOPtr vehicle);
-    void setVehicleOnDuty(VehicleVOPtr vehicle);
+    void setVehicleWaitingForAction(const VehicleVOPtr& vehicle);
+    void setVehicleOnDuty(const VehicleVOPtr& vehicle);
     void RefreshArrivingGroundVehicles(const VehicleVOPtr& vehicle, bool value);
 
     /// Takes in a vehicle that has just been bought and brings it to its garage.
@@ -167,9 +167,9 @@ public:
     /// the catalogue's, a TripRecipeAdapter or null. Only an interactive send tells the player why it fails.
     bool sendVehicle(const VehicleVOPtr& vehicle, const TripVOPtr& trip, bool interactive);
     /// Its drive or flight home has ended: it waits at its garage with the reward.
-    void onVehicleReturned(VehicleVOPtr vehicle);
+    void onVehicleReturned(const VehicleVOPtr& vehicle);
     /// Its drive home could not go on; it stays on duty and is tried again.
-    void OnArrivingVehicleInterrupted(VehicleVOPtr vehicle);
+    void OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle);
     void onRewardCollected(VehicleVOPtr vehicle);
     /// Makes it idle wherever it is, and gives back the oil and cargo set aside for it. The server is not
     /// told.

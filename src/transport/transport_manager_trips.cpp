@@ -155,12 +155,12 @@ void TransportManager::ExplainNoWayOut(const GameFieldObjectPtr& garage) const {
     }
 }
 
-void TransportManager::setVehicleWaitingForAction(VehicleVOPtr vehicle) {
+void TransportManager::setVehicleWaitingForAction(const VehicleVOPtr& vehicle) {
     Move(vehicle, _freeVehicles, _vehiclesWaitingForAction);
     OnVehiclesWaitingForActionChanged();
 }
 
-void TransportManager::setVehicleOnDuty(VehicleVOPtr vehicle) {
+void TransportManager::setVehicleOnDuty(const VehicleVOPtr& vehicle) {
     std::erase(_vehiclesWaitingForAction, vehicle);
     OnVehiclesWaitingForActionChanged();
     _vehiclesOnDuty.push_back(vehicle);
@@ -225,7 +225,7 @@ void TransportManager::UncountOnField(const VehicleVOPtr& vehicle) {
     }
 }
 
-void TransportManager::onVehicleReturned(VehicleVOPtr vehicle) {
+void TransportManager::onVehicleReturned(const VehicleVOPtr& vehicle) {
     if (!CollectionsUtils::Contains(_vehiclesOnDuty, vehicle)) {
         onBuyingVehicleArrivedFinish(vehicle);
         return;
@@ -262,7 +262,7 @@ void TransportManager::onVehicleReturned(VehicleVOPtr vehicle) {
     Announce(TransportsEvent::VEHICLE_RETURNED, vehicle);
 }
 
-void TransportManager::OnArrivingVehicleInterrupted(VehicleVOPtr vehicle) {
+void TransportManager::OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle) {
     RefreshArrivingGroundVehicles(vehicle, false);
     UncountOnField(vehicle);
     vehicle->setState(VehicleVO::STATE_ON_DUTY);
@@ -270,6 +270,8 @@ void TransportManager::OnArrivingVehicleInterrupted(VehicleVOPtr vehicle) {
 
 // ---- collecting and cancelling
 
+// The lists that it moves between may hold its last owner.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TransportManager::onRewardCollected(VehicleVOPtr vehicle) {
     Move(vehicle, _vehiclesWithReward, _freeVehicles);
     vehicle->setState(VehicleVO::STATE_IDLE);
@@ -281,6 +283,7 @@ void TransportManager::onRewardCollected(VehicleVOPtr vehicle) {
     Announce(TransportsEvent::REWARD_COLLECTED, vehicle);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above
 void TransportManager::CancelTrip(VehicleVOPtr vehicle) {
     if (const ActionPtr action = vehicle->activeAction) {
         action->cancelAction();

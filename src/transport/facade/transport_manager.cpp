@@ -58,6 +58,8 @@ void TransportManager::AddVehicle(const VehicleVOPtr& vehicle) {
     }
 }
 
+// The old manager may drop its last owner.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TransportManager::RemoveVehicle(VehicleVOPtr vehicle) {
     FieldManager::Current().removeVehicle(vehicle);
     std::erase(_specialVehicles, vehicle);
@@ -77,6 +79,7 @@ VehicleVOPtr TransportManager::GetNearestTrip() const {
     return nearest;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above
 void TransportManager::CancelTrip(VehicleVOPtr vehicle) {
     FieldManager::Current().CancelTrip(vehicle);
     Report(Packet::MethodTransportCancel, {{Packet::FieldTransportId, vehicle->vehicleId()}, Optime()});
