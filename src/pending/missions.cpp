@@ -102,6 +102,10 @@ void MissionManager::onProductionComplete(std::string_view, int) {}
 void MissionManager::onUseInventoryObject(const LibraryItemPtr&) {}
 void MissionManager::onSellCollection(const LibraryItemPtr&) {}
 void MissionManager::onBuyVehicle(const VehicleVOPtr&) {}
+void MissionManager::onVehicleSend(const VehicleVOPtr&) {}
+void MissionManager::onSpeedUpTrip(const std::optional<std::string>&) {}
+void MissionManager::onCollectRevenue(const VehicleVOPtr&, const CargoVO&) {}
+void MissionManager::onCollectRevenueGuest(const VehicleVOPtr&, const PriceVO&) {}
 void MissionManager::updateExchangeMissionsProgressForPrice(std::string_view) {}
 PriceList MissionManager::processGeneratorsByType(std::string_view, std::string_view) {
     return {};
@@ -174,6 +178,7 @@ void tutorial::TutorialManager::AbortCurrentTutorialEvents() {
 }
 
 void TutorialManager::ResetInstance() {}
+void TutorialManager::showVehicleNearGarage(const GameFieldObjectPtr&) {}
 void TutorialManager::abortCurrentTutorialEvents() {
     VantrelGUI::instance().killHelpArrow();
 }

@@ -1,6 +1,7 @@
 // Drives, trips, passing traffic and the vehicles' pictures are not built yet: a vehicle that is bought is in
 // its garage at once, and stays there.
 
+#include "fieldview/popups/state_pop_up.h"
 #include "gameplay/controller/game_controller.h"
 #include "pending/not_open_yet.h"
 #include "transport/actions/action_use_vehicle.h"
@@ -22,7 +23,6 @@ void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameF
 void TransportManager::startDepartureActionForVehicle(VehicleVOPtr) {}
 void TransportManager::startArrivingActionForVehicle(VehicleVOPtr) {}
 void TransportManager::ResumeFlights() {}
-void TransportManager::CheckNextVehicleOnDuty() {}
 
 void TransportManager::UpdateLights() {}
 void TransportManager::CreateTraffic() {}
@@ -30,9 +30,6 @@ void TransportManager::UpdateTraffic() {}
 void TransportManager::OnTrafficRoadAdded(int, int) {}
 void TransportManager::OnTrafficRoadRemoved(int, int) {}
 void TransportManager::DismissGuestShips() {}
-
-// While there is no special vehicle, no window offers a delivery.
-void transport::TransportManager::GrantStartingVehicle() {}
 
 VehicleSpritePtr VehicleSprite::Create(const VehicleVOPtr& vehicle) {
     return std::make_shared<VehicleSprite>(vehicle, Direction::SW);
@@ -52,16 +49,61 @@ float VehicleSprite::ArrowOffsetY() const {
 engine::Vec3 VehicleSprite::HelpArrowPosition() const {
     return {};
 }
-void VehicleSprite::removeStatePopUp() {}
-void VehicleSprite::SetStatePopupVisible(bool) {}
-void VehicleSprite::setStatePopUpProgress(double) {}
-double VehicleSprite::getStatePopUpProgress() const {
-    return 0;
+// The bubble is the sprite's only StatePopUp child, so that the tap on a vehicle can be played through.
+namespace {
+StatePopUp* BubbleOf(const VehicleSprite& sprite) {
+    for (const DisplayObjectPtr& child : sprite.children()) {
+        if (auto* bubble = dynamic_cast<StatePopUp*>(child.get())) {
+            return bubble;
+        }
+    }
+    return nullptr;
 }
+} // namespace
 
-ActionUseVehicle::ActionUseVehicle(VehicleVOPtr, bool) {}
-void ActionUseVehicle::onActionStart() {
-    finishAction();
+void VehicleSprite::removeStatePopUp() {
+    setStatePopUp(StatePopUp::ICON_NONE, StatePopUp::BG_NONE);
+}
+void VehicleSprite::SetStatePopupVisible(bool visible) {
+    if (StatePopUp* bubble = BubbleOf(*this)) {
+        bubble->setVisible(visible);
+    }
+}
+void VehicleSprite::setStatePopUpProgress(double progress) {
+    if (StatePopUp* bubble = BubbleOf(*this)) {
+        bubble->setProgress(std::clamp(progress, 0.0, 1.0));
+    }
+}
+double VehicleSprite::getStatePopUpProgress() const {
+    const StatePopUp* bubble = BubbleOf(*this);
+    return bubble ? bubble->progress() : 0;
+}
+void VehicleSprite::setStatePopUp(int icon, int bg, bool filler, std::string_view product,
+                                  std::string_view playerUid) {
+    StatePopUp* shown = BubbleOf(*this);
+    if (shown && shown->icon() == icon && shown->Background() == bg && shown->product() == product &&
+        shown->playerUid() == playerUid) {
+        return;
+    }
+    if (shown) {
+        shown->kill();
+    }
+    if (icon != StatePopUp::ICON_NONE) {
+        addChild(std::make_shared<StatePopUp>(icon, bg, filler, product, playerUid, false));
+    }
+}
+void VehicleSprite::flipStatePopUp() {
+    if (StatePopUp* bubble = BubbleOf(*this)) {
+        bubble->animationFlip();
+    }
+}
+void VehicleSprite::statePopUpRestore() {
+    if (StatePopUp* bubble = BubbleOf(*this)) {
+        bubble->restore();
+    }
+}
+void VehicleSprite::setDirection(int direction) {
+    _direction = direction;
 }
 
 void TripsWindowVehicleItem::Refresh() {}
@@ -70,14 +112,6 @@ void TripsWindowVehicleItem::FillProgressBar() {}
 bool CanSendGoods() {
     return false;
 }
-void GameController::OnCargoSelected(const Vehicle&, const TripVOPtr&) {}
-void GameController::TrySendItemWithoutDialog(const TripVOPtr&, const Vehicle&, bool) {}
-void GameController::FindGarageAndShowPopUp(const TripVOPtr&, bool, MissionRequirement*) {}
-void GameController::collectGuestVehicle(const Vehicle&) {}
-void GameController::TryCancelTripByCargoId(const std::optional<std::string>&) {}
-void GameController::ShowVehiclesStatePopups(bool) {}
-void GameController::OnVehiclesWaitingForActionChanged() {}
-void GameController::handlerTripsChanged() {}
 
 void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
 void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {

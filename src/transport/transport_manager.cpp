@@ -39,10 +39,15 @@ TripVOPtr MakeTrip(const LibraryItemPtr& vehicle, int cargoIndex) {
     return trip;
 }
 
-std::tuple<int, std::string_view, int> CatalogueOrder(const TripVOPtr& trip) {
-    const auto& shop = trip->vehicle->shopData;
-    return {shop ? shop->minLevel : kLevelWithoutShop, trip->vehicleId, trip->subIndex};
-}
+/// Orders the catalogue of trips: by the level from which the shop offers the vehicle, then by the vehicle's
+/// id, then by the trip's place among the vehicle's own.
+struct TransportComaprer {
+    static std::tuple<int, std::string_view, int> Key(const TripVOPtr& trip) {
+        const auto& shop = trip->vehicle->shopData;
+        return {shop ? shop->minLevel : kLevelWithoutShop, trip->vehicleId, trip->subIndex};
+    }
+    bool operator()(const TripVOPtr& a, const TripVOPtr& b) const { return Key(a) < Key(b); }
+};
 
 } // namespace
 
@@ -114,7 +119,7 @@ void TransportManager::afterLibraryLoaded() {
             _availableTrips.push_back(trip);
         }
     }
-    std::ranges::stable_sort(_availableTrips, {}, CatalogueOrder);
+    std::ranges::stable_sort(_availableTrips, TransportComaprer());
 }
 
 void TransportManager::onGameInitialized() {

@@ -119,11 +119,8 @@ public:
     /// Files it by its state, and in its garage.
     void addVehicle(const VehicleVOPtr& vehicle);
     void removeVehicle(VehicleVOPtr vehicle);
-    void setVehicleWaitingForAction(VehicleVOPtr vehicle);
-    void setVehicleOnDuty(VehicleVOPtr vehicle);
-    void onRewardCollected(VehicleVOPtr vehicle);
-    /// Makes it idle wherever it is. The server is not told.
-    void CancelTrip(VehicleVOPtr vehicle);
+    void setVehicleWaitingForAction(const VehicleVOPtr& vehicle);
+    void setVehicleOnDuty(const VehicleVOPtr& vehicle);
     void RefreshArrivingGroundVehicles(const VehicleVOPtr& vehicle, bool value);
 
     /// Takes in a vehicle that has just been bought and brings it to its garage.
@@ -163,6 +160,25 @@ public:
     static VehicleVOPtr getVehicleWithCargoWaitingForAction(std::string_view cargoId);
     static VehicleVOPtr getVehicleWithCargoWithReward(std::string_view cargoId);
     static VehicleVOPtr getVehicleWithCargoOnDuty(std::string_view cargoId);
+
+    // ---- trips: sending, coming home and collecting
+
+    /// Stands it on the road beside its garage, or on its pad, to be fuelled and loaded. The trip is one of
+    /// the catalogue's, a TripRecipeAdapter or null. Only an interactive send tells the player why it fails.
+    bool sendVehicle(const VehicleVOPtr& vehicle, const TripVOPtr& trip, bool interactive);
+    /// Its drive or flight home has ended: it waits at its garage with the reward.
+    void onVehicleReturned(const VehicleVOPtr& vehicle);
+    /// Its drive home could not go on; it stays on duty and is tried again.
+    void OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle);
+    void onRewardCollected(VehicleVOPtr vehicle);
+    /// Makes it idle wherever it is, and gives back the oil and cargo set aside for it. The server is not
+    /// told.
+    void CancelTrip(VehicleVOPtr vehicle);
+    /// A vehicle on duty may set off home now: its time is (nearly) up, and its garage has room for it.
+    bool MayStartHome(const VehicleVO& vehicle) const;
+    /// Counts it once among the vehicles of its garage that are on the field; uncounting undoes only that.
+    void CountOnField(const VehicleVOPtr& vehicle);
+    void UncountOnField(const VehicleVOPtr& vehicle);
 
     // ---- trips
 
@@ -218,6 +234,19 @@ private:
     VehicleList _buyingVehicles;
     /// Ground vehicles from the start of their way home until they are collected.
     std::set<VehicleVOPtr> _arrivingGroundVehiclesIds;
+
+    // ---- trips: sending, coming home and collecting
+    /// Stands the vehicle on the road that a send has found for it, facing along the road.
+    static void ParkOn(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& road);
+    /// Gives back what a vehicle that waits at its garage has had set aside.
+    void ReleaseReservations(VehicleVO& vehicle) const;
+    void ExplainNoRoad(const GameFieldObjectPtr& garage, bool taken) const;
+    void ExplainNoWayOut(const GameFieldObjectPtr& garage) const;
+
+    /// Those that raised the count of their garage's vehicles on the field.
+    std::set<VehicleVOPtr> _countedOnField;
+    /// The place in the on-duty list of the vehicle that the next tick checks.
+    std::size_t _idxObjects = 0;
 
     // ---- trips
     /// Ends in onBuyingVehicleArrivedFinish. The garage may be null.

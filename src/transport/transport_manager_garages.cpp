@@ -78,15 +78,16 @@ void TransportManager::LaySeaLane(GarageData& port) {
 }
 
 void TransportManager::ReturnStuckShips(const GarageData& port, Garage& ships) {
-    int withReward = 0;
+    ships.setVehiclesOnField(0);
     for (const VehicleVOPtr& ship : std::exchange(_stuckShips, {})) {
         if (LiesAtPort(*ship)) {
             port.seaRoadNearGarage->addChild(ship->vehicleSprite());
             port.seaRoadNearGarage->roadData()->addVehicleOnRoad(ship);
-            withReward += ship->state() == VehicleVO::STATE_READY_TO_COLLECT_REWARD ? 1 : 0;
+            if (ship->state() == VehicleVO::STATE_READY_TO_COLLECT_REWARD) {
+                CountOnField(ship);
+            }
         }
     }
-    ships.setVehiclesOnField(withReward);
 }
 
 void TransportManager::unregisterGarage(GameFieldObjectPtr building) {
@@ -97,7 +98,10 @@ void TransportManager::unregisterGarage(GameFieldObjectPtr building) {
     }
     DismissGuestShips();
     if (Garage* ships = getGarageByType(GarageType::PORT)) {
-        // As if one lay there, so that no ship starts home while the port is away.
+        // As if one lay there, so that no ship starts home while the port is away. The ships that were
+        // counted are counted afresh when it is back.
+        std::erase_if(_countedOnField,
+                      [](const VehicleVOPtr& ship) { return ship->garageType() == GarageType::PORT; });
         ships->setVehiclesOnField(1);
     }
     _stuckShips.clear();

@@ -20,13 +20,6 @@ void Move(const VehicleVOPtr& vehicle, VehicleList& from, VehicleList& to) {
     to.push_back(vehicle);
 }
 
-/// Vehicles that were loaded with a reward have never been counted, hence the floor.
-void UncountOnField(const VehicleVO& vehicle) {
-    if (vehicle.garage && vehicle.garage->vehiclesOnField() > 0) {
-        vehicle.garage->setVehiclesOnField(vehicle.garage->vehiclesOnField() - 1);
-    }
-}
-
 void CelebrateFirstOfItsKind(const LibraryItemPtr& item) {
     const MissionManager* missions = MissionManager::instance();
     if (item->counter == 1 && missions && missions->tutorialComplete) {
@@ -68,6 +61,7 @@ void TransportManager::removeVehicle(VehicleVOPtr vehicle) {
     vehicle->libraryItem()->unregisterLink(vehicle.get());
     std::erase(_stuckShips, vehicle);
     RefreshArrivingGroundVehicles(vehicle, false);
+    UncountOnField(vehicle);
     RemoveFromStateLists(vehicle);
     if (vehicle->garage) {
         vehicle->garage->removeVehicle(vehicle);
@@ -82,47 +76,6 @@ void TransportManager::RemoveFromStateLists(const VehicleVOPtr& vehicle) {
         std::erase(*list, vehicle);
     }
     OnVehiclesWaitingForActionChanged();
-}
-
-void TransportManager::setVehicleWaitingForAction(VehicleVOPtr vehicle) {
-    Move(vehicle, _freeVehicles, _vehiclesWaitingForAction);
-    OnVehiclesWaitingForActionChanged();
-}
-
-void TransportManager::setVehicleOnDuty(VehicleVOPtr vehicle) {
-    std::erase(_vehiclesWaitingForAction, vehicle);
-    OnVehiclesWaitingForActionChanged();
-    _vehiclesOnDuty.push_back(vehicle);
-    Announce(TransportsEvent::VEHICLE_GO_ON_DUTY, vehicle);
-}
-
-void TransportManager::onRewardCollected(VehicleVOPtr vehicle) {
-    Move(vehicle, _vehiclesWithReward, _freeVehicles);
-    vehicle->setState(VehicleVO::STATE_IDLE);
-    vehicle->vehicleSprite()->removeStatePopUp();
-    RefreshArrivingGroundVehicles(vehicle, false);
-    vehicle->LeaveRoad();
-    UncountOnField(*vehicle);
-    vehicle->ClearTrip();
-    Announce(TransportsEvent::REWARD_COLLECTED, vehicle);
-}
-
-void TransportManager::CancelTrip(VehicleVOPtr vehicle) {
-    if (const ActionPtr action = vehicle->activeAction) {
-        action->cancelAction();
-    }
-    vehicle->activeAction = nullptr;
-    vehicle->isWaitingForPath = false;
-    const bool drivingHome = vehicle->state() == VehicleVO::STATE_ANIMATING_RETURN &&
-                             CollectionsUtils::Contains(_vehiclesOnDuty, vehicle);
-    if (drivingHome || CollectionsUtils::Contains(_vehiclesWithReward, vehicle)) {
-        UncountOnField(*vehicle);
-    }
-    RemoveFromStateLists(vehicle);
-    PutAway(vehicle);
-    vehicle->ClearTrip();
-    vehicle->setState(VehicleVO::STATE_IDLE);
-    _freeVehicles.push_back(vehicle);
 }
 
 void TransportManager::PutAway(const VehicleVOPtr& vehicle) {

@@ -162,8 +162,9 @@ TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     WaitForFarm();
     Step(240);
     Shot("farm");
+    // A new player is given the delivery truck.
     EXPECT_THAT(methods, ElementsAre("get_user_id", "init", "load_friends_data", "load", "load_notifications",
-                                     "set_tag"));
+                                     "set_tag", "transport_acquire"));
     // The guest's sign-in and the session's first packet, as the server receives them.
     const auto Signed = [](const std::string& data) {
         return engine::HttpFields{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}};

@@ -1,5 +1,6 @@
 // A player who only farms, produces, collects and sells must never run into a dead end.
 
+#include "content/globals/vantrel_globals.h"
 #include "data/game_data.h"
 #include "data/sources.h"
 #include "foundation/util/json.h"
@@ -11,6 +12,9 @@ namespace brumvale {
 namespace {
 
 constexpr int kTopLevel = 20;
+/// The first vehicle is to be had by this level, and something new to send every so many levels after it.
+constexpr int kFirstVehicleLevel = 3;
+constexpr int kLevelsBetweenNewTrips = 4;
 
 bool Has(const std::set<std::string>& goods, const PriceList& needs) {
     return std::ranges::all_of(needs, [&](const PriceVO& need) { return goods.contains(need.item); });
@@ -34,6 +38,31 @@ protected:
             }
         }
         return goods;
+    }
+
+    /// The trips that can be sent at that level: the vehicle and a garage for it offered, the cargo to be
+    /// had.
+    std::set<std::string> TripsAt(int level) const {
+        const std::set<std::string> goods = GoodsAt(level);
+        std::set<std::string> trips;
+        for (const LibraryItemPtr& vehicle : _library.vehicles()) {
+            if (!IsOffered(*vehicle, level) || !HasGarageAt(vehicle->garageType(), level)) {
+                continue;
+            }
+            for (const CargoVO& cargo : vehicle->carData->availableCargo) {
+                if (!cargo.disabled() && goods.contains(cargo.id)) {
+                    trips.insert(vehicle->id + " " + cargo.id);
+                }
+            }
+        }
+        return trips;
+    }
+
+    bool HasGarageAt(int garageType, int level) const {
+        return std::ranges::any_of(_library.items(), [&](const LibraryItemPtr& item) {
+            return item->modifierData && item->modifierData->capacity > 0 &&
+                   item->modifierData->garageType == garageType && IsOffered(*item, level);
+        });
     }
 
     /// What the list sells for from the warehouse.
@@ -108,6 +137,32 @@ TEST_F(Balance, EveryGoodAndEveryFindHasASource) {
             EXPECT_TRUE(goods.contains(item->id)) << item->id;
         }
         EXPECT_EQ(item->canBeRecycledFromInventory(), stored) << item->id;
+    }
+}
+
+TEST_F(Balance, ATripPaysMoreThanItsCargoWouldSellFor) {
+    for (const LibraryItemPtr& vehicle : _library.vehicles()) {
+        for (const CargoVO& cargo : vehicle->carData->availableCargo) {
+            const PriceVO* coins = VantrelGlobals::GetMainPrice(cargo.price);
+            EXPECT_TRUE(coins && coins->item == "item_coin") << vehicle->id << " " << cargo.id;
+            EXPECT_GT(coins ? coins->cnt : 0, Worth({{cargo.id, cargo.cnt}}))
+                << vehicle->id << " " << cargo.id;
+            EXPECT_GT(cargo.time, 0u) << vehicle->id << " " << cargo.id;
+        }
+    }
+}
+
+TEST_F(Balance, TheFirstVehicleComesEarlyAndSomethingNewToSendEveryFewLevels) {
+    int lastNew = 0;
+    std::set<std::string> known;
+    for (int level = 1; level <= kTopLevel; ++level) {
+        const std::set<std::string> trips = TripsAt(level);
+        if (trips.size() > known.size()) {
+            lastNew = level;
+        }
+        EXPECT_LE(level - (lastNew ? lastNew : 1), lastNew ? kLevelsBetweenNewTrips : kFirstVehicleLevel - 1)
+            << "nothing new to send since level " << lastNew << " at level " << level;
+        known = trips;
     }
 }
 

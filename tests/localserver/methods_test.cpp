@@ -78,7 +78,33 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"buy_into_inventory_alter otype=item_planks params=item_wheat"}, {{wheat, "5"}, {planks, "6"}}},
         {{"recycle_object otype=item_wheat qty=4"}, {{wheat, "6"}, {coins, "1012"}}},
         {{"sell_collection otype=set"}, {{wheat, "9"}, {planks, "4"}, {coins, "1070"}}},
+        // Vehicles. A trip takes its cargo and fuel as it sets off, and the server keeps it to be collected;
+        // a
+        // delivery brings its goods to the building.
         {{"vehicle_buy otype=truck oid=1001"}, {{"vehicles/1001", "truck|0|0"}, {coins, "700"}}},
+        {{"vehicle_send oid=1002 cargo=1"},
+         {{"vehicles/1002", "truck|1|1800014400|1"}, {wheat, "7"}, {oil, "18"}}},
+        {{"vehicle_send oid=1002 cargo=1 optime=1800015050"},
+         {{"vehicles/1002", "truck|1|1800015050|1"}, {wheat, "7"}}},
+        {{"transport_send oid=1002 garage=5 recipe=7 dyntype=item_planks dyncnt=0"},
+         {{"vehicles/1002", "truck|1|1800014400|0|5|7|item_planks|0"}, {wheat, "8"}, {oil, "19"}}},
+        {{"vehicle_speedup_oil oid=1003 params=2"},
+         {{"vehicles/1003", "truck|22|1800013000|1"}, {oil, "18"}}},
+        {{"vehicle_speedup_real oid=1004 params=3"},
+         {{"vehicles/1004", "truck|21|1800014390|0|5|7|item_planks|0"}, {money, "47"}}},
+        {{"vehicle_collect oid=1003 cargo=1 bonus_coins=0"},
+         {{"vehicles/1003", "truck|0|0"}, {coins, "1040"}, {"inventory/item_experience", "2"}}},
+        {{"use_object otype=item_boost_profit_x2", "vehicle_collect oid=1003 cargo=1 bonus_coins=0"},
+         {{"vehicles/1003", "truck|0|0"},
+          {coins, "1080"},
+          {"inventory/item_experience", "2"},
+          {"inventory/item_boost_profit_x2", "1"},
+          {"profile/item_boost_profit_x2", "1800015000"}}},
+        {{"vehicle_speedup_real oid=1004 params=1", "transport_collect oid=1004"},
+         {{"vehicles/1004", "truck|0|0"}, {money, "49"}, {"objects/5", "house|0|8|1|0||item_planks;3"}}},
+        {{"transport_cancel oid=1003"}, {{"vehicles/1003", "truck|0|0"}}},
+        {{"transport_acquire oid=1 otype=truck"}, {{"vehicles/1", "truck|0|0"}}},
+        {{"vehicle_collect_guest"}, {{coins, "1010"}, {"inventory/item_experience", "1"}}},
         {{"buy_oil_for_money idx=1", "oil_refill qty=34"}, {{oil, "64"}, {money, "34"}}},
         {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
         {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
@@ -124,7 +150,14 @@ TEST_F(ServerTest, ARefusedPacketChangesNothingAndTheNextOneStillCounts) {
           "buy_field_object otype=wheat oid=9 params=0|0", "buy_field_object otype=tree oid=9 params=0|0|1|0",
           "building_produce oid=4 idx=1", "building_pack oid=4 idx=0 params=item_planks",
           "upgrade_finished oid=3 otype=mill_2", "buy_oil_for_money idx=3",
-          "recycle_object otype=item_wheat qty=-1"}) {
+          "recycle_object otype=item_wheat qty=-1",
+          // A trip cannot start twice, go nowhere, or be collected before it could have come home.
+          "vehicle_send oid=1003 cargo=1", "vehicle_send oid=1002 cargo=2", "vehicle_send oid=99 cargo=1",
+          "transport_send oid=1002 garage=5 recipe=8 dyntype= dyncnt=0",
+          "transport_send oid=1002 garage=77 recipe=7 dyntype= dyncnt=0", "vehicle_collect oid=1002 cargo=1",
+          "vehicle_collect oid=1004 cargo=0", "transport_collect oid=1004",
+          "vehicle_speedup_oil oid=1002 params=1", "vehicle_buy otype=truck oid=1002",
+          "transport_acquire oid=1001 otype=truck"}) {
         const Json answers = Send(session, {packet, "load"});
         EXPECT_TRUE(answers.at(0).contains("error")) << packet;
         EXPECT_EQ(answers.at(1), start) << packet;

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "app/game_scene.h"
+#include "content/player/player_list.h"
 #include "content/reset.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
@@ -92,6 +93,11 @@ GameTest::GameTest(const std::string& language) {
     DisplayTree::InitializeFlashStage();
     const auto root = Vantrel::CreateWithoutLaunch();
     TransportManager::Current().afterLibraryLoaded();
+    // As the launch's sign-in does, so that the transport finds the player's garages.
+    const auto account = std::make_shared<UserInfo>();
+    account->uid = "1";
+    player().setSocialUserInfo(account);
+    PlayerList::getInstance().addPlayer(game().sharedPlayerSelf());
 
     LoadFarm(game(), Json::parse(ReadContent("starting_farm.json")));
     LocalStorage::SetString(GDPRWarningStartupWindow::kAcceptedKey, "1");

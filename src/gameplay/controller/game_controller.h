@@ -345,15 +345,40 @@ public:
     void onTakePendingBonus(const PendingBonusVO& bonus);
     void onTakeFortuneWheelPrize(const PriceVO& prizeObj, Point fromGUIPoint);
 
-    // ---- trips
+    // ---- trips: bringing a vehicle out, fuelling, loading and sending it
 
+    /// Stands the vehicle at its garage and lets the player choose what it takes.
+    void PrepareCarForTheTrip(const GameFieldObjectPtr& garage, const Vehicle& vehicle);
+    /// The trip is null when the player chose none.
     void OnCargoSelected(const Vehicle& vehicle, const TripVOPtr& trip);
+    /// Without a vehicle, the first idle one of the trip's kind goes.
     void TrySendItemWithoutDialog(const TripVOPtr& trip, const Vehicle& selectedVehicle, bool fromMission);
     void FindGarageAndShowPopUp(const TripVOPtr& trip, bool showArrow, MissionRequirement* req);
-    void collectGuestVehicle(const Vehicle& vehicle);
-    void TryCancelTripByCargoId(const std::optional<std::string>& itemId);
+    /// Each is true when the step was taken.
+    bool FuelVehicle(const Vehicle& vehicle);
+    bool LoadVehicle(const Vehicle& vehicle);
+    void onVehicleReadyForFueling(const Vehicle& vehicle);
+    /// Shows whether the cargo is in stock.
+    void onVehicleReadyForLoading(const Vehicle& vehicle);
+    /// The vehicle sets off: its fuel and cargo are spent and the server is told.
+    void onVehicleSend(const Vehicle& vehicle);
     void ShowVehiclesStatePopups(bool show);
     void OnVehiclesWaitingForActionChanged();
+
+    // ---- trip returns: speeding up, collecting and cancelling
+
+    /// Each is true when the trip was sped up.
+    bool vehicleSpeedUpForMoney(const Vehicle& vehicle);
+    bool vehicleSpeedUpForOil(const Vehicle& vehicle);
+    void collectRevenueFromVehicle(const Vehicle& vehicle);
+    void collectGuestVehicle(const Vehicle& vehicle);
+    void collectRevenueFromGuestVehicle(const Vehicle& vehicle);
+    /// The coins that the player's level adds to the trip; 0 for null.
+    int GetBonusCoinsForCargo(const CargoVO* cargo) const;
+    /// Cancels the first waiting vehicle whose cargo it is.
+    void TryCancelTripByCargoId(const std::optional<std::string>& itemId);
+    /// A null item matches any cargo.
+    bool TryCancelTrip(const Vehicle& vehicle, const std::optional<std::string>& itemId);
     void handlerTripsChanged();
 
     // ---- missions
@@ -411,6 +436,10 @@ private:
     std::shared_ptr<FriendFieldController> _friendFieldController;
     std::vector<std::weak_ptr<GameFieldObject>> _generatorBuildingsPendingCollection;
     int _autoCollectTimer = 0;
+
+    // ---- trips
+    void OnTripCargoValueChanged(const FEvent& event);
+    bool _isInventoryListenerAddedForWaitingVehicles = false;
 
     // ---- clicks
     void OnBuildModeClick(const GameFieldObjectPtr& object);

@@ -5,6 +5,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/rules/economy.h"
+#include "content/rules/trips.h"
 #include "field/extensions/building_data.h"
 #include "field/object/game_field_object.h"
 #include "foundation/util/numbers.h"
@@ -54,8 +55,7 @@ PriceList BonusManager::GenerateBonusForBeauty(const GameFieldObjectPtr& object)
 }
 
 PriceList BonusManager::GenerateBonusForGuestVehicle(VehicleVO& vehicle) {
-    const PriceList toll{{Globals::RESOURCE_COINS, Globals::BOOST_MULTIPLIER_BONUS_COINS},
-                         {Globals::RESOURCE_EXPERIENCE, 1}};
+    const PriceList toll = rules::GuestBonus(Globals::BOOST_MULTIPLIER_BONUS_COINS);
     return LaunchFrom(*vehicle.vehicleSprite(),
                       WithDrops(toll, Trigger::ON_GUEST_VEHICLE_COLLECT, vehicle.libraryItem()->id));
 }
@@ -65,13 +65,9 @@ void BonusManager::GenerateBonusForVehicle(VehicleVO& vehicle, int bonusCoins) {
     if (!cargo || vehicle.IsSpecial()) {
         return;
     }
-    PriceList reward =
-        rules::WithCoinsMultiplied(WithDrops(cargo->price, Trigger::ON_VEHICLE_COLLECT, cargo->id),
-                                   Globals::BOOST_MULTIPLIER_BONUS_COINS);
-    if (bonusCoins > 0) {
-        reward.emplace_back(Globals::RESOURCE_COINS, bonusCoins);
-    }
-    LaunchFrom(*vehicle.vehicleSprite(), reward);
+    LaunchFrom(*vehicle.vehicleSprite(),
+               rules::TripReward(WithDrops(cargo->price, Trigger::ON_VEHICLE_COLLECT, cargo->id),
+                                 Globals::BOOST_MULTIPLIER_BONUS_COINS, bonusCoins));
 }
 
 PriceList BonusManager::GenerateBonusForFriendAction(const GameFieldObjectPtr& object,

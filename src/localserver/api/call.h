@@ -53,5 +53,6 @@ MethodTable FieldMethods();
 MethodTable BuildingMethods();
 MethodTable InventoryMethods();
 MethodTable ProgressionMethods();
+MethodTable VehicleMethods();
 
 } // namespace brumvale::localserver

@@ -33,6 +33,10 @@ StoredObject Farm::Object(std::uint32_t id) const {
     return StoredObject::Parse(id, *line, _content.library);
 }
 
+bool Farm::HasObject(std::uint32_t id) const {
+    return _objects.Find(std::to_string(id)).has_value();
+}
+
 void Farm::AddObject(const StoredObject& object) {
     if (_objects.Find(std::to_string(object.id))) {
         throw Refusal("object_id_taken");

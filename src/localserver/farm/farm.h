@@ -26,6 +26,7 @@ public:
 
     /// Throws a Refusal for an unknown id.
     StoredObject Object(std::uint32_t id) const;
+    bool HasObject(std::uint32_t id) const;
     /// Throws a Refusal when the id is taken.
     void AddObject(const StoredObject& object);
     void SaveObject(const StoredObject& object);

@@ -1,4 +1,4 @@
-// Buying, selling and using items; oil and boosters.
+// Buying, selling and using items; oil and boosters. Vehicles are bought in vehicles.cpp.
 
 #include "content/globals/game_constants.h"
 #include "content/rules/economy.h"
@@ -17,18 +17,6 @@ void Buy(Call& call) {
     const LibraryItemPtr item = NamedItem(call);
     call.PayFor(*item);
     call.farm().Give(item->id, 1);
-}
-
-void BuyVehicle(Call& call) {
-    const LibraryItemPtr item = NamedItem(call);
-    const std::string id = std::to_string(call.packet.ObjectId());
-    Farm farm = call.farm();
-    if (!item->carData || farm.vehicles.Find(id)) {
-        throw Refusal("not_a_new_vehicle");
-    }
-    call.PayFor(*item);
-    // Idle, and never sent.
-    farm.vehicles.Set(id, item->id + "|0|0");
 }
 
 void Exchange(Call& call) {
@@ -124,7 +112,6 @@ MethodTable InventoryMethods() {
     return {
         {"buy_into_inventory", {Buy}},
         {"buy_into_inventory_alter", {Exchange}},
-        {"vehicle_buy", {BuyVehicle}},
         {"recycle_object", {Sell}},
         {"sell_collection", {SellCollection}},
         {"use_object", {Use}},

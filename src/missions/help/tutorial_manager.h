@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "field/fwd.h"
 
 namespace brumvale {
 
@@ -15,6 +16,8 @@ public:
     /// Takes the help arrow away.
     void abortCurrentTutorialEvents();
     bool isCurrTutorialObligatory() const;
+    /// Points at the vehicle that stands on the road the garage needs.
+    void showVehicleNearGarage(const GameFieldObjectPtr& garage);
 };
 
 } // namespace brumvale

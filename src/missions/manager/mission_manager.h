@@ -9,6 +9,7 @@
 #include "missions/manager/mission_manager_event.h"
 #include "transport/fwd.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,10 @@ public:
     void onUseInventoryObject(const LibraryItemPtr& libraryItem);
     void onSellCollection(const LibraryItemPtr& libraryItem);
     void onBuyVehicle(const VehicleVOPtr& vehicle);
+    void onVehicleSend(const VehicleVOPtr& vehicle);
+    void onSpeedUpTrip(const std::optional<std::string>& cargoId);
+    void onCollectRevenue(const VehicleVOPtr& vehicle, const CargoVO& cargo);
+    void onCollectRevenueGuest(const VehicleVOPtr& vehicle, const PriceVO& bonus);
     void updateExchangeMissionsProgressForPrice(std::string_view priceObjectId);
 
     /// What the started missions add to the reward for that MissionObjectGenerator trigger and catalogue id.

@@ -1,7 +1,10 @@
 #include "transport/facade/transport_manager.h"
 
+#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/records/trip_vo.h"
+#include "field/extensions/building_data.h"
+#include "field/game_field.h"
 #include "field/object/game_field_object.h"
 #include "gameplay/common/report.h"
 #include "transport/transport_manager.h"
@@ -12,6 +15,7 @@ namespace brumvale::transport {
 namespace {
 
 using FieldManager = brumvale::TransportManager;
+using Delivery = GameFieldObjectBuildingData::SpecialTransportState;
 
 VehicleVOPtr FirstSpecial(const VehicleList& vehicles) {
     const auto found = std::ranges::find_if(vehicles, &VehicleVO::IsSpecial);
@@ -54,6 +58,8 @@ void TransportManager::AddVehicle(const VehicleVOPtr& vehicle) {
     }
 }
 
+// The old manager may drop its last owner.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TransportManager::RemoveVehicle(VehicleVOPtr vehicle) {
     FieldManager::Current().removeVehicle(vehicle);
     std::erase(_specialVehicles, vehicle);
@@ -73,9 +79,59 @@ VehicleVOPtr TransportManager::GetNearestTrip() const {
     return nearest;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above
 void TransportManager::CancelTrip(VehicleVOPtr vehicle) {
     FieldManager::Current().CancelTrip(vehicle);
     Report(Packet::MethodTransportCancel, {{Packet::FieldTransportId, vehicle->vehicleId()}, Optime()});
+}
+
+void TransportManager::OnVehicleReadyForFueling(const VehicleVOPtr& vehicle) {
+    SetDeliveryState(*vehicle, static_cast<int>(Delivery::Waiting));
+}
+
+void TransportManager::OnVehicleSend(const VehicleVOPtr& vehicle) {
+    FieldManager::Current().setVehicleOnDuty(vehicle);
+    SetDeliveryState(*vehicle, static_cast<int>(Delivery::OnDuty));
+}
+
+void TransportManager::OnVehicleReturned(const VehicleVOPtr& vehicle) {
+    FieldManager::Current().onVehicleReturned(vehicle);
+    SetDeliveryState(*vehicle, static_cast<int>(Delivery::Waiting));
+}
+
+void TransportManager::OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle) {
+    FieldManager::Current().OnArrivingVehicleInterrupted(vehicle);
+}
+
+void TransportManager::OnRewardCollected(const VehicleVOPtr& vehicle) {
+    FieldManager::Current().onRewardCollected(vehicle);
+    SetDeliveryState(*vehicle, static_cast<int>(Delivery::None));
+}
+
+void TransportManager::SetDeliveryState(const VehicleVO& vehicle, int state) const {
+    // An ordinary vehicle's GarageId names its garage, which is no building site.
+    if (!vehicle.IsSpecial() || vehicle.GarageId == 0) {
+        return;
+    }
+    const GameFieldObjectPtr building =
+        FieldManager::Current().gameField()->getObjectByObjectId(vehicle.GarageId);
+    if (building && building->buildingData()) {
+        building->buildingData()->SetSpecialTransportState(static_cast<Delivery>(state));
+    }
+}
+
+void TransportManager::GrantStartingVehicle() {
+    const LibraryItemPtr item = Library::instance().getItemById(kStartingVehicle);
+    if (!item || !item->carData) {
+        // A catalogue without the truck still plays; there is nothing to deliver with.
+        engine::LogError("The starting vehicle {} is not in the catalogue", kStartingVehicle);
+        return;
+    }
+    Report(Packet::MethodTransportAcquire,
+           {{Packet::FIELD_OID, kStartingVehicleId}, {Packet::FIELD_OTYPE, item->id}, Optime()});
+    const auto vehicle = std::make_shared<VehicleVO>(item);
+    vehicle->setLoadedObjectId(kStartingVehicleId);
+    AddVehicle(vehicle);
 }
 
 void TransportManager::OnVehicleStateChanged(const VehicleVOPtr& vehicle, int, int) {

@@ -6,6 +6,7 @@
 #include "foundation/core/singleton.h"
 #include "transport/fwd.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ public:
     /// Makes the vehicle idle and tells the server.
     void CancelTrip(VehicleVOPtr vehicle);
 
+    // The steps of a trip, which also keep the building that a special vehicle serves in step.
+    void OnVehicleReadyForFueling(const VehicleVOPtr& vehicle);
+    void OnVehicleSend(const VehicleVOPtr& vehicle);
+    void OnVehicleReturned(const VehicleVOPtr& vehicle);
+    void OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle);
+    void OnRewardCollected(const VehicleVOPtr& vehicle);
+
     void OnVehicleStateChanged(const VehicleVOPtr& vehicle, int oldState, int newState);
     engine::Signal<const VehicleVOPtr&> VehicleStateChanged;
 
@@ -49,8 +57,15 @@ public:
                                               const std::optional<std::string>& dynamicType,
                                               int dynamicCount);
 
+    /// The catalogue item of the delivery truck that every player is given.
+    static constexpr const char* kStartingVehicle = "truck_02";
+    static constexpr std::uint32_t kStartingVehicleId = 1;
+
 private:
+    /// Gives the delivery truck to a player who has no special vehicle.
     void GrantStartingVehicle();
+    /// `state` is one of GameFieldObjectBuildingData::SpecialTransportState.
+    void SetDeliveryState(const VehicleVO& vehicle, int state) const;
 
     VehicleList _specialVehicles;
     std::vector<TripRecipeAdapterPtr> _recipeTrips;

@@ -5,6 +5,8 @@
 #include "field/roads/field_vehicle.h"
 #include "transport/fwd.h"
 
+#include <string_view>
+
 namespace brumvale {
 
 /// The picture of a vehicle on the field, with its lights and its bubble.
@@ -33,6 +35,12 @@ public:
     void SetStatePopupVisible(bool visible);
     void setStatePopUpProgress(double progress);
     double getStatePopUpProgress() const;
+    /// Icon StatePopUp::ICON_NONE removes the bubble; the same bubble again changes nothing.
+    void setStatePopUp(int icon, int bg, bool filler = false, std::string_view product = {},
+                       std::string_view playerUid = {});
+    void flipStatePopUp();
+    void statePopUpRestore();
+    void setDirection(int direction);
 
 private:
     std::weak_ptr<VehicleVO> _vehicle;

@@ -4,6 +4,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/records/trip_vo.h"
+#include "content/rules/trips.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/core/random.h"
 #include "field/roads/road_data.h"
@@ -26,8 +27,6 @@ namespace {
 
 /// The ids below this one belong to special vehicles, those above it to bought ones.
 constexpr std::uint32_t kFirstOrdinaryId = 1000;
-/// Speeding up a whole trip costs its fuel this many times.
-constexpr double kSpeedUpOilFactor = 1.5;
 
 struct VehicleIds : engine::System {
     std::uint32_t highest = kFirstOrdinaryId;
@@ -220,7 +219,7 @@ double VehicleVO::timeLeft() const {
         return 0;
     }
     const double elapsed = Game::Facade::GetTimeManager()->UnixTime() - sendTime;
-    return std::max(0.0, VantrelGlobals::BOOST_MULTIPLIER_VEHICLES_TIME_LEFT * _duration - elapsed);
+    return rules::TripTimeLeft(_duration, elapsed, VantrelGlobals::BOOST_MULTIPLIER_VEHICLES_TIME_LEFT);
 }
 
 double VehicleVO::progress() const {
@@ -235,10 +234,7 @@ int VehicleVO::speedUpPriceMoney() const {
 }
 
 int VehicleVO::speedUpPriceOil() const {
-    if (!IsUnderWay() || _duration == 0) {
-        return 0;
-    }
-    return std::max(1, TruncateToInt(std::ceil(timeLeft() / _duration * _oil * kSpeedUpOilFactor)));
+    return IsUnderWay() ? rules::TripSpeedUpOilPrice(timeLeft(), _duration, _oil) : 0;
 }
 
 void VehicleVO::LeaveRoad() {

@@ -1,0 +1,222 @@
+// Vehicles: buying them, sending them on trips, speeding trips up, collecting and cancelling them, and the
+// guests that the player taps.
+
+#include "content/catalogue/car_data.h"
+#include "content/globals/game_constants.h"
+#include "content/rules/balance.h"
+#include "content/rules/collections_utils.h"
+#include "content/rules/trips.h"
+#include "foundation/util/numbers.h"
+#include "localserver/api/call.h"
+#include "localserver/farm/stored_vehicle.h"
+
+namespace brumvale::localserver {
+namespace {
+
+using Ids = GameConstants;
+
+/// Vehicles below this id deliver to the player's buildings; those bought in the game have higher ones.
+constexpr std::uint32_t kFirstOrdinaryId = 1000;
+constexpr int kSpedUpForMoney = 21;
+constexpr int kSpedUpForOil = 22;
+constexpr int kOnDuty = 1;
+
+StoredVehicle Vehicle(const Call& call) {
+    const std::uint32_t id = call.packet.ObjectId();
+    const std::optional<std::string> line = call.farm().vehicles.Find(std::to_string(id));
+    if (!line) {
+        throw Refusal("unknown_vehicle");
+    }
+    return StoredVehicle::Parse(id, *line, call.content.library);
+}
+
+void Save(const Call& call, const StoredVehicle& vehicle) {
+    call.farm().vehicles.Set(std::to_string(vehicle.id), vehicle.Line());
+}
+
+/// Stores a vehicle that the farm has not had, idle and never sent.
+void AddNew(const Call& call, const LibraryItemPtr& item) {
+    const std::uint32_t id = call.packet.ObjectId();
+    if (!item->carData || id == 0 || call.farm().vehicles.Find(std::to_string(id))) {
+        throw Refusal("not_a_new_vehicle");
+    }
+    StoredVehicle vehicle{id, item};
+    Save(call, vehicle);
+}
+
+/// Withdraws what a trip takes: its fuel burns as any other oil, which is free for a while now and then.
+void TakeForTrip(const Call& call, const PriceList& goods) {
+    Farm farm = call.farm();
+    for (const PriceVO& entry : goods) {
+        if (entry.item == Ids::RESOURCE_OIL) {
+            farm.BurnOil(static_cast<int>(entry.cnt), call.optime());
+        } else {
+            farm.Take(entry.item, entry.cnt);
+        }
+    }
+}
+
+StoredVehicle Idle(const Call& call) {
+    StoredVehicle vehicle = Vehicle(call);
+    if (vehicle.OnTrip()) {
+        throw Refusal("vehicle_on_a_trip");
+    }
+    return vehicle;
+}
+
+void Depart(const Call& call, StoredVehicle& vehicle) {
+    vehicle.state = kOnDuty;
+    vehicle.sendTime = call.optime();
+    Save(call, vehicle);
+}
+
+/// Refuses a trip that the client could not have seen end: it may collect once the vehicle has come home,
+/// which it sets off for with a few seconds of the trip left.
+void CheckOver(const Call& call, const StoredVehicle& vehicle, int duration) {
+    const bool boosted = call.farm().profile.Number(Ids::BOOST_VEHICLES_X2) > call.optime();
+    const double timeLeft =
+        rules::TripTimeLeft(duration, static_cast<double>(call.optime() - vehicle.sendTime),
+                            boosted ? rules::kBoostedTripTime : 1.0);
+    if (!rules::IsTripDue(timeLeft, vehicle.SpedUp())) {
+        throw Refusal("trip_not_over");
+    }
+}
+
+// ---- the methods
+
+void Buy(Call& call) {
+    const LibraryItemPtr item = call.farm().Item(call.packet.Text("otype"));
+    AddNew(call, item);
+    call.PayFor(*item);
+}
+
+/// The delivery truck that a player without one is given.
+void Acquire(Call& call) {
+    const LibraryItemPtr item = call.farm().Item(call.packet.Text("otype"));
+    const bool delivers = item->carData && !item->carData->Recipes.empty();
+    if (!delivers || call.packet.ObjectId() >= kFirstOrdinaryId) {
+        throw Refusal("not_a_delivery_vehicle");
+    }
+    for (const Database::Row& vehicle : call.farm().vehicles.All()) {
+        if (ParseUInt(vehicle.at(0)) < kFirstOrdinaryId) {
+            throw Refusal("has_a_delivery_vehicle");
+        }
+    }
+    AddNew(call, item);
+}
+
+void Send(Call& call) {
+    StoredVehicle vehicle = Idle(call);
+    vehicle.cargo = call.packet.Count("cargo");
+    const CargoVO* trip = vehicle.Cargo();
+    if (!trip || trip->disabled()) {
+        throw Refusal("unknown_trip");
+    }
+    TakeForTrip(call, {{trip->id, trip->cnt}, {Ids::RESOURCE_OIL, trip->fuel}});
+    Depart(call, vehicle);
+}
+
+void SendDelivery(Call& call) {
+    StoredVehicle vehicle = Idle(call);
+    vehicle.recipe = call.packet.Count("recipe");
+    const RecipeNewPtr recipe = vehicle.Recipe();
+    if (!recipe) {
+        throw Refusal("unknown_recipe");
+    }
+    vehicle.garage = static_cast<std::uint32_t>(call.packet.Count("garage"));
+    if (!call.farm().Object(vehicle.garage).item->buildingData) {
+        throw Refusal("not_a_building");
+    }
+    vehicle.dynamicType = call.packet.Text("dyntype");
+    if (!vehicle.dynamicType.empty()) {
+        call.farm().Item(vehicle.dynamicType);
+    }
+    vehicle.dynamicCount = call.packet.Count("dyncnt");
+    TakeForTrip(call, recipe->Ingredients);
+    Depart(call, vehicle);
+}
+
+/// Takes the price that "params" names, in the currency of the speed-up.
+template <int spedUp>
+void SpeedUp(Call& call) {
+    StoredVehicle vehicle = Vehicle(call);
+    if (!vehicle.OnTrip() || vehicle.SpedUp()) {
+        throw Refusal("not_under_way");
+    }
+    const int price = call.packet.Count("params");
+    if constexpr (spedUp == kSpedUpForMoney) {
+        call.farm().Take(Ids::RESOURCE_MONEY, price);
+    } else {
+        call.farm().BurnOil(price, call.optime());
+    }
+    vehicle.state = spedUp;
+    Save(call, vehicle);
+}
+
+void Collect(Call& call) {
+    StoredVehicle vehicle = Vehicle(call);
+    const CargoVO* trip = vehicle.OnTrip() ? vehicle.Cargo() : nullptr;
+    if (!trip) {
+        throw Refusal("no_trip_to_collect");
+    }
+    CheckOver(call, vehicle, static_cast<int>(trip->time));
+    Farm farm = call.farm();
+    const int bonusCoins =
+        rules::TripBonusCoins(rules::TripCoins(trip->price), static_cast<int>(farm.profile.Number("level")),
+                              call.content.balance.TripBonusForLevelPercents);
+    farm.Earn(rules::TripReward(trip->price, farm.CoinMultiplier(call.optime()), bonusCoins));
+    vehicle.Idle();
+    Save(call, vehicle);
+}
+
+/// The delivery goes to the building; one that has gone since takes nothing, and the vehicle is free again.
+void CollectDelivery(Call& call) {
+    StoredVehicle vehicle = Vehicle(call);
+    const RecipeNewPtr recipe = vehicle.OnTrip() ? vehicle.Recipe() : nullptr;
+    if (!recipe) {
+        throw Refusal("no_trip_to_collect");
+    }
+    CheckOver(call, vehicle, recipe->Duration);
+    const std::optional<std::string> dynamicType =
+        vehicle.dynamicType.empty() ? std::nullopt : std::optional(vehicle.dynamicType);
+    Farm farm = call.farm();
+    if (farm.HasObject(vehicle.garage)) {
+        StoredObject building = farm.Object(vehicle.garage);
+        building.delivered = CollectionsUtils::Combine(
+            building.delivered, recipe->GetProducts(dynamicType, vehicle.dynamicCount));
+        farm.SaveObject(building);
+    }
+    vehicle.Idle();
+    Save(call, vehicle);
+}
+
+/// What the trip took is not given back.
+void Cancel(Call& call) {
+    StoredVehicle vehicle = Vehicle(call);
+    vehicle.Idle();
+    Save(call, vehicle);
+}
+
+void CollectGuest(Call& call) {
+    Farm farm = call.farm();
+    farm.Earn(rules::GuestBonus(farm.CoinMultiplier(call.optime())));
+}
+
+} // namespace
+
+MethodTable VehicleMethods() {
+    return {
+        {"vehicle_buy", {Buy}},
+        {"transport_acquire", {Acquire}},
+        {"vehicle_send", {Send}},
+        {"transport_send", {SendDelivery}},
+        {"vehicle_speedup_real", {SpeedUp<kSpedUpForMoney>}},
+        {"vehicle_speedup_oil", {SpeedUp<kSpedUpForOil>}},
+        {"vehicle_collect", {Collect}},
+        {"transport_collect", {CollectDelivery}},
+        {"transport_cancel", {Cancel}},
+        {"vehicle_collect_guest", {CollectGuest}},
+    };
+}
+
+} // namespace brumvale::localserver
