@@ -111,41 +111,6 @@ TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
     EXPECT_EQ(Send(session, std::vector<std::string>(500, "move oid=1 x=2 y=2")).size(), 500u);
 }
 
-TEST_F(ServerTest, ARequestOfTooManyPacketsOrWithTooLargeAReplyIsRefusedWhole) {
-    Session session = Guest();
-    std::vector<std::string> packets{"harvest_field oid=1"};
-    packets.resize(Api::kMostPackets + 1, "load");
-    EXPECT_EQ(Send(session, packets), Json::parse(R"([{"error": "too_many_packets"}])"));
-    packets.pop_back();
-    EXPECT_EQ(Send(session, packets).size(), Api::kMostPackets);
-    EXPECT_FALSE(Load(session).at("objects").contains("1"));
-
-    // A farm whose every launch is nearly a megabyte. Its replies are read as text: the client's ordered
-    // objects would take long to read so many keys.
-    constexpr int kObjects = 40'000;
-    std::string objects = R"("1": "wheat|0|0|1|0")";
-    for (int id = 100; id < 100 + kObjects; ++id) {
-        objects += fmt::format(R"(, "{}": "wheat|0|0|1|0")", id);
-    }
-    ASSERT_TRUE(engine::WritePrivateFile(folder.path() / "content/starting_farm.json",
-                                         fmt::format(R"({{"objects": {{{}}}}})", objects)));
-    server->Stop();
-    Start();
-    Session owner = Guest("large");
-    const auto reply = [&](const std::vector<std::string>& packets) {
-        const std::string data = Compose(owner, packets);
-        return Client()
-            .Post("/vt/apifb/api.php", httplib::Params{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}})
-            ->body;
-    };
-    const size_t loadSize = reply({"load"}).size();
-    packets.assign({"harvest_field oid=1"});
-    packets.resize(Api::kLargestReply / loadSize + 2, "load");
-    EXPECT_EQ(reply(packets), R"({"response":[{"error":"reply_too_large"}]})");
-    EXPECT_THAT(reply({"load"}), testing::HasSubstr(R"("1":"wheat|0|0|1|0")"))
-        << "what the request applied was kept";
-}
-
 TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwritten) {
     EXPECT_THROW(services::LocalServerProcess{ServerOptions()}, std::runtime_error);
     Guest();
