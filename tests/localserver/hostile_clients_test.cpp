@@ -255,6 +255,9 @@ TEST_F(LargeFarmTest, ARequestWhoseReplyWouldBeTooLargeIsRefusedWhole) {
 }
 
 TEST_F(LargeFarmTest, WhatLargeRepliesTookIsGivenBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
+#endif
     // Several at once, so that each is answered by a worker of its own.
     constexpr int kAtOnce = 8;
     constexpr std::size_t kMebibyte = 1 << 20;
