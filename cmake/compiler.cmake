@@ -1,4 +1,8 @@
 option(BRUMVALE_SANITIZE "Build the game and its tests with ASan and UBSan" OFF)
+option(BRUMVALE_THREAD_SANITIZER "Build the game and its tests with TSan" OFF)
+if(BRUMVALE_SANITIZE AND BRUMVALE_THREAD_SANITIZER)
+    message(FATAL_ERROR "ASan and TSan cannot be built into one program")
+endif()
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

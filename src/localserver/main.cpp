@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
@@ -16,6 +17,9 @@
 
 namespace brumvale::localserver {
 namespace {
+
+/// Memory freed in blocks from this size on goes back to the system at once.
+constexpr int kReturnedBlock = 1 << 20;
 
 struct Options {
     std::filesystem::path home;
@@ -45,6 +49,10 @@ int CatchEndSignals() {
 }
 
 void Serve(const Options& options) {
+    // The allocator would otherwise raise both with the largest block freed, and after one large reply each
+    // worker's heap would keep as much for good.
+    mallopt(M_MMAP_THRESHOLD, kReturnedBlock);
+    mallopt(M_TRIM_THRESHOLD, kReturnedBlock);
     // Keys and saves are for their owner alone.
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);

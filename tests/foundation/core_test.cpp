@@ -9,6 +9,7 @@
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -109,7 +110,7 @@ TEST_F(CoreTest, TheStoreLinkReachesTheDevice) {
     EXPECT_EQ(opened, "market://details?id=a.b");
 }
 
-TEST_F(CoreTest, TheLogFileBeginsAnewAndAFailureToWriteIsNotThrown) {
+TEST_F(CoreTest, TheLogFileBeginsAnewForItsOwnerAloneAndAFailureToWriteIsNotThrown) {
     const engine::TemporaryFolder home;
     const auto folder = home.path() / "logs";
     scene.Step(12.5f);
@@ -118,6 +119,15 @@ TEST_F(CoreTest, TheLogFileBeginsAnewAndAFailureToWriteIsNotThrown) {
         engine::LogWarning("{}", message);
     }
     EXPECT_EQ(engine::ReadFile(folder / "a.log"), "\xEF\xBB\xBFWarning: 12.5: hello\n\n\n\n");
+    // Even where the umask would let others read what the game writes.
+    const mode_t before = umask(S_IWGRP | S_IWOTH);
+    {
+        const LogWriter writer(folder, "zelkorn", "a.log");
+        engine::LogWarning("private");
+    }
+    umask(before);
+    EXPECT_EQ(std::filesystem::status(folder / "a.log").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     const LogWriter belowAFile(folder / "a.log" / "x", "zelkorn", "a.log");
     const LogWriter writer(folder, "zelkorn", "a.log");

@@ -181,6 +181,24 @@ TEST_F(LoadingTest, APictureComesFromThePackageOrTheWebOnceOrElseIsTheDefault) {
     EXPECT_EQ(log.TakeErrors("not loaded"), 8);
 }
 
+TEST_F(LoadingTest, APictureFromOutsideTheContentHostComesOnlyOverHttps) {
+    TestHttpServer other;
+    other.Serve("/vt/web.png", {.body = *engine::ReadFile(pictureFile)});
+    for (const std::string& url : {other.Url("/vt/web.png"), other.Url("/elsewhere.png")}) {
+        AssetsManagerNew::Instance().LoadSprite(url, [](const engine::SpritePtr&) {});
+        Run(2);
+        EXPECT_EQ(log.TakeErrors("Texture " + url + " not loaded: only the content host"), 1) << url;
+        EXPECT_EQ(log.TakeErrors("Sprite not loaded"), 1);
+    }
+    EXPECT_TRUE(other.requests().empty());
+
+    // Tried, and only the connection fails.
+    AssetsManagerNew::Instance().LoadSprite("https://127.0.0.1:1/web.png", [](const engine::SpritePtr&) {});
+    Run(2);
+    EXPECT_EQ(log.TakeErrors("Couldn't connect to server"), 1);
+    EXPECT_EQ(log.TakeErrors("Sprite not loaded"), 1);
+}
+
 TEST_F(LoadingTest, BoxesScaleTheirPictureDownButUpOnlyWhenAsked) {
     const auto icon = std::make_shared<AssetIconUrl>("wide.png");
     const auto killed = std::make_shared<AssetIconUrl>("wide.png");

@@ -166,6 +166,32 @@ TEST_F(ServerTest, ASecondServerOrAnUnusableDatabaseIsRefusedAndNothingIsOverwri
     }
 }
 
+TEST_F(ServerTest, AFarmFileThatAnotherProgramHoldsIsWaitedForAMomentAndThenNamed) {
+    Session session = Guest();
+    const auto file = folder.path() / "home/farms.sqlite";
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    std::thread letGo([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Run("COMMIT");
+    });
+    const Json answers = Send(session, {"harvest_field oid=1"});
+    letGo.join();
+    ASSERT_FALSE(answers.is_null()) << "the request failed while the file was held";
+    EXPECT_EQ(ErrorOf(answers), "");
+
+    other.Run("BEGIN IMMEDIATE");
+    Database patient(file, std::chrono::milliseconds(50));
+    try {
+        patient.Atomically([] {});
+        ADD_FAILURE() << "a held file was written";
+    } catch (const StorageError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(file.string() + " is locked by another program"));
+    }
+    other.Run("ROLLBACK");
+    EXPECT_NO_THROW(patient.Atomically([] {}));
+}
+
 TEST_F(ServerTest, AStartingFarmThatWouldFoundAnUnreadableFarmIsRefusedSayingWhy) {
     const auto content = folder.path() / "content";
     const Json sound = Json::parse(engine::ReadFile(content / "starting_farm.json").value());

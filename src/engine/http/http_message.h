@@ -15,7 +15,7 @@ enum class HttpMethod { Get, Head, Post };
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
-    /// http or https only, also after a redirect.
+    /// http or https only, also after a redirect; one that begins with https keeps to it.
     std::string url;
     HttpMethod method = HttpMethod::Get;
     /// The body of a Post, sent as application/x-www-form-urlencoded.

@@ -11,6 +11,8 @@ namespace brumvale::engine {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
+constexpr std::string_view kSecureScheme = "https://";
 constexpr long kMaxRedirects = 8;
 constexpr long kConnectSeconds = 15;
 constexpr long kStallSeconds = 30;
@@ -41,7 +43,7 @@ HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, std::shared
     curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
     SetMethod(request);
-    SetLimits(request.timeoutSeconds);
+    SetLimits(request);
     if (_trust) {
         _trust->Apply(_handle);
     }
@@ -69,15 +71,22 @@ void HttpTransfer::SetMethod(const HttpRequest& request) {
     }
 }
 
-void HttpTransfer::SetLimits(float timeoutSeconds) {
+bool HttpTransfer::IsSecure(std::string_view url) {
+    return url.size() >= kSecureScheme.size() &&
+           curl_strnequal(url.data(), kSecureScheme.data(), kSecureScheme.size());
+}
+
+void HttpTransfer::SetLimits(const HttpRequest& request) {
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    // A redirect from https to plain http would repeat the request, its body too, in the clear.
+    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                     IsSecure(request.url) ? kSecureProtocols : kProtocols);
     curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(timeoutSeconds * 1000.0f));
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000.0f));
     // A kept connection would tie up a server thread, and curl silently repeats a request when one has died.
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
 }
@@ -99,7 +108,7 @@ void HttpTransfer::End(CURLcode result) {
         LogInfo("SSL Check success");
     }
     if (result != CURLE_OK) {
-        _response.error = curl_easy_strerror(result);
+        _response.error = ErrorText(result);
         _response.body.clear();
         return;
     }
@@ -114,6 +123,20 @@ void HttpTransfer::End(CURLcode result) {
         _response.error = fmt::format("HTTP status {}", status);
     }
     ReadHeaders();
+}
+
+std::string HttpTransfer::ErrorText(CURLcode result) const {
+    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+        // The redirect that was refused is counted already: the reply that asked for it is the one before.
+        long redirects = 0;
+        curl_easy_getinfo(_handle, CURLINFO_REDIRECT_COUNT, &redirects);
+        curl_header* location = nullptr;
+        if (redirects > 0 && curl_easy_header(_handle, "Location", 0, CURLH_HEADER,
+                                              static_cast<int>(redirects - 1), &location) == CURLHE_OK) {
+            return fmt::format("Refused to follow the redirect to {}", location->value);
+        }
+    }
+    return curl_easy_strerror(result);
 }
 
 void HttpTransfer::ReadHeaders() {

@@ -25,7 +25,9 @@ public:
 private:
     static size_t OnBody(char* bytes, size_t size, size_t count, void* self);
     void SetMethod(const HttpRequest& request);
-    void SetLimits(float timeoutSeconds);
+    static bool IsSecure(std::string_view url);
+    void SetLimits(const HttpRequest& request);
+    std::string ErrorText(CURLcode result) const;
     void ReadHeaders();
 
     CURLM* _multi;

@@ -4,8 +4,11 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace brumvale {
 namespace {
@@ -60,13 +63,22 @@ void LogWriter::Log(std::string_view log, std::string_view callstack, engine::Lo
     if (!_listener) {
         return;
     }
-    // Opened for each message, so that a crash loses none.
-    std::ofstream file(_logPath, std::ios::app | std::ios::ate | std::ios::binary);
-    if (file.tellp() == 0) {
-        file << kByteOrderMark;
+    // Opened for each message, so that a crash loses none. Like the preferences, it is for its owner alone.
+    const int file = open(_logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) {
+        return;
     }
     const std::string time = NumberToString(static_cast<float>(engine::Time().game));
-    file << NameOf(type) << ": " << time << ": " << log << '\n' << callstack << "\n\n\n";
+    std::string entry = lseek(file, 0, SEEK_END) == 0 ? std::string(kByteOrderMark) : std::string();
+    entry += fmt::format("{}: {}: {}\n{}\n\n\n", NameOf(type), time, log, callstack);
+    for (std::string_view left = entry; !left.empty();) {
+        const ssize_t written = write(file, left.data(), left.size());
+        if (written < 0 && errno != EINTR) {
+            break;
+        }
+        left.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    close(file);
 }
 
 } // namespace brumvale

@@ -69,6 +69,11 @@ std::string AssetsManagerNew::GetWebUrl(const std::string& url) {
     return IsWebUrl(url) ? url : LoadingGlobals::STATIC_URL + url;
 }
 
+bool AssetsManagerNew::MayDownload(std::string_view webUrl) {
+    const std::string_view contentHost = LoadingGlobals::STATIC_URL;
+    return webUrl.starts_with("https://") || (!contentHost.empty() && webUrl.starts_with(contentHost));
+}
+
 engine::SpritePtr AssetsManagerNew::CreateSpriteFromTexture(engine::TexturePtr texture) {
     return engine::Sprite::FromTexture(std::move(texture));
 }
@@ -84,6 +89,11 @@ engine::Task AssetsManagerNew::LoadSpriteTask(std::string url) {
         co_return;
     }
     const engine::HttpRequest request{.url = GetWebUrl(url)};
+    if (!MayDownload(request.url)) {
+        engine::LogError("Texture {} not loaded: only the content host may send a picture in the clear", url);
+        Deliver(url, nullptr);
+        co_return;
+    }
     engine::LogWarning("Loading sprite from web: {}", request.url);
     engine::Scene::Get<engine::Http>().Send(
         request, {this, [this, url](const engine::HttpResponse& response) { OnDownloaded(url, response); }});

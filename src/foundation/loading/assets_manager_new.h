@@ -58,6 +58,8 @@ public:
     static bool IsWebUrl(std::string_view url);
     /// A relative address is resolved against the content host's.
     static std::string GetWebUrl(const std::string& url);
+    /// A picture is fetched over https, or from the content host however it is reached.
+    static bool MayDownload(std::string_view webUrl);
     /// The whole texture, with the pivot at its centre.
     static engine::SpritePtr CreateSpriteFromTexture(engine::TexturePtr texture);
 

@@ -11,8 +11,18 @@ Json ErrorElement(std::string_view reason) {
     return {{"error", reason}};
 }
 
-std::string Reply(Json elements) {
-    return Json{{"response", std::move(elements)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string Text(const Json& element) {
+    return element.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The reply whose elements are already written out, separated by commas.
+std::string ReplyWith(std::string_view elements) {
+    return fmt::format(R"({{"response":[{}]}})", elements);
+}
+
+/// The reply of one element, which stands for every packet of its request.
+std::string ReplyForAll(const Json& element) {
+    return ReplyWith(Text(element));
 }
 
 /// What `work` answers, or the element that says why it could not.
@@ -47,9 +57,8 @@ Api::Api(Database& database, const GameContent& content, Clock clock)
 }
 
 std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig) {
-    // A reply of one element stands for every packet of its request.
     if (MD5::Md5Sum("data=" + std::string(data)) != sig) {
-        return Reply(Json::array({ErrorElement("bad_signature")}));
+        return ReplyForAll(ErrorElement("bad_signature"));
     }
     // Packets are flat. Whatever lies deeper is dropped while it is read, so that it is never copied or
     // walked.
@@ -57,19 +66,31 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
     const Json packets = Json::parse(
         data, [](int depth, Json::parse_event_t, Json&) { return depth <= kFieldDepth; }, false);
     if (!packets.is_array() || packets.empty()) {
-        return Reply(Json::array({ErrorElement("malformed_request")}));
+        return ReplyForAll(ErrorElement("malformed_request"));
+    }
+    if (packets.size() > kMostPackets) {
+        return ReplyForAll(ErrorElement("too_many_packets"));
     }
 
     const std::lock_guard lock(_mutex);
     const std::int64_t now = _clock();
-    Json elements = Json::array();
-    _database.Atomically([&] {
-        for (const Json& fields : packets) {
-            Call call{_database, _content, group, now, Packet(fields)};
-            elements.push_back(AnswerOrError([&] { return AnswerPacket(call); }));
-        }
-    });
-    return Reply(std::move(elements));
+    // Each answer is written out as it comes, so that the reply is never held twice.
+    std::string elements;
+    try {
+        _database.Atomically([&] {
+            for (const Json& fields : packets) {
+                Call call{_database, _content, group, now, Packet(fields)};
+                elements +=
+                    (elements.empty() ? "" : ",") + Text(AnswerOrError([&] { return AnswerPacket(call); }));
+                if (elements.size() > kLargestReply) {
+                    throw Refusal("reply_too_large");
+                }
+            }
+        });
+    } catch (const Refusal& refusal) {
+        return ReplyForAll(ErrorElement(refusal.what()));
+    }
+    return ReplyWith(elements);
 }
 
 Json Api::AnswerPacket(Call& call) const {

@@ -14,6 +14,13 @@ public:
     /// Gives the unix second.
     using Clock = std::function<std::int64_t()>;
 
+    /// The game sends in one request what the player did in a second or two, and a launch its few calls: a
+    /// request of more is refused whole, before anything is applied.
+    static constexpr std::size_t kMostPackets = 1'000;
+    /// Some forty times the launch of a farm of 10,000 objects, the largest reply that the game asks for. A
+    /// request whose answers come to more is refused whole, and what it had applied is undone.
+    static constexpr std::size_t kLargestReply = std::size_t{16} << 20;
+
     Api(Database& database, const GameContent& content, Clock clock);
 
     /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "localserver/api/api.h"
+#include "localserver/https/connection_pool.h"
 
 #include <httplib.h>
 
@@ -17,12 +18,19 @@ using httplib::Response;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kLargestBody = 2 << 20;
+/// A request or reply from this size on leaves much memory freed behind it.
+constexpr size_t kLargeExchange = 1 << 20;
+/// Nothing of the game asks for part of a file. Many parts, or parts that overlap, would make a reply many
+/// times the file's size.
+constexpr size_t kMostRanges = 8;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
 
 /// The body is read here because the library's own form reader stops at 8 KB.
-void ServeApi(Api& api, const Request& request, Response& response, const httplib::ContentReader& read) {
+void ServeApi(Api& api, ConnectionWatch& watch, const Request& request, Response& response,
+              const httplib::ContentReader& read) {
     std::string body;
     const bool whole = !request.is_multipart_form_data() && read([&body](const char* data, size_t size) {
         body.append(data, size);
@@ -32,6 +40,8 @@ void ServeApi(Api& api, const Request& request, Response& response, const httpli
         response.status = kBadRequest;
         return;
     }
+    // Answering may have to wait for other requests, or for the farms file.
+    watch.RequestRead(request.ssl);
     Request form;
     httplib::detail::parse_query_text(body, form.params);
     const bool answered = engine::Guarded([&] {
@@ -42,6 +52,31 @@ void ServeApi(Api& api, const Request& request, Response& response, const httpli
     if (!answered) {
         response.status = kServerError;
     }
+    if (body.size() >= kLargeExchange || response.body.size() >= kLargeExchange) {
+        ConnectionPool::ReleaseMemoryAfterwards();
+    }
+}
+
+/// A few parts, in order and apart; only the last may run to the end of the file, and only a lone part may
+/// be counted from the end.
+bool AreFewAndApart(httplib::Ranges ranges) {
+    constexpr ssize_t kNone = -1;
+    if (ranges.size() <= 1) {
+        return true;
+    }
+    if (ranges.size() > kMostRanges) {
+        return false;
+    }
+    std::ranges::sort(ranges);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const auto [first, last] = ranges[i];
+        const bool runsToTheEnd = last == kNone;
+        if (first == kNone || (runsToTheEnd && i + 1 < ranges.size()) ||
+            (i > 0 && first <= ranges[i - 1].second)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ServeContentFile(const std::filesystem::path& folder, const Request& request, Response& response) {
@@ -91,21 +126,31 @@ std::string CountryReply() {
 } // namespace
 
 HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::filesystem::path& contentFolder,
-                         int port)
+                         int port, ConnectionLimits limits)
     : _server(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
                                                    certificate.keyFile.c_str())),
-      _port(port) {
+      _watch(_server->ssl_context(), limits), _port(port) {
+    _server->new_task_queue = [] { return new ConnectionPool; };
     _server->set_payload_max_length(kLargestBody);
     _server->set_tcp_nodelay(true);
     // An idle connection would keep a worker, and with it the shutdown, waiting.
     _server->set_keep_alive_max_count(1);
+    _server->set_pre_routing_handler([](const Request& request, Response& response) {
+        if (AreFewAndApart(request.ranges)) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        response.status = kRangeNotSatisfiable;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    _server->set_post_routing_handler(
+        [this](const Request& request, const Response&) { _watch.Replying(request.ssl); });
     // The library's default would let two servers share one port.
     _server->set_socket_options([](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
 
-    _server->Post(R"(/vt/api(fb|ok)/api\.php)", std::bind_front(ServeApi, std::ref(api)));
+    _server->Post(R"(/vt/api(fb|ok)/api\.php)", std::bind_front(ServeApi, std::ref(api), std::ref(_watch)));
     _server->Get(R"(/vt/content/xml/([a-z]{2})/(library|missions|texts)_-?\d{1,10}\.xml)",
                  std::bind_front(ServeContentFile, contentFolder));
     _server->Get("/(vt/)?",

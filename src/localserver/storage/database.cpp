@@ -26,12 +26,14 @@ constexpr const char* kSchema[] = {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+    : _file(file), _connection(nullptr, sqlite3_close_v2) {
     try {
         sqlite3* connection = nullptr;
         const int result = sqlite3_open(file.c_str(), &connection);
         _connection.reset(connection);
         Require(result == SQLITE_OK);
+        sqlite3_busy_timeout(connection, static_cast<int>(lockWait.count()));
         // SQLite opens a file that it may not write to for reading only, and every operation would then fail.
         if (sqlite3_db_readonly(connection, "main") == 1) {
             throw StorageError("the file is read-only");
@@ -95,10 +97,12 @@ std::optional<std::string> Database::Value(const char* sql, Parameters parameter
 
 void Database::Atomically(const std::function<void()>& work) {
     const bool outermost = sqlite3_get_autocommit(_connection.get()) != 0;
-    Run("SAVEPOINT work");
+    // The outermost one takes the file for writing at once, while it can still wait for another program: a
+    // transaction that has read could not wait for one that writes meanwhile.
+    Run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT work");
     try {
         work();
-        Run("RELEASE work");
+        Run(outermost ? "COMMIT" : "RELEASE work");
     } catch (...) {
         // After some failures SQLite has rolled everything back by itself, and this finds nothing to undo.
         sqlite3_exec(_connection.get(), outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work", nullptr,
@@ -118,9 +122,14 @@ sqlite3_stmt* Database::Prepared(const char* sql) {
 }
 
 void Database::Require(bool succeeded) const {
-    if (!succeeded) {
-        throw StorageError(sqlite3_errmsg(_connection.get()));
+    if (succeeded) {
+        return;
     }
+    const int error = sqlite3_errcode(_connection.get());
+    if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
+        throw StorageError(fmt::format("{} is locked by another program", _file.string()));
+    }
+    throw StorageError(sqlite3_errmsg(_connection.get()));
 }
 
 } // namespace brumvale::localserver

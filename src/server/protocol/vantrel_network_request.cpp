@@ -8,6 +8,31 @@
 #include "ui/facade/vantrel_gui.h"
 
 namespace brumvale {
+namespace {
+
+/// Far deeper than any reply of the game, whose deepest, the launch's, nests six levels; shallow enough that
+/// copying or writing out a reply can never run out of stack.
+constexpr int kDeepestReply = 32;
+
+/// The reply, or a discarded value when it is no JSON or nests deeper than kDeepestReply. A reply that is too
+/// deep is refused while it is read, so that it is never built.
+Json ParseReply(const std::string& body) {
+    bool tooDeep = false;
+    Json reply = Json::parse(
+        body,
+        [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            tooDeep = tooDeep || depth > kDeepestReply;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) {
+        engine::LogError("The server's reply nests deeper than {} levels", kDeepestReply);
+        return Json::value_t::discarded;
+    }
+    return reply;
+}
+
+} // namespace
 
 void VantrelNetworkRequest::addPacket(VantrelNetworkPacket packet) {
     _packets.push_back(std::move(packet));
@@ -34,7 +59,7 @@ void VantrelNetworkRequest::SendComplete(const engine::HttpResponse& response) {
     }
     // A callback may reset the network, which cancels and drops this request.
     const auto self = shared_from_this();
-    const Json reply = Json::parse(response.body, nullptr, false);
+    const Json reply = ParseReply(response.body);
     const auto elements = reply.find("response");
     const bool readable =
         elements != reply.end() && elements->is_array() && (!elements->empty() || _packets.empty());

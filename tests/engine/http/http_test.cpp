@@ -155,6 +155,32 @@ TEST_F(HttpTest, TheExtraFileIsTrustedForEveryRequestAndNothingElseIs) {
     EXPECT_EQ(log.TakeErrors("SSL Check Error"), 1);
 }
 
+TEST_F(HttpTest, ARequestOverHttpsIsNeverRedirectedToPlainHttp) {
+    const TemporaryFolder folder;
+    const TestCertificate ours(folder, "ours");
+    TestHttpServer secure(ours.certificate, ours.key);
+    http.SetExtraCaFile(ours.certificate);
+    server.Serve("/api", {.body = "in the clear"});
+    secure.Serve("/api", {.body = "secure"});
+    // 307 and 308 repeat a post with its body; 302 turns it into a get.
+    for (const int status : {302, 307, 308}) {
+        secure.Serve("/away", {.status = status, .headers = {{"Location", server.Url("/api")}}});
+        secure.Serve("/along", {.status = status, .headers = {{"Location", secure.Url("/api")}}});
+        const HttpRequest post{.method = HttpMethod::Post, .form = {{"data", "device"}}};
+        HttpRequest away = post;
+        away.url = secure.Url("/away");
+        const HttpResponse refused = Fetch(away);
+        EXPECT_TRUE(refused.networkError()) << status;
+        EXPECT_EQ(refused.error, "Refused to follow the redirect to " + server.Url("/api")) << status;
+
+        HttpRequest along = post;
+        along.url = secure.Url("/along");
+        EXPECT_EQ(Fetch(along).body, "secure") << status;
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(secure.requests().back().fields.at("data"), "device");
+}
+
 TEST_F(HttpTest, ARenewedExtraFileIsTrustedInsteadAndAnUnreadableOneWarns) {
     const TemporaryFolder folder;
     const TestCertificate before(folder, "before");

@@ -128,6 +128,27 @@ TEST_F(NetworkTest, AnUnreadableReplyIsFinal) {
     EXPECT_TRUE(replies.empty());
 }
 
+TEST_F(NetworkTest, AReplyNestedTooDeepIsRefusedBeforeAnyCallbackSeesIt) {
+    // Copying or writing out this much nesting would overflow the stack.
+    constexpr int kHostileDepth = 60'000;
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    Reply(R"({"response":[)" + nested(kHostileDepth) + "]}");
+    Send("a");
+    Frames(2);
+    EXPECT_EQ(log.TakeErrors("The server's reply nests deeper than 32 levels"), 1);
+    EXPECT_EQ(log.TakeErrors("Packet  error UNKNOWN"), 1);
+    ExpectGivenUp();
+    EXPECT_TRUE(replies.empty());
+
+    // As deep as the limit allows: the reply and its element are two levels of it.
+    network.Initialize("fb");
+    Reply(R"({"response":[)" + nested(30) + "]}");
+    Send("b");
+    Frames(2);
+    EXPECT_THAT(replies, ElementsAre("b" + nested(30)));
+    EXPECT_FALSE(network.fatal());
+}
+
 TEST_F(NetworkTest, ACallbackThatThrowsDoesNotStallTheChannelSilently) {
     network.sendPacket(Packet("a"), [] { throw std::runtime_error("broken callback"); });
     Frames(2);
