@@ -2,7 +2,6 @@
 // its garage at once, and stays there.
 
 #include "gameplay/controller/game_controller.h"
-#include "pending/not_open_yet.h"
 #include "transport/actions/action_use_vehicle.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
@@ -78,14 +77,17 @@ void GameController::TryCancelTripByCargoId(const std::optional<std::string>&) {
 void GameController::ShowVehiclesStatePopups(bool) {}
 void GameController::OnVehiclesWaitingForActionChanged() {}
 void GameController::handlerTripsChanged() {}
+void GameController::PrepareCarForTheTrip(const GameFieldObjectPtr&, const Vehicle&) {}
+bool GameController::vehicleSpeedUpForMoney(const Vehicle&) {
+    return false;
+}
+bool GameController::vehicleSpeedUpForOil(const Vehicle&) {
+    return false;
+}
 
 void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
-void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {
-    SayNotOpenYet();
-}
 void UserInterface::ShowCargoSelectPopup(const GameFieldObjectPtr&, const VehicleVOPtr&,
                                          engine::Delegate<const VehicleVOPtr&, const TripVOPtr&>) {}
-void UserInterface::ShowTripsWindowOnVehicle(const VehicleVOPtr&, bool, MissionRequirement*) {}
 void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 } // namespace brumvale

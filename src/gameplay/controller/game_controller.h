@@ -355,6 +355,14 @@ public:
     void OnVehiclesWaitingForActionChanged();
     void handlerTripsChanged();
 
+    // ---- trips, as the transport windows call them
+
+    /// Stands the vehicle at its garage and lets the player choose what it takes.
+    void PrepareCarForTheTrip(const GameFieldObjectPtr& garage, const Vehicle& vehicle);
+    /// Each is true when the trip was sped up.
+    bool vehicleSpeedUpForMoney(const Vehicle& vehicle);
+    bool vehicleSpeedUpForOil(const Vehicle& vehicle);
+
     // ---- missions
 
     void handlerMissionStarted(const FEvent& event);
