@@ -86,8 +86,6 @@ bool GameController::vehicleSpeedUpForOil(const Vehicle&) {
 }
 
 void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
-void UserInterface::ShowCargoSelectPopup(const GameFieldObjectPtr&, const VehicleVOPtr&,
-                                         engine::Delegate<const VehicleVOPtr&, const TripVOPtr&>) {}
 void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 } // namespace brumvale

@@ -1,17 +1,6 @@
-#include "content/catalogue/modifier_data.h"
-#include "content/player/player_list.h"
-#include "content/player/player_self.h"
-#include "gameplay/common/report.h"
-#include "support/game_test.h"
-#include "support/ui_test.h"
-#include "transport/facade/transport_manager.h"
+#include "support/game_vehicles_test.h"
 #include "transport/garages/garage.h"
-#include "transport/transport_manager.h"
 #include "transport/ui/garage_popup.h"
-#include "transport/vehicles/stored_vehicle.h"
-#include "transport/vehicles/vehicle_vo.h"
-
-#include <fmt/format.h>
 
 namespace brumvale {
 namespace {
@@ -19,30 +8,8 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class GaragePopupTest : public WithWindows<GameTest> {
+class GaragePopupTest : public VehiclesGameTest {
 protected:
-    GaragePopupTest() {
-        windows.CloseAllWindows();
-        player().level = 20;
-        // As the launch does, so that transport finds the player's garages.
-        const auto account = std::make_shared<UserInfo>();
-        account->uid = "1";
-        player().setSocialUserInfo(account);
-        PlayerList::getInstance().addPlayer(game().sharedPlayerSelf());
-    }
-
-    static VehicleVOPtr Own(std::string_view id, std::string_view stored) {
-        const VehicleVOPtr vehicle = ReadStoredVehicle(id, stored);
-        transport::TransportManager::Instance().AddVehicle(vehicle);
-        return vehicle;
-    }
-
-    static std::string OnTripSince(double seconds) {
-        return fmt::format("farm_van|1|{}|1", UnixNow() - seconds);
-    }
-
-    static TransportManager& Transport() { return TransportManager::Current(); }
-
     void Open(const GameFieldObjectPtr& garage) {
         ui.ShowGaragePopup(garage, nullptr, nullptr);
         Settle();

@@ -1,0 +1,80 @@
+#include "content/records/trip_vo.h"
+#include "support/game_vehicles_test.h"
+#include "windows/trips/trips_popup_trip_item.h"
+#include "windows/trips/vehicle_load_popup.h"
+#include "windows/trips/vehicle_speedup_block.h"
+
+namespace brumvale {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class TripWindowsTest : public VehiclesGameTest {
+protected:
+    void OpenCargos(const VehicleVOPtr& vehicle) {
+        ui.ShowCargoSelectPopup(Find("garage_l1"), vehicle,
+                                [this](const VehicleVOPtr& chosenVehicle, const TripVOPtr& trip) {
+                                    chosen.emplace_back(chosenVehicle, trip);
+                                });
+        Settle();
+    }
+
+    /// The cargo ids of the load pop-up's rows, each with "+" when there is enough of it.
+    std::vector<std::string> Cargos() const {
+        std::vector<std::string> cargos;
+        for (const TripsPopupTripItem* row : TopWindow<VehicleLoadPopup>()->Rows()) {
+            cargos.push_back(row->Trip->cargoId + (row->Enough() ? "+" : ""));
+        }
+        return cargos;
+    }
+
+    std::vector<std::pair<VehicleVOPtr, TripVOPtr>> chosen;
+};
+
+TEST_F(TripWindowsTest, TheCargoPopupListsTheVehiclesTripsAndSendsTheChosenOne) {
+    Hold("item_wheat", 12);
+    Hold("item_corn", 3);
+    const VehicleVOPtr van = Own("1001", "farm_van|6|0");
+    OpenCargos(van);
+    EXPECT_THAT(Cargos(), ElementsAre("item_wheat+", "item_corn", "item_carrots", "item_bread"));
+    EXPECT_THAT(TextsOf(Top()), Contains("3/8")) << "a row short of its cargo still shows";
+    EXPECT_EQ(Top().FindByName("SendButton", engine::Search::ActiveOnly), nullptr) << "no trip is chosen yet";
+
+    Tap(Part("item_corn"));
+    Settle();
+    EXPECT_THAT(TextsOf(Top()), Contains("02:00"));
+    ExpectTidyOnBothScreens("cargo_popup");
+    Tap(Part("SendButton"));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front().first, van);
+    EXPECT_EQ(chosen.front().second->cargoId, "item_corn");
+}
+
+TEST_F(TripWindowsTest, ATapBesideTheCargoPopupTakesTheVehicleHome) {
+    const VehicleVOPtr van = Own("1001", "farm_van|6|0");
+    OpenCargos(van);
+    Tap(engine::Vec2(5, 5));
+    Settle();
+    EXPECT_EQ(van->state(), VehicleVO::STATE_IDLE);
+    EXPECT_EQ(windows.WindowOnTop(), nullptr);
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(TripWindowsTest, TheSpeedupBlockShowsTheTripsPricesUntilThereIsNothingToSpeedUp) {
+    const VehicleVOPtr van = Own("1001", OnTripSince(10));
+    auto& block = TemplatesList::Instantiate<VehicleSpeedupBlock>(ui.HudLayer());
+    block.Initialize(nullptr);
+    block.OnOilClick();
+    EXPECT_TRUE(block.node().activeSelf()) << "bound to no vehicle it changes nothing";
+
+    block.Initialize(van);
+    EXPECT_THAT(TextsOf(block.node()), Contains(std::to_string(van->speedUpPriceOil())));
+    EXPECT_THAT(TextsOf(block.node()), Contains(std::to_string(van->speedUpPriceMoney())));
+    Skip(60);
+    block.Refresh();
+    EXPECT_FALSE(block.node().activeSelf());
+}
+
+} // namespace
+} // namespace brumvale
