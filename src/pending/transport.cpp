@@ -85,7 +85,6 @@ bool GameController::vehicleSpeedUpForOil(const Vehicle&) {
     return false;
 }
 
-void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
 void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 } // namespace brumvale

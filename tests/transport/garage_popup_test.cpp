@@ -1,6 +1,7 @@
 #include "support/game_vehicles_test.h"
 #include "transport/garages/garage.h"
 #include "transport/ui/garage_popup.h"
+#include "windows/trips/trip_popup.h"
 
 namespace brumvale {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(GaragePopupTest, AVehicleOnATripInAnotherBuildingsRecordIsFoundNotSentAga
     Tap(RowOf(away).node());
     Settle();
     EXPECT_EQ(away->state(), VehicleVO::STATE_ON_DUTY);
-    EXPECT_EQ(windows.WindowOnTop(), nullptr) << "a tap on a vehicle that is out finds it";
+    EXPECT_NE(TopWindow<TripPopup>(), nullptr) << "a tap on a vehicle that is out finds it";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/records/trip_vo.h"
 #include "support/game_vehicles_test.h"
+#include "windows/oil/refill_oil_popup.h"
+#include "windows/trips/trip_popup.h"
 #include "windows/trips/trips_popup_trip_item.h"
 #include "windows/trips/vehicle_load_popup.h"
 #include "windows/trips/vehicle_speedup_block.h"
@@ -74,6 +76,41 @@ TEST_F(TripWindowsTest, TheSpeedupBlockShowsTheTripsPricesUntilThereIsNothingToS
     Skip(60);
     block.Refresh();
     EXPECT_FALSE(block.node().activeSelf());
+}
+
+TEST_F(TripWindowsTest, TheTripPopupShowsTheRewardAndTheTimeLeftAndClosesWhenTheVehicleIsHome) {
+    const VehicleVOPtr van = Own("1001", OnTripSince(10));
+    ui.ShowTripPopup(van, Find("garage_l1"));
+    Settle();
+    EXPECT_THAT(TextsOf(Part("Reward")), ElementsAre("45"));
+    EXPECT_THAT(TextsOf(Part("SpeedupForOilButton")), Contains(std::to_string(van->speedUpPriceOil())));
+    ExpectTidyOnBothScreens("trip_popup", [&] { ui.ShowTripPopup(van, Find("garage_l1")); });
+
+    ui.ShowTripPopup(van, Find("garage_l1"));
+    Settle();
+    const auto& popup = *TopWindow<TripPopup>();
+    van->setState(VehicleVO::STATE_ANIMATING_RETURN);
+    Settle();
+    Settle();
+    Settle();
+    EXPECT_EQ(Top().FindByName("SpeedupForOilButton", engine::Search::ActiveOnly), nullptr)
+        << "a vehicle on its way home cannot be sped up";
+    EXPECT_EQ(popup.breaks(), 1.0f) << "the trip still has time left";
+
+    van->setState(VehicleVO::STATE_READY_TO_COLLECT_REWARD);
+    Settle();
+    EXPECT_EQ(windows.WindowOnTop(), nullptr);
+}
+
+TEST_F(TripWindowsTest, TooLittleOilForASpeedupOffersARefill) {
+    const VehicleVOPtr van = Own("1001", OnTripSince(10));
+    Hold("item_oil", 0);
+    ui.ShowTripPopup(van, Find("garage_l1"));
+    Settle();
+    Tap(Part("SpeedupForOilButton"));
+    Settle();
+    EXPECT_NE(TopWindow<RefillOilPopup>(), nullptr);
+    EXPECT_EQ(van->state(), VehicleVO::STATE_ON_DUTY);
 }
 
 } // namespace
