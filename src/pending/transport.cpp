@@ -85,6 +85,4 @@ bool GameController::vehicleSpeedUpForOil(const Vehicle&) {
     return false;
 }
 
-void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
-
 } // namespace brumvale

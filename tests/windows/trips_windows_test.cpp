@@ -1,6 +1,9 @@
+#include "content/catalogue/modifier_data.h"
+#include "content/records/constants.h"
 #include "content/records/trip_vo.h"
 #include "support/game_vehicles_test.h"
 #include "windows/oil/refill_oil_popup.h"
+#include "windows/trips/new_vehicle_window.h"
 #include "windows/trips/trip_popup.h"
 #include "windows/trips/trips_popup_trip_item.h"
 #include "windows/trips/vehicle_load_popup.h"
@@ -14,6 +17,8 @@ using testing::ElementsAre;
 
 class TripWindowsTest : public VehiclesGameTest {
 protected:
+    using VehiclesGameTest::VehiclesGameTest;
+
     void OpenCargos(const VehicleVOPtr& vehicle) {
         ui.ShowCargoSelectPopup(Find("garage_l1"), vehicle,
                                 [this](const VehicleVOPtr& chosenVehicle, const TripVOPtr& trip) {
@@ -112,6 +117,64 @@ TEST_F(TripWindowsTest, TooLittleOilForASpeedupOffersARefill) {
     EXPECT_NE(TopWindow<RefillOilPopup>(), nullptr);
     EXPECT_EQ(van->state(), VehicleVO::STATE_ON_DUTY);
 }
+
+TEST_F(TripWindowsTest, TheNewVehicleWindowNamesTheKindOfVehicle) {
+    const LibraryItemPtr van = Item("farm_van");
+    const LibraryItemPtr flying = std::make_shared<LibraryItem>(*Item("farm_truck"));
+    flying->modifierData = std::make_shared<LibraryItemModifierData>(*flying->modifierData);
+    const std::vector<std::pair<LibraryItemPtr, std::string>> kinds{{van, "A new vehicle!"},
+                                                                    {Item("fishing_smack"), "A new ship!"}};
+    for (const auto& [item, title] : kinds) {
+        ui.OpenNewVehicleWindow(item, true, false);
+        Settle();
+        EXPECT_THAT(TextsOf(Top()), Contains(title)) << item->id;
+        EXPECT_THAT(TextsOf(Top()), Contains(item->title));
+        windows.CloseAllWindows();
+    }
+    for (const auto& [type, title] : {std::pair(GarageType::HELIPAD, "A new helicopter!"),
+                                      std::pair(GarageType::AEROSTAT, "A new balloon!")}) {
+        flying->modifierData->garageType = type;
+        ui.OpenNewVehicleWindow(flying, true, false);
+        Settle();
+        EXPECT_THAT(TextsOf(Top()), Contains(title));
+        windows.CloseAllWindows();
+    }
+
+    ui.OpenNewVehicleWindow(van, false, false);
+    Settle();
+    EXPECT_EQ(Top().FindByName("OkButton", engine::Search::ActiveOnly), nullptr);
+    Tap(engine::Vec2(5, 5));
+    Settle();
+    EXPECT_EQ(windows.WindowOnTop(), nullptr) << "a tap beside it closes it";
+}
+
+class TripWindowsLookTest : public testing::WithParamInterface<const char*>, public TripWindowsTest {
+protected:
+    TripWindowsLookTest() : TripWindowsTest(GetParam()) {}
+
+    void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
+    }
+};
+
+TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
+    const GameFieldObjectPtr garage = Find("garage_l1");
+    const VehicleVOPtr away = Own("1001", OnTripSince(10));
+    const VehicleVOPtr waiting = Own("1002", "farm_van|6|0");
+    Hold("item_wheat", 12);
+    ExpectTidyAtAnySize("garage_popup", [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
+    ExpectTidyAtAnySize("cargo_popup", [&] {
+        ui.ShowCargoSelectPopup(garage, waiting, {});
+        Settle();
+        Tap(Part("item_wheat"));
+    });
+    ExpectTidyAtAnySize("trip_popup", [&] { ui.ShowTripPopup(away, garage); });
+    ExpectTidyAtAnySize("new_vehicle", [&] { ui.OpenNewVehicleWindow(Item("farm_truck"), true, false); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TripWindowsLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace
 } // namespace brumvale
