@@ -9,7 +9,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "windows/inventory/warehouse.h"
-#include "windows/trips/trips_window_vehicle_item.h"
 
 namespace brumvale {
 
@@ -62,9 +61,6 @@ ActionUseVehicle::ActionUseVehicle(VehicleVOPtr, bool) {}
 void ActionUseVehicle::onActionStart() {
     finishAction();
 }
-
-void TripsWindowVehicleItem::Refresh() {}
-void TripsWindowVehicleItem::FillProgressBar() {}
 
 bool CanSendGoods() {
     return false;

@@ -6,6 +6,10 @@
 #include "windows/trips/new_vehicle_window.h"
 #include "windows/trips/trip_popup.h"
 #include "windows/trips/trips_popup_trip_item.h"
+#include "windows/trips/trips_window.h"
+#include "windows/trips/trips_window_pane_collection.h"
+#include "windows/trips/trips_window_pane_trips.h"
+#include "windows/trips/trips_window_pane_vehicles.h"
 #include "windows/trips/vehicle_load_popup.h"
 #include "windows/trips/vehicle_speedup_block.h"
 
@@ -148,6 +152,49 @@ TEST_F(TripWindowsTest, TheNewVehicleWindowNamesTheKindOfVehicle) {
     EXPECT_EQ(windows.WindowOnTop(), nullptr) << "a tap beside it closes it";
 }
 
+TEST_F(TripWindowsTest, TheHudsTripsButtonOpensTheTripsOfEveryVehicle) {
+    Tap(*ui.HudLayer().FindByName("TripsButton", engine::Search::ActiveOnly));
+    Settle();
+    const TripsWindow* window = TopWindow<TripsWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SelectedTabName(), "trips");
+    const auto& trips = *Top().GetBelow<TripsWindowPaneTrips>();
+    std::vector<std::string> listed;
+    for (const TripVOPtr& trip : trips.Trips()) {
+        listed.push_back(trip->vehicleId + ":" + trip->cargoId);
+    }
+    EXPECT_THAT(listed, testing::IsSupersetOf({"farm_van:item_wheat", "farm_truck:item_cheese"}));
+    EXPECT_LE(trips.Rows().size(), 5u) << "only the rows in view and one more are made";
+    ExpectTidyOnBothScreens("trips_window");
+}
+
+TEST_F(TripWindowsTest, TheGarageTabListsTheVehiclesWithTheirTripsAndLeavesOutAnIdleSpecialOne) {
+    const VehicleVOPtr away = Own("1001", OnTripSince(10));
+    const VehicleVOPtr idle = Own("1002", "farm_van|0|0");
+    Own("1", "truck_02|0|0");
+    ui.ShowTripsWindow(TripsWindow::TabGarage);
+    Settle();
+    const auto& pane = *Top().GetBelow<TripsWindowPaneVehicles>();
+    EXPECT_THAT(pane.Vehicles(), ElementsAre(away, idle));
+    EXPECT_THAT(TextsOf(Part("Vehicle1001")), Contains(testing::StartsWith("00:00:")));
+    EXPECT_NE(Part("Vehicle1002").FindByName("SendButton", engine::Search::ActiveOnly), nullptr);
+    ExpectTidyOnBothScreens("trips_garage");
+}
+
+TEST_F(TripWindowsTest, TheCollectionTabCountsTheOwnedVehiclesOfEachKindTheShopOffers) {
+    Item("farm_van")->shopData->hiddenFlag = 0;
+    Item("farm_truck")->shopData->hiddenFlag = 0;
+    Own("1001", "farm_van|0|0");
+    ui.ShowTripsWindow(TripsWindow::TabCollection);
+    Settle();
+    const auto& pane = *Top().GetBelow<TripsWindowPaneCollection>();
+    ASSERT_EQ(pane.Rows().size(), 2u);
+    EXPECT_EQ(pane.Rows()[0]->libraryItem()->id, "farm_van") << "the lower level comes first";
+    EXPECT_THAT(TextsOf(pane.Rows()[0]->node()), Contains("1/3"));
+    EXPECT_THAT(TextsOf(pane.Rows()[1]->node()), Contains("0/3"));
+    ExpectTidyOnBothScreens("trips_collection");
+}
+
 class TripWindowsLookTest : public testing::WithParamInterface<const char*>, public TripWindowsTest {
 protected:
     TripWindowsLookTest() : TripWindowsTest(GetParam()) {}
@@ -170,6 +217,8 @@ TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
     });
     ExpectTidyAtAnySize("trip_popup", [&] { ui.ShowTripPopup(away, garage); });
     ExpectTidyAtAnySize("new_vehicle", [&] { ui.OpenNewVehicleWindow(Item("farm_truck"), true, false); });
+    ExpectTidyAtAnySize("trips_window", [&] { ui.ShowTripsWindow(); });
+    ExpectTidyAtAnySize("trips_garage", [&] { ui.ShowTripsWindow(TripsWindow::TabGarage); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TripWindowsLookTest,
