@@ -22,7 +22,11 @@ constexpr engine::Color kBoosted = engine::Color::Hex(0xFFCC00);
 kit::Element TripsWindowTripCargo::Create(engine::Callback onSend) {
     using namespace kit;
     const Element count = Row(Pill(Number().Named("Count")), Icon("icons/check", 32).Named("Tick")).Gap(2);
-    const Element block = Row(Column(ItemIcon({}, 56).Named("Cargo"), count).Gap(0).AlignItems(Align::Center),
+    constexpr float kCargoWidth = 84.0f;
+    const Element block = Row(Column(ItemIcon({}, 56).Named("Cargo"), count)
+                                  .Gap(0)
+                                  .AlignItems(Align::Center)
+                                  .Width(kCargoWidth),
                               kit::Button({}, Tone::Primary, std::move(onSend)).Named("SendButton"))
                               .Gap(skin::kSmallGap);
     auto& logic = block.node().Add<TripsWindowTripCargo>();
