@@ -1,6 +1,7 @@
 #include "support/game_vehicles_test.h"
 #include "transport/garages/garage.h"
 #include "transport/ui/garage_popup.h"
+#include "transport/ui/garage_window.h"
 #include "windows/trips/trip_popup.h"
 
 namespace brumvale {
@@ -93,6 +94,24 @@ TEST_F(GaragePopupTest, AVehicleOnATripInAnotherBuildingsRecordIsFoundNotSentAga
     Settle();
     EXPECT_EQ(away->state(), VehicleVO::STATE_ON_DUTY);
     EXPECT_NE(TopWindow<TripPopup>(), nullptr) << "a tap on a vehicle that is out finds it";
+}
+
+TEST_F(GaragePopupTest, TheGarageWindowListsTheVehiclesAndTheirFreePlacesAndKeepsTheRowsUpToDate) {
+    const VehicleVOPtr van = Own("1001", "farm_van|0|0");
+    auto& window = ui.SingleWindow<GarageWindow>();
+    window.Initialize(Find("garage_l1"));
+    windows.OpenMain(window);
+    Settle();
+    ASSERT_EQ(window.VehicleRows().size(), 1u);
+    EXPECT_NE(Top().FindByName("FreeSlot", engine::Search::ActiveOnly), nullptr);
+    EXPECT_EQ(Part("Vehicle1001").FindByName("IconStateFuel", engine::Search::ActiveOnly), nullptr);
+    ExpectTidy(Top(), "garage_window");
+
+    van->setState(VehicleVO::STATE_WAITING_FOR_FUELING);
+    EXPECT_NE(Part("Vehicle1001").FindByName("IconStateFuel", engine::Search::ActiveOnly), nullptr)
+        << "the vehicle refreshes the row that shows it";
+    window.Initialize();
+    EXPECT_FALSE(van->vehiclesWindowItem);
 }
 
 } // namespace
