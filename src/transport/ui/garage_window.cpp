@@ -16,18 +16,12 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
-namespace {
-
-constexpr float kItemHeight = 126.0f;
-constexpr engine::Vec2 kListSize{930.0f, 400.0f};
-
-} // namespace
-
 void GarageWindow::Build() {
     using namespace kit;
-    const Element list = ScrollColumn(kListSize.x, kListSize.y).Into(_scrollRect);
+    const Element list = ScrollColumn(kTripsListRowSize.x, kTripsListHeight).Into(_scrollRect);
     const Element upgrade = Button({}, Tone::Info, {this, &GarageWindow::UpgradeClickHandler})
                                 .Named("UpgradeButton")
                                 .Into(_upgradeButton);
@@ -110,7 +104,7 @@ int GarageWindow::IndexOf(const VehicleVOPtr& vehicle) const {
 
 void GarageWindow::ScrollToVehicle(const VehicleVOPtr& vehicle) {
     _scrollRect->StopMovement();
-    _scrollRect->SetPosition(kItemHeight * static_cast<float>(std::max(0, IndexOf(vehicle))));
+    _scrollRect->SetPosition(kTripsListRowSize.y * static_cast<float>(std::max(0, IndexOf(vehicle))));
 }
 
 void GarageWindow::ShowHelpArrowOnElement(const VehicleVOPtr& vehicle, MissionRequirement* requirement) {

@@ -5,6 +5,7 @@
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
 
@@ -14,7 +15,7 @@ void GarageWindowFreeSlot::Build() {
                            Button({}, Tone::Primary, {this, &GarageWindowFreeSlot::OnBuyVehicleClick})
                                .Named("BuyVehicleButton")
                                .Into(_buttonBuyVehicle))
-                         .Size(900.0f, 120.0f));
+                         .Size(kTripsRowSize.x, kTripsRowSize.y));
     _buttonBuyVehicle->SetTitle(VantrelTexts::TXT_VEHICLES_BUY_BTN);
     _buyVehicleText->SetText(VantrelTexts::TXT_VEHICLES_BUY_BTN);
 }

@@ -18,6 +18,7 @@
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
 #include "windows/trips/oil_check.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
 namespace {
@@ -37,12 +38,6 @@ constexpr float kTreesY = 24.0f;
 constexpr double kBrakingSeconds = 2.0;
 /// A frame longer than this means that the game was away.
 constexpr double kStall = 1.0;
-
-bool OnDuty(int state) {
-    return state == VehicleVO::STATE_ON_DUTY || state == VehicleVO::STATE_ANIMATING_OUT ||
-           state == VehicleVO::STATE_ANIMATING_RETURN || state == VehicleVO::STATE_SPEEDED_UP_OIL ||
-           state == VehicleVO::STATE_SPEEDED_UP_REAL;
-}
 
 } // namespace
 
@@ -138,7 +133,7 @@ void TripPopup::Refresh() {
     _iconStateFuel->SetActive(state == VehicleVO::STATE_WAITING_FOR_FUELING);
     _iconStateLoad->SetActive(state == VehicleVO::STATE_WAITING_FOR_LOADING);
     _iconStateCollect->SetActive(state == VehicleVO::STATE_READY_TO_COLLECT_REWARD);
-    const bool onDuty = OnDuty(state);
+    const bool onDuty = ShownOnDuty(state);
     const bool reward = onDuty && vehicle->MainCargo() && !vehicle->Reward().empty();
     _iconStateCargo->SetActive(reward);
     if (reward) {

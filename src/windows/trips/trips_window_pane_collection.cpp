@@ -4,6 +4,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/catalogue/shop_data.h"
 #include "ui/kit/kit.h"
+#include "windows/trips/trips_window_layout.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace brumvale {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr engine::Vec2 kListSize{930.0f, 400.0f};
 /// Where an item has no shop data it comes last.
 constexpr int kNoLevel = 999;
 
@@ -25,7 +25,7 @@ void TripsWindowPaneCollection::Build() {
     using namespace kit;
     Element(node())
         .With<engine::Stack>(Align::Center, Align::Center)
-        .Add(ScrollGrid(kColumns, kListSize.x, kListSize.y).Pad(skin::kListMargin).Into(_list));
+        .Add(ScrollGrid(kColumns, kTripsListRowSize.x, kTripsListHeight).Pad(skin::kListMargin).Into(_list));
     _collectionItemsCache.Attach(node(), _list->content());
 }
 

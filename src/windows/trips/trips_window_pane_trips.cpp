@@ -12,25 +12,16 @@
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
-#include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 #include "windows/trips/oil_check.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
-namespace {
-
-constexpr engine::Vec2 kRowSize{930.0f, 126.0f};
-constexpr float kListHeight = 400.0f;
-
-} // namespace
 
 void TripsWindowPaneTrips::Build() {
-    using namespace kit;
-    Element(node())
-        .With<engine::Stack>(Align::Center, Align::Center)
-        .Add(BareScroller(engine::ScrollDirection::Vertical, kRowSize.x, kListHeight).Into(_listScrollRect));
-    _rows.Attach(*_listScrollRect, kRowSize, {this, &TripsWindowPaneTrips::Bind},
+    _listScrollRect = MountTripsList(node());
+    _rows.Attach(*_listScrollRect, kTripsListRowSize, {this, &TripsWindowPaneTrips::Bind},
                  {this, &TripsWindowPaneTrips::Created});
     _listScrollRect->Scrolled.Add({this, &TripsWindowPaneTrips::OnScrollChanged});
 }

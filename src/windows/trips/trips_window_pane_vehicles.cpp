@@ -2,24 +2,15 @@
 
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
-#include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
-namespace {
-
-constexpr engine::Vec2 kRowSize{930.0f, 126.0f};
-constexpr float kListHeight = 400.0f;
-
-} // namespace
 
 void TripsWindowPaneVehicles::Build() {
-    using namespace kit;
-    Element(node())
-        .With<engine::Stack>(Align::Center, Align::Center)
-        .Add(BareScroller(engine::ScrollDirection::Vertical, kRowSize.x, kListHeight).Into(_listScrollRect));
-    _rows.Attach(*_listScrollRect, kRowSize, {this, &TripsWindowPaneVehicles::Bind});
+    _listScrollRect = MountTripsList(node());
+    _rows.Attach(*_listScrollRect, kTripsListRowSize, {this, &TripsWindowPaneVehicles::Bind});
     _listScrollRect->Scrolled.Add({this, &TripsWindowPaneVehicles::OnScrollChanged});
 }
 

@@ -9,12 +9,12 @@
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_car.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
 namespace {
 
 constexpr float kCarSize = 72.0f;
-constexpr engine::Vec2 kRowSize{900.0f, 120.0f};
 constexpr engine::Color kBoosted = engine::Color::Hex(0xFFCC00);
 
 } // namespace
@@ -69,7 +69,7 @@ void TripsWindowTripItem::Build() {
                            group(_produceText, _produceContainer), group(_requireText, _requireContainer),
                            Spacer(), Pill(Icon("icons/time", 32), Number().Named("Time").Into(_timerText)))
                          .Gap(skin::kGap)
-                         .Size(kRowSize.x, kRowSize.y));
+                         .Size(kTripsRowSize.x, kTripsRowSize.y));
     _produceText->SetText(VantrelTexts::TXT_TRIPS_REWARD);
     _requireText->SetText(VantrelTexts::TXT_TRIPS_REQUIRE);
 }

@@ -20,6 +20,7 @@
 #include "windows/common/building_windows.h"
 #include "windows/trips/oil_check.h"
 #include "windows/trips/trips_window_car.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
 namespace {
@@ -27,13 +28,6 @@ namespace {
 constexpr float kCarSize = 72.0f;
 constexpr float kArrowSize = 40.0f;
 constexpr float kProgressWidth = 220.0f;
-constexpr engine::Vec2 kRowSize{900.0f, 120.0f};
-
-bool OnDuty(int state) {
-    return state == VehicleVO::STATE_ON_DUTY || state == VehicleVO::STATE_ANIMATING_OUT ||
-           state == VehicleVO::STATE_ANIMATING_RETURN || state == VehicleVO::STATE_SPEEDED_UP_OIL ||
-           state == VehicleVO::STATE_SPEEDED_UP_REAL;
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ void TripsWindowVehicleItem::Build() {
     MountRow(node(), Strip(content, onDuty, states, Spacer(),
                            Icon(skin::kArrowRight, kArrowSize).Tint(skin::kRowArrow).Into(_arrow))
                          .Gap(skin::kGap)
-                         .Size(kRowSize.x, kRowSize.y));
+                         .Size(kTripsRowSize.x, kTripsRowSize.y));
     _speedUpLine1->SetText(VantrelTexts::TXT_BTN_SPEEDUP);
 }
 
@@ -109,7 +103,7 @@ void TripsWindowVehicleItem::Refresh() {
     _sendButton->node().SetActive(vehicle && state == VehicleVO::STATE_IDLE);
     _speedUpText->SetActive(false);
     _arrow->SetActive(true);
-    _onDuty = vehicle && OnDuty(state);
+    _onDuty = vehicle && ShownOnDuty(state);
     _tripsWindowVehicleCargo->node().SetActive(_onDuty);
     if (_onDuty) {
         if (const auto& cargo = vehicle->MainCargo()) {
