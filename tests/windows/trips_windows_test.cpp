@@ -1,3 +1,4 @@
+#include "content/catalogue/car_data.h"
 #include "content/catalogue/modifier_data.h"
 #include "content/records/constants.h"
 #include "content/records/trip_vo.h"
@@ -166,6 +167,28 @@ TEST_F(TripWindowsTest, TheHudsTripsButtonOpensTheTripsOfEveryVehicle) {
     EXPECT_THAT(listed, testing::IsSupersetOf({"farm_van:item_wheat", "farm_truck:item_cheese"}));
     EXPECT_LE(trips.Rows().size(), 5u) << "only the rows in view and one more are made";
     ExpectTidyOnBothScreens("trips_window");
+}
+
+TEST_F(TripWindowsTest, ATripShortOfFuelOffersARefillAndASpecialTripWithoutAVehicleListsNothing) {
+    Hold("item_oil", 0);
+    ui.ShowTripsWindow();
+    Settle();
+    Tap(*Part("farm_van:item_carrots").FindByName("SendButton"));
+    Settle();
+    EXPECT_NE(TopWindow<RefillOilPopup>(), nullptr);
+    windows.CloseAllWindows();
+
+    auto& window = ui.SingleWindow<TripsWindow>();
+    window.InitializeWithSpecialTrip(nullptr, Find("garage_l1"), Item("truck_02")->carData->Recipes.front(),
+                                     {}, 0);
+    windows.OpenMain(window);
+    Settle();
+    EXPECT_TRUE(Top().GetBelow<TripsWindowPaneTrips>()->Trips().empty());
+    EXPECT_EQ(Top()
+                  .FindByName("Tabs", engine::Search::ActiveOnly)
+                  ->FindByName("garage", engine::Search::ActiveOnly),
+              nullptr)
+        << "a special trip is shown without tabs";
 }
 
 TEST_F(TripWindowsTest, TheGarageTabListsTheVehiclesWithTheirTripsAndLeavesOutAnIdleSpecialOne) {
