@@ -91,6 +91,12 @@ void TripsWindowVehicleItem::Initialize(const VehicleVOPtr& vehicle, const GameF
     _tripsWindowCar->SetLibraryItem(vehicle ? vehicle->libraryItem() : nullptr);
     _sendButton->SetTitle(VantrelTexts::TXT_VEHICLES_SEND_BTN);
     _speedUpLine1->SetText(VantrelTexts::TXT_BTN_SPEEDUP);
+    for (const auto& [button, title] :
+         {std::pair(_iconStateFuel.get(), VantrelTexts::TXT_VEHICLES_FUEL_BTN),
+          std::pair(_iconStateLoad.get(), VantrelTexts::TXT_VEHICLES_LOAD_BTN),
+          std::pair(_iconStateCollect.get(), VantrelTexts::TXT_VEHICLES_COLLECT_REWARD_BTN)}) {
+        button->Get<ButtonWithText>()->SetTitle(title);
+    }
     Refresh();
 }
 
