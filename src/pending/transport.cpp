@@ -3,7 +3,6 @@
 
 #include "fieldview/popups/state_pop_up.h"
 #include "gameplay/controller/game_controller.h"
-#include "pending/not_open_yet.h"
 #include "transport/actions/action_use_vehicle.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
@@ -11,7 +10,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "windows/inventory/warehouse.h"
-#include "windows/trips/trips_window_vehicle_item.h"
 
 namespace brumvale {
 
@@ -106,20 +104,8 @@ void VehicleSprite::setDirection(int direction) {
     _direction = direction;
 }
 
-void TripsWindowVehicleItem::Refresh() {}
-void TripsWindowVehicleItem::FillProgressBar() {}
-
 bool CanSendGoods() {
     return false;
 }
-
-void UserInterface::ShowTripPopup(const VehicleVOPtr&, const GameFieldObjectPtr&) {}
-void UserInterface::ShowGaragePopup(const GameFieldObjectPtr&, const VehicleVOPtr&, MissionRequirement*) {
-    SayNotOpenYet();
-}
-void UserInterface::ShowCargoSelectPopup(const GameFieldObjectPtr&, const VehicleVOPtr&,
-                                         engine::Delegate<const VehicleVOPtr&, const TripVOPtr&>) {}
-void UserInterface::ShowTripsWindowOnVehicle(const VehicleVOPtr&, bool, MissionRequirement*) {}
-void UserInterface::OpenNewVehicleWindow(const LibraryItemPtr&, bool, bool) {}
 
 } // namespace brumvale

@@ -81,6 +81,13 @@ void Vantrel::FriendsClickHandler() {
     }
 }
 
+void Vantrel::TripsClickHandler() {
+    if (Acknowledge(TutorialAllows(TripsButton))) {
+        GameController::Current().resetReminder();
+        UserInterface::Instance().ShowTripsWindow();
+    }
+}
+
 void Vantrel::SafeClickHandler() {
     if (TutorialAllows(SafeButton)) {
         AudioManager::PlayClick();

@@ -40,6 +40,7 @@ std::vector<HudCommand> HomeHudCommands() {
     IHomeHud& hud = UserInterface::Instance().GetHomeHud();
     return {{hud.MissionsClick, &Vantrel::MissionsClickHandler},
             {hud.FriendsClick, &Vantrel::FriendsClickHandler},
+            {hud.TripsClick, &Vantrel::TripsClickHandler},
             {hud.EditClick, &Vantrel::EditClickHandler},
             {hud.RoadsClick, &Vantrel::RoadsClickHandler},
             {hud.ShopClick, &Vantrel::ShopClickHandler},

@@ -40,6 +40,7 @@ public:
     void InventoryClickHandler();
     void MissionsClickHandler();
     void FriendsClickHandler();
+    void TripsClickHandler();
     void SafeClickHandler();
     void GameEventClickHandler();
     void FuelClickHandler();

@@ -201,6 +201,8 @@ public:
                               engine::Delegate<const VehicleVOPtr&, const TripVOPtr&> callback);
     void ShowTripsWindowOnVehicle(const VehicleVOPtr& vehicle, bool showArrow, MissionRequirement* req);
     void OpenNewVehicleWindow(const LibraryItemPtr& vehicle, bool shareButton, bool child);
+    /// The overview of trips, vehicles and the vehicle collection; an empty tab name opens the trips.
+    void ShowTripsWindow(const std::string& tabName = {});
 
     // ---- missions and events
 

@@ -122,10 +122,7 @@ void HomeHud::BuildUseMode() {
             HudButton("hud/friends", "TXT_FRIENDS_WINDOW_TITLE", {this, &HomeHud::OnFriendsClick})
                 .Named("FriendsButton")
                 .Into(FriendsButton),
-            // Trips are sent from the garages and nothing listens to this one, so it stays out of sight.
-            HudButton("hud/trips", "TXT_TRIPS_TITLE", {this, &HomeHud::OnTripsClick})
-                .Named("TripsButton")
-                .Hidden(),
+            HudButton("hud/trips", "TXT_TRIPS_TITLE", {this, &HomeHud::OnTripsClick}).Named("TripsButton"),
             Spacer(),
             HudButton("hud/roads", "TXT_HUD_ROADS", {this, &HomeHud::OnRoadsClick})
                 .Named("RoadsButton")

@@ -66,6 +66,7 @@ TEST_F(HomeHudTest, EveryButtonIsAtItsPathAndRaisesItsEventUnlessTheHudIsDisable
         {Mode::Use, "UseMode/EditButton", &hud.EditClick},
         {Mode::Use, "UseMode/RoadsButton", &hud.RoadsClick},
         {Mode::Use, "UseMode/FriendsButton", &hud.FriendsClick},
+        {Mode::Use, "UseMode/TripsButton", &hud.TripsClick},
         {Mode::Use, "UseMode/InventoryButton", &hud.InventoryClick},
         {Mode::Use, "SideButtons/SettingsButton", &hud.SettingsClick},
         {Mode::Use, "SideButtons/SafeButton", &hud.SafeClick},
