@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -79,31 +80,42 @@ void Painter::Foresee(std::vector<unsigned> needs) {
     _foreseen.insert(_foreseen.end(), needs.begin(), needs.end());
 }
 
-int Painter::PaintWindow(const DrawList& list, Color background) {
-    const int calls = Paint(list, background, 0);
+Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bool kept) {
+    // A window that was last painted whole and shown by a swap holds no known picture.
+    _windowKept.lost = _windowKept.lost || !kept;
+    Painted painted = Paint(list, background, 0, kept ? &_windowKept : nullptr);
     TryForeseen(list, false);
-    return calls;
+    return painted;
 }
 
-int Painter::PaintHidden(const DrawList& list, Color background) {
-    if (!_hidden || _hiddenSize != list.targetSize) {
-        _hiddenSize = list.targetSize;
-        _hidden.emplace(TextureStore::Allocate(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y)));
-    }
-    const int calls = Paint(list, background, _hidden->name());
+Painter::Painted Painter::PaintHidden(const DrawList& list, Color background, bool kept) {
+    Hidden& hidden = HiddenFor(kept, list.targetSize);
+    Painted painted = Paint(list, background, hidden.texture->name(), kept ? &_hiddenKept : nullptr);
     TryForeseen(list, true);
     glFinish();
-    return calls;
+    _lastHidden = &hidden;
+    return painted;
+}
+
+Painter::Hidden& Painter::HiddenFor(bool kept, Vec2 size) {
+    Hidden& hidden = kept ? _keptHidden : _wholeHidden;
+    if (!hidden.texture || hidden.size != size) {
+        hidden.size = size;
+        hidden.texture.emplace(TextureStore::Allocate(Nearest(size.x), Nearest(size.y)));
+        _hiddenKept.lost = _hiddenKept.lost || kept;
+    }
+    return hidden;
 }
 
 Pixels Painter::ReadHidden() const {
-    Pixels pixels(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y));
-    BindTarget(_hidden.value().name());
+    const Hidden& hidden = *_lastHidden;
+    Pixels pixels(Nearest(hidden.size.x), Nearest(hidden.size.y));
+    BindTarget(hidden.texture.value().name());
     glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
     return pixels;
 }
 
-int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
+Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLuint texture, Kept* kept) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
@@ -114,20 +126,188 @@ int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
 
     BindTarget(texture);
     glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
-    glDisable(GL_SCISSOR_TEST);
+    Painted painted{static_cast<int>(_plan.calls().size()), {Rect{Vec2(0.0f), list.targetSize}}};
+    if (kept) {
+        PaintKept(list, background, texture, *kept, painted);
+        return painted;
+    }
+    Clear(background, nullptr, list.targetSize, texture != 0);
+    DrawShapes(list, 0, list.shapes.size(), nullptr, texture != 0);
+    return painted;
+}
+
+void Painter::PaintKept(const DrawList& list, Color background, GLuint texture, Kept& kept,
+                        Painted& painted) {
+    const bool topFirst = texture != 0;
+    const std::array frameParts{std::bit_cast<std::uint32_t>(list.targetSize.x),
+                                std::bit_cast<std::uint32_t>(list.targetSize.y),
+                                std::bit_cast<std::uint32_t>(background.r),
+                                std::bit_cast<std::uint32_t>(background.g),
+                                std::bit_cast<std::uint32_t>(background.b),
+                                std::bit_cast<std::uint32_t>(background.a),
+                                static_cast<std::uint32_t>(topFirst)};
+    std::uint64_t frameKey = 0;
+    for (const std::uint32_t part : frameParts) {
+        frameKey = HashMix(frameKey, part);
+    }
+    const Damage::Frame& frame =
+        kept.damage.Next(MarksOf(list), list.targetSize, frameKey, std::exchange(kept.lost, false));
+    const size_t count = list.shapes.size();
+    const Vec2 size = list.targetSize;
+    if (frame.split == 0) {
+        if (frame.whole) {
+            Clear(background, nullptr, size, topFirst);
+            DrawShapes(list, 0, count, nullptr, topFirst);
+            return;
+        }
+        for (const Rect& area : frame.picture) {
+            Clear(background, &area, size, topFirst);
+            DrawShapes(list, 0, count, &area, topFirst);
+        }
+        painted.changed = frame.picture;
+        return;
+    }
+    // The base is painted the way round that the target is, so that a copy needs no turning.
+    EnsureBase(kept, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.baseFramebuffer.name());
+    const Rect whole{Vec2(0.0f), size};
+    for (const Rect& area : frame.whole ? std::vector{whole} : frame.base) {
+        Clear(background, &area, size, topFirst);
+        DrawShapes(list, 0, frame.split, &area, topFirst);
+    }
+    BindTarget(texture);
+    for (const Rect& area : frame.whole ? std::vector{whole} : frame.picture) {
+        CopyBase(kept, area, size, topFirst);
+        DrawShapes(list, frame.split, count, &area, topFirst);
+    }
+    if (!frame.whole) {
+        painted.changed = frame.picture;
+    }
+}
+
+void Painter::EnsureBase(Kept& kept, Vec2 size) {
+    if (kept.base && kept.baseSize == size) {
+        return;
+    }
+    kept.base.emplace(TextureStore::Allocate(Nearest(size.x), Nearest(size.y)));
+    kept.baseSize = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.baseFramebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.base->name(), 0);
+}
+
+std::vector<ShapeMark> Painter::MarksOf(const DrawList& list) const {
+    std::vector<std::uint64_t> states;
+    states.reserve(list.states.size());
+    for (const DrawList::State& state : list.states) {
+        states.push_back(KeyOf(state));
+    }
+    // A shape drawn by a call with more needs than its own may look otherwise at its edges.
+    std::vector<unsigned> needs(list.shapes.size(), 0);
+    for (const DrawPlan::Call& call : _plan.calls()) {
+        for (std::uint32_t i = call.firstShape; i < call.firstShape + call.shapeCount; ++i) {
+            needs[_plan.shapes()[i]] = call.needs;
+        }
+    }
+    static_assert(sizeof(DrawList::Point) == 3 * sizeof(std::uint64_t), "A point is read as three words");
+    std::vector<ShapeMark> marks;
+    marks.reserve(list.shapes.size());
+    for (size_t i = 0; i < list.shapes.size(); ++i) {
+        const DrawList::Shape& shape = list.shapes[i];
+        std::uint64_t key = HashMix(states[shape.state], needs[i]);
+        for (const DrawList::Point& point : std::span(_points).subspan(shape.firstPoint, shape.pointCount)) {
+            const auto words = std::bit_cast<std::array<std::uint64_t, 3>>(point);
+            for (const std::uint64_t word : words) {
+                key = HashMix(key, word);
+            }
+        }
+        for (const std::uint32_t index :
+             std::span(list.indices).subspan(shape.firstIndex, shape.indexCount)) {
+            key = HashMix(key, index - shape.firstPoint);
+        }
+        marks.push_back({key, shape.bounds});
+    }
+    return marks;
+}
+
+std::uint64_t Painter::KeyOf(const DrawList::State& state) const {
+    const auto mixRect = [](std::uint64_t key, const Rect& rect) {
+        for (const float side : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) {
+            key = HashMix(key, std::bit_cast<std::uint32_t>(side));
+        }
+        return key;
+    };
+    std::uint64_t key = HashMix(0, state.texture ? _textures.VersionOf(*state.texture) : 0);
+    key = HashMix(key, state.effect ? Shaders::KeyOf(*state.effect) : 0);
+    key = state.clip ? mixRect(HashMix(key, 1), *state.clip) : key;
+    if (state.mask) {
+        const Sprite& sprite = *state.mask->sprite;
+        key = HashMix(key, _textures.VersionOf(*sprite.texture()));
+        key = mixRect(mixRect(key, sprite.uv()), sprite.trimmedBounds());
+        const Affine& map = state.mask->fromTarget;
+        for (const float part :
+             {map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y}) {
+            key = HashMix(key, std::bit_cast<std::uint32_t>(part));
+        }
+    }
+    return key;
+}
+
+void Painter::DrawShapes(const DrawList& list, size_t from, size_t to, const Rect* within, bool topFirst) {
+    // Each call draws what it has of those shapes, from indices gathered for this pass.
+    struct Piece {
+        const DrawPlan::Call* call;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+    std::vector<Piece> pieces;
+    _drawnIndices.clear();
+    for (const DrawPlan::Call& call : _plan.calls()) {
+        const auto first = static_cast<std::uint32_t>(_drawnIndices.size());
+        for (const std::uint32_t i : std::span(_plan.shapes()).subspan(call.firstShape, call.shapeCount)) {
+            const DrawList::Shape& shape = list.shapes[i];
+            if (i >= from && i < to && (!within || shape.bounds.Overlaps(*within))) {
+                const auto indices = std::span(list.indices).subspan(shape.firstIndex, shape.indexCount);
+                _drawnIndices.insert(_drawnIndices.end(), indices.begin(), indices.end());
+            }
+        }
+        if (_drawnIndices.size() > first) {
+            pieces.push_back({&call, first, static_cast<std::uint32_t>(_drawnIndices.size()) - first});
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _drawnIndices);
+    for (const Piece& piece : pieces) {
+        const DrawList::State& state = list.states[piece.call->state];
+        if (!state.effect && !state.mask) {
+            _kindsMet.set(KindOf(state.texture != nullptr, piece.call->needs));
+        }
+        SetState(state, piece.call->needs, list.targetSize, topFirst, within);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
+                       Offset(piece.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Painter::Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst) {
+    Switch(GL_SCISSOR_TEST, area != nullptr);
+    if (area) {
+        SetScissor(*area, targetSize.y, topFirst);
+    }
     const float alpha = background.a;
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const DrawPlan::Call& call : _plan.calls()) {
-        const DrawList::State& state = list.states[call.state];
-        if (!state.effect && !state.mask) {
-            _kindsMet.set(KindOf(state.texture != nullptr, call.needs));
-        }
-        SetState(state, call.needs, list.targetSize, texture != 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                       Offset(call.firstIndex * sizeof(std::uint32_t)));
-    }
-    return static_cast<int>(_plan.calls().size());
+}
+
+void Painter::CopyBase(const Kept& kept, const Rect& area, Vec2 targetSize, bool topFirst) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.baseFramebuffer.name());
+    glDisable(GL_SCISSOR_TEST);
+    const int left = Nearest(area.min.x);
+    const int right = Nearest(area.max.x);
+    const int first = Nearest(topFirst ? targetSize.y - area.max.y : area.min.y);
+    const int end = Nearest(topFirst ? targetSize.y - area.min.y : area.max.y);
+    glBlitFramebuffer(left, first, right, end, left, first, right, end, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void Painter::PrepareTextures(const DrawList& list) {
@@ -151,7 +331,8 @@ void Painter::PrepareTextures(const DrawList& list) {
 void Painter::Prepare(Texture& texture) {
     const GLuint name = _textures.Load(texture);
     if (const auto painting = TextureStore::TakePainting(texture); painting.batcher) {
-        Paint(painting.batcher->list(), painting.background, name);
+        Paint(painting.batcher->list(), painting.background, name, nullptr);
+        _textures.Changed(texture);
     }
 }
 
@@ -165,8 +346,8 @@ void Painter::UploadGeometry(const DrawList& list) {
             }
         }
     }
+    glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
     Fill(GL_ARRAY_BUFFER, _points);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _plan.indices());
 }
 
 void Painter::BindTarget(GLuint texture) const {
@@ -176,7 +357,8 @@ void Painter::BindTarget(GLuint texture) const {
     }
 }
 
-void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst) {
+void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
+                       const Rect* within) {
     const GLuint program = _shaders.Use(state, needs);
     glUniform2f(glGetUniformLocation(program, "targetSize"), targetSize.x, targetSize.y);
     glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
@@ -187,9 +369,10 @@ void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 target
         glBindTexture(GL_TEXTURE_2D, _textures.Load(*state.texture));
     }
     Switch(GL_BLEND, needs & DrawList::kBlending);
-    Switch(GL_SCISSOR_TEST, state.clip.has_value());
-    if (state.clip) {
-        SetScissor(*state.clip, targetSize.y, topFirst);
+    Switch(GL_SCISSOR_TEST, state.clip || within);
+    if (state.clip || within) {
+        const Rect whole{Vec2(0.0f), targetSize};
+        SetScissor(state.clip.value_or(whole).Intersection(within ? *within : whole), targetSize.y, topFirst);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_plan.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
@@ -11,19 +12,32 @@
 
 namespace brumvale::engine {
 
-/// Carries out draw lists with OpenGL ES 3. Its context must be current for as long as it lives.
+/// Carries out draw lists with OpenGL ES 3. Its context must be current for as long as it lives. A target
+/// whose picture is kept from one frame to the next is painted only where the list's shapes changed, and
+/// a large shape that moves over a still picture, as a cloud over the field, is drawn over a kept copy of
+/// what lies under it: the picture is the same, pixel for pixel, as when it is painted whole.
 class Painter {
 public:
+    /// What painting a list did.
+    struct Painted {
+        int calls = 0;
+        /// Where the picture may differ from the one painted before it into the same target, in target
+        /// pixels from its bottom left; the whole target when it was painted whole.
+        std::vector<Rect> changed;
+    };
+
     Painter();
 
     /// Plain colour with these needs is drawn once, unseen, after the next list painted into the window or
     /// the hidden picture, so that the driver is ready for it when it is drawn for real.
     void Foresee(std::vector<unsigned> needs);
 
-    /// Draws into the window's back buffer. Returns the number of draw calls.
-    int PaintWindow(const DrawList& list, Color background);
-    /// Draws into a hidden picture and waits until that is done. Returns the number of draw calls.
-    int PaintHidden(const DrawList& list, Color background);
+    /// Draws into the window's back buffer. With `kept`, what it holds is the last picture painted there,
+    /// and only what changed is painted; without, it is painted whole.
+    Painted PaintWindow(const DrawList& list, Color background, bool kept);
+    /// Draws into a hidden picture and waits until that is done. With `kept`, the picture is kept for the
+    /// next such call and only what changed is painted; without, another picture is painted whole.
+    Painted PaintHidden(const DrawList& list, Color background, bool kept);
     /// What PaintHidden drew last.
     Pixels ReadHidden() const;
     /// The boxes of the shapes last painted, in targets; what others hid counts no more.
@@ -32,13 +46,46 @@ public:
     TextureStore& textures() { return _textures; }
 
 private:
-    /// Paints into `texture` with the top row first, or into the window when that is 0.
-    int Paint(const DrawList& list, Color background, GLuint texture);
+    /// A target's picture as the last frame left it, with the base under the shapes after the split.
+    struct Kept {
+        Damage damage;
+        /// Until it is painted whole again, the target does not hold what the last frame left there.
+        bool lost = true;
+        std::optional<GlTexture> base;
+        Vec2 baseSize{0.0f};
+        GlFramebuffer baseFramebuffer;
+    };
+
+    /// A picture of its own, painted into by PaintHidden.
+    struct Hidden {
+        std::optional<GlTexture> texture;
+        Vec2 size{0.0f};
+    };
+
+    /// Paints into `texture` with the top row first, or into the window when that is 0; only what changed,
+    /// when given what that target holds.
+    Painted Paint(const DrawList& list, Color background, GLuint texture, Kept* kept);
+    /// Paints what changed, or all, in the layers of `kept`.
+    void PaintKept(const DrawList& list, Color background, GLuint texture, Kept& kept, Painted& painted);
+    /// The marks by which Damage tells the shapes apart.
+    std::vector<ShapeMark> MarksOf(const DrawList& list) const;
+    std::uint64_t KeyOf(const DrawList::State& state) const;
+    /// Draws the shapes [from, to) of the list, in the plan's calls, as far as they reach into `within` or
+    /// all of them; the target is bound.
+    void DrawShapes(const DrawList& list, size_t from, size_t to, const Rect* within, bool topFirst);
+    /// Fills `area` of the bound target with the background; all of it when null.
+    static void Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst);
+    /// Copies `area` of the base into the same place of the bound target.
+    static void CopyBase(const Kept& kept, const Rect& area, Vec2 targetSize, bool topFirst);
+    void EnsureBase(Kept& kept, Vec2 size);
+    Hidden& HiddenFor(bool kept, Vec2 size);
     void PrepareTextures(const DrawList& list);
     void Prepare(Texture& texture);
     void UploadGeometry(const DrawList& list);
     void BindTarget(GLuint texture) const;
-    void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
+    /// With the scissor on `within`, if given, as well as on the state's own clip.
+    void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
+                  const Rect* within = nullptr);
     void SetMask(const DrawList::Mask& mask, GLuint program);
     /// Draws what was foreseen as triangles without area, into the target of the list just painted, and one
     /// kind of drawing that no list has used yet.
@@ -60,8 +107,13 @@ private:
     /// Three times the first point, which makes a triangle without area.
     GlBuffer _noArea;
     GlFramebuffer _framebuffer;
-    std::optional<GlTexture> _hidden;
-    Vec2 _hiddenSize{0.0f};
+    Kept _windowKept;
+    Kept _hiddenKept;
+    Hidden _keptHidden;
+    Hidden _wholeHidden;
+    /// What ReadHidden reads.
+    const Hidden* _lastHidden = nullptr;
+    std::vector<std::uint32_t> _drawnIndices;
 };
 
 } // namespace brumvale::engine

@@ -1,9 +1,11 @@
 #include "engine/render/gl/shaders.h"
 
+#include "engine/render/damage.h"
 #include "engine/render/material.h"
 #include "engine/scene/clock.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -138,6 +140,10 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& defines
     return log.data();
 }
 
+float EffectTime() {
+    return static_cast<float>(std::fmod(Time().game, kTimePeriod));
+}
+
 GLuint Compile(const std::string& defines) {
     const GLuint program = glCreateProgram();
     std::string log = AttachStage(program, GL_VERTEX_SHADER, defines, kVertexSource);
@@ -171,13 +177,23 @@ GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
     const GLuint program = found->second;
     glUseProgram(program);
     if (state.effect) {
-        glUniform1f(glGetUniformLocation(program, "time"),
-                    static_cast<float>(std::fmod(Time().game, kTimePeriod)));
+        glUniform1f(glGetUniformLocation(program, "time"), EffectTime());
         for (const char* name : kEffectProperties) {
             glUniform1f(glGetUniformLocation(program, name), state.effect->GetFloat(name));
         }
     }
     return program;
+}
+
+std::uint64_t Shaders::KeyOf(const Material& effect) {
+    std::uint64_t key = HashMix(0, static_cast<std::uint64_t>(effect.shader()));
+    if (effect.shader() == Shader::Rain) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(EffectTime()));
+    }
+    for (const char* name : kEffectProperties) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(effect.GetFloat(name)));
+    }
+    return key;
 }
 
 } // namespace brumvale::engine
