@@ -165,6 +165,7 @@ std::vector<Rect> Engine::Paint(bool hidden, bool readAhead, bool kept) {
         area += part.width() * part.height();
     }
     _stats.painted = area / (list.targetSize.x * list.targetSize.y);
+    _stats.layered = painted.layered;
     return std::move(painted.changed);
 }
 

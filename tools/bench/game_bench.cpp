@@ -1,5 +1,6 @@
 // The whole game at 1280x720, offscreen, on the starting farm and on full farms, measured against the cost of
-// one screen of blended pixels drawn in the same run, so that the figures hold on a slow or busy machine.
+// one screen of blended pixels drawn in the same run, so that the figures hold on a slow or busy machine. The
+// frames are painted whole, as when the camera moves; the idle farm in a real window paints what changed.
 
 #include "engine/core/math.h"
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
+#include "engine/window/draw_rate.h"
 #include "field/geometry/cell.h"
 #include "field/object/game_field_object.h"
 #include "foundation/util/json.h"
@@ -15,9 +17,12 @@
 #include "playtest/commands.h"
 #include "playtest/script.h"
 #include "timing.h"
+#include "virtual_display.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <map>
@@ -209,6 +214,24 @@ double BlendedScreen::Seconds() {
     return seconds;
 }
 
+/// The processor time of the whole process so far, its drawing threads included.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The processor time that one screen of blended pixels takes, summed over the drawing threads.
+double ScreenCpuSeconds(BlendedScreen& screen) {
+    glFinish();
+    const double before = ProcessCpuSeconds();
+    screen.Seconds();
+    return ProcessCpuSeconds() - before;
+}
+
 // ---- the game
 
 double Median(std::vector<double> values) {
@@ -280,6 +303,8 @@ public:
 
 private:
     playtest::SessionOptions OptionsFor(int objects);
+    /// Each frame measured here is painted whole, as when the camera moves.
+    void StartPaintingWhole();
     void Frame(engine::Engine& engine);
 
     int _objects;
@@ -304,8 +329,13 @@ Game::Game(int objects) : _objects(objects), _stage(OptionsFor(objects)) {
     _stage.session.Start();
     _stage.hand.EnterAsGuest();
     _stage.session.Quit();
-    _stage.session.Start();
+    StartPaintingWhole();
     _stage.hand.WaitForFarm();
+}
+
+void Game::StartPaintingWhole() {
+    _stage.session.Start();
+    engine().SetPaintChangesOnly(false);
 }
 
 double Game::Screen() {
@@ -325,7 +355,7 @@ StartTimes Game::Restart() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     StartTimes times;
-    _stage.session.Start();
+    StartPaintingWhole();
     _stage.session.Until(kLongestReplySeconds, [&]() -> playtest::Session::Obstacle {
         if (!_stage.session.game().playing()) {
             return "the farm is not shown";
@@ -592,6 +622,94 @@ void GameActions(benchmark::State& state) {
     state.counters["placing_whole_vs_frame"] = std::max({buy.worst, move.worst, place.worst});
 }
 
+// ---- an idle farm in a real window
+
+constexpr double kIdleSettleSeconds = 6.0;
+constexpr double kIdleSeconds = 10.0;
+constexpr int kIdleScreens = 30;
+
+/// What the frames drawn in real time add up to, from the end of the start's glide on.
+struct IdleRun {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::optional<BlendedScreen> screen;
+    double cpuAtStart = 0.0;
+    double cpu = 0.0;
+    int frames = 0;
+    double painted = 0.0;
+    std::vector<double> screens;
+    bool ended = false;
+
+    void OnDrawn(engine::Engine& engine) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (ended || seconds < kIdleSettleSeconds) {
+            return;
+        }
+        if (!screen) {
+            screen.emplace();
+            cpuAtStart = ProcessCpuSeconds();
+            return;
+        }
+        ++frames;
+        painted += engine.stats().painted;
+        if (seconds < kIdleSettleSeconds + kIdleSeconds) {
+            return;
+        }
+        cpu = ProcessCpuSeconds() - cpuAtStart;
+        for (int i = 0; i < kIdleScreens; ++i) {
+            screens.push_back(ScreenCpuSeconds(*screen));
+        }
+        ended = true;
+        engine.scene().RequestQuit();
+    }
+};
+
+/// The processor time of the whole process over 10 s of the idle farm, played in real time at 60 frames a
+/// second in a window of an X server of its own, in screens of blended pixels a frame: it should be at most
+/// 0.5 on the starting farm and at 2,500 objects. With `whole`, every frame is painted whole, for comparison.
+void GameIdleInWindow(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const bool whole = state.range(1) != 0;
+    engine::TemporaryFolder folder;
+    playtest::SessionOptions options{.farm = WriteFarm(folder.path(), objects)};
+    options.game.engine.home = folder.path() / "home";
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    {
+        // The first start signs in and agrees, offscreen; the one in the window is a returning player's.
+        Stage stage(options);
+        stage.session.Start();
+        stage.hand.EnterAsGuest();
+        stage.session.Quit();
+    }
+    std::optional<VirtualDisplay> display;
+    try {
+        display.emplace(kWidth, kHeight);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    options.game.engine.offscreen = false;
+    IdleRun run;
+    for ([[maybe_unused]] auto round : state) {
+        Stage stage(options);
+        stage.session.Start();
+        engine::Engine& engine = stage.session.game().engine();
+        engine.SetPaintChangesOnly(!whole);
+        run = IdleRun{};
+        engine::Scene::Get<engine::DrawRate>().Drawn.Add([&](float) { run.OnDrawn(engine); });
+        stage.session.game().Run();
+        stage.session.CheckErrors();
+        state.SetIterationTime(kIdleSeconds);
+    }
+    const double screen = Median(run.screens);
+    state.counters["screen_cpu_ms"] = screen * 1000.0;
+    state.counters["fps"] = run.frames / kIdleSeconds;
+    state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
+    state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
+    state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+}
+
 // ---- starting and memory
 
 /// A returning player's start, up to the farm on the screen and taking input, which should be about 2
@@ -638,6 +756,15 @@ void GameMemoryOverAnHour(benchmark::State& state) {
     }
 }
 
+BENCHMARK(GameIdleInWindow)
+    ->ArgNames({"objects", "whole"})
+    ->Args({0, 0})
+    ->Args({kObjectsCompared, 0})
+    ->Args({0, 1})
+    ->Args({kObjectsCompared, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(GameMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameReturningStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 

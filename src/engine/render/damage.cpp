@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace brumvale::engine {
@@ -13,6 +15,8 @@ constexpr float kTileSide = 32.0f;
 constexpr double kCopyCost = 0.5;
 /// Splits weighed in a frame besides the one in use and none: before that many of the largest changes.
 constexpr size_t kSplitsWeighed = 6;
+/// Frames a split is kept before the splits are weighed again.
+constexpr int kWeighedOnceIn = 4;
 /// How much of what a better split saved in a frame is still counted a frame later.
 constexpr double kRegretKept = 0.98;
 /// Rectangles that leave fewer pixels than this between them are joined at once.
@@ -125,24 +129,38 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
     _frameKey = frameKey;
     Match(_last, shapes);
 
-    // The split follows the shapes it lay between: it stands after the last shape of the base that is
-    // still drawn.
-    size_t split = 0;
+    // The split follows the shapes it lay between. The changed shapes between the last of the base that is
+    // still drawn and the first of the rest stand on either side of it as many as stood before.
+    size_t gapStart = 0;
+    size_t gapEnd = shapes.size();
+    size_t baseAfterLastKept = _lastSplit;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        if (_matches[i] >= 0 && static_cast<size_t>(_matches[i]) < _lastSplit) {
-            split = i + 1;
+        if (_matches[i] < 0) {
+            continue;
+        }
+        const auto before = static_cast<size_t>(_matches[i]);
+        if (before < _lastSplit) {
+            gapStart = i + 1;
+            baseAfterLastKept = _lastSplit - before - 1;
+        } else {
+            gapEnd = i;
+            break;
         }
     }
-    // A base that lost all its shapes is made anew.
-    whole = whole || (_lastSplit > 0 && split == 0);
+    size_t split = gapStart + std::min(gapEnd - gapStart, baseAfterLastKept);
 
-    // The shapes that changed, by where they stand in this frame, with their boxes.
+    // The shapes that changed, by where they stand in this frame, with their boxes, and those of them that
+    // were or are in the base.
     std::vector<size_t> changed;
     std::vector<Rect> changedBounds;
+    std::vector<Rect> base;
     for (size_t i = 0; i < shapes.size(); ++i) {
         if (_matches[i] < 0) {
             changed.push_back(i);
             changedBounds.push_back(shapes[i].bounds);
+            if (i < split) {
+                base.push_back(shapes[i].bounds);
+            }
         }
     }
     const std::vector<size_t> places = PlacesOfUnmatched();
@@ -150,14 +168,20 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
         if (!_lastMatched[j]) {
             changed.push_back(places[k++]);
             changedBounds.push_back(_last[j].bounds);
+            if (j < _lastSplit) {
+                base.push_back(_last[j].bounds);
+            }
         }
     }
 
     const Rect target{Vec2(0.0f), targetSize};
-    if (!whole) {
+    // The splits are weighed once in a few frames, as if each frame between had been the same.
+    if (!whole && !changed.empty() && ++_framesUnweighed >= kWeighedOnceIn) {
+        _framesUnweighed = 0;
         const std::vector<Option> options = Weigh(shapes, changed, changedBounds, split);
         const Option best = *std::ranges::min_element(options, {}, &Option::cost);
-        _regret = _regret * kRegretKept + (options.front().cost - best.cost);
+        _regret = _regret * std::pow(kRegretKept, kWeighedOnceIn) +
+                  kWeighedOnceIn * (options.front().cost - best.cost);
         if (best.split != split && _regret > WholeCost(shapes, best.split)) {
             split = best.split;
             whole = true;
@@ -167,12 +191,6 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
     if (whole) {
         _regret = 0.0;
     } else {
-        std::vector<Rect> base;
-        for (size_t i = 0; i < changed.size(); ++i) {
-            if (changed[i] < split) {
-                base.push_back(changedBounds[i]);
-            }
-        }
         _frame.base = JoinRects(base, target, kMostRects);
         _frame.picture = JoinRects(changedBounds, target, kMostRects);
         if (AreaOf(_frame.picture) > kWholeShare * Area(target)) {

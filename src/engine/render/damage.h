@@ -74,6 +74,7 @@ private:
     std::vector<bool> _lastMatched;
     /// What moving the split would have saved lately, against the cost of painting the layers anew.
     double _regret = 0.0;
+    int _framesUnweighed = 0;
     Frame _frame;
 };
 

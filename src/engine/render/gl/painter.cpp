@@ -46,6 +46,8 @@ size_t KindOf(bool textured, unsigned needs) {
     return (textured ? DrawList::kDesaturating * 2 : 0) + needs;
 }
 
+/// Two triangles.
+constexpr GLsizei kQuadIndices = 6;
 /// Three times the first point.
 constexpr std::array<std::uint32_t, 3> kNoAreaIndices{};
 
@@ -121,67 +123,128 @@ Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLui
     PrepareTextures(recorded);
     const DrawList& list = _passes.Apply(recorded);
     _plan.Make(list);
-    UploadGeometry(list);
+    MapPoints(list);
     _overdraw = OverdrawOf(list);
+    const bool topFirst = texture != 0;
+    const size_t count = list.shapes.size();
+    const Rect whole{Vec2(0.0f), list.targetSize};
+    Painted painted{static_cast<int>(_plan.calls().size()), {whole}};
 
-    BindTarget(texture);
-    glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
-    Painted painted{static_cast<int>(_plan.calls().size()), {Rect{Vec2(0.0f), list.targetSize}}};
-    if (kept) {
-        PaintKept(list, background, texture, *kept, painted);
-        return painted;
+    // What is painted where: the base first, if there is one, then the target.
+    std::vector<Pass> base;
+    std::vector<Pass> target;
+    if (!kept) {
+        target.push_back({.to = count});
+    } else {
+        const Damage::Frame& frame =
+            kept->damage.Next(MarksOf(list), list.targetSize, FrameKey(list, background, topFirst),
+                              std::exchange(kept->lost, false));
+        const size_t split = frame.split;
+        painted.layered = split > 0;
+        if (!frame.whole) {
+            painted.changed = frame.picture;
+        }
+        if (split > 0) {
+            EnsureBase(*kept, list.targetSize);
+            for (const Rect& area : frame.whole ? std::vector{whole} : frame.base) {
+                base.push_back({.area = area, .to = split});
+            }
+        }
+        for (const Rect& area : painted.changed) {
+            target.push_back({.area = area, .from = split, .to = count, .copiesBase = split > 0});
+        }
     }
-    Clear(background, nullptr, list.targetSize, texture != 0);
-    DrawShapes(list, 0, list.shapes.size(), nullptr, texture != 0);
+    _drawnIndices.clear();
+    for (Pass& pass : base) {
+        Gather(list, pass, topFirst);
+    }
+    for (Pass& pass : target) {
+        Gather(list, pass, topFirst);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
+    Fill(GL_ARRAY_BUFFER, _points);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _drawnIndices);
+
+    // Each layer is painted in one go, since a driver may take a change of target as the end of a picture.
+    glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
+    if (!base.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, kept->baseFramebuffer.name());
+        for (const Pass& pass : base) {
+            Run(list, pass, background, topFirst, kept);
+        }
+    }
+    BindTarget(texture);
+    for (const Pass& pass : target) {
+        Run(list, pass, background, topFirst, kept);
+    }
     return painted;
 }
 
-void Painter::PaintKept(const DrawList& list, Color background, GLuint texture, Kept& kept,
-                        Painted& painted) {
-    const bool topFirst = texture != 0;
-    const std::array frameParts{std::bit_cast<std::uint32_t>(list.targetSize.x),
-                                std::bit_cast<std::uint32_t>(list.targetSize.y),
-                                std::bit_cast<std::uint32_t>(background.r),
-                                std::bit_cast<std::uint32_t>(background.g),
-                                std::bit_cast<std::uint32_t>(background.b),
-                                std::bit_cast<std::uint32_t>(background.a),
-                                static_cast<std::uint32_t>(topFirst)};
-    std::uint64_t frameKey = 0;
-    for (const std::uint32_t part : frameParts) {
-        frameKey = HashMix(frameKey, part);
+std::uint64_t Painter::FrameKey(const DrawList& list, Color background, bool topFirst) {
+    std::uint64_t key = HashMix(0, static_cast<std::uint64_t>(topFirst));
+    for (const float part :
+         {list.targetSize.x, list.targetSize.y, background.r, background.g, background.b, background.a}) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(part));
     }
-    const Damage::Frame& frame =
-        kept.damage.Next(MarksOf(list), list.targetSize, frameKey, std::exchange(kept.lost, false));
-    const size_t count = list.shapes.size();
-    const Vec2 size = list.targetSize;
-    if (frame.split == 0) {
-        if (frame.whole) {
-            Clear(background, nullptr, size, topFirst);
-            DrawShapes(list, 0, count, nullptr, topFirst);
-            return;
+    return key;
+}
+
+void Painter::Gather(const DrawList& list, Pass& pass, bool topFirst) {
+    const Rect* within = pass.area ? &*pass.area : nullptr;
+    if (pass.copiesBase) {
+        // A quad over the area that reads the base pixel for pixel: the base is the target's way round.
+        const Rect& area = *pass.area;
+        const Vec2 size = list.targetSize;
+        const auto first = static_cast<std::uint32_t>(_points.size());
+        for (const Vec2 corner :
+             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+            const Vec2 uv(corner.x / size.x, topFirst ? 1.0f - corner.y / size.y : corner.y / size.y);
+            _points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
         }
-        for (const Rect& area : frame.picture) {
-            Clear(background, &area, size, topFirst);
-            DrawShapes(list, 0, count, &area, topFirst);
+        pass.copyIndex = static_cast<std::uint32_t>(_drawnIndices.size());
+        _drawnIndices.insert(_drawnIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    // Each call draws what it has of the pass's shapes.
+    for (const DrawPlan::Call& call : _plan.calls()) {
+        const auto firstIndex = static_cast<std::uint32_t>(_drawnIndices.size());
+        for (const std::uint32_t i : std::span(_plan.shapes()).subspan(call.firstShape, call.shapeCount)) {
+            const DrawList::Shape& shape = list.shapes[i];
+            if (i >= pass.from && i < pass.to && (!within || shape.bounds.Overlaps(*within))) {
+                const auto indices = std::span(list.indices).subspan(shape.firstIndex, shape.indexCount);
+                _drawnIndices.insert(_drawnIndices.end(), indices.begin(), indices.end());
+            }
         }
-        painted.changed = frame.picture;
-        return;
+        if (_drawnIndices.size() > firstIndex) {
+            pass.pieces.push_back(
+                {&call, firstIndex, static_cast<std::uint32_t>(_drawnIndices.size()) - firstIndex});
+        }
     }
-    // The base is painted the way round that the target is, so that a copy needs no turning.
-    EnsureBase(kept, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, kept.baseFramebuffer.name());
-    const Rect whole{Vec2(0.0f), size};
-    for (const Rect& area : frame.whole ? std::vector{whole} : frame.base) {
-        Clear(background, &area, size, topFirst);
-        DrawShapes(list, 0, frame.split, &area, topFirst);
+}
+
+void Painter::Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept) {
+    const Rect* within = pass.area ? &*pass.area : nullptr;
+    if (pass.copyIndex) {
+        const GLuint program = _shaders.UsePicture();
+        glUniform2f(glGetUniformLocation(program, "targetSize"), list.targetSize.x, list.targetSize.y);
+        glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
+        glBindTexture(GL_TEXTURE_2D, kept->base->name());
+        glDisable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor(*within, list.targetSize.y, topFirst);
+        glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT,
+                       Offset(*pass.copyIndex * sizeof(std::uint32_t)));
+    } else {
+        Clear(background, within, list.targetSize, topFirst);
     }
-    BindTarget(texture);
-    for (const Rect& area : frame.whole ? std::vector{whole} : frame.picture) {
-        CopyBase(kept, area, size, topFirst);
-        DrawShapes(list, frame.split, count, &area, topFirst);
-    }
-    if (!frame.whole) {
-        painted.changed = frame.picture;
+    for (const Piece& piece : pass.pieces) {
+        const DrawList::State& state = list.states[piece.call->state];
+        if (!state.effect && !state.mask) {
+            _kindsMet.set(KindOf(state.texture != nullptr, piece.call->needs));
+        }
+        SetState(state, piece.call->needs, list.targetSize, topFirst, within);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
+                       Offset(piece.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
@@ -190,6 +253,9 @@ void Painter::EnsureBase(Kept& kept, Vec2 size) {
         return;
     }
     kept.base.emplace(TextureStore::Allocate(Nearest(size.x), Nearest(size.y)));
+    // Read pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     kept.baseSize = size;
     glBindFramebuffer(GL_FRAMEBUFFER, kept.baseFramebuffer.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.base->name(), 0);
@@ -252,41 +318,6 @@ std::uint64_t Painter::KeyOf(const DrawList::State& state) const {
     return key;
 }
 
-void Painter::DrawShapes(const DrawList& list, size_t from, size_t to, const Rect* within, bool topFirst) {
-    // Each call draws what it has of those shapes, from indices gathered for this pass.
-    struct Piece {
-        const DrawPlan::Call* call;
-        std::uint32_t firstIndex;
-        std::uint32_t indexCount;
-    };
-    std::vector<Piece> pieces;
-    _drawnIndices.clear();
-    for (const DrawPlan::Call& call : _plan.calls()) {
-        const auto first = static_cast<std::uint32_t>(_drawnIndices.size());
-        for (const std::uint32_t i : std::span(_plan.shapes()).subspan(call.firstShape, call.shapeCount)) {
-            const DrawList::Shape& shape = list.shapes[i];
-            if (i >= from && i < to && (!within || shape.bounds.Overlaps(*within))) {
-                const auto indices = std::span(list.indices).subspan(shape.firstIndex, shape.indexCount);
-                _drawnIndices.insert(_drawnIndices.end(), indices.begin(), indices.end());
-            }
-        }
-        if (_drawnIndices.size() > first) {
-            pieces.push_back({&call, first, static_cast<std::uint32_t>(_drawnIndices.size()) - first});
-        }
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _drawnIndices);
-    for (const Piece& piece : pieces) {
-        const DrawList::State& state = list.states[piece.call->state];
-        if (!state.effect && !state.mask) {
-            _kindsMet.set(KindOf(state.texture != nullptr, piece.call->needs));
-        }
-        SetState(state, piece.call->needs, list.targetSize, topFirst, within);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
-                       Offset(piece.firstIndex * sizeof(std::uint32_t)));
-    }
-}
-
 void Painter::Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst) {
     Switch(GL_SCISSOR_TEST, area != nullptr);
     if (area) {
@@ -295,19 +326,6 @@ void Painter::Clear(Color background, const Rect* area, Vec2 targetSize, bool to
     const float alpha = background.a;
     glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void Painter::CopyBase(const Kept& kept, const Rect& area, Vec2 targetSize, bool topFirst) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.baseFramebuffer.name());
-    glDisable(GL_SCISSOR_TEST);
-    const int left = Nearest(area.min.x);
-    const int right = Nearest(area.max.x);
-    const int first = Nearest(topFirst ? targetSize.y - area.max.y : area.min.y);
-    const int end = Nearest(topFirst ? targetSize.y - area.min.y : area.max.y);
-    glBlitFramebuffer(left, first, right, end, left, first, right, end, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void Painter::PrepareTextures(const DrawList& list) {
@@ -336,7 +354,7 @@ void Painter::Prepare(Texture& texture) {
     }
 }
 
-void Painter::UploadGeometry(const DrawList& list) {
+void Painter::MapPoints(const DrawList& list) {
     _points = list.points;
     for (const DrawList::Shape& shape : list.shapes) {
         if (shape.page) {
@@ -346,8 +364,6 @@ void Painter::UploadGeometry(const DrawList& list) {
             }
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
-    Fill(GL_ARRAY_BUFFER, _points);
 }
 
 void Painter::BindTarget(GLuint texture) const {

@@ -24,6 +24,8 @@ public:
         /// Where the picture may differ from the one painted before it into the same target, in target
         /// pixels from its bottom left; the whole target when it was painted whole.
         std::vector<Rect> changed;
+        /// What was painted lies over a kept copy of the shapes under it.
+        bool layered = false;
     };
 
     Painter();
@@ -62,26 +64,45 @@ private:
         Vec2 size{0.0f};
     };
 
+    /// One call of a draw plan, or the part of it that a pass draws.
+    struct Piece {
+        const DrawPlan::Call* call;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    /// Paints the shapes [from, to) of a list into an area of a target, or into all of it, over the
+    /// background or over a copy of the base.
+    struct Pass {
+        std::optional<Rect> area;
+        size_t from = 0;
+        size_t to = 0;
+        bool copiesBase = false;
+        /// Where Gather put what the pass draws.
+        std::optional<std::uint32_t> copyIndex;
+        std::vector<Piece> pieces;
+    };
+
     /// Paints into `texture` with the top row first, or into the window when that is 0; only what changed,
     /// when given what that target holds.
     Painted Paint(const DrawList& list, Color background, GLuint texture, Kept* kept);
-    /// Paints what changed, or all, in the layers of `kept`.
-    void PaintKept(const DrawList& list, Color background, GLuint texture, Kept& kept, Painted& painted);
+    /// Sums up what all shapes of a frame share.
+    static std::uint64_t FrameKey(const DrawList& list, Color background, bool topFirst);
     /// The marks by which Damage tells the shapes apart.
     std::vector<ShapeMark> MarksOf(const DrawList& list) const;
     std::uint64_t KeyOf(const DrawList::State& state) const;
-    /// Draws the shapes [from, to) of the list, in the plan's calls, as far as they reach into `within` or
-    /// all of them; the target is bound.
-    void DrawShapes(const DrawList& list, size_t from, size_t to, const Rect* within, bool topFirst);
+    /// Adds the points and indices that the pass draws, and notes where they are.
+    void Gather(const DrawList& list, Pass& pass, bool topFirst);
+    /// Paints the pass into the bound target.
+    void Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept);
     /// Fills `area` of the bound target with the background; all of it when null.
     static void Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst);
-    /// Copies `area` of the base into the same place of the bound target.
-    static void CopyBase(const Kept& kept, const Rect& area, Vec2 targetSize, bool topFirst);
     void EnsureBase(Kept& kept, Vec2 size);
     Hidden& HiddenFor(bool kept, Vec2 size);
     void PrepareTextures(const DrawList& list);
     void Prepare(Texture& texture);
-    void UploadGeometry(const DrawList& list);
+    /// Gives the points of the list the texture coordinates of the driver's textures.
+    void MapPoints(const DrawList& list);
     void BindTarget(GLuint texture) const;
     /// With the scissor on `within`, if given, as well as on the state's own clip.
     void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,

@@ -115,12 +115,14 @@ void main() {
 constexpr std::array kEffectProperties{"_PosX",       "_PosY",       "_Aspect",    "_Radius",  "_rainDensity",
                                        "_brightness", "_lineLength", "_lineWidth", "_paralax", "_speed"};
 
+constexpr const char* kTextured = "#define TEXTURED\n";
+
 std::string DefinesFor(const DrawList::State& state, unsigned needs) {
     const Shader shader = state.effect ? state.effect->shader() : Shader::Sprite;
     std::string defines;
     defines += shader == Shader::Vignette ? "#define VIGNETTE\n" : "";
     defines += shader == Shader::Rain ? "#define RAIN\n" : "";
-    defines += state.texture ? "#define TEXTURED\n" : "";
+    defines += state.texture ? kTextured : "";
     defines += state.mask ? "#define MASKED\n" : "";
     defines += needs & DrawList::kTinting ? "#define TINTED\n" : "";
     defines += needs & DrawList::kDesaturating ? "#define DESATURATED\n" : "";
@@ -168,14 +170,21 @@ Shaders::~Shaders() {
     }
 }
 
-GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
-    const std::string defines = DefinesFor(state, needs);
+GLuint Shaders::UsePicture() {
+    return ProgramFor(kTextured);
+}
+
+GLuint Shaders::ProgramFor(const std::string& defines) {
     auto found = _programs.find(defines);
     if (found == _programs.end()) {
         found = _programs.emplace(defines, Compile(defines)).first;
     }
-    const GLuint program = found->second;
-    glUseProgram(program);
+    glUseProgram(found->second);
+    return found->second;
+}
+
+GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
+    const GLuint program = ProgramFor(DefinesFor(state, needs));
     if (state.effect) {
         glUniform1f(glGetUniformLocation(program, "time"), EffectTime());
         for (const char* name : kEffectProperties) {

@@ -26,8 +26,12 @@ public:
     /// Sums up all that an effect's program reads besides its points and picture, time included, so that
     /// two frames that draw it alike give the same number.
     static std::uint64_t KeyOf(const Material& effect);
+    /// Makes current, and returns, the program that shows a picture as it is.
+    GLuint UsePicture();
 
 private:
+    GLuint ProgramFor(const std::string& defines);
+
     /// By the #define lines that select the variant.
     std::map<std::string, GLuint> _programs;
 };
