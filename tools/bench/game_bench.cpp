@@ -9,6 +9,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/clock.h"
 #include "engine/window/draw_rate.h"
 #include "field/geometry/cell.h"
 #include "field/object/game_field_object.h"
@@ -630,7 +631,7 @@ constexpr int kIdleScreens = 30;
 
 /// What the frames drawn in real time add up to, from the end of the start's glide on.
 struct IdleRun {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start;
     std::optional<BlendedScreen> screen;
     double cpuAtStart = 0.0;
     double cpu = 0.0;
@@ -640,19 +641,19 @@ struct IdleRun {
     bool ended = false;
 
     void OnDrawn(engine::Engine& engine) {
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (ended || seconds < kIdleSettleSeconds) {
+        // The start's glide has ended by then in the game's time, however long the frames took to draw.
+        if (ended || engine::Time().game < kIdleSettleSeconds) {
             return;
         }
         if (!screen) {
             screen.emplace();
+            start = std::chrono::steady_clock::now();
             cpuAtStart = ProcessCpuSeconds();
             return;
         }
         ++frames;
         painted += engine.stats().painted;
-        if (seconds < kIdleSettleSeconds + kIdleSeconds) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kIdleSeconds) {
             return;
         }
         cpu = ProcessCpuSeconds() - cpuAtStart;
