@@ -638,7 +638,30 @@ struct IdleRun {
     int frames = 0;
     double painted = 0.0;
     std::vector<double> screens;
+    /// Pixels of the window's last picture that differ from the same frame painted whole.
+    long differing = 0;
     bool ended = false;
+
+    /// The window's back buffer, which is what it shows, against the same frame painted whole into a picture,
+    /// colour for colour.
+    static long DifferingFromWhole(engine::Engine& engine) {
+        engine::Pixels shown(kWidth, kHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.data().data());
+        const engine::Pixels whole = engine.CaptureWhole();
+        long differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            // The window's rows come from the bottom.
+            const auto a = shown.Row(kHeight - 1 - y);
+            const auto b = whole.Row(y);
+            for (int x = 0; x < kWidth; ++x) {
+                differing += a[x].r != b[x].r || a[x].g != b[x].g || a[x].b != b[x].b ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
+    bool whole = false;
 
     void OnDrawn(engine::Engine& engine) {
         // The start's glide has ended by then in the game's time, however long the frames took to draw.
@@ -657,6 +680,8 @@ struct IdleRun {
             return;
         }
         cpu = ProcessCpuSeconds() - cpuAtStart;
+        // Painted whole, the window is painted directly, with the driver's own rounding.
+        differing = whole ? 0 : DifferingFromWhole(engine);
         for (int i = 0; i < kIdleScreens; ++i) {
             screens.push_back(ScreenCpuSeconds(*screen));
         }
@@ -697,7 +722,7 @@ void GameIdleInWindow(benchmark::State& state) {
         stage.session.Start();
         engine::Engine& engine = stage.session.game().engine();
         engine.SetPaintChangesOnly(!whole);
-        run = IdleRun{};
+        run = IdleRun{.whole = whole};
         engine::Scene::Get<engine::DrawRate>().Drawn.Add([&](float) { run.OnDrawn(engine); });
         stage.session.game().Run();
         stage.session.CheckErrors();
@@ -709,6 +734,10 @@ void GameIdleInWindow(benchmark::State& state) {
     state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
     state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
     state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+    state.counters["window_differing_pixels"] = static_cast<double>(run.differing);
+    if (run.differing > 0) {
+        state.SkipWithError("The window shows another picture than the same frame painted whole");
+    }
 }
 
 // ---- the kept picture against the whole one

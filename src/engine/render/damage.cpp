@@ -176,7 +176,7 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
 
     const Rect target{Vec2(0.0f), targetSize};
     // The splits are weighed once in a few frames, as if each frame between had been the same.
-    if (!whole && !changed.empty() && ++_framesUnweighed >= kWeighedOnceIn) {
+    if (_layers && !whole && !changed.empty() && ++_framesUnweighed >= kWeighedOnceIn) {
         _framesUnweighed = 0;
         const std::vector<Option> options = Weigh(shapes, changed, changedBounds, split);
         const Option best = *std::ranges::min_element(options, {}, &Option::cost);

@@ -33,6 +33,10 @@ public:
     /// At most this many rectangles are painted in a layer; more are joined.
     static constexpr size_t kMostRects = 8;
 
+    /// Without `layers`, the picture is kept in one layer, for a target whose pixels a driver may round
+    /// otherwise than those of a picture of its own.
+    explicit Damage(bool layers = true) : _layers(layers) {}
+
     struct Frame {
         /// Both layers are to be painted whole.
         bool whole = true;
@@ -66,6 +70,7 @@ private:
     /// The cost of painting both layers whole, with that split.
     double WholeCost(std::span<const ShapeMark> shapes, size_t split) const;
 
+    bool _layers;
     Vec2 _targetSize{0.0f};
     std::uint64_t _frameKey = 0;
     std::vector<ShapeMark> _last;

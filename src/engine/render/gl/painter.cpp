@@ -83,11 +83,54 @@ void Painter::Foresee(std::vector<unsigned> needs) {
 }
 
 Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bool kept) {
-    // A window that was last painted whole and shown by a swap holds no known picture.
-    _windowKept.lost = _windowKept.lost || !kept;
-    Painted painted = Paint(list, background, 0, kept ? &_windowKept : nullptr);
-    TryForeseen(list, false);
+    if (!kept) {
+        // Neither the window nor its picture holds what the next frame would start from.
+        _windowKept.lost = true;
+        const Painted painted = Paint(list, background, 0, nullptr);
+        TryForeseen(list, false);
+        return painted;
+    }
+    // The picture is kept in a texture of the painter's own and copied into the window where it changed: a
+    // driver may round the window's pixels otherwise when it paints a part of it than when it paints all.
+    Hidden& picture = _windowPicture;
+    if (!picture.texture || picture.size != list.targetSize) {
+        picture.size = list.targetSize;
+        picture.texture.emplace(TextureStore::Allocate(Nearest(picture.size.x), Nearest(picture.size.y)));
+        _windowKept.lost = true;
+    }
+    const bool lost = _windowKept.lost;
+    Painted painted = Paint(list, background, picture.texture->name(), &_windowKept);
+    TryForeseen(list, true);
+    // The window lost its picture with a frame painted whole into it, or with a new size.
+    if (lost || _windowSize != list.targetSize) {
+        _windowSize = list.targetSize;
+        painted.changed = {Rect{Vec2(0.0f), list.targetSize}};
+    }
+    CopyToWindow(picture, painted.changed);
     return painted;
+}
+
+void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& changed) {
+    if (changed.empty()) {
+        return;
+    }
+    // At once, as the box around all that changed: what lies between is the same in both.
+    Rect box = changed.front();
+    for (const Rect& area : changed) {
+        box = box.Union(area);
+    }
+    const int height = Nearest(picture.size.y);
+    const int left = Nearest(box.min.x);
+    const int right = Nearest(box.max.x);
+    const int bottom = Nearest(box.min.y);
+    const int top = Nearest(box.max.y);
+    BindTarget(picture.texture->name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    // The picture has its top row first, the window its bottom row.
+    glBlitFramebuffer(left, height - top, right, height - bottom, left, top, right, bottom,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Painter::Painted Painter::PaintHidden(const DrawList& list, Color background, bool kept) {
@@ -156,10 +199,10 @@ Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLui
     }
     _drawnIndices.clear();
     for (Pass& pass : base) {
-        Gather(list, pass, topFirst);
+        Gather(list, pass);
     }
     for (Pass& pass : target) {
-        Gather(list, pass, topFirst);
+        Gather(list, pass);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
     Fill(GL_ARRAY_BUFFER, _points);
@@ -171,7 +214,7 @@ Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLui
     if (!base.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, kept->baseFramebuffer.name());
         for (const Pass& pass : base) {
-            Run(list, pass, background, topFirst, kept);
+            Run(list, pass, background, true, kept);
         }
     }
     BindTarget(texture);
@@ -190,16 +233,16 @@ std::uint64_t Painter::FrameKey(const DrawList& list, Color background, bool top
     return key;
 }
 
-void Painter::Gather(const DrawList& list, Pass& pass, bool topFirst) {
+void Painter::Gather(const DrawList& list, Pass& pass) {
     const Rect* within = pass.area ? &*pass.area : nullptr;
     if (pass.copiesBase) {
-        // A quad over the area that reads the base pixel for pixel: the base is the target's way round.
+        // A quad over the area that reads the base pixel for pixel; the base has its top row first.
         const Rect& area = *pass.area;
         const Vec2 size = list.targetSize;
         const auto first = static_cast<std::uint32_t>(_points.size());
         for (const Vec2 corner :
              {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
-            const Vec2 uv(corner.x / size.x, topFirst ? 1.0f - corner.y / size.y : corner.y / size.y);
+            const Vec2 uv(corner.x / size.x, 1.0f - corner.y / size.y);
             _points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
         }
         pass.copyIndex = static_cast<std::uint32_t>(_drawnIndices.size());
@@ -323,8 +366,11 @@ void Painter::Clear(Color background, const Rect* area, Vec2 targetSize, bool to
     if (area) {
         SetScissor(*area, targetSize.y, topFirst);
     }
+    // In whole levels, which a driver stores alike whether it clears the whole target or draws a part.
     const float alpha = background.a;
-    glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
+    const Rgba level = Rgba::From({background.r * alpha, background.g * alpha, background.b * alpha, alpha});
+    constexpr float kLevels = 255.0f;
+    glClearColor(level.r / kLevels, level.g / kLevels, level.b / kLevels, level.a / kLevels);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

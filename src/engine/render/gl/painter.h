@@ -50,6 +50,8 @@ public:
 private:
     /// A target's picture as the last frame left it, with the base under the shapes after the split.
     struct Kept {
+        explicit Kept(bool layers) : damage(layers) {}
+
         Damage damage;
         /// Until it is painted whole again, the target does not hold what the last frame left there.
         bool lost = true;
@@ -92,13 +94,15 @@ private:
     std::vector<ShapeMark> MarksOf(const DrawList& list) const;
     std::uint64_t KeyOf(const DrawList::State& state) const;
     /// Adds the points and indices that the pass draws, and notes where they are.
-    void Gather(const DrawList& list, Pass& pass, bool topFirst);
+    void Gather(const DrawList& list, Pass& pass);
     /// Paints the pass into the bound target.
     void Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept);
     /// Fills `area` of the bound target with the background; all of it when null.
     static void Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst);
     void EnsureBase(Kept& kept, Vec2 size);
     Hidden& HiddenFor(bool kept, Vec2 size);
+    /// Copies these parts of the picture into the window's back buffer.
+    void CopyToWindow(const Hidden& picture, const std::vector<Rect>& changed);
     void PrepareTextures(const DrawList& list);
     void Prepare(Texture& texture);
     /// Gives the points of the list the texture coordinates of the driver's textures.
@@ -128,8 +132,12 @@ private:
     /// Three times the first point, which makes a triangle without area.
     GlBuffer _noArea;
     GlFramebuffer _framebuffer;
-    Kept _windowKept;
-    Kept _hiddenKept;
+    /// The window's picture, kept in a texture of the painter's own.
+    Kept _windowKept{true};
+    Hidden _windowPicture;
+    /// The size of the picture the window last had.
+    Vec2 _windowSize{0.0f};
+    Kept _hiddenKept{true};
     Hidden _keptHidden;
     Hidden _wholeHidden;
     /// What ReadHidden reads.
