@@ -34,8 +34,9 @@ public:
     /// the hidden picture, so that the driver is ready for it when it is drawn for real.
     void Foresee(std::vector<unsigned> needs);
 
-    /// Draws into the window's back buffer. With `kept`, what it holds is the last picture painted there,
-    /// and only what changed is painted; without, it is painted whole.
+    /// Draws into the window's back buffer. With `kept`, the back buffer must still hold what the last such
+    /// call left there: the picture is kept in a texture, painted where it changed, and copied into the
+    /// window as far as it changed. Without, the window is painted whole.
     Painted PaintWindow(const DrawList& list, Color background, bool kept);
     /// Draws into a hidden picture and waits until that is done. With `kept`, the picture is kept for the
     /// next such call and only what changed is painted; without, another picture is painted whole.
