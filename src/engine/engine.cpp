@@ -116,14 +116,20 @@ void Engine::Step(int frames) {
 }
 
 void Engine::Draw() {
-    Paint(_offscreen, true);
+    const bool kept = _paintChangesOnly && (_offscreen || _window->keepsPicture());
+    const std::vector<Rect> changed = Paint(_offscreen, true, kept);
     if (!_offscreen) {
-        _window->Present();
+        _window->Present(changed);
     }
 }
 
 Pixels Engine::Capture() {
-    Paint(true, false);
+    Paint(true, false, _paintChangesOnly);
+    return _painter->ReadHidden();
+}
+
+Pixels Engine::CaptureWhole() {
+    Paint(true, false, false);
     return _painter->ReadHidden();
 }
 
@@ -133,7 +139,7 @@ void Engine::Screenshot(const std::filesystem::path& file) {
     }
 }
 
-void Engine::Paint(bool hidden, bool readAhead) {
+std::vector<Rect> Engine::Paint(bool hidden, bool readAhead, bool kept) {
     if (!_window) {
         _window = std::make_unique<Window>(Window::Options{.offscreen = true});
     }
@@ -149,10 +155,18 @@ void Engine::Paint(bool hidden, bool readAhead) {
     _stats.drawables = Renderer::Get().Record(*_batcher);
     const DrawList& list = _batcher->list();
     const Color background = Camera::Main().background().WithAlpha(1.0f);
-    _stats.drawCalls =
-        hidden ? _painter->PaintHidden(list, background) : _painter->PaintWindow(list, background);
+    Painter::Painted painted = hidden ? _painter->PaintHidden(list, background, kept)
+                                      : _painter->PaintWindow(list, background, kept);
+    _stats.drawCalls = painted.calls;
     _stats.triangles = static_cast<int>(list.indices.size() / 3);
     _stats.overdraw = _painter->overdraw();
+    float area = 0.0f;
+    for (const Rect& part : painted.changed) {
+        area += part.width() * part.height();
+    }
+    _stats.painted = area / (list.targetSize.x * list.targetSize.y);
+    _stats.layered = painted.layered;
+    return std::move(painted.changed);
 }
 
 } // namespace brumvale::engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brumvale::engine {
 
@@ -55,6 +56,12 @@ public:
     void Draw();
     /// Draws the scene as it is and reads the picture back.
     Pixels Capture();
+    /// The same, but drawn whole into a picture of its own, which leaves the kept picture as it is: what
+    /// Capture gives should be the same, pixel for pixel.
+    Pixels CaptureWhole();
+    /// Whether a drawing paints only what changed since the last one, over the picture kept from it, where
+    /// the window keeps its picture; otherwise every drawing paints the whole picture. On by default.
+    void SetPaintChangesOnly(bool changesOnly) { _paintChangesOnly = changesOnly; }
     /// Saves Capture's picture as a PNG; throws when the file cannot be written.
     void Screenshot(const std::filesystem::path& file);
     /// Of the last drawing.
@@ -63,7 +70,8 @@ public:
 private:
     void InstallSystems(const EngineOptions& options);
     /// A frame that is drawn, onscreen or off, reads ahead the atlas pages that are not loaded yet.
-    void Paint(bool hidden, bool readAhead);
+    /// Returns where the picture changed.
+    std::vector<Rect> Paint(bool hidden, bool readAhead, bool kept);
 
     bool _offscreen;
     double _createdAt;
@@ -72,6 +80,7 @@ private:
     Scene _scene;
     std::unique_ptr<Batcher> _batcher;
     DrawStats _stats;
+    bool _paintChangesOnly = true;
 };
 
 } // namespace brumvale::engine

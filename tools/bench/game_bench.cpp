@@ -1,5 +1,6 @@
 // The whole game at 1280x720, offscreen, on the starting farm and on full farms, measured against the cost of
-// one screen of blended pixels drawn in the same run, so that the figures hold on a slow or busy machine.
+// one screen of blended pixels drawn in the same run, so that the figures hold on a slow or busy machine. The
+// frames are painted whole, as when the camera moves; the idle farm in a real window paints what changed.
 
 #include "engine/core/math.h"
 #include "engine/engine.h"
@@ -8,6 +9,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
 #include "engine/render/camera.h"
+#include "engine/scene/clock.h"
+#include "engine/window/draw_rate.h"
 #include "field/geometry/cell.h"
 #include "field/object/game_field_object.h"
 #include "foundation/util/json.h"
@@ -15,9 +18,12 @@
 #include "playtest/commands.h"
 #include "playtest/script.h"
 #include "timing.h"
+#include "virtual_display.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <map>
@@ -209,6 +215,24 @@ double BlendedScreen::Seconds() {
     return seconds;
 }
 
+/// The processor time of the whole process so far, its drawing threads included.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The processor time that one screen of blended pixels takes, summed over the drawing threads.
+double ScreenCpuSeconds(BlendedScreen& screen) {
+    glFinish();
+    const double before = ProcessCpuSeconds();
+    screen.Seconds();
+    return ProcessCpuSeconds() - before;
+}
+
 // ---- the game
 
 double Median(std::vector<double> values) {
@@ -280,6 +304,8 @@ public:
 
 private:
     playtest::SessionOptions OptionsFor(int objects);
+    /// Each frame measured here is painted whole, as when the camera moves.
+    void StartPaintingWhole();
     void Frame(engine::Engine& engine);
 
     int _objects;
@@ -304,8 +330,13 @@ Game::Game(int objects) : _objects(objects), _stage(OptionsFor(objects)) {
     _stage.session.Start();
     _stage.hand.EnterAsGuest();
     _stage.session.Quit();
-    _stage.session.Start();
+    StartPaintingWhole();
     _stage.hand.WaitForFarm();
+}
+
+void Game::StartPaintingWhole() {
+    _stage.session.Start();
+    engine().SetPaintChangesOnly(false);
 }
 
 double Game::Screen() {
@@ -325,7 +356,7 @@ StartTimes Game::Restart() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     StartTimes times;
-    _stage.session.Start();
+    StartPaintingWhole();
     _stage.session.Until(kLongestReplySeconds, [&]() -> playtest::Session::Obstacle {
         if (!_stage.session.game().playing()) {
             return "the farm is not shown";
@@ -592,6 +623,189 @@ void GameActions(benchmark::State& state) {
     state.counters["placing_whole_vs_frame"] = std::max({buy.worst, move.worst, place.worst});
 }
 
+// ---- an idle farm in a real window
+
+constexpr double kIdleSettleSeconds = 6.0;
+constexpr double kIdleSeconds = 10.0;
+constexpr int kIdleScreens = 30;
+
+/// What the frames drawn in real time add up to, from the end of the start's glide on.
+struct IdleRun {
+    std::chrono::steady_clock::time_point start;
+    std::optional<BlendedScreen> screen;
+    double cpuAtStart = 0.0;
+    double cpu = 0.0;
+    int frames = 0;
+    double painted = 0.0;
+    std::vector<double> screens;
+    /// Pixels of the window's last picture that differ from the same frame painted whole.
+    long differing = 0;
+    bool ended = false;
+
+    /// The window's back buffer, which is what it shows, against the same frame painted whole into a picture,
+    /// colour for colour.
+    static long DifferingFromWhole(engine::Engine& engine) {
+        engine::Pixels shown(kWidth, kHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.data().data());
+        const engine::Pixels whole = engine.CaptureWhole();
+        long differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            // The window's rows come from the bottom.
+            const auto a = shown.Row(kHeight - 1 - y);
+            const auto b = whole.Row(y);
+            for (int x = 0; x < kWidth; ++x) {
+                differing += a[x].r != b[x].r || a[x].g != b[x].g || a[x].b != b[x].b ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
+    bool whole = false;
+
+    void OnDrawn(engine::Engine& engine) {
+        // The start's glide has ended by then in the game's time, however long the frames took to draw.
+        if (ended || engine::Time().game < kIdleSettleSeconds) {
+            return;
+        }
+        if (!screen) {
+            screen.emplace();
+            start = std::chrono::steady_clock::now();
+            cpuAtStart = ProcessCpuSeconds();
+            return;
+        }
+        ++frames;
+        painted += engine.stats().painted;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kIdleSeconds) {
+            return;
+        }
+        cpu = ProcessCpuSeconds() - cpuAtStart;
+        // Painted whole, the window is painted directly, with the driver's own rounding.
+        differing = whole ? 0 : DifferingFromWhole(engine);
+        for (int i = 0; i < kIdleScreens; ++i) {
+            screens.push_back(ScreenCpuSeconds(*screen));
+        }
+        ended = true;
+        engine.scene().RequestQuit();
+    }
+};
+
+/// The processor time of the whole process over 10 s of the idle farm, played in real time at 60 frames a
+/// second in a window of an X server of its own, in screens of blended pixels a frame: it should be at most
+/// 0.5 on the starting farm and at 2,500 objects. With `whole`, every frame is painted whole, for comparison.
+void GameIdleInWindow(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const bool whole = state.range(1) != 0;
+    engine::TemporaryFolder folder;
+    playtest::SessionOptions options{.farm = WriteFarm(folder.path(), objects)};
+    options.game.engine.home = folder.path() / "home";
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    {
+        // The first start signs in and agrees, offscreen; the one in the window is a returning player's.
+        Stage stage(options);
+        stage.session.Start();
+        stage.hand.EnterAsGuest();
+        stage.session.Quit();
+    }
+    std::optional<VirtualDisplay> display;
+    try {
+        display.emplace(kWidth, kHeight);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    options.game.engine.offscreen = false;
+    IdleRun run;
+    for ([[maybe_unused]] auto round : state) {
+        Stage stage(options);
+        stage.session.Start();
+        engine::Engine& engine = stage.session.game().engine();
+        engine.SetPaintChangesOnly(!whole);
+        run = IdleRun{.whole = whole};
+        engine::Scene::Get<engine::DrawRate>().Drawn.Add([&](float) { run.OnDrawn(engine); });
+        stage.session.game().Run();
+        stage.session.CheckErrors();
+        state.SetIterationTime(kIdleSeconds);
+    }
+    const double screen = Median(run.screens);
+    state.counters["screen_cpu_ms"] = screen * 1000.0;
+    state.counters["fps"] = run.frames / kIdleSeconds;
+    state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
+    state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
+    state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+    state.counters["window_differing_pixels"] = static_cast<double>(run.differing);
+    if (run.differing > 0) {
+        state.SkipWithError("The window shows another picture than the same frame painted whole");
+    }
+}
+
+// ---- the kept picture against the whole one
+
+/// A farm at the level from which nights come.
+constexpr const char* kFarmWithNights =
+    R"({"patch": true, "profile": {"level": "5", "bonus_taked_daily": "1"}})";
+constexpr int kComparedSeconds = 10;
+constexpr int kDayInSteps = 12;
+constexpr int kDaySeconds = 1200;
+
+/// Plays a minute and more of the game, each frame painted only where it changed and, beside that, whole,
+/// and fails on any pixel that differs: idle, in edit mode, with a window open and closing, through a day
+/// and its night, and in rain.
+void GameKeptPicture(benchmark::State& state) {
+    engine::TemporaryFolder folder;
+    const std::filesystem::path farm = folder.path() / "farm.json";
+    std::ofstream(farm) << kFarmWithNights;
+    playtest::SessionOptions options{.farm = farm};
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    long frames = 0;
+    long differing = 0;
+    long layered = 0;
+    double painted = 0.0;
+    options.frame = [&](engine::Engine& engine) {
+        engine.Step();
+        const engine::Pixels kept = engine.Capture();
+        painted += engine.stats().painted;
+        layered += engine.stats().layered ? 1 : 0;
+        differing += std::ranges::equal(kept.data(), engine.CaptureWhole().data()) ? 0 : 1;
+        ++frames;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        Stage stage(options);
+        const auto play = [&](std::string_view line) {
+            playtest::Words words(line);
+            playtest::ReadCommand(words).play(stage);
+        };
+        const auto watch = [&](int seconds) { play(fmt::format("wait {}", seconds)); };
+        play("launch");
+        watch(kComparedSeconds);
+        play("tap EditButton");
+        watch(kComparedSeconds);
+        play("tap BuildingModeSelect/Confirm");
+        play("tap ShopButton");
+        watch(kComparedSeconds);
+        play("key Escape");
+        watch(1);
+        for (int step = 0; step < kDayInSteps; ++step) {
+            play(fmt::format("skip {}", kDaySeconds / kDayInSteps));
+            watch(1);
+        }
+        GameController::Current().StartRainfall();
+        watch(kComparedSeconds);
+        stage.session.CheckErrors();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["differing_frames"] = static_cast<double>(differing);
+    state.counters["layered_frames"] = static_cast<double>(layered);
+    state.counters["painted_share"] = frames ? painted / frames : 0.0;
+    if (differing > 0) {
+        const std::string error = fmt::format(
+            "{} of {} frames painted where they changed differ from the whole", differing, frames);
+        state.SkipWithError(error.c_str());
+    }
+}
+
 // ---- starting and memory
 
 /// A returning player's start, up to the farm on the screen and taking input, which should be about 2
@@ -638,6 +852,16 @@ void GameMemoryOverAnHour(benchmark::State& state) {
     }
 }
 
+BENCHMARK(GameKeptPicture)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GameIdleInWindow)
+    ->ArgNames({"objects", "whole"})
+    ->Args({0, 0})
+    ->Args({kObjectsCompared, 0})
+    ->Args({0, 1})
+    ->Args({kObjectsCompared, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(GameMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(GameReturningStart)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 

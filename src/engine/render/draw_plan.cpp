@@ -21,6 +21,7 @@ void DrawPlan::Make(const DrawList& list) {
     _groups.clear();
     _calls.clear();
     _indices.clear();
+    _shapes.clear();
     for (const DrawList::Shape& shape : list.shapes) {
         Gather(shape);
     }
@@ -46,7 +47,9 @@ void DrawPlan::Gather(const DrawList::Shape& shape) {
 
 void DrawPlan::AddCalls(const DrawList& list, const Group& group) {
     const float allowed = list.targetSize.x * list.targetSize.y * kWasteAllowed;
-    Call call{group.state, group.shapes.front()->needs, static_cast<std::uint32_t>(_indices.size())};
+    const auto indexCount = [&] { return static_cast<std::uint32_t>(_indices.size()); };
+    const auto shapeCount = [&] { return static_cast<std::uint32_t>(_shapes.size()); };
+    Call call{group.state, group.shapes.front()->needs, indexCount(), 0, shapeCount()};
     float covered = 0.0f;
     float wasted = 0.0f;
     for (const DrawList::Shape* shape : group.shapes) {
@@ -55,13 +58,15 @@ void DrawPlan::AddCalls(const DrawList& list, const Group& group) {
         wasted = (needs == call.needs ? wasted : covered) + (needs == shape->needs ? 0.0f : area);
         if (wasted > allowed) {
             _calls.push_back(call);
-            call = {group.state, 0, static_cast<std::uint32_t>(_indices.size())};
+            call = {group.state, 0, indexCount(), 0, shapeCount()};
             covered = 0.0f;
             wasted = 0.0f;
         }
         covered += area;
         call.needs |= shape->needs;
         call.indexCount += shape->indexCount;
+        ++call.shapeCount;
+        _shapes.push_back(static_cast<std::uint32_t>(shape - list.shapes.data()));
         const auto first = list.indices.begin() + shape->firstIndex;
         _indices.insert(_indices.end(), first, first + shape->indexCount);
     }

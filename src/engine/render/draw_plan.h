@@ -18,12 +18,17 @@ public:
         /// A range of indices().
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// A range of shapes(), in the order drawn.
+        std::uint32_t firstShape = 0;
+        std::uint32_t shapeCount = 0;
     };
 
     void Make(const DrawList& list);
 
     const std::vector<Call>& calls() const { return _calls; }
     const std::vector<std::uint32_t>& indices() const { return _indices; }
+    /// The shapes of the list, by their index there, as the calls draw them.
+    const std::vector<std::uint32_t>& shapes() const { return _shapes; }
 
 private:
     using Shapes = std::vector<const DrawList::Shape*>;
@@ -43,6 +48,7 @@ private:
     std::vector<Group> _groups;
     std::vector<Call> _calls;
     std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t> _shapes;
 };
 
 } // namespace brumvale::engine

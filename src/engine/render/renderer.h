@@ -18,6 +18,10 @@ struct DrawStats {
     int drawables = 0;
     /// The boxes of the shapes painted, added up, in screens: what lay wholly under others is not counted.
     float overdraw = 0.0f;
+    /// The part of the target painted, 1 when it was painted whole.
+    float painted = 1.0f;
+    /// What was painted lies over a kept copy of the shapes under it.
+    bool layered = false;
 };
 
 /// Puts a frame together: what the main camera sees, back to front, and then the overlay.

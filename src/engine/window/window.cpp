@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/window/sub_buffer_copy.h"
 #include "engine/window/window_events.h"
 
 #include <SDL.h>
@@ -85,8 +86,11 @@ Window::Window(const Options& options)
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
         SDL_GL_SetSwapInterval(mode.refresh_rate >= kMinSyncedHertz ? 1 : 0);
+        _copy = SubBufferCopy::For(_window.get());
     }
 }
+
+Window::~Window() = default;
 
 void Window::Fit(Screen& screen) const {
     int width = 0;
@@ -111,6 +115,8 @@ void Window::PumpEvents() {
     int height = 0;
     SDL_GetWindowSize(_window.get(), &width, &height);
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        _exposed =
+            _exposed || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED);
         DeliverEvent(event, Vec2(std::max(width, 1), std::max(height, 1)));
     }
     const bool minimised = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED;
@@ -119,8 +125,21 @@ void Window::PumpEvents() {
     }
 }
 
-void Window::Present() {
-    SDL_GL_SwapWindow(_window.get());
+void Window::Present(std::span<const Rect> changed) {
+    if (!_copy) {
+        SDL_GL_SwapWindow(_window.get());
+        return;
+    }
+    if (std::exchange(_exposed, false)) {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+        _copy->Show({Vec2(0.0f), Vec2(width, height)});
+        return;
+    }
+    for (const Rect& area : changed) {
+        _copy->Show(area);
+    }
 }
 
 } // namespace brumvale::engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,8 @@ size_t KindOf(bool textured, unsigned needs) {
     return (textured ? DrawList::kDesaturating * 2 : 0) + needs;
 }
 
+/// Two triangles.
+constexpr GLsizei kQuadIndices = 6;
 /// Three times the first point.
 constexpr std::array<std::uint32_t, 3> kNoAreaIndices{};
 
@@ -79,55 +82,296 @@ void Painter::Foresee(std::vector<unsigned> needs) {
     _foreseen.insert(_foreseen.end(), needs.begin(), needs.end());
 }
 
-int Painter::PaintWindow(const DrawList& list, Color background) {
-    const int calls = Paint(list, background, 0);
-    TryForeseen(list, false);
-    return calls;
+Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bool kept) {
+    if (!kept) {
+        // Neither the window nor its picture holds what the next frame would start from.
+        _windowKept.lost = true;
+        const Painted painted = Paint(list, background, 0, nullptr);
+        TryForeseen(list, false);
+        return painted;
+    }
+    // The picture is kept in a texture of the painter's own and copied into the window where it changed: a
+    // driver may round the window's pixels otherwise when it paints a part of it than when it paints all.
+    Hidden& picture = _windowPicture;
+    if (!picture.texture || picture.size != list.targetSize) {
+        picture.size = list.targetSize;
+        picture.texture.emplace(TextureStore::Allocate(Nearest(picture.size.x), Nearest(picture.size.y)));
+        _windowKept.lost = true;
+    }
+    const bool lost = _windowKept.lost;
+    Painted painted = Paint(list, background, picture.texture->name(), &_windowKept);
+    TryForeseen(list, true);
+    // The window lost its picture with a frame painted whole into it, or with a new size.
+    if (lost || _windowSize != list.targetSize) {
+        _windowSize = list.targetSize;
+        painted.changed = {Rect{Vec2(0.0f), list.targetSize}};
+    }
+    CopyToWindow(picture, painted.changed);
+    return painted;
 }
 
-int Painter::PaintHidden(const DrawList& list, Color background) {
-    if (!_hidden || _hiddenSize != list.targetSize) {
-        _hiddenSize = list.targetSize;
-        _hidden.emplace(TextureStore::Allocate(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y)));
+void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& changed) {
+    if (changed.empty()) {
+        return;
     }
-    const int calls = Paint(list, background, _hidden->name());
+    // At once, as the box around all that changed: what lies between is the same in both.
+    Rect box = changed.front();
+    for (const Rect& area : changed) {
+        box = box.Union(area);
+    }
+    const int height = Nearest(picture.size.y);
+    const int left = Nearest(box.min.x);
+    const int right = Nearest(box.max.x);
+    const int bottom = Nearest(box.min.y);
+    const int top = Nearest(box.max.y);
+    BindTarget(picture.texture->name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    // The picture has its top row first, the window its bottom row.
+    glBlitFramebuffer(left, height - top, right, height - bottom, left, top, right, bottom,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Painter::Painted Painter::PaintHidden(const DrawList& list, Color background, bool kept) {
+    Hidden& hidden = HiddenFor(kept, list.targetSize);
+    Painted painted = Paint(list, background, hidden.texture->name(), kept ? &_hiddenKept : nullptr);
     TryForeseen(list, true);
     glFinish();
-    return calls;
+    _lastHidden = &hidden;
+    return painted;
+}
+
+Painter::Hidden& Painter::HiddenFor(bool kept, Vec2 size) {
+    Hidden& hidden = kept ? _keptHidden : _wholeHidden;
+    if (!hidden.texture || hidden.size != size) {
+        hidden.size = size;
+        hidden.texture.emplace(TextureStore::Allocate(Nearest(size.x), Nearest(size.y)));
+        _hiddenKept.lost = _hiddenKept.lost || kept;
+    }
+    return hidden;
 }
 
 Pixels Painter::ReadHidden() const {
-    Pixels pixels(Nearest(_hiddenSize.x), Nearest(_hiddenSize.y));
-    BindTarget(_hidden.value().name());
+    const Hidden& hidden = *_lastHidden;
+    Pixels pixels(Nearest(hidden.size.x), Nearest(hidden.size.y));
+    BindTarget(hidden.texture.value().name());
     glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
     return pixels;
 }
 
-int Painter::Paint(const DrawList& recorded, Color background, GLuint texture) {
+Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLuint texture, Kept* kept) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
     const DrawList& list = _passes.Apply(recorded);
     _plan.Make(list);
-    UploadGeometry(list);
+    MapPoints(list);
     _overdraw = OverdrawOf(list);
+    const bool topFirst = texture != 0;
+    const size_t count = list.shapes.size();
+    const Rect whole{Vec2(0.0f), list.targetSize};
+    Painted painted{static_cast<int>(_plan.calls().size()), {whole}};
 
-    BindTarget(texture);
-    glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
-    glDisable(GL_SCISSOR_TEST);
-    const float alpha = background.a;
-    glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const DrawPlan::Call& call : _plan.calls()) {
-        const DrawList::State& state = list.states[call.state];
-        if (!state.effect && !state.mask) {
-            _kindsMet.set(KindOf(state.texture != nullptr, call.needs));
+    // What is painted where: the base first, if there is one, then the target.
+    std::vector<Pass> base;
+    std::vector<Pass> target;
+    if (!kept) {
+        target.push_back({.to = count});
+    } else {
+        const Damage::Frame& frame =
+            kept->damage.Next(MarksOf(list), list.targetSize, FrameKey(list, background, topFirst),
+                              std::exchange(kept->lost, false));
+        const size_t split = frame.split;
+        painted.layered = split > 0;
+        if (!frame.whole) {
+            painted.changed = frame.picture;
         }
-        SetState(state, call.needs, list.targetSize, texture != 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                       Offset(call.firstIndex * sizeof(std::uint32_t)));
+        if (split > 0) {
+            EnsureBase(*kept, list.targetSize);
+            for (const Rect& area : frame.whole ? std::vector{whole} : frame.base) {
+                base.push_back({.area = area, .to = split});
+            }
+        }
+        for (const Rect& area : painted.changed) {
+            target.push_back({.area = area, .from = split, .to = count, .copiesBase = split > 0});
+        }
     }
-    return static_cast<int>(_plan.calls().size());
+    _drawnIndices.clear();
+    for (Pass& pass : base) {
+        Gather(list, pass);
+    }
+    for (Pass& pass : target) {
+        Gather(list, pass);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
+    Fill(GL_ARRAY_BUFFER, _points);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _drawnIndices);
+
+    // Each layer is painted in one go, since a driver may take a change of target as the end of a picture.
+    glViewport(0, 0, Nearest(list.targetSize.x), Nearest(list.targetSize.y));
+    if (!base.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, kept->baseFramebuffer.name());
+        for (const Pass& pass : base) {
+            Run(list, pass, background, true, kept);
+        }
+    }
+    BindTarget(texture);
+    for (const Pass& pass : target) {
+        Run(list, pass, background, topFirst, kept);
+    }
+    return painted;
+}
+
+std::uint64_t Painter::FrameKey(const DrawList& list, Color background, bool topFirst) {
+    std::uint64_t key = HashMix(0, static_cast<std::uint64_t>(topFirst));
+    for (const float part :
+         {list.targetSize.x, list.targetSize.y, background.r, background.g, background.b, background.a}) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(part));
+    }
+    return key;
+}
+
+void Painter::Gather(const DrawList& list, Pass& pass) {
+    const Rect* within = pass.area ? &*pass.area : nullptr;
+    if (pass.copiesBase) {
+        // A quad over the area that reads the base pixel for pixel; the base has its top row first.
+        const Rect& area = *pass.area;
+        const Vec2 size = list.targetSize;
+        const auto first = static_cast<std::uint32_t>(_points.size());
+        for (const Vec2 corner :
+             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+            const Vec2 uv(corner.x / size.x, 1.0f - corner.y / size.y);
+            _points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
+        }
+        pass.copyIndex = static_cast<std::uint32_t>(_drawnIndices.size());
+        _drawnIndices.insert(_drawnIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    // Each call draws what it has of the pass's shapes.
+    for (const DrawPlan::Call& call : _plan.calls()) {
+        const auto firstIndex = static_cast<std::uint32_t>(_drawnIndices.size());
+        for (const std::uint32_t i : std::span(_plan.shapes()).subspan(call.firstShape, call.shapeCount)) {
+            const DrawList::Shape& shape = list.shapes[i];
+            if (i >= pass.from && i < pass.to && (!within || shape.bounds.Overlaps(*within))) {
+                const auto indices = std::span(list.indices).subspan(shape.firstIndex, shape.indexCount);
+                _drawnIndices.insert(_drawnIndices.end(), indices.begin(), indices.end());
+            }
+        }
+        if (_drawnIndices.size() > firstIndex) {
+            pass.pieces.push_back(
+                {&call, firstIndex, static_cast<std::uint32_t>(_drawnIndices.size()) - firstIndex});
+        }
+    }
+}
+
+void Painter::Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept) {
+    const Rect* within = pass.area ? &*pass.area : nullptr;
+    if (pass.copyIndex) {
+        const GLuint program = _shaders.UsePicture();
+        glUniform2f(glGetUniformLocation(program, "targetSize"), list.targetSize.x, list.targetSize.y);
+        glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
+        glBindTexture(GL_TEXTURE_2D, kept->base->name());
+        glDisable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor(*within, list.targetSize.y, topFirst);
+        glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT,
+                       Offset(*pass.copyIndex * sizeof(std::uint32_t)));
+    } else {
+        Clear(background, within, list.targetSize, topFirst);
+    }
+    for (const Piece& piece : pass.pieces) {
+        const DrawList::State& state = list.states[piece.call->state];
+        if (!state.effect && !state.mask) {
+            _kindsMet.set(KindOf(state.texture != nullptr, piece.call->needs));
+        }
+        SetState(state, piece.call->needs, list.targetSize, topFirst, within);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
+                       Offset(piece.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Painter::EnsureBase(Kept& kept, Vec2 size) {
+    if (kept.base && kept.baseSize == size) {
+        return;
+    }
+    kept.base.emplace(TextureStore::Allocate(Nearest(size.x), Nearest(size.y)));
+    // Read pixel for pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    kept.baseSize = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.baseFramebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.base->name(), 0);
+}
+
+std::vector<ShapeMark> Painter::MarksOf(const DrawList& list) const {
+    std::vector<std::uint64_t> states;
+    states.reserve(list.states.size());
+    for (const DrawList::State& state : list.states) {
+        states.push_back(KeyOf(state));
+    }
+    // A shape drawn by a call with more needs than its own may look otherwise at its edges.
+    std::vector<unsigned> needs(list.shapes.size(), 0);
+    for (const DrawPlan::Call& call : _plan.calls()) {
+        for (std::uint32_t i = call.firstShape; i < call.firstShape + call.shapeCount; ++i) {
+            needs[_plan.shapes()[i]] = call.needs;
+        }
+    }
+    static_assert(sizeof(DrawList::Point) == 3 * sizeof(std::uint64_t), "A point is read as three words");
+    std::vector<ShapeMark> marks;
+    marks.reserve(list.shapes.size());
+    for (size_t i = 0; i < list.shapes.size(); ++i) {
+        const DrawList::Shape& shape = list.shapes[i];
+        std::uint64_t key = HashMix(states[shape.state], needs[i]);
+        for (const DrawList::Point& point : std::span(_points).subspan(shape.firstPoint, shape.pointCount)) {
+            const auto words = std::bit_cast<std::array<std::uint64_t, 3>>(point);
+            for (const std::uint64_t word : words) {
+                key = HashMix(key, word);
+            }
+        }
+        for (const std::uint32_t index :
+             std::span(list.indices).subspan(shape.firstIndex, shape.indexCount)) {
+            key = HashMix(key, index - shape.firstPoint);
+        }
+        marks.push_back({key, shape.bounds});
+    }
+    return marks;
+}
+
+std::uint64_t Painter::KeyOf(const DrawList::State& state) const {
+    const auto mixRect = [](std::uint64_t key, const Rect& rect) {
+        for (const float side : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) {
+            key = HashMix(key, std::bit_cast<std::uint32_t>(side));
+        }
+        return key;
+    };
+    std::uint64_t key = HashMix(0, state.texture ? _textures.VersionOf(*state.texture) : 0);
+    key = HashMix(key, state.effect ? Shaders::KeyOf(*state.effect) : 0);
+    key = state.clip ? mixRect(HashMix(key, 1), *state.clip) : key;
+    if (state.mask) {
+        const Sprite& sprite = *state.mask->sprite;
+        key = HashMix(key, _textures.VersionOf(*sprite.texture()));
+        key = mixRect(mixRect(key, sprite.uv()), sprite.trimmedBounds());
+        const Affine& map = state.mask->fromTarget;
+        for (const float part :
+             {map.xAxis.x, map.xAxis.y, map.yAxis.x, map.yAxis.y, map.origin.x, map.origin.y}) {
+            key = HashMix(key, std::bit_cast<std::uint32_t>(part));
+        }
+    }
+    return key;
+}
+
+void Painter::Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst) {
+    Switch(GL_SCISSOR_TEST, area != nullptr);
+    if (area) {
+        SetScissor(*area, targetSize.y, topFirst);
+    }
+    // In whole levels, which a driver stores alike whether it clears the whole target or draws a part.
+    const float alpha = background.a;
+    const Rgba level = Rgba::From({background.r * alpha, background.g * alpha, background.b * alpha, alpha});
+    constexpr float kLevels = 255.0f;
+    glClearColor(level.r / kLevels, level.g / kLevels, level.b / kLevels, level.a / kLevels);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::PrepareTextures(const DrawList& list) {
@@ -151,11 +395,12 @@ void Painter::PrepareTextures(const DrawList& list) {
 void Painter::Prepare(Texture& texture) {
     const GLuint name = _textures.Load(texture);
     if (const auto painting = TextureStore::TakePainting(texture); painting.batcher) {
-        Paint(painting.batcher->list(), painting.background, name);
+        Paint(painting.batcher->list(), painting.background, name, nullptr);
+        _textures.Changed(texture);
     }
 }
 
-void Painter::UploadGeometry(const DrawList& list) {
+void Painter::MapPoints(const DrawList& list) {
     _points = list.points;
     for (const DrawList::Shape& shape : list.shapes) {
         if (shape.page) {
@@ -165,8 +410,6 @@ void Painter::UploadGeometry(const DrawList& list) {
             }
         }
     }
-    Fill(GL_ARRAY_BUFFER, _points);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _plan.indices());
 }
 
 void Painter::BindTarget(GLuint texture) const {
@@ -176,7 +419,8 @@ void Painter::BindTarget(GLuint texture) const {
     }
 }
 
-void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst) {
+void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
+                       const Rect* within) {
     const GLuint program = _shaders.Use(state, needs);
     glUniform2f(glGetUniformLocation(program, "targetSize"), targetSize.x, targetSize.y);
     glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
@@ -187,9 +431,10 @@ void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 target
         glBindTexture(GL_TEXTURE_2D, _textures.Load(*state.texture));
     }
     Switch(GL_BLEND, needs & DrawList::kBlending);
-    Switch(GL_SCISSOR_TEST, state.clip.has_value());
-    if (state.clip) {
-        SetScissor(*state.clip, targetSize.y, topFirst);
+    Switch(GL_SCISSOR_TEST, state.clip || within);
+    if (state.clip || within) {
+        const Rect whole{Vec2(0.0f), targetSize};
+        SetScissor(state.clip.value_or(whole).Intersection(within ? *within : whole), targetSize.y, topFirst);
     }
 }
 

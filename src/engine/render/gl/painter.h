@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_plan.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
@@ -11,19 +12,35 @@
 
 namespace brumvale::engine {
 
-/// Carries out draw lists with OpenGL ES 3. Its context must be current for as long as it lives.
+/// Carries out draw lists with OpenGL ES 3. Its context must be current for as long as it lives. A target
+/// whose picture is kept from one frame to the next is painted only where the list's shapes changed, and
+/// a large shape that moves over a still picture, as a cloud over the field, is drawn over a kept copy of
+/// what lies under it: the picture is the same, pixel for pixel, as when it is painted whole.
 class Painter {
 public:
+    /// What painting a list did.
+    struct Painted {
+        int calls = 0;
+        /// Where the picture may differ from the one painted before it into the same target, in target
+        /// pixels from its bottom left; the whole target when it was painted whole.
+        std::vector<Rect> changed;
+        /// What was painted lies over a kept copy of the shapes under it.
+        bool layered = false;
+    };
+
     Painter();
 
     /// Plain colour with these needs is drawn once, unseen, after the next list painted into the window or
     /// the hidden picture, so that the driver is ready for it when it is drawn for real.
     void Foresee(std::vector<unsigned> needs);
 
-    /// Draws into the window's back buffer. Returns the number of draw calls.
-    int PaintWindow(const DrawList& list, Color background);
-    /// Draws into a hidden picture and waits until that is done. Returns the number of draw calls.
-    int PaintHidden(const DrawList& list, Color background);
+    /// Draws into the window's back buffer. With `kept`, the back buffer must still hold what the last such
+    /// call left there: the picture is kept in a texture, painted where it changed, and copied into the
+    /// window as far as it changed. Without, the window is painted whole.
+    Painted PaintWindow(const DrawList& list, Color background, bool kept);
+    /// Draws into a hidden picture and waits until that is done. With `kept`, the picture is kept for the
+    /// next such call and only what changed is painted; without, another picture is painted whole.
+    Painted PaintHidden(const DrawList& list, Color background, bool kept);
     /// What PaintHidden drew last.
     Pixels ReadHidden() const;
     /// The boxes of the shapes last painted, in targets; what others hid counts no more.
@@ -32,13 +49,69 @@ public:
     TextureStore& textures() { return _textures; }
 
 private:
-    /// Paints into `texture` with the top row first, or into the window when that is 0.
-    int Paint(const DrawList& list, Color background, GLuint texture);
+    /// A target's picture as the last frame left it, with the base under the shapes after the split.
+    struct Kept {
+        explicit Kept(bool layers) : damage(layers) {}
+
+        Damage damage;
+        /// Until it is painted whole again, the target does not hold what the last frame left there.
+        bool lost = true;
+        std::optional<GlTexture> base;
+        Vec2 baseSize{0.0f};
+        GlFramebuffer baseFramebuffer;
+    };
+
+    /// A picture of its own, painted into by PaintHidden.
+    struct Hidden {
+        std::optional<GlTexture> texture;
+        Vec2 size{0.0f};
+    };
+
+    /// One call of a draw plan, or the part of it that a pass draws.
+    struct Piece {
+        const DrawPlan::Call* call;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    /// Paints the shapes [from, to) of a list into an area of a target, or into all of it, over the
+    /// background or over a copy of the base.
+    struct Pass {
+        std::optional<Rect> area;
+        size_t from = 0;
+        size_t to = 0;
+        bool copiesBase = false;
+        /// Where Gather put what the pass draws.
+        std::optional<std::uint32_t> copyIndex;
+        std::vector<Piece> pieces;
+    };
+
+    /// Paints into `texture` with the top row first, or into the window when that is 0; only what changed,
+    /// when given what that target holds.
+    Painted Paint(const DrawList& list, Color background, GLuint texture, Kept* kept);
+    /// Sums up what all shapes of a frame share.
+    static std::uint64_t FrameKey(const DrawList& list, Color background, bool topFirst);
+    /// The marks by which Damage tells the shapes apart.
+    std::vector<ShapeMark> MarksOf(const DrawList& list) const;
+    std::uint64_t KeyOf(const DrawList::State& state) const;
+    /// Adds the points and indices that the pass draws, and notes where they are.
+    void Gather(const DrawList& list, Pass& pass);
+    /// Paints the pass into the bound target.
+    void Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept);
+    /// Fills `area` of the bound target with the background; all of it when null.
+    static void Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst);
+    void EnsureBase(Kept& kept, Vec2 size);
+    Hidden& HiddenFor(bool kept, Vec2 size);
+    /// Copies these parts of the picture into the window's back buffer.
+    void CopyToWindow(const Hidden& picture, const std::vector<Rect>& changed);
     void PrepareTextures(const DrawList& list);
     void Prepare(Texture& texture);
-    void UploadGeometry(const DrawList& list);
+    /// Gives the points of the list the texture coordinates of the driver's textures.
+    void MapPoints(const DrawList& list);
     void BindTarget(GLuint texture) const;
-    void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst);
+    /// With the scissor on `within`, if given, as well as on the state's own clip.
+    void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
+                  const Rect* within = nullptr);
     void SetMask(const DrawList::Mask& mask, GLuint program);
     /// Draws what was foreseen as triangles without area, into the target of the list just painted, and one
     /// kind of drawing that no list has used yet.
@@ -60,8 +133,17 @@ private:
     /// Three times the first point, which makes a triangle without area.
     GlBuffer _noArea;
     GlFramebuffer _framebuffer;
-    std::optional<GlTexture> _hidden;
-    Vec2 _hiddenSize{0.0f};
+    /// The window's picture, kept in a texture of the painter's own.
+    Kept _windowKept{true};
+    Hidden _windowPicture;
+    /// The size of the picture the window last had.
+    Vec2 _windowSize{0.0f};
+    Kept _hiddenKept{true};
+    Hidden _keptHidden;
+    Hidden _wholeHidden;
+    /// What ReadHidden reads.
+    const Hidden* _lastHidden = nullptr;
+    std::vector<std::uint32_t> _drawnIndices;
 };
 
 } // namespace brumvale::engine

@@ -1,9 +1,11 @@
 #include "engine/render/gl/shaders.h"
 
+#include "engine/render/damage.h"
 #include "engine/render/material.h"
 #include "engine/scene/clock.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -113,12 +115,14 @@ void main() {
 constexpr std::array kEffectProperties{"_PosX",       "_PosY",       "_Aspect",    "_Radius",  "_rainDensity",
                                        "_brightness", "_lineLength", "_lineWidth", "_paralax", "_speed"};
 
+constexpr const char* kTextured = "#define TEXTURED\n";
+
 std::string DefinesFor(const DrawList::State& state, unsigned needs) {
     const Shader shader = state.effect ? state.effect->shader() : Shader::Sprite;
     std::string defines;
     defines += shader == Shader::Vignette ? "#define VIGNETTE\n" : "";
     defines += shader == Shader::Rain ? "#define RAIN\n" : "";
-    defines += state.texture ? "#define TEXTURED\n" : "";
+    defines += state.texture ? kTextured : "";
     defines += state.mask ? "#define MASKED\n" : "";
     defines += needs & DrawList::kTinting ? "#define TINTED\n" : "";
     defines += needs & DrawList::kDesaturating ? "#define DESATURATED\n" : "";
@@ -136,6 +140,10 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& defines
     glAttachShader(program, shader);
     glDeleteShader(shader);
     return log.data();
+}
+
+float EffectTime() {
+    return static_cast<float>(std::fmod(Time().game, kTimePeriod));
 }
 
 GLuint Compile(const std::string& defines) {
@@ -162,22 +170,39 @@ Shaders::~Shaders() {
     }
 }
 
-GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
-    const std::string defines = DefinesFor(state, needs);
+GLuint Shaders::UsePicture() {
+    return ProgramFor(kTextured);
+}
+
+GLuint Shaders::ProgramFor(const std::string& defines) {
     auto found = _programs.find(defines);
     if (found == _programs.end()) {
         found = _programs.emplace(defines, Compile(defines)).first;
     }
-    const GLuint program = found->second;
-    glUseProgram(program);
+    glUseProgram(found->second);
+    return found->second;
+}
+
+GLuint Shaders::Use(const DrawList::State& state, unsigned needs) {
+    const GLuint program = ProgramFor(DefinesFor(state, needs));
     if (state.effect) {
-        glUniform1f(glGetUniformLocation(program, "time"),
-                    static_cast<float>(std::fmod(Time().game, kTimePeriod)));
+        glUniform1f(glGetUniformLocation(program, "time"), EffectTime());
         for (const char* name : kEffectProperties) {
             glUniform1f(glGetUniformLocation(program, name), state.effect->GetFloat(name));
         }
     }
     return program;
+}
+
+std::uint64_t Shaders::KeyOf(const Material& effect) {
+    std::uint64_t key = HashMix(0, static_cast<std::uint64_t>(effect.shader()));
+    if (effect.shader() == Shader::Rain) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(EffectTime()));
+    }
+    for (const char* name : kEffectProperties) {
+        key = HashMix(key, std::bit_cast<std::uint32_t>(effect.GetFloat(name)));
+    }
+    return key;
 }
 
 } // namespace brumvale::engine

@@ -65,7 +65,9 @@ GLuint TextureStore::Load(Texture& texture) {
     int endRow = std::exchange(texture._endStaleRow, 0);
     auto found = _textures.find(texture.LifeToken());
     if (found == _textures.end()) {
-        found = _textures.emplace(texture.LifeToken(), Allocate(texture.width(), texture.height())).first;
+        found =
+            _textures.emplace(texture.LifeToken(), Entry{Allocate(texture.width(), texture.height())}).first;
+        found->second.version = ++_changes;
         if (texture._pixels.empty()) {
             Clear(texture.width(), texture.height());
         } else {
@@ -73,7 +75,10 @@ GLuint TextureStore::Load(Texture& texture) {
             endRow = texture.height();
         }
     }
-    glBindTexture(GL_TEXTURE_2D, found->second.name());
+    glBindTexture(GL_TEXTURE_2D, found->second.texture.name());
+    if (firstRow < endRow || !texture._patches.empty()) {
+        found->second.version = ++_changes;
+    }
     if (firstRow < endRow) {
         const auto all = texture._pixels.data().begin();
         const std::ptrdiff_t width = texture.width();
@@ -85,7 +90,7 @@ GLuint TextureStore::Load(Texture& texture) {
         Premultiply(patch.pixels.data());
         Upload(patch.x, patch.y, patch.pixels.width(), patch.pixels.data());
     }
-    return found->second.name();
+    return found->second.texture.name();
 }
 
 const Affine& TextureStore::UvMap(Texture& texture, bool shrunk) {
@@ -99,6 +104,22 @@ const Affine& TextureStore::UvMap(Texture& texture, bool shrunk) {
 
 void TextureStore::DropUnused() {
     std::erase_if(_textures, [](const auto& entry) { return !entry.first->object; });
+}
+
+std::uint64_t TextureStore::VersionOf(const Texture& texture) const {
+    if (texture.isAtlasPage()) {
+        return _sheet ? _sheet->version : 0;
+    }
+    const auto found = _textures.find(texture.LifeToken());
+    return found == _textures.end() ? 0 : found->second.version;
+}
+
+void TextureStore::Changed(const Texture& texture) {
+    if (texture.isAtlasPage()) {
+        _sheet->version = ++_changes;
+    } else if (const auto found = _textures.find(texture.LifeToken()); found != _textures.end()) {
+        found->second.version = ++_changes;
+    }
 }
 
 void TextureStore::Preload(std::span<const TexturePtr> pages) {
@@ -155,6 +176,9 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
     const SheetLayout::Place& half = layout.PlaceOf(page._page, true);
     std::vector<PageReader::Band> bands = slot.reading->Take(wait);
     glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
+    if (!bands.empty()) {
+        _sheet->version = ++_changes;
+    }
     for (const PageReader::Band& band : bands) {
         UploadRows(band.rows, full, band.firstRow);
         UploadRows(band.halfRows, half, band.firstRow / 2);
@@ -164,6 +188,7 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
         return false;
     }
     if (!page.AcceptPageSize(page.width(), page.height(), slot.reading->failed())) {
+        _sheet->version = ++_changes;
         // A page that went bad part of the way shows nothing rather than what it had read.
         for (int row = 0; row < page.height(); row += kRowsClearedAtOnce) {
             const Pixels clear(page.width(), std::min(kRowsClearedAtOnce, page.height() - row));

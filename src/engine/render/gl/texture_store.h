@@ -38,6 +38,10 @@ public:
     /// From this texture's coordinates to those of the one that Load gives.
     const Affine& UvMap(Texture& texture, bool shrunk = false);
     void DropUnused();
+    /// Changes whenever what the driver holds of the texture changes, and differs between textures.
+    std::uint64_t VersionOf(const Texture& texture) const;
+    /// The texture was painted into.
+    void Changed(const Texture& texture);
     /// Called once a frame, reads these atlas pages on another thread and uploads what is ready of one, so
     /// that the first picture drawn from a page holds up the game as little as it can.
     void Preload(std::span<const TexturePtr> pages);
@@ -60,6 +64,12 @@ private:
         GlTexture texture;
         std::vector<Page> pages;
         size_t pagesLoaded = 0;
+        std::uint64_t version = 0;
+    };
+
+    struct Entry {
+        GlTexture texture;
+        std::uint64_t version = 0;
     };
 
     Sheet::Page& SlotOf(const Texture& page);
@@ -69,7 +79,9 @@ private:
     const Sheet::Page& LoadPage(const Texture& page);
 
     std::optional<Sheet> _sheet;
-    std::map<std::shared_ptr<Tracked::Token>, GlTexture> _textures;
+    std::map<std::shared_ptr<Tracked::Token>, Entry> _textures;
+    /// Counts the changes to any texture, for their versions.
+    std::uint64_t _changes = 0;
 };
 
 } // namespace brumvale::engine
