@@ -131,6 +131,48 @@ TEST_F(ServerTest, ARefusedPacketChangesNothingAndTheNextOneStillCounts) {
     }
 }
 
+TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) {
+    struct Case {
+        /// What the farm does first, as a player could.
+        std::vector<std::string> before;
+        std::string packet;
+        std::string error;
+    };
+    const std::vector<std::string> threeTrucks{"vehicle_buy otype=truck oid=1001",
+                                               "vehicle_buy otype=truck oid=1002",
+                                               "vehicle_buy otype=truck oid=1003"};
+    const Case cases[] = {
+        {{}, "recycle_object otype=item_wheat qty=1000000", "not_enough_item_wheat"},
+        {{"recycle_object otype=item_planks qty=5"}, "sell_collection otype=set", "not_enough_item_planks"},
+        {{}, "use_object otype=item_oil_barrels", "not_enough_item_oil_barrels"},
+        {{}, "ads_take_reward reward=booster qty=1 otype=item_planks", "not_a_booster"},
+        {{}, "ads_take_reward reward=oil qty=1 oil_max=100000", "beyond_oil_max"},
+        {threeTrucks, "buy_field_object otype=house oid=9 params=6|8|11|77", "not_enough_item_coin"},
+        {{"recycle_object otype=item_wheat qty=10"}, "building_produce oid=4 idx=0", "not_enough_item_wheat"},
+        {{"grow_speedup oid=1", "grow_speedup oid=2"},
+         "grow_speedup oid=1",
+         "not_enough_item_bulb_fertilizer"},
+        {{}, "building_speedup oid=5 price=51", "not_enough_item_money"},
+        {{}, "place_field_object otype=house oid=9 params=1|1|3|77", "not_enough_house:finished"},
+        {{}, "building_pack oid=4 idx=0 params=item_gold;1", "unknown_item"},
+        {{}, "add_field_object otype=house oid=9 params=1|1|3|77", "not_free"},
+        {{}, "level_up params=40", "not_the_next_level"},
+        {{"collect_beauty_bonus params=7"}, "collect_beauty_bonus params=7", "beauty_bonus_taken"},
+        {{}, "collect_beauty_bonus params=100", "bad_field_params"},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.packet);
+        Session session = Guest(std::to_string(++device));
+        if (!each.before.empty()) {
+            EXPECT_EQ(Send(session, each.before), Json(std::vector(each.before.size(), Json::object())));
+        }
+        const Json before = Load(session);
+        EXPECT_EQ(Send(session, {each.packet}), Json::array({{{"error", each.error}}}));
+        EXPECT_EQ(Load(session), before);
+    }
+}
+
 TEST_F(ServerTest, DaysRunOnFromMidnightToMidnightUntilOneIsMissed) {
     Session session = Guest();
     EXPECT_EQ(Load(session).at("next_midnight"), kNow + kDay / 2);

@@ -86,6 +86,9 @@ void Farm::Earn(const PriceList& reward) {
 }
 
 void Farm::Take(std::string_view itemId, std::int64_t count) {
+    if (Held(itemId) < count) {
+        throw Refusal("not_enough_" + std::string(itemId));
+    }
     Change(itemId, -count);
 }
 

@@ -7,8 +7,8 @@
 namespace brumvale::localserver {
 
 /// One account's saved progress, read and written in place, with the rules that many methods share. It
-/// applies what the client has done already, so nothing here refuses for lack of means: a stock just stops at
-/// 0.
+/// applies what the client has done already, which the client does only when the player can pay for it: so
+/// anything that is taken must be held, and a packet that asks for more is refused whole.
 class Farm {
 public:
     Farm(Database& database, AccountId account, const GameContent& content);
@@ -36,6 +36,7 @@ public:
     void Give(const PriceList& goods);
     /// Gives, and counts the coins towards today's earnings.
     void Earn(const PriceList& reward);
+    /// Throws a Refusal, naming the item, when fewer are held.
     void Take(std::string_view itemId, std::int64_t count);
     void Take(const PriceList& price);
     /// Takes nothing during a free-oil period.

@@ -106,7 +106,11 @@ void Pack(Call& call, StoredObject& building) {
     if (const std::optional<PriceVO>& container = StartRecipe(call, building).ingredient1) {
         call.farm().Take({*container});
     }
-    call.farm().Take(PriceVO::Parse(call.packet.Text("params")));
+    PriceList chosen = PriceVO::Parse(call.packet.Text("params"));
+    for (PriceVO& good : chosen) {
+        good.item = call.farm().Item(good.item)->id;
+    }
+    call.farm().Take(chosen);
 }
 
 void Collect(Call& call, StoredObject& building) {

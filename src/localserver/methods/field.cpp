@@ -9,6 +9,8 @@ namespace {
 
 using Ids = GameConstants;
 
+constexpr std::string_view kForestTrail = "forest_trail";
+
 /// Adds the object that a packet describes by "otype", "oid" and "params".
 StoredObject AddDescribedObject(Call& call) {
     const std::string line =
@@ -24,7 +26,12 @@ StoredObject AddDescribedObject(Call& call) {
     return object;
 }
 
+/// Only what opening land brings with it comes for nothing.
 void Add(Call& call) {
+    const std::string& type = call.packet.Text("otype");
+    if (type != Ids::RESOURCE_OPENED_TERRITORY && type != kForestTrail) {
+        throw Refusal("not_free");
+    }
     AddDescribedObject(call);
 }
 
