@@ -157,6 +157,11 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
         {{}, "building_pack oid=4 idx=0 params=item_gold;1", "unknown_item"},
         {{}, "add_field_object otype=house oid=9 params=1|1|3|77", "not_free"},
         {{}, "level_up params=40", "not_the_next_level"},
+        {{}, "reputation_level_up params=9", "not_the_next_level"},
+        {{"harvest_tree oid=2"}, "harvest_tree oid=2", "not_ripe"},
+        {{"buy_field_object otype=wheat oid=9 params=6|-8|1|77"},
+         "harvest_field oid=9 optime=100",
+         "not_ripe"},
         {{"collect_beauty_bonus params=7"}, "collect_beauty_bonus params=7", "beauty_bonus_taken"},
         {{}, "collect_beauty_bonus params=100", "bad_field_params"},
     };

@@ -10,6 +10,8 @@ namespace {
 using Ids = GameConstants;
 
 constexpr std::string_view kForestTrail = "forest_trail";
+/// Both ends of a crop's growth are whole seconds of the client's clock, each rounded.
+constexpr int kRoundingSeconds = 1;
 
 /// Adds the object that a packet describes by "otype", "oid" and "params".
 StoredObject AddDescribedObject(Call& call) {
@@ -81,6 +83,11 @@ void BuyExtension(Call& call) {
 StoredObject Harvest(Call& call) {
     Farm farm = call.farm();
     StoredObject plant = farm.Object(call.packet.ObjectId());
+    const bool ripe = plant.state == Ids::STATE_PLANT_GROW_SPEEDUP ||
+                      call.optime() + kRoundingSeconds >= plant.time + plant.Plant().growTime;
+    if (!ripe) {
+        throw Refusal("not_ripe");
+    }
     farm.Earn(plant.Plant().bonus);
     farm.BurnOil(call.content.balance.HarvestCostOil, call.optime());
     return plant;

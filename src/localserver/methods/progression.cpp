@@ -27,10 +27,15 @@ void LevelUp(Call& call) {
     }
 }
 
+/// One level a packet, as the client climbs, paid for with the points of the level before.
 void ReputationLevelUp(Call& call) {
     Farm farm = call.farm();
     const int level = call.packet.Count("params");
-    if (level > farm.profile.Number("reputation")) {
+    const std::int64_t saved = farm.profile.Number("reputation");
+    if (level > saved + 1) {
+        throw Refusal("not_the_next_level");
+    }
+    if (level > saved) {
         farm.profile.Set("reputation", level);
         farm.Take(Ids::RESOURCE_REPUTATION, ReputationLevel(level - 1).pointsForNextLevel);
     }
