@@ -446,6 +446,22 @@ TEST_F(LaunchTest, ADamagedEntryOfAnySectionIsSkippedAndTheRestOfTheFarmShown) {
     EXPECT_EQ(log.TakeWarnings("malformed vehicle 7"), 1);
 }
 
+TEST_F(LaunchTest, ATokenRefusedAgainAfterSigningInAfreshLeadsToTheConnectionWindowOnce) {
+    StartAsNewGuest();
+    AnswerWith({{"init", {{"error", "bad_token"}}}, {"get_user_id", {{"uid", "u2"}, {"token", "t2"}}}});
+    Main::instance().Reload();
+    WaitFor("ConnectionWindow");
+    Step(60);
+
+    std::vector<std::string> methods;
+    for (const TestHttpServer::Request& request : other.requests()) {
+        methods.push_back(Json::parse(request.fields.at("data")).front().at("method").get<std::string>());
+    }
+    EXPECT_THAT(methods, ElementsAre("init", "get_user_id", "init"));
+    EXPECT_EQ(log.TakeWarnings("refused the token of guest"), 1);
+    EXPECT_EQ(log.TakeWarnings("Connection problem: bad_token"), 1);
+}
+
 TEST_F(LaunchTest, ARefusedSignInAndAFailedOnlineCheckLeadBackToTheLoginPanel) {
     Start();
     AnswerWith({{"get_user_id", {{"uid", "without a token"}}}});
