@@ -53,6 +53,9 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"harvest_tree oid=2 optime=1800015099"},
          {{"objects/2", "tree|2|0|2|1800015099"}, {"inventory/item_apple", "4"}}},
         {{"grow_speedup oid=1"}, {{"objects/1", "wheat|0|0|3|0"}, {"inventory/item_bulb_fertilizer", "1"}}},
+        // Begun while oil was free, ended after it with the tank empty: there is nothing left to take.
+        {{"recycle_object otype=item_oil qty=20", "harvest_field oid=1 optime=1800015100"},
+         {{"objects/1", ""}, {wheat, "12"}, {oil, ""}}},
         // Buildings
         {{"building_open oid=5 optime=90", "building_open oid=5"},
          {{"objects/5", "house|0|8|3|90"}, {planks, "4"}}},

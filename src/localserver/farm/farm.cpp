@@ -101,7 +101,9 @@ void Farm::Take(const PriceList& price) {
 void Farm::BurnOil(int count, std::int64_t time) {
     const std::int64_t freeFrom = _freeOil.Number("start_time");
     if (time < freeFrom || time >= freeFrom + _freeOil.Number("duration")) {
-        Take(Ids::RESOURCE_OIL, count);
+        // A harvest that began while oil was free may end after it, with less in the tank than it costs:
+        // the client then takes what is left, and so does this.
+        Change(Ids::RESOURCE_OIL, -std::min(count, Held(Ids::RESOURCE_OIL)));
     }
 }
 

@@ -39,7 +39,7 @@ public:
     /// Throws a Refusal, naming the item, when fewer are held.
     void Take(std::string_view itemId, std::int64_t count);
     void Take(const PriceList& price);
-    /// Takes nothing during a free-oil period.
+    /// Takes nothing during a free-oil period, and never more than the tank holds.
     void BurnOil(int count, std::int64_t time);
     /// Takes the shop price, less the discount that the client sees. `clockLag` is that of the server group.
     void PayFor(const LibraryItem& item, std::int64_t time, int clockLag);
