@@ -188,6 +188,21 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
     }
 }
 
+TEST_F(ServerTest, ADamagedDiscountIsLeftOutOfThePriceAsTheGameLeavesItOut) {
+    const std::filesystem::path file = folder.path() / "content/starting_farm.json";
+    Json farm = Json::parse(engine::ReadFile(file).value());
+    farm["profile"]["discounts"] = "short|1;" + farm["profile"]["discounts"].get<std::string>();
+    server->Stop();
+    ASSERT_TRUE(engine::WritePrivateFile(file, farm.dump()));
+    Start();
+
+    Session session = Guest();
+    Load(session);
+    EXPECT_EQ(Send(session, {"buy_field_object otype=house oid=9 params=6|8|11|77"}),
+              Json::array({Json::object()}));
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "850");
+}
+
 TEST_F(ServerTest, DaysRunOnFromMidnightToMidnightUntilOneIsMissed) {
     Session session = Guest();
     EXPECT_EQ(Load(session).at("next_midnight"), kNow + kDay / 2);

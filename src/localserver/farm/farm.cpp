@@ -3,6 +3,7 @@
 #include "content/globals/game_constants.h"
 #include "content/rules/balance.h"
 #include "content/rules/economy.h"
+#include "foundation/util/string_utils.h"
 #include "localserver/api/packet.h"
 
 #include <limits>
@@ -111,11 +112,17 @@ std::optional<int> Farm::DiscountOn(std::string_view key, std::int64_t time, int
     // The client knows the discounts that were running when it loaded; of two for one key, the later.
     const auto loadedAt = static_cast<int>(_notes.Number("loaded_at") - clockLag);
     std::optional<DiscountVO> discount;
-    for (const auto& offer : rules::ParseDiscountOffers(profile.Find("discounts").value_or(""))) {
-        for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
-            if (each.item == key) {
-                discount = each;
+    for (const std::string& entry : StringUtils::Split(profile.Find("discounts").value_or(""), ';')) {
+        try {
+            for (const auto& offer : rules::ParseDiscountOffers(entry)) {
+                for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
+                    if (each.item == key) {
+                        discount = each;
+                    }
+                }
             }
+        } catch (const std::logic_error&) {
+            // The client leaves a damaged offer out, and so prices without it.
         }
     }
     if (!discount || rules::IsDiscountOver(*discount, static_cast<int>(time - clockLag))) {
