@@ -8,7 +8,8 @@ namespace brumvale::localserver {
 
 /// One account's saved progress, read and written in place, with the rules that many methods share. It
 /// applies what the client has done already, which the client does only when the player can pay for it: so
-/// anything that is taken must be held, and a packet that asks for more is refused whole.
+/// anything that is taken must be held, and a packet that asks for more is refused whole. Only fuel that is
+/// burnt stops at an empty tank, as the client's does.
 class Farm {
 public:
     Farm(Database& database, AccountId account, const GameContent& content);
