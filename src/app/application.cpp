@@ -126,12 +126,15 @@ void Application::StopServer() {
     _server.reset();
 }
 
+std::filesystem::path Application::ServerFolder() const {
+    return Device().folders().data / kServerFolder;
+}
+
 void Application::StartServer() {
     if (_server) {
         return;
     }
-    services::LocalServerProcess::Options server{.home = Device().folders().data / kServerFolder,
-                                                 .port = _serverPort};
+    services::LocalServerProcess::Options server{.home = ServerFolder(), .port = _serverPort};
     const auto addPath = [&](const char* option, const std::filesystem::path& path) {
         if (!path.empty()) {
             server.arguments.insert(server.arguments.end(), {option, path.string()});

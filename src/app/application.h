@@ -51,6 +51,8 @@ public:
     void StopServer();
     /// Starts the local server again, on the port that it had.
     void StartServer();
+    /// Where the local server keeps the farms, its certificate and its key.
+    std::filesystem::path ServerFolder() const;
 
 private:
     void UseLocalServer(services::Settings& settings);

@@ -8,6 +8,7 @@
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
 #include "foundation/util/string_utils.h"
+#include "gameplay/boosts/discounts.h"
 #include "gameplay/controller/game_controller.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/main.h"
@@ -413,6 +414,53 @@ TEST_F(LaunchTest, ADamagedFarmEndsOnTheFarmOrInTheConnectionWindow) {
         EXPECT_TRUE(app->playing() || Shown("ConnectionWindow"));
         log.TakeErrors("");
     }
+}
+
+TEST_F(LaunchTest, ADamagedEntryOfAnySectionIsSkippedAndTheRestOfTheFarmShown) {
+    Json load =
+        Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
+    load["inventory"]["item_wheat"] = "many";
+    load["profile"]["discounts"] = "short|1;d|0|2000000000|0|money|20;bad|0|2000000000|0|items|house_1";
+    load["profile"]["item_boost_profit_x2"] = "soon";
+    load["friendsactions"] = {{"5", "f7"}, {"6", "f8,100"}};
+    load["pendingbonuses"] = {"1|sorry", "2|selfreturn||0|item_planks;4"};
+    load["objects"]["99"] = "road_2x2|x|8";
+    load["vehicles"] = {{"7", "farm_van|1"}};
+    StartAsNewGuest();
+    Start();
+    AnswerWith({{"init", init}, {"load_friends_data", {{"data", Json::array()}}}, {"load", load}});
+    WaitForFarm();
+
+    GameController& game = GameController::Current();
+    EXPECT_EQ(game.getResourceValue(VantrelGlobals::RESOURCE_COINS), 500);
+    EXPECT_EQ(game.getResourceValue("item_wheat"), 0);
+    EXPECT_TRUE(game.discounts().getDiscount(VantrelGlobals::RESOURCE_MONEY, false));
+    ASSERT_EQ(VantrelGlobals::FRIEND_ACTIONS.size(), 1u);
+    EXPECT_EQ(VantrelGlobals::FRIEND_ACTIONS.front().objId, "6");
+    ASSERT_EQ(game.playerSelf().pendingBonuses.size(), 1u);
+    EXPECT_FALSE(game.field().getObjectByObjectId(99));
+    for (const char* skipped : {"inventory entry item_wheat", "discount entry 0", "discount entry 2",
+                                "booster entry item_boost_profit_x2", "friends' action entry 5",
+                                "pending bonus entry 0", "parameters for object 99"}) {
+        EXPECT_EQ(log.TakeErrors(skipped), 1) << skipped;
+    }
+    EXPECT_EQ(log.TakeWarnings("malformed vehicle 7"), 1);
+}
+
+TEST_F(LaunchTest, ATokenRefusedAgainAfterSigningInAfreshLeadsToTheConnectionWindowOnce) {
+    StartAsNewGuest();
+    AnswerWith({{"init", {{"error", "bad_token"}}}, {"get_user_id", {{"uid", "u2"}, {"token", "t2"}}}});
+    Main::instance().Reload();
+    WaitFor("ConnectionWindow");
+    Step(60);
+
+    std::vector<std::string> methods;
+    for (const TestHttpServer::Request& request : other.requests()) {
+        methods.push_back(Json::parse(request.fields.at("data")).front().at("method").get<std::string>());
+    }
+    EXPECT_THAT(methods, ElementsAre("init", "get_user_id", "init"));
+    EXPECT_EQ(log.TakeWarnings("refused the token of guest"), 1);
+    EXPECT_EQ(log.TakeWarnings("Connection problem: bad_token"), 1);
 }
 
 TEST_F(LaunchTest, ARefusedSignInAndAFailedOnlineCheckLeadBackToTheLoginPanel) {

@@ -53,6 +53,9 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"harvest_tree oid=2 optime=1800015099"},
          {{"objects/2", "tree|2|0|2|1800015099"}, {"inventory/item_apple", "4"}}},
         {{"grow_speedup oid=1"}, {{"objects/1", "wheat|0|0|3|0"}, {"inventory/item_bulb_fertilizer", "1"}}},
+        // Begun while oil was free, ended after it with the tank empty: there is nothing left to take.
+        {{"recycle_object otype=item_oil qty=20", "harvest_field oid=1 optime=1800015100"},
+         {{"objects/1", ""}, {wheat, "12"}, {oil, ""}}},
         // Buildings
         {{"building_open oid=5 optime=90", "building_open oid=5"},
          {{"objects/5", "house|0|8|3|90"}, {planks, "4"}}},
@@ -63,8 +66,8 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"building_produce oid=4 idx=0 optime=90"}, {{"objects/4", "mill|8|0|4|90|0"}, {wheat, "7"}}},
         {{"building_pack oid=4 idx=0 params=item_planks;2", "building_collect oid=4 count=0 optime=90"},
          {{"objects/4", "mill|8|0|3|90"}, {wheat, "7"}, {planks, "3"}, {"inventory/item_flour", "1"}}},
-        {{"upgrade_field_object oid=4 otype=mill_2", "upgrade_finished oid=4 otype=mill_2 optime=90"},
-         {{"objects/4", "mill_2|8|0|3|90"}, {coins, "100"}, {planks, "1"}}},
+        {{"upgrade_field_object oid=4 otype=mill_2", "upgrade_finished oid=4 otype=mill_2 optime=1800014410"},
+         {{"objects/4", "mill_2|8|0|3|1800014410"}, {coins, "100"}, {planks, "1"}}},
         // A second booster extends the first; rent is doubled up to its last second.
         {{boost, boost, "building_collect oid=3 count=3 optime=1800015599",
           "building_collect oid=3 count=4 optime=1800015600"},
@@ -162,6 +165,75 @@ TEST_F(ServerTest, ARefusedPacketChangesNothingAndTheNextOneStillCounts) {
         EXPECT_TRUE(answers.at(0).contains("error")) << packet;
         EXPECT_EQ(answers.at(1), start) << packet;
     }
+}
+
+TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) {
+    struct Case {
+        /// What the farm does first, as a player could.
+        std::vector<std::string> before;
+        std::string packet;
+        std::string error;
+    };
+    const std::vector<std::string> threeTrucks{"vehicle_buy otype=truck oid=1001",
+                                               "vehicle_buy otype=truck oid=1002",
+                                               "vehicle_buy otype=truck oid=1003"};
+    const Case cases[] = {
+        {{}, "recycle_object otype=item_wheat qty=1000000", "not_enough_item_wheat"},
+        {{"recycle_object otype=item_planks qty=5"}, "sell_collection otype=set", "not_enough_item_planks"},
+        {{}, "use_object otype=item_oil_barrels", "not_enough_item_oil_barrels"},
+        {{}, "ads_take_reward reward=booster qty=1 otype=item_planks", "not_a_booster"},
+        {{}, "ads_take_reward reward=oil qty=1 oil_max=100000", "beyond_oil_max"},
+        {threeTrucks, "buy_field_object otype=house oid=9 params=6|8|11|77", "not_enough_item_coin"},
+        {{"recycle_object otype=item_wheat qty=10"}, "building_produce oid=4 idx=0", "not_enough_item_wheat"},
+        {{"grow_speedup oid=1", "grow_speedup oid=2"},
+         "grow_speedup oid=1",
+         "not_enough_item_bulb_fertilizer"},
+        {{}, "building_speedup oid=5 price=51", "not_enough_item_money"},
+        {{}, "place_field_object otype=house oid=9 params=1|1|3|77", "not_enough_house:finished"},
+        {{}, "building_pack oid=4 idx=0 params=item_gold;1", "unknown_item"},
+        {{}, "add_field_object otype=house oid=9 params=1|1|3|77", "not_free"},
+        {{}, "level_up params=40", "not_the_next_level"},
+        {{}, "upgrade_finished oid=4 otype=mill_2", "not_upgrading"},
+        {{"upgrade_field_object oid=4 otype=mill_2"},
+         "upgrade_finished oid=4 otype=mill_2 optime=1800014405",
+         "not_built_yet"},
+        {{"buy_field_object otype=house oid=9 params=6|8|1|1800014400"},
+         "building_open oid=9",
+         "not_built_yet"},
+        {{}, "reputation_level_up params=9", "not_the_next_level"},
+        {{"harvest_tree oid=2"}, "harvest_tree oid=2", "not_ripe"},
+        {{"buy_field_object otype=wheat oid=9 params=6|-8|1|77"},
+         "harvest_field oid=9 optime=100",
+         "not_ripe"},
+        {{"collect_beauty_bonus params=7"}, "collect_beauty_bonus params=7", "beauty_bonus_taken"},
+        {{}, "collect_beauty_bonus params=100", "bad_field_params"},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.packet);
+        Session session = Guest(std::to_string(++device));
+        if (!each.before.empty()) {
+            EXPECT_EQ(Send(session, each.before), Json(std::vector(each.before.size(), Json::object())));
+        }
+        const Json before = Load(session);
+        EXPECT_EQ(Send(session, {each.packet}), Json::array({{{"error", each.error}}}));
+        EXPECT_EQ(Load(session), before);
+    }
+}
+
+TEST_F(ServerTest, ADamagedDiscountIsLeftOutOfThePriceAsTheGameLeavesItOut) {
+    const std::filesystem::path file = folder.path() / "content/starting_farm.json";
+    Json farm = Json::parse(engine::ReadFile(file).value());
+    farm["profile"]["discounts"] = "short|1;" + farm["profile"]["discounts"].get<std::string>();
+    server->Stop();
+    ASSERT_TRUE(engine::WritePrivateFile(file, farm.dump()));
+    Start();
+
+    Session session = Guest();
+    Load(session);
+    EXPECT_EQ(Send(session, {"buy_field_object otype=house oid=9 params=6|8|11|77"}),
+              Json::array({Json::object()}));
+    EXPECT_EQ(Load(session).at("inventory").at("item_coin"), "850");
 }
 
 TEST_F(ServerTest, DaysRunOnFromMidnightToMidnightUntilOneIsMissed) {

@@ -237,7 +237,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
     std::atomic<bool> ended = false;
     std::string unanswered;
     std::thread player([&] {
-        const std::vector<std::string> takeTwo(2, "ads_take_reward otype=item_wheat");
+        const std::vector<std::string> takeTwo(2, "ads_take_reward otype=item_boost_profit_x2");
         while (!Post(unanswered = Compose(session, takeTwo)).is_null()) {
             acknowledged += 2;
         }
@@ -252,7 +252,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
 
     Start();
     Post(unanswered);
-    EXPECT_EQ(Load(session).at("inventory").at("item_wheat"), std::to_string(10 + acknowledged + 2));
+    EXPECT_EQ(Load(session).at("inventory").at("item_boost_profit_x2"), std::to_string(2 + acknowledged + 2));
 }
 
 TEST_F(ServerTest, SurvivesMalformedRequests) {

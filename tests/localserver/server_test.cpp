@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kLibrary = R"xml(<library>
 <item id="opened_territory" url="" title=""><field sizeX="8" sizeY="8"/></item>
+<item id="item_oil" url="" title=""/>
 <item id="item_wheat" url="" title="" recycle_price="3"/>
 <item id="item_planks" url="" title=""><shop tabMisc="1"><price><row item="item_money" cnt="3"/></price></shop>
   <alter_price><row item="item_wheat" cnt="5"/></alter_price></item>

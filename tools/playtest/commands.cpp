@@ -56,7 +56,18 @@ Command Server(Words& words) {
     if (words.Take("start")) {
         return {[](Stage& stage) { stage.session.game().StartServer(); }};
     }
-    throw Failure("the server can stop or start");
+    if (words.Take("wipe")) {
+        return {[](Stage& stage) {
+            Application& game = stage.session.game();
+            if (game.server()) {
+                throw Failure("the server must be stopped before its farms are wiped");
+            }
+            for (const char* file : {"farms.sqlite", "farms.sqlite-wal", "farms.sqlite-shm"}) {
+                std::filesystem::remove(game.ServerFolder() / file);
+            }
+        }};
+    }
+    throw Failure("the server can stop, start, or be wiped while it is stopped");
 }
 
 // ---- input

@@ -52,6 +52,10 @@ PriceList WithCoinsMultiplied(PriceList reward, uint32_t multiplier);
 /// What one collection yields. `recipe` is the one that a production building or packaging plant has run.
 PriceList BuildingReward(const LibraryItemBuildingData& building, const RecipeVO* recipe,
                          uint32_t coinMultiplier);
+/// The share of the last day's earnings that the town's beauty pays, as a ratio, when it is not 0.
+inline constexpr double kLeastBeautyRatio = 0.01;
+inline constexpr double kGreatestBeautyRatio = 0.3;
+inline constexpr int kGreatestBeautyPercent = 30;
 uint32_t BeautyBonus(int percent, uint32_t previousEarnings);
 
 /// Turns canisters into barrels and barrels into stacks, as far as they go evenly.

@@ -11,6 +11,9 @@ namespace brumvale::engine {
 namespace fs = std::filesystem;
 namespace {
 
+/// The suffix that mkstemp() fills in.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
 bool WriteAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(descriptor, content.data(), content.size());
@@ -41,7 +44,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 bool WritePrivateFile(const fs::path& file, std::string_view content) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string() + std::string(kDraftSuffix);
     const int descriptor = mkstemp(draft.data()); // born with mode 0600
     if (descriptor < 0) {
         return false;
@@ -52,6 +55,18 @@ bool WritePrivateFile(const fs::path& file, std::string_view content) {
     }
     fs::remove(draft, ignored);
     return false;
+}
+
+void RemoveDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool draft = name.size() == prefix.size() + kDraftSuffix.size() - 1 && name.starts_with(prefix);
+        if (draft && entry.is_regular_file(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -11,6 +11,8 @@ namespace brumvale::engine {
 namespace fs = std::filesystem;
 
 Preferences::Preferences(fs::path file) : _file(std::move(file)) {
+    // They hold the token of the sign-in, and nothing else would ever remove them.
+    RemoveDrafts(_file);
     std::error_code error;
     if (fs::exists(_file, error) && !Load()) {
         const fs::path aside = _file.string() + ".damaged";

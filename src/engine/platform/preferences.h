@@ -15,7 +15,8 @@ class Preferences : public System {
 public:
     /// Kept in memory only: what Scene::Get gives when none was installed.
     Preferences() = default;
-    /// A damaged file is set aside, with a warning, and the store starts empty.
+    /// A damaged file is set aside, with a warning, and the store starts empty. Drafts that an interrupted
+    /// save left are removed.
     explicit Preferences(std::filesystem::path file);
     /// Saves what has changed.
     ~Preferences() override;

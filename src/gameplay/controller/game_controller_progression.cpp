@@ -25,8 +25,6 @@ namespace {
 using Globals = VantrelGlobals;
 
 constexpr int kWelcomePlaneLevel = 7;
-constexpr double kLeastBeautyRatio = 0.01;
-constexpr double kGreatestBeautyRatio = 0.3;
 
 } // namespace
 
@@ -93,7 +91,7 @@ double GameController::CalcBeautyRatio() const {
     }
     const double cells = double{Globals::SECTOR_WIDTH * Globals::SECTOR_HEIGHT} * land->counter;
     const double ratio = _playerSelf->beauty.total() / cells;
-    return ratio > 0 ? std::clamp(ratio, kLeastBeautyRatio, kGreatestBeautyRatio) : 0;
+    return ratio > 0 ? std::clamp(ratio, rules::kLeastBeautyRatio, rules::kGreatestBeautyRatio) : 0;
 }
 
 int GameController::CalcBeautyPercents() const {

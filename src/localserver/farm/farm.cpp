@@ -3,6 +3,7 @@
 #include "content/globals/game_constants.h"
 #include "content/rules/balance.h"
 #include "content/rules/economy.h"
+#include "foundation/util/string_utils.h"
 #include "localserver/api/packet.h"
 
 #include <limits>
@@ -90,6 +91,9 @@ void Farm::Earn(const PriceList& reward) {
 }
 
 void Farm::Take(std::string_view itemId, std::int64_t count) {
+    if (Held(itemId) < count) {
+        throw Refusal("not_enough_" + std::string(itemId));
+    }
     Change(itemId, -count);
 }
 
@@ -102,7 +106,9 @@ void Farm::Take(const PriceList& price) {
 void Farm::BurnOil(int count, std::int64_t time) {
     const std::int64_t freeFrom = _freeOil.Number("start_time");
     if (time < freeFrom || time >= freeFrom + _freeOil.Number("duration")) {
-        Take(Ids::RESOURCE_OIL, count);
+        // A harvest that began while oil was free may end after it, with less in the tank than it costs:
+        // the client then takes what is left, and so does this.
+        Change(Ids::RESOURCE_OIL, -std::min(count, Held(Ids::RESOURCE_OIL)));
     }
 }
 
@@ -110,11 +116,17 @@ std::optional<int> Farm::DiscountOn(std::string_view key, std::int64_t time, int
     // The client knows the discounts that were running when it loaded; of two for one key, the later.
     const auto loadedAt = static_cast<int>(_notes.Number("loaded_at") - clockLag);
     std::optional<DiscountVO> discount;
-    for (const auto& offer : rules::ParseDiscountOffers(profile.Find("discounts").value_or(""))) {
-        for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
-            if (each.item == key) {
-                discount = each;
+    for (const std::string& entry : StringUtils::Split(profile.Find("discounts").value_or(""), ';')) {
+        try {
+            for (const auto& offer : rules::ParseDiscountOffers(entry)) {
+                for (const DiscountVO& each : rules::DiscountsOf(offer, _content.library, loadedAt)) {
+                    if (each.item == key) {
+                        discount = each;
+                    }
+                }
             }
+        } catch (const std::logic_error&) {
+            // The client leaves a damaged offer out, and so prices without it.
         }
     }
     if (!discount || rules::IsDiscountOver(*discount, static_cast<int>(time - clockLag))) {

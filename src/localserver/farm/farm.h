@@ -7,8 +7,9 @@
 namespace brumvale::localserver {
 
 /// One account's saved progress, read and written in place, with the rules that many methods share. It
-/// applies what the client has done already, so nothing here refuses for lack of means: a stock just stops at
-/// 0.
+/// applies what the client has done already, which the client does only when the player can pay for it: so
+/// anything that is taken must be held, and a packet that asks for more is refused whole. Only fuel that is
+/// burnt stops at an empty tank, as the client's does.
 class Farm {
 public:
     Farm(Database& database, AccountId account, const GameContent& content);
@@ -37,9 +38,10 @@ public:
     void Give(const PriceList& goods);
     /// Gives, and counts the coins towards today's earnings.
     void Earn(const PriceList& reward);
+    /// Throws a Refusal, naming the item, when fewer are held.
     void Take(std::string_view itemId, std::int64_t count);
     void Take(const PriceList& price);
-    /// Takes nothing during a free-oil period.
+    /// Takes nothing during a free-oil period, and never more than the tank holds.
     void BurnOil(int count, std::int64_t time);
     /// Takes the shop price, less the discount that the client sees. `clockLag` is that of the server group.
     void PayFor(const LibraryItem& item, std::int64_t time, int clockLag);

@@ -11,6 +11,9 @@ namespace {
 
 using State = BuildingState;
 
+/// Both ends of a construction are whole seconds of the client's clock, each rounded.
+constexpr int kRoundingSeconds = 1;
+
 /// Makes a method of a change to the building that the packet names.
 template <void (*change)(Call&, StoredObject&)>
 void OnBuilding(Call& call) {
@@ -38,6 +41,14 @@ LibraryItemPtr NextLevel(const Call& call, const StoredObject& building) {
     return next;
 }
 
+/// The client finishes a construction once its time is over, unless it was sped up.
+void RequireBuilt(const Call& call, const StoredObject& building, const LibraryItemBuildingData& definition) {
+    const bool spedUp = building.state == State::SPEEDUP || building.state == State::UPGRADING_SPEEDUP;
+    if (!spedUp && call.optime() + kRoundingSeconds < building.time + definition.buildingTime) {
+        throw Refusal("not_built_yet");
+    }
+}
+
 /// Takes those of the finish items that were not delivered, and opens the building.
 void Finish(Call& call, StoredObject& building) {
     for (const PriceVO& needed : building.Building().finishItems) {
@@ -50,6 +61,7 @@ void Finish(Call& call, StoredObject& building) {
 
 void Open(Call& call, StoredObject& building) {
     if (IsUnderConstruction(building)) {
+        RequireBuilt(call, building, building.Building());
         Finish(call, building);
     }
 }
@@ -60,7 +72,12 @@ void StartUpgrade(Call& call, StoredObject& building) {
 }
 
 void FinishUpgrade(Call& call, StoredObject& building) {
-    building.item = NextLevel(call, building);
+    if (!IsUpgrading(building)) {
+        throw Refusal("not_upgrading");
+    }
+    const LibraryItemPtr next = NextLevel(call, building);
+    RequireBuilt(call, building, *next->buildingData);
+    building.item = next;
     Finish(call, building);
 }
 
@@ -106,7 +123,11 @@ void Pack(Call& call, StoredObject& building) {
     if (const std::optional<PriceVO>& container = StartRecipe(call, building).ingredient1) {
         call.farm().Take({*container});
     }
-    call.farm().Take(PriceVO::Parse(call.packet.Text("params")));
+    PriceList chosen = PriceVO::Parse(call.packet.Text("params"));
+    for (PriceVO& good : chosen) {
+        good.item = call.farm().Item(good.item)->id;
+    }
+    call.farm().Take(chosen);
 }
 
 void Collect(Call& call, StoredObject& building) {

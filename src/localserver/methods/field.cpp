@@ -9,6 +9,10 @@ namespace {
 
 using Ids = GameConstants;
 
+constexpr std::string_view kForestTrail = "forest_trail";
+/// Both ends of a crop's growth are whole seconds of the client's clock, each rounded.
+constexpr int kRoundingSeconds = 1;
+
 /// Adds the object that a packet describes by "otype", "oid" and "params".
 StoredObject AddDescribedObject(Call& call) {
     const std::string line =
@@ -24,7 +28,12 @@ StoredObject AddDescribedObject(Call& call) {
     return object;
 }
 
+/// Only what opening land brings with it comes for nothing.
 void Add(Call& call) {
+    const std::string& type = call.packet.Text("otype");
+    if (type != Ids::RESOURCE_OPENED_TERRITORY && type != kForestTrail) {
+        throw Refusal("not_free");
+    }
     AddDescribedObject(call);
 }
 
@@ -74,6 +83,11 @@ void BuyExtension(Call& call) {
 StoredObject Harvest(Call& call) {
     Farm farm = call.farm();
     StoredObject plant = farm.Object(call.packet.ObjectId());
+    const bool ripe = plant.state == Ids::STATE_PLANT_GROW_SPEEDUP ||
+                      call.optime() + kRoundingSeconds >= plant.time + plant.Plant().growTime;
+    if (!ripe) {
+        throw Refusal("not_ripe");
+    }
     farm.Earn(plant.Plant().bonus);
     farm.BurnOil(call.content.balance.HarvestCostOil, call.optime());
     return plant;

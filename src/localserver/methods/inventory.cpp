@@ -79,14 +79,22 @@ void RefillOil(Call& call) {
     call.farm().Give(Ids::RESOURCE_OIL, count);
 }
 
+/// An advertisement is watched for one booster, or to fill the tank up to the farm's own maximum.
 void TakeAdReward(Call& call) {
     Farm farm = call.farm();
     if (call.packet.Has("otype")) {
-        farm.Give(NamedItem(call)->id, 1);
-    } else {
-        farm.Give(Ids::RESOURCE_OIL,
-                  std::max(0, call.packet.Count("oil_max") - farm.Held(Ids::RESOURCE_OIL)));
+        const LibraryItemPtr booster = NamedItem(call);
+        if (!booster->useData || !booster->useData->isBooster()) {
+            throw Refusal("not_a_booster");
+        }
+        farm.Give(booster->id, 1);
+        return;
     }
+    const int target = call.packet.Count("oil_max");
+    if (target > farm.profile.Number("oil_max")) {
+        throw Refusal("beyond_oil_max");
+    }
+    farm.Give(Ids::RESOURCE_OIL, std::max(0, target - farm.Held(Ids::RESOURCE_OIL)));
 }
 
 /// "oil_time" is the second from which the next unit is counted.

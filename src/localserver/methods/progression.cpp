@@ -11,28 +11,45 @@ namespace {
 
 using Ids = GameConstants;
 
-/// Arrives before the operation that earned the experience, so it cannot be checked against that.
+/// Arrives before the operation that earned the experience, so it cannot be checked against that; but the
+/// client climbs one level a packet.
 void LevelUp(Call& call) {
     Farm farm = call.farm();
     const int level = call.packet.Count("params");
-    if (level > farm.profile.Number("level")) {
+    const std::int64_t saved = farm.profile.Number("level");
+    if (level > saved + 1) {
+        throw Refusal("not_the_next_level");
+    }
+    if (level > saved) {
         farm.profile.Set("level", level);
         farm.Give(Ids::RESOURCE_COINS, rules::LevelUpCoins(call.content.balance.NewLevelBonusCoins, level));
         farm.Give(Ids::RESOURCE_MONEY, Ids::LEVEL_UP_BONUS_MONEY);
     }
 }
 
+/// One level a packet, as the client climbs, paid for with the points of the level before.
 void ReputationLevelUp(Call& call) {
     Farm farm = call.farm();
     const int level = call.packet.Count("params");
-    if (level > farm.profile.Number("reputation")) {
+    const std::int64_t saved = farm.profile.Number("reputation");
+    if (level > saved + 1) {
+        throw Refusal("not_the_next_level");
+    }
+    if (level > saved) {
         farm.profile.Set("reputation", level);
         farm.Take(Ids::RESOURCE_REPUTATION, ReputationLevel(level - 1).pointsForNextLevel);
     }
 }
 
+/// Due once a day, as a share of the last day's earnings that the town's beauty sets.
 void CollectBeautyBonus(Call& call) {
     Farm farm = call.farm();
+    if (farm.profile.Number("beauty_bonus_taked") != 0) {
+        throw Refusal("beauty_bonus_taken");
+    }
+    if (call.packet.Count("params") > rules::kGreatestBeautyPercent) {
+        throw Refusal("bad_field_params");
+    }
     const auto earnings = static_cast<uint32_t>(farm.profile.Number("earnings_prev"));
     farm.Give(Ids::RESOURCE_COINS, rules::BeautyBonus(call.packet.Count("params"), earnings));
     farm.profile.Set("beauty_bonus_taked", 1);

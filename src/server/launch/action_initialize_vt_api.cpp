@@ -13,10 +13,12 @@
 #include "foundation/util/string_utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "server/protocol/vantrel_network.h"
+#include "server/session/main.h"
 #include "server/social/social_manager.h"
 #include "services/push/push_service.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/safe/safe_manager.h"
+#include "ui/facade/vantrel_gui.h"
 
 namespace brumvale {
 namespace {
@@ -109,8 +111,17 @@ void ActionInitializeVTApi::onResponseInitPacket(const Json& response) {
     Json withoutSession = response;
     withoutSession.erase("session");
     engine::LogInfo("onResponseInitPacket response {}", withoutSession.dump());
+    Main* app = Main::Existing();
+    if (response.value("error", "") == Packet::ErrorBadToken) {
+        // Without the app component to sign in again, it is just one more refusal.
+        app ? app->SignInAfresh() : VantrelGUI::instance().openConnectionWindow(Packet::ErrorBadToken);
+        return;
+    }
     if (response.contains("error")) {
         return;
+    }
+    if (app) {
+        app->OnSignInAccepted();
     }
     InitializeModules(response);
 

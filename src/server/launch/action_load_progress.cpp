@@ -32,14 +32,28 @@ const Json& Section(const Json& response, const char* key) {
     return found != response.end() ? *found : kAbsent;
 }
 
+/// Reads each entry on its own, so that one damaged entry is logged and skipped, and the farm is shown
+/// without it rather than not at all.
+void ReadEntries(std::string_view section, const OrderedMap<std::string, std::string>& entries,
+                 const std::function<void(const std::string& key, const std::string& text)>& read) {
+    for (const auto& [key, text] : entries) {
+        try {
+            read(key, text);
+        } catch (const std::logic_error& error) {
+            engine::LogError("Incorrect {} entry {}, which is skipped: {}", section, key, error.what());
+        }
+    }
+}
+
 void ReadInventory(const Json& inventory, const Json& profile) {
     if (inventory.is_null() || profile.is_null()) {
         return;
     }
     GameController& controller = GameController::Current();
-    for (const auto& [itemId, count] : JsonUtils::ToDictionary(inventory)) {
-        controller.setResourceValueOnLoad(itemId, ParseUInt(count));
-    }
+    ReadEntries("inventory", JsonUtils::ToDictionary(inventory),
+                [&](const std::string& itemId, const std::string& count) {
+                    controller.setResourceValueOnLoad(itemId, ParseUInt(count));
+                });
     controller.GetOilRefiller().initialize(controller.getResourceValue(VantrelGlobals::RESOURCE_OIL),
                                            JsonUtils::GetInt(profile, "oil_max"),
                                            JsonUtils::GetUInt(profile, "oil_time"),
@@ -56,10 +70,12 @@ void ReadVehicles(const Json& vehicles) {
 
 void ReadFriendsActions(const Json& actions) {
     VantrelGlobals::FRIEND_ACTIONS.clear();
-    for (const auto& [objectId, text] : JsonUtils::ToDictionary(actions)) {
-        const std::vector<std::string> fields = StringUtils::Split(text, ',');
-        VantrelGlobals::FRIEND_ACTIONS.push_back({objectId, fields.at(0), ParseUInt(fields.at(1))});
-    }
+    ReadEntries(
+        "friends' action", JsonUtils::ToDictionary(actions),
+        [](const std::string& objectId, const std::string& text) {
+            const std::vector<std::string> fields = StringUtils::Split(text, ',');
+            VantrelGlobals::FRIEND_ACTIONS.push_back({objectId, fields.at(0), ParseUInt(fields.at(1))});
+        });
 }
 
 /// Old saves have bus stops where the main road's walls now stand.
@@ -99,26 +115,41 @@ void ReadObjects(const Json& objects, GameField& field) {
 
 void ReadDiscounts(const Json& profile) {
     const Json& list = Section(profile, "discounts");
-    for (const auto& offer : rules::ParseDiscountOffers(list.is_string() ? list.get<std::string>() : "")) {
-        GameController::Current().discounts().addDiscount(offer.id, offer.target, offer.data, offer.start,
-                                                          offer.finish, offer.personalDuration);
+    OrderedMap<std::string, std::string> entries;
+    if (list.is_string() && !list.get_ref<const std::string&>().empty()) {
+        for (std::string& entry : StringUtils::Split(list.get<std::string>(), ';')) {
+            entries.insert_or_assign(std::to_string(entries.size()), std::move(entry));
+        }
     }
+    ReadEntries("discount", entries, [](const std::string&, const std::string& text) {
+        for (const auto& offer : rules::ParseDiscountOffers(text)) {
+            GameController::Current().discounts().addDiscount(offer.id, offer.target, offer.data, offer.start,
+                                                              offer.finish, offer.personalDuration);
+        }
+    });
 }
 
 void ReadBoosters(const Json& profile) {
+    OrderedMap<std::string, std::string> entries;
     const auto values = JsonUtils::ToDictionary(profile);
     for (const LibraryItemPtr& booster : Library::instance().boosters()) {
         if (values.contains(booster->id)) {
-            GameController::Current().boostManager().prepareBooster(booster->id, values.at(booster->id));
+            entries.insert_or_assign(booster->id, values.at(booster->id));
         }
     }
+    ReadEntries("booster", entries, [](const std::string& id, const std::string& text) {
+        GameController::Current().boostManager().prepareBooster(id, text);
+    });
 }
 
 void ReadPendingBonuses(const Json& response) {
-    std::vector<PendingBonusVO> bonuses;
+    OrderedMap<std::string, std::string> entries;
     for (const Json& entry : response.at("pendingbonuses").get_ref<const Json::array_t&>()) {
-        bonuses.emplace_back(entry.dump());
+        entries.insert_or_assign(std::to_string(entries.size()), entry.dump());
     }
+    std::vector<PendingBonusVO> bonuses;
+    ReadEntries("pending bonus", entries,
+                [&](const std::string&, const std::string& text) { bonuses.emplace_back(text); });
     if (!bonuses.empty()) {
         GameController::Current().playerSelf().pendingBonuses = std::move(bonuses);
     }

@@ -9,7 +9,8 @@
 namespace brumvale {
 
 /// Asks the server for the player's saved progress and spreads it over the session, in phases between which
-/// a frame can be drawn. Then it loads the progress of the missions that all players share.
+/// a frame can be drawn. Then it loads the progress of the missions that all players share. A damaged entry
+/// of a section is logged and left out; a reply that cannot be read at all stops the launch.
 class ActionLoadProgress final : public LaunchStep {
 public:
     explicit ActionLoadProgress(GameField& gameField) : _gameField(gameField) {}

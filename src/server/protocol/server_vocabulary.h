@@ -11,6 +11,8 @@ struct ServerVocabulary {
     static constexpr const char* METHOD_HAVE_FB_PROFILE = "have_fb_profile";
     static constexpr const char* METHOD_COPY_PROGRESS = "copy_to_fb";
     static constexpr const char* METHOD_INIT = "init";
+    /// The error of an "init" whose token the server does not know, as when its saved farms are gone.
+    static constexpr const char* ErrorBadToken = "bad_token";
     static constexpr const char* METHOD_LOAD_FRIENDS_DATA = "load_friends_data";
     static constexpr const char* METHOD_LOAD_FRIENDS_DATA2 = "load_friends_data2";
     static constexpr const char* METHOD_LOAD = "load";

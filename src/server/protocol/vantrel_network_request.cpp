@@ -81,7 +81,10 @@ bool VantrelNetworkRequest::Deliver(const Json& elements) {
     return engine::Guarded([&] {
         for (std::size_t i = 0; i < packets.size() && _status != STATUS_CANCELED; ++i) {
             const Json& element = elements[oneEach ? i : 0];
-            if (const auto error = element.find("error"); error != element.end()) {
+            // A refused token is answered by signing in afresh, which the handler does.
+            const bool refusedToken = packets[i].Method() == Packet::METHOD_INIT &&
+                                      element.value("error", "") == Packet::ErrorBadToken;
+            if (const auto error = element.find("error"); error != element.end() && !refusedToken) {
                 VantrelGUI::instance().openConnectionWindow(error->is_string() ? error->get<std::string>()
                                                                                : error->dump());
             }

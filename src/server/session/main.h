@@ -40,6 +40,14 @@ public:
     void ShowLoginPanel();
     void InitialLoginWithNetwork(const std::string& networkCode);
     void LoadGame();
+    /// After the server has refused the stored token: signs in again through the same network, and tells
+    /// the player, once the farm is shown, when that made a new account. A token that is refused again
+    /// straight after leads to the connection window instead.
+    void SignInAfresh();
+    /// The server has taken the token.
+    void OnSignInAccepted() { _signingInAfresh = false; }
+    /// Shows the notice that the last account is gone, if it is due.
+    void TellOfAnyLostFarm();
 
     // ---- out of it
 
@@ -60,12 +68,18 @@ private:
     void InitializeSocial();
     void SocialManagerOnInitialized();
     void OnSignedIn(AuthResultEnum result);
+    void SignInAgainWith(const std::string& networkCode);
+    void OnSignedInAfresh(AuthResultEnum result);
     engine::Task ReleaseSession(engine::Callback callback);
     void Restart();
 
     engine::TaskHandle _sessionTimer;
     bool _closePoint = false;
     bool _closed = false;
+    bool _signingInAfresh = false;
+    /// The account whose token was refused; it is gone when signing in afresh gives another.
+    std::string _refusedUserId;
+    bool _farmLost = false;
 };
 
 } // namespace brumvale

@@ -3,7 +3,9 @@
 #include "server/session/main.h"
 
 #include "content/globals/vantrel_globals.h"
+#include "content/records/constants.h"
 #include "content/texts/local_texts.h"
+#include "content/texts/vantrel_texts.h"
 #include "engine/platform/system.h"
 #include "field/layout/initial_field_data.h"
 #include "fieldview/ground/game_ground.h"
@@ -21,6 +23,7 @@
 #include "server/social/social_manager.h"
 #include "transport/facade/transport_manager.h"
 #include "ui/facade/user_interface.h"
+#include "ui/facade/vantrel_gui.h"
 #include "ui/startup/connection_lost_panel.h"
 #include "ui/startup/loading_screen.h"
 #include "ui/window/windows_manager.h"
@@ -123,6 +126,43 @@ void Main::OnSignedIn(AuthResultEnum result) {
         UserInterface::Instance().GetConnectionLostPanel().ShowPanel(LocalTexts::ConnectionLost(),
                                                                      {this, tryAgain});
         break;
+    }
+}
+
+void Main::SignInAfresh() {
+    if (_closed) {
+        return;
+    }
+    SocialManager& social = SocialManager::instance();
+    const std::optional<std::string> network = social.CurrentNetworkCode();
+    if (_signingInAfresh || !network) {
+        VantrelGUI::instance().openConnectionWindow(Packet::ErrorBadToken);
+        return;
+    }
+    engine::LogWarning("The server refused the token of {}; signing in again", *network);
+    _signingInAfresh = true;
+    _refusedUserId = social.UserId().value_or("");
+    ResetGameSession({this, [this, code = *network] { SignInAgainWith(code); }});
+}
+
+void Main::SignInAgainWith(const std::string& networkCode) {
+    SocialManager::instance().Kill();
+    SocialManager::instance().SignIn(networkCode, {this, &Main::OnSignedInAfresh});
+}
+
+void Main::OnSignedInAfresh(AuthResultEnum result) {
+    if (result != AuthResultEnum::Success) {
+        _signingInAfresh = false;
+    } else if (!_closed) {
+        _farmLost = SocialManager::instance().UserId() != _refusedUserId;
+    }
+    OnSignedIn(result);
+}
+
+void Main::TellOfAnyLostFarm() {
+    if (std::exchange(_farmLost, false)) {
+        UserInterface::Instance().ShowMessageWindow(
+            VantrelTexts::TXT_FARM_LOST_TITLE, VantrelTexts::TXT_FARM_LOST_MESSAGE, NPC::SECRETARY, false);
     }
 }
 

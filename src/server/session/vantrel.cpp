@@ -16,6 +16,7 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "server/launch/action_initialize_game.h"
+#include "server/session/main.h"
 #include "transport/facade/transport_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -204,6 +205,9 @@ void Vantrel::HandlerLicenceAgreementChecked() {
     GrowManager::instance().onGameInitialized();
     GameController::Current().onGameInitialized();
     tutorial::TutorialManager::Instance().ShowNextTutorialArrow();
+    if (Main* app = Main::Existing()) {
+        app->TellOfAnyLostFarm();
+    }
 }
 
 void Vantrel::showResetPopUp() {

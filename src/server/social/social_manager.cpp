@@ -121,6 +121,10 @@ std::string SocialManager::GetServerGroup() const {
     return Current() ? Current()->GetServerGroup() : std::string(ServerGroup::Fb);
 }
 
+std::optional<std::string> SocialManager::CurrentNetworkCode() const {
+    return Current() ? std::optional(Current()->GetCode()) : std::nullopt;
+}
+
 std::optional<std::string> SocialManager::ViewerId() const {
     return Current() ? std::optional(Current()->ViewerId()) : std::nullopt;
 }

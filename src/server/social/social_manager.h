@@ -46,6 +46,8 @@ public:
     bool IsGuest() const;
     /// "fb" when no network is signed in.
     std::string GetServerGroup() const;
+    /// The network that the player plays with; none when none is signed in.
+    std::optional<std::string> CurrentNetworkCode() const;
     /// These three give none then.
     std::optional<std::string> ViewerId() const;
     std::optional<std::string> UserId() const;

@@ -50,6 +50,17 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndNewOnesSavedOnClosing) {
     EXPECT_EQ(Preferences(file).GetInt("fresh"), 1);
 }
 
+TEST_F(PlatformTest, DraftsThatAKilledSaveLeftAreRemovedAtTheStart) {
+    const fs::path file = Write("preferences.json", R"({"token": "new"})");
+    Write("preferences.json.a1B2c3", R"({"token": "old"})");
+    for (const char* other : {"preferences.json.damaged", "preferences.json.txt", "settings.json.a1B2c3"}) {
+        Write(other, "kept");
+    }
+    EXPECT_EQ(Preferences(file).GetString("token"), "new");
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.json.a1B2c3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 4);
+}
+
 TEST_F(PlatformTest, AFailedSaveIsReportedAndTriedAgain) {
     const fs::path obstacle = Write("home", "a file where the folder should be");
     Preferences preferences(obstacle / "preferences.json");
