@@ -188,6 +188,13 @@ TEST_F(ServerTest, AFarmFileThatAnotherProgramHoldsIsWaitedForAMomentAndThenName
     } catch (const StorageError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr(file.string() + " is locked by another program"));
     }
+    // The player is told which file it is, rather than that the server could not be reached.
+    const GameContent content{folder.path() / "content", folder.path() / "content/starting_farm.json"};
+    Api api{patient, content, [] { return kNow; }};
+    const std::string data = Compose(session, {"load", "harvest_field oid=1"});
+    const Json refused = Json::parse(api.Answer(session.group, data, MD5::Md5Sum("data=" + data)));
+    EXPECT_EQ(refused.at("response").size(), 1);
+    EXPECT_EQ(ErrorOf(refused.at("response")), file.string() + " is locked by another program");
     other.Run("ROLLBACK");
     EXPECT_NO_THROW(patient.Atomically([] {}));
 }

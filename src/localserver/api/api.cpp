@@ -89,6 +89,9 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
         });
     } catch (const Refusal& refusal) {
         return ReplyForAll(ErrorElement(refusal.what()));
+    } catch (const FileHeld& held) {
+        // Asking again would only wait as long again: the player is told which file to let go of.
+        return ReplyForAll(ErrorElement(held.what()));
     }
     return ReplyWith(elements);
 }

@@ -24,7 +24,8 @@ public:
     Api(Database& database, const GameContent& content, Clock clock);
 
     /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when
-    /// it throws, nothing has changed.
+    /// it throws, nothing has changed. While another program holds the farms file, every packet is refused
+    /// with an error that names the file.
     std::string Answer(std::string_view group, std::string_view data, std::string_view sig);
 
 private:

@@ -127,7 +127,7 @@ void Database::Require(bool succeeded) const {
     }
     const int error = sqlite3_errcode(_connection.get());
     if (error == SQLITE_BUSY || error == SQLITE_LOCKED) {
-        throw StorageError(fmt::format("{} is locked by another program", _file.string()));
+        throw FileHeld(fmt::format("{} is locked by another program", _file.string()));
     }
     throw StorageError(sqlite3_errmsg(_connection.get()));
 }

@@ -24,6 +24,11 @@ struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Another program held the file for longer than the server waits for it. Its message names the file.
+struct FileHeld : StorageError {
+    using StorageError::StorageError;
+};
+
 /// The server's SQLite file. Statements are literals with bound parameters, prepared once.
 class Database {
 public:
