@@ -79,8 +79,7 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"recycle_object otype=item_wheat qty=4"}, {{wheat, "6"}, {coins, "1012"}}},
         {{"sell_collection otype=set"}, {{wheat, "9"}, {planks, "4"}, {coins, "1070"}}},
         // Vehicles. A trip takes its cargo and fuel as it sets off, and the server keeps it to be collected;
-        // a
-        // delivery brings its goods to the building.
+        // a delivery brings its goods to the building.
         {{"vehicle_buy otype=truck oid=1001"}, {{"vehicles/1001", "truck|0|0"}, {coins, "700"}}},
         {{"vehicle_send oid=1002 cargo=1"},
          {{"vehicles/1002", "truck|1|1800014400|1"}, {wheat, "7"}, {oil, "18"}}},
@@ -102,6 +101,14 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
           {"profile/item_boost_profit_x2", "1800015000"}}},
         {{"vehicle_speedup_real oid=1004 params=1", "transport_collect oid=1004"},
          {{"vehicles/1004", "truck|0|0"}, {money, "49"}, {"objects/5", "house|0|8|1|0||item_planks;3"}}},
+        // The booster halved the trip until it ended, 10 s before the van was due home: it may be collected.
+        {{"vehicle_send oid=1002 cargo=1", "use_object otype=item_boost_vehicles_x2",
+          "vehicle_collect oid=1002 cargo=1 bonus_coins=0 optime=1800014700"},
+         {{wheat, "7"},
+          {oil, "18"},
+          {coins, "1040"},
+          {"inventory/item_experience", "2"},
+          {"profile/item_boost_vehicles_x2", "1800014690"}}},
         {{"transport_cancel oid=1003"}, {{"vehicles/1003", "truck|0|0"}}},
         {{"transport_acquire oid=1 otype=truck"}, {{"vehicles/1", "truck|0|0"}}},
         {{"vehicle_collect_guest"}, {{coins, "1010"}, {"inventory/item_experience", "1"}}},
