@@ -85,6 +85,7 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
          {{"vehicles/1002", "truck|1|1800014400|1"}, {wheat, "7"}, {oil, "18"}}},
         {{"vehicle_send oid=1002 cargo=1 optime=1800015050"},
          {{"vehicles/1002", "truck|1|1800015050|1"}, {wheat, "7"}}},
+        // A delivery is fuelled with its recipe's oil and loaded with the first other ingredient only.
         {{"transport_send oid=1002 garage=5 recipe=7 dyntype=item_planks dyncnt=0"},
          {{"vehicles/1002", "truck|1|1800014400|0|5|7|item_planks|0"}, {wheat, "8"}, {oil, "19"}}},
         {{"vehicle_speedup_oil oid=1003 params=2"},

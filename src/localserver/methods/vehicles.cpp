@@ -131,7 +131,12 @@ void SendDelivery(Call& call) {
         call.farm().Item(vehicle.dynamicType);
     }
     vehicle.dynamicCount = call.packet.Count("dyncnt");
-    TakeForTrip(call, recipe->Ingredients);
+    // The vehicle is fuelled with the recipe's oil and loaded with its main cargo, and takes nothing else.
+    PriceList load{{Ids::RESOURCE_OIL, static_cast<std::uint32_t>(recipe->Oil)}};
+    if (recipe->MainCargo) {
+        load.push_back(*recipe->MainCargo);
+    }
+    TakeForTrip(call, load);
     Depart(call, vehicle);
 }
 
