@@ -12,7 +12,7 @@ namespace {
 
 /// Speeding up a whole trip costs its fuel this many times.
 constexpr double kSpeedUpOilFactor = 1.5;
-constexpr uint32_t kGuestCoins = 10;
+constexpr uint32_t kGuestCoins = 1;
 constexpr uint32_t kGuestExperience = 1;
 
 } // namespace
