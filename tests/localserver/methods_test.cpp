@@ -82,13 +82,13 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"recycle_object otype=item_wheat qty=4"}, {{wheat, "6"}, {coins, "1012"}}},
         {{"sell_collection otype=set"}, {{wheat, "9"}, {planks, "4"}, {coins, "1070"}}},
         // Vehicles. A trip takes its cargo and fuel as it sets off, and the server keeps it to be collected;
-        // a
-        // delivery brings its goods to the building.
+        // a delivery brings its goods to the building.
         {{"vehicle_buy otype=truck oid=1001"}, {{"vehicles/1001", "truck|0|0"}, {coins, "700"}}},
         {{"vehicle_send oid=1002 cargo=1"},
          {{"vehicles/1002", "truck|1|1800014400|1"}, {wheat, "7"}, {oil, "18"}}},
         {{"vehicle_send oid=1002 cargo=1 optime=1800015050"},
          {{"vehicles/1002", "truck|1|1800015050|1"}, {wheat, "7"}}},
+        // A delivery is fuelled with its recipe's oil and loaded with the first other ingredient only.
         {{"transport_send oid=1002 garage=5 recipe=7 dyntype=item_planks dyncnt=0"},
          {{"vehicles/1002", "truck|1|1800014400|0|5|7|item_planks|0"}, {wheat, "8"}, {oil, "19"}}},
         {{"vehicle_speedup_oil oid=1003 params=2"},
@@ -105,9 +105,23 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
           {"profile/item_boost_profit_x2", "1800015000"}}},
         {{"vehicle_speedup_real oid=1004 params=1", "transport_collect oid=1004"},
          {{"vehicles/1004", "truck|0|0"}, {money, "49"}, {"objects/5", "house|0|8|1|0||item_planks;3"}}},
+        // The booster halved the trip until it ended, 10 s before the van was due home: it may be collected.
+        {{"vehicle_send oid=1002 cargo=1", "use_object otype=item_boost_vehicles_x2",
+          "vehicle_collect oid=1002 cargo=1 bonus_coins=0 optime=1800014700"},
+         {{wheat, "7"},
+          {oil, "18"},
+          {coins, "1040"},
+          {"inventory/item_experience", "2"},
+          {"profile/item_boost_vehicles_x2", "1800014690"}}},
         {{"transport_cancel oid=1003"}, {{"vehicles/1003", "truck|0|0"}}},
         {{"transport_acquire oid=1 otype=truck"}, {{"vehicles/1", "truck|0|0"}}},
-        {{"vehicle_collect_guest"}, {{coins, "1010"}, {"inventory/item_experience", "1"}}},
+        // A guest leaves a coin for each that the coins booster would give, and some experience.
+        {{"vehicle_collect_guest"}, {{coins, "1001"}, {"inventory/item_experience", "1"}}},
+        {{boost, "vehicle_collect_guest"},
+         {{coins, "1002"},
+          {"inventory/item_experience", "1"},
+          {"inventory/item_boost_profit_x2", "1"},
+          {"profile/item_boost_profit_x2", "1800015000"}}},
         {{"buy_oil_for_money idx=1", "oil_refill qty=34"}, {{oil, "64"}, {money, "34"}}},
         {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
         {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},

@@ -12,13 +12,24 @@ namespace {
 
 /// Speeding up a whole trip costs its fuel this many times.
 constexpr double kSpeedUpOilFactor = 1.5;
-constexpr uint32_t kGuestCoins = 10;
+constexpr uint32_t kGuestCoins = 1;
 constexpr uint32_t kGuestExperience = 1;
 
 } // namespace
 
 double TripTimeLeft(int duration, double elapsed, double multiplier) {
     return std::max(0.0, multiplier * duration - elapsed);
+}
+
+double TripLeastTimeLeft(int duration, std::int64_t sendTime, std::int64_t now, std::int64_t boosterEnd) {
+    const double plain = TripTimeLeft(duration, static_cast<double>(now - sendTime), 1.0);
+    if (boosterEnd <= sendTime) {
+        return plain;
+    }
+    // Under the booster the time left is least at its last moment on the trip.
+    const std::int64_t lastBoosted = std::min(now, boosterEnd);
+    return std::min(plain,
+                    TripTimeLeft(duration, static_cast<double>(lastBoosted - sendTime), kBoostedTripTime));
 }
 
 bool IsTripDue(double timeLeft, bool spedUp) {

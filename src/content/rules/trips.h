@@ -5,6 +5,8 @@
 
 #include "content/records/price_vo.h"
 
+#include <cstdint>
+
 namespace brumvale::rules {
 
 /// A vehicle sets off home with this many seconds of its trip left, and may be collected from then on.
@@ -15,6 +17,10 @@ inline constexpr double kBoostedTripTime = 0.5;
 /// The seconds left of a trip of `duration` begun `elapsed` seconds ago. `multiplier` shortens every trip
 /// while a booster runs, those already under way included.
 double TripTimeLeft(int duration, double elapsed, double multiplier);
+/// The least time that a trip of `duration` begun at `sendTime` has had left at any moment up to `now`. A
+/// vehicles booster that runs, or ran, until `boosterEnd` halves the trip while it runs, so a vehicle that
+/// came home under it is as far on once it has ended.
+double TripLeastTimeLeft(int duration, std::int64_t sendTime, std::int64_t now, std::int64_t boosterEnd);
 /// The trip is over, or close enough for the vehicle to come home.
 bool IsTripDue(double timeLeft, bool spedUp);
 /// The oil that finishes a trip at once: half as much again as the share of its fuel still to burn, and at

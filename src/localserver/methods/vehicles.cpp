@@ -73,10 +73,9 @@ void Depart(const Call& call, StoredVehicle& vehicle) {
 /// Refuses a trip that the client could not have seen end: it may collect once the vehicle has come home,
 /// which it sets off for with a few seconds of the trip left.
 void CheckOver(const Call& call, const StoredVehicle& vehicle, int duration) {
-    const bool boosted = call.farm().profile.Number(Ids::BOOST_VEHICLES_X2) > call.optime();
-    const double timeLeft =
-        rules::TripTimeLeft(duration, static_cast<double>(call.optime() - vehicle.sendTime),
-                            boosted ? rules::kBoostedTripTime : 1.0);
+    // A vehicle that came home while the vehicles booster ran may be collected after the booster has ended.
+    const double timeLeft = rules::TripLeastTimeLeft(duration, vehicle.sendTime, call.optime(),
+                                                     call.farm().profile.Number(Ids::BOOST_VEHICLES_X2));
     if (!rules::IsTripDue(timeLeft, vehicle.SpedUp())) {
         throw Refusal("trip_not_over");
     }
@@ -132,7 +131,12 @@ void SendDelivery(Call& call) {
         call.farm().Item(vehicle.dynamicType);
     }
     vehicle.dynamicCount = call.packet.Count("dyncnt");
-    TakeForTrip(call, recipe->Ingredients);
+    // The vehicle is fuelled with the recipe's oil and loaded with its main cargo, and takes nothing else.
+    PriceList load{{Ids::RESOURCE_OIL, static_cast<std::uint32_t>(recipe->Oil)}};
+    if (recipe->MainCargo) {
+        load.push_back(*recipe->MainCargo);
+    }
+    TakeForTrip(call, load);
     Depart(call, vehicle);
 }
 
