@@ -112,6 +112,7 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
           {oil, "18"},
           {coins, "1040"},
           {"inventory/item_experience", "2"},
+          {"inventory/item_boost_vehicles_x2", ""},
           {"profile/item_boost_vehicles_x2", "1800014690"}}},
         {{"transport_cancel oid=1003"}, {{"vehicles/1003", "truck|0|0"}}},
         {{"transport_acquire oid=1 otype=truck"}, {{"vehicles/1", "truck|0|0"}}},
@@ -188,9 +189,9 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
         std::string packet;
         std::string error;
     };
-    const std::vector<std::string> threeTrucks{"vehicle_buy otype=truck oid=1001",
-                                               "vehicle_buy otype=truck oid=1002",
-                                               "vehicle_buy otype=truck oid=1003"};
+    const std::vector<std::string> threeTrucks{"vehicle_buy otype=truck oid=2001",
+                                               "vehicle_buy otype=truck oid=2002",
+                                               "vehicle_buy otype=truck oid=2003"};
     const Case cases[] = {
         {{}, "recycle_object otype=item_wheat qty=1000000", "not_enough_item_wheat"},
         {{"recycle_object otype=item_planks qty=5"}, "sell_collection otype=set", "not_enough_item_planks"},

@@ -45,7 +45,7 @@ constexpr std::string_view kSettings =
 // The discounts are on the lagging clock of the group "fb", and cover the test's first hour.
 constexpr std::string_view kStartingFarm = R"({
   "profile": {"level": "1", "reputation": "1", "earnings_prev": "450", "oil_max": "30", "discounts": "d|1799974000|1799978400|0|items|house,150;e|1799974000|1799978400|0|extensions|25"},
-  "inventory": {"item_coin": 1000, "item_money": 50, "item_oil": 20, "item_wheat": 10, "item_planks": 5, "item_oil_canister": 1,
+  "inventory": {"item_coin": 1000, "item_money": 50, "item_oil": 20, "item_wheat": 10, "item_planks": 5, "item_oil_canister": 1, "item_boost_vehicles_x2": 1,
                 "item_bulb_fertilizer": 2, "item_boost_profit_x2": 2, "item_reputation_points": 4},
   "objects": {"1": "wheat|0|0|1|0", "2": "tree|2|0|1|0", "3": "house|4|0|3|0|2", "4": "mill|8|0|3|0", "5": "house|0|8|1|0||item_planks;2"},
   "vehicles": {"1002": "truck|0|0", "1003": "truck|1|1800013000|1", "1004": "truck|1|1800014390|0|5|7|item_planks|0"},
