@@ -180,6 +180,7 @@ void TutorialManager::abortCurrentTutorialEvents() {
 bool TutorialManager::isCurrTutorialObligatory() const {
     return false;
 }
+void TutorialManager::showVehicleNearGarage(const GameFieldObjectPtr&) {}
 
 void Reminder::reset() {}
 void Reminder::setPause(bool) {}

@@ -1,12 +1,12 @@
-// Drives, trips, passing traffic and the vehicles' pictures are not built yet: a vehicle that is bought is in
-// its garage at once, and stays there.
+// Trips, passing traffic and their windows are not built yet: a vehicle that is bought drives in to its
+// garage and stays there.
 
 #include "gameplay/controller/game_controller.h"
 #include "pending/not_open_yet.h"
 #include "transport/actions/action_use_vehicle.h"
 #include "transport/facade/transport_manager.h"
+#include "transport/garages/garage.h"
 #include "transport/transport_manager.h"
-#include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "windows/inventory/warehouse.h"
@@ -14,14 +14,23 @@
 
 namespace brumvale {
 
-void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr&) {
-    vehicle->isWaitingForPath = false;
-    onBuyingVehicleArrivedFinish(vehicle);
+// Coming home and the trips' reports are still to be written: a drive home that ends changes nothing yet.
+void TransportManager::onVehicleReturned(VehicleVOPtr) {}
+void TransportManager::OnArrivingVehicleInterrupted(VehicleVOPtr) {}
+void TransportManager::CountOnField(const VehicleVOPtr& vehicle) {
+    if (vehicle->garage) {
+        vehicle->garage->setVehiclesOnField(vehicle->garage->vehiclesOnField() + 1);
+    }
 }
-
-void TransportManager::startDepartureActionForVehicle(VehicleVOPtr) {}
-void TransportManager::startArrivingActionForVehicle(VehicleVOPtr) {}
-void TransportManager::ResumeFlights() {}
+void transport::TransportManager::OnVehicleReturned(const VehicleVOPtr& vehicle) {
+    brumvale::TransportManager::Current().onVehicleReturned(vehicle);
+}
+void transport::TransportManager::OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle) {
+    brumvale::TransportManager::Current().OnArrivingVehicleInterrupted(vehicle);
+}
+void transport::TransportManager::OnVehicleSend(const VehicleVOPtr&) {}
+void GameController::onVehicleSend(const Vehicle&) {}
+void TransportManager::onNPCVehicleReturned(const VehicleVOPtr&) {}
 void TransportManager::CheckNextVehicleOnDuty() {}
 
 void TransportManager::UpdateLights() {}
@@ -33,31 +42,6 @@ void TransportManager::DismissGuestShips() {}
 
 // While there is no special vehicle, no window offers a delivery.
 void transport::TransportManager::GrantStartingVehicle() {}
-
-VehicleSpritePtr VehicleSprite::Create(const VehicleVOPtr& vehicle) {
-    return std::make_shared<VehicleSprite>(vehicle, Direction::SW);
-}
-void VehicleSprite::setHighlighted(bool) {}
-void VehicleSprite::OnAddedToRoad() {}
-void VehicleSprite::kill() {
-    removeFromParent();
-}
-void VehicleSprite::UpdateLights() {}
-float VehicleSprite::ArrowOffsetX() const {
-    return 0;
-}
-float VehicleSprite::ArrowOffsetY() const {
-    return 0;
-}
-engine::Vec3 VehicleSprite::HelpArrowPosition() const {
-    return {};
-}
-void VehicleSprite::removeStatePopUp() {}
-void VehicleSprite::SetStatePopupVisible(bool) {}
-void VehicleSprite::setStatePopUpProgress(double) {}
-double VehicleSprite::getStatePopUpProgress() const {
-    return 0;
-}
 
 ActionUseVehicle::ActionUseVehicle(VehicleVOPtr, bool) {}
 void ActionUseVehicle::onActionStart() {

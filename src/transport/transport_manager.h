@@ -4,6 +4,7 @@
 #include "engine/core/signal.h"
 #include "field/fwd.h"
 #include "foundation/events/event_dispatcher.h"
+#include "foundation/fwd.h"
 #include "transport/fwd.h"
 #include "transport/garages/garage_data.h"
 #include "transport/vehicles/transports_event.h"
@@ -164,15 +165,32 @@ public:
     static VehicleVOPtr getVehicleWithCargoWithReward(std::string_view cargoId);
     static VehicleVOPtr getVehicleWithCargoOnDuty(std::string_view cargoId);
 
+    // ---- trips: sending, coming home and collecting
+
+    /// Its drive or flight home has ended: it waits at its garage with the reward.
+    void onVehicleReturned(VehicleVOPtr vehicle);
+    /// Its drive home could not go on; it stays on duty and is tried again.
+    void OnArrivingVehicleInterrupted(VehicleVOPtr vehicle);
+    /// Counts it once among the vehicles of its garage that are on the field; uncounting undoes only that.
+    void CountOnField(const VehicleVOPtr& vehicle);
+
     // ---- trips
 
+    /// A loaded vehicle sets off along the roads to the main road, or takes off.
     void startDepartureActionForVehicle(VehicleVOPtr vehicle);
+    /// A vehicle whose trip is (nearly) over comes home to the road before its garage, or lands.
     void startArrivingActionForVehicle(VehicleVOPtr vehicle);
+    /// The passing cars that a drive keeps its distance to.
+    const VehicleList& npcVehiclesActive() const { return _npcVehiclesActive; }
+    /// The queue on which the drives run.
+    const std::string& animationQueue() const { return _animationQueue; }
 
     // ---- traffic
 
     /// Switches the headlights for the time of day.
     void UpdateLights();
+    /// A passer-by or guest has left the field, and waits to come again.
+    void onNPCVehicleReturned(const VehicleVOPtr& vehicle);
 
     int guestVehicleFramesBetweenLaunch = GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH;
     std::uint32_t guestVehiclesActiveMax = GUEST_VEHICLES_ACTIVE_MAX;
@@ -222,7 +240,11 @@ private:
     // ---- trips
     /// Ends in onBuyingVehicleArrivedFinish. The garage may be null.
     void StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage);
+    /// Starts again the flights of the aerostats that were on a trip when the game was left.
     void ResumeFlights();
+    void StartDrive(const ActionPtr& drive) const;
+
+    VehicleList _npcVehiclesActive;
     /// Lets one vehicle on duty start home if it is due.
     void CheckNextVehicleOnDuty();
 

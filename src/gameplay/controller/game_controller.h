@@ -347,6 +347,8 @@ public:
     // ---- trips
 
     void OnCargoSelected(const Vehicle& vehicle, const TripVOPtr& trip);
+    /// A loaded vehicle has set off: its fuel and cargo are taken, and the trip is reported.
+    void onVehicleSend(const Vehicle& vehicle);
     void TrySendItemWithoutDialog(const TripVOPtr& trip, const Vehicle& selectedVehicle, bool fromMission);
     void FindGarageAndShowPopUp(const TripVOPtr& trip, bool showArrow, MissionRequirement* req);
     void collectGuestVehicle(const Vehicle& vehicle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "field/fwd.h"
 
 namespace brumvale {
 
@@ -15,6 +16,8 @@ public:
     /// Takes the help arrow away.
     void abortCurrentTutorialEvents();
     bool isCurrTutorialObligatory() const;
+    /// Points at the vehicle that waits in front of the garage.
+    void showVehicleNearGarage(const GameFieldObjectPtr& garage);
 };
 
 } // namespace brumvale

@@ -31,6 +31,9 @@ public:
     VehicleVOPtr GetNearestTrip() const;
     /// Makes the vehicle idle and tells the server.
     void CancelTrip(VehicleVOPtr vehicle);
+    void OnVehicleReturned(const VehicleVOPtr& vehicle);
+    void OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle);
+    void OnVehicleSend(const VehicleVOPtr& vehicle);
 
     void OnVehicleStateChanged(const VehicleVOPtr& vehicle, int oldState, int newState);
     engine::Signal<const VehicleVOPtr&> VehicleStateChanged;
