@@ -166,6 +166,57 @@ TEST_F(DriveTest, ArrivalsSetOffASecondApartAndGiveBackTheirTurnWhenTheyDoNotDri
     EXPECT_EQ(ActionArrivalVehicleAnimation::StartQueueTimer(), before);
 }
 
+/// The pieces at those cells as a path, in that order.
+PathPtr PathOver(const std::vector<GameFieldObjectPtr>& pieces) {
+    auto path = std::make_shared<std::vector<PathVO>>(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        PathVO& step = (*path)[i];
+        step.road = pieces[i]->roadData();
+        step.x = pieces[i]->isoX();
+        step.y = pieces[i]->isoY();
+        step.prev = i > 0 ? &(*path)[i - 1] : nullptr;
+        step.next = i + 1 < pieces.size() ? &(*path)[i + 1] : nullptr;
+    }
+    return path;
+}
+
+TEST_F(DriveTest, APathOfOnePieceStandsTheVehicleThereAndArrivesAtOnce) {
+    const VehicleVOPtr van = Bought();
+    const auto drive =
+        std::make_shared<ActionMoveVehicleAnimation>(&manager, van, PathOver({At(2, 8)}), false, false, 1);
+    drive->startAction();
+    EXPECT_EQ(van->vehicleSprite()->parent(), At(2, 8).get());
+    EXPECT_EQ(van->activeAction, drive);
+    drive->updateAction();
+    EXPECT_TRUE(drive->isKilled());
+    EXPECT_EQ(van->activeAction, nullptr);
+    EXPECT_EQ(van->vehicleSprite()->x(), 0);
+    EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, ADriveCreepsOntoACrosswalkWithPeopleOnItAndRacesWhenSpedUp) {
+    const VehicleVOPtr van = Bought();
+    const auto drive = std::make_shared<ActionMoveVehicleAnimation>(
+        &manager, van, PathOver({At(0, 8), At(2, 8)}), true, false, 1);
+    drive->startAction();
+    EXPECT_EQ(van->vehicleSprite()->direction(), Direction::SE);
+    EXPECT_TRUE(Road(0, 8).canNotDelete() && Road(2, 8).canNotDelete());
+    drive->checkSpeedLimit();
+    EXPECT_EQ(van->speed, 1.0);
+    Road(2, 8).setCrosswalk(Direction::SE);
+    Road(2, 8).SetPedestrians(1);
+    drive->checkSpeedLimit();
+    EXPECT_EQ(van->speed, ActionMoveVehicleAnimation::kCrosswalkSpeed);
+    // Fading in, it takes the slow target at once.
+    drive->updateAction();
+    EXPECT_EQ(drive->speed, ActionMoveVehicleAnimation::kCrosswalkSpeed);
+    drive->speedup();
+    drive->checkSpeedLimit();
+    EXPECT_EQ(van->speed, ActionMoveVehicleAnimation::HIGH_SPEED);
+    drive->cancelAction();
+    EXPECT_EQ(Drivers(), 0);
+}
+
 TEST_F(DriveTest, APieceStaysLockedWhileAnyVehicleHasBookedItOrDrivesOnIt) {
     GameFieldObjectRoadData& road = Road(2, 8);
     const VehicleVOPtr parked = Bought();
