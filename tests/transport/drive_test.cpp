@@ -5,6 +5,8 @@
 #include "transport/actions/action_arrival_vehicle_animation.h"
 #include "transport/actions/action_buying_vehicle_animation.h"
 #include "transport/actions/action_departure_vehicle_animation.h"
+#include "transport/actions/action_guest_vehicle_animation.h"
+#include "transport/actions/action_guest_vehicle_waiting.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/roads/path_vo.h"
 #include "transport/transport_test.h"
@@ -214,6 +216,51 @@ TEST_F(DriveTest, ADriveCreepsOntoACrosswalkWithPeopleOnItAndRacesWhenSpedUp) {
     drive->checkSpeedLimit();
     EXPECT_EQ(van->speed, ActionMoveVehicleAnimation::HIGH_SPEED);
     drive->cancelAction();
+    EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, AGuestDrivesInWaitsForATapAndDrivesOffWithoutOne) {
+    const auto guest = std::make_shared<VehicleVO>(Item("van"), true);
+    guest->setGuest(true);
+    const auto visit =
+        std::make_shared<ActionGuestVehicleAnimation>(&manager, guest, At(-2, 8), At(2, 8), At(-4, -16));
+    ActionManager::instance().startAction(visit, GameConstants::TRANSPORT_ANIMATION_QUEUE);
+    Play(2);
+    EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_ARRIVING);
+    for (int frame = 0; frame < 600 && guest->state() != VehicleVO::STATE_GUEST_READY_FOR_REWARD; ++frame) {
+        Play(1);
+    }
+    ASSERT_EQ(guest->state(), VehicleVO::STATE_GUEST_READY_FOR_REWARD);
+    EXPECT_EQ(guest->vehicleSprite()->parent(), At(2, 8).get());
+    EXPECT_TRUE(guest->vehicleSprite()->statePopUp() && guest->vehicleSprite()->canClick());
+    EXPECT_TRUE(Road(2, 8).canNotDelete());
+
+    // It counts fixed steps, of which a second has fifty, against sixty frames.
+    const int frames = ActionGuestVehicleWaiting::kDelay * 6 / 5;
+    Play(frames - 5);
+    EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_READY_FOR_REWARD);
+    Play(10);
+    EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
+    EXPECT_FALSE(guest->vehicleSprite()->statePopUp() || guest->vehicleSprite()->canClick());
+    Play(1800);
+    EXPECT_TRUE(visit->isKilled());
+    EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
+    EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, AGuestWhoseRoadIsTakenAwayLeavesAndEndsItsVisit) {
+    const auto guest = std::make_shared<VehicleVO>(Item("van"), true);
+    guest->setGuest(true);
+    const auto visit =
+        std::make_shared<ActionGuestVehicleAnimation>(&manager, guest, At(-2, 8), At(4, 8), At(-4, -16));
+    ActionManager::instance().startAction(visit, GameConstants::TRANSPORT_ANIMATION_QUEUE);
+    Play(40);
+    ASSERT_EQ(guest->state(), VehicleVO::STATE_GUEST_ARRIVING);
+    Lift(At(2, 8));
+    Play(600);
+    EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
+    EXPECT_TRUE(visit->isKilled());
+    EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
     EXPECT_EQ(Drivers(), 0);
 }
 
