@@ -168,20 +168,6 @@ TEST_F(DriveTest, ArrivalsSetOffASecondApartAndGiveBackTheirTurnWhenTheyDoNotDri
     EXPECT_EQ(ActionArrivalVehicleAnimation::StartQueueTimer(), before);
 }
 
-/// The pieces at those cells as a path, in that order.
-PathPtr PathOver(const std::vector<GameFieldObjectPtr>& pieces) {
-    auto path = std::make_shared<std::vector<PathVO>>(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        PathVO& step = (*path)[i];
-        step.road = pieces[i]->roadData();
-        step.x = pieces[i]->isoX();
-        step.y = pieces[i]->isoY();
-        step.prev = i > 0 ? &(*path)[i - 1] : nullptr;
-        step.next = i + 1 < pieces.size() ? &(*path)[i + 1] : nullptr;
-    }
-    return path;
-}
-
 TEST_F(DriveTest, APathOfOnePieceStandsTheVehicleThereAndArrivesAtOnce) {
     const VehicleVOPtr van = Bought();
     const auto drive =

@@ -7,11 +7,26 @@
 #include "support/field_test.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/garages/garage.h"
+#include "transport/roads/path_vo.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/stored_vehicle.h"
 #include "transport/vehicles/vehicle_vo.h"
 
 namespace brumvale {
+
+/// The pieces as a path, in that order, as the search would give it.
+inline PathPtr PathOver(const std::vector<GameFieldObjectPtr>& pieces) {
+    auto path = std::make_shared<std::vector<PathVO>>(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        PathVO& step = (*path)[i];
+        step.road = pieces[i]->roadData();
+        step.x = pieces[i]->isoX();
+        step.y = pieces[i]->isoY();
+        step.prev = i > 0 ? &(*path)[i - 1] : nullptr;
+        step.next = i + 1 < pieces.size() ? &(*path)[i + 1] : nullptr;
+    }
+    return path;
+}
 
 /// A field with its transport manager and a signed-in player. The helpers do to an object what gameplay does.
 class TransportTest : public FieldTest {

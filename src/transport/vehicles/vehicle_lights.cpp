@@ -5,29 +5,35 @@
 #include "foundation/core/game.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace brumvale {
 
 namespace {
 
 /// Beside the middle of the vehicle.
-constexpr double kBeamSideways = 10;
+constexpr float kBeamSideways = 10;
 /// The beams are drawn short, and stretched ahead.
 constexpr double kBeamStretch = 2;
+/// Half the beam's picture, before it is stretched.
+constexpr double kBeamHalfLength = 33;
+/// Where the vehicle's pictures put the middle of the vehicle on the ground, from the sprite's origin (y
+/// down).
+constexpr engine::Vec2 kGroundMiddle{-16, 24};
+/// How far to the side of a piece's middle a vehicle keeps, and how far ahead of its middle its lamps are, in
+/// steps of one cell.
+constexpr double kLane = 0.38;
+constexpr double kFront = 0.65;
 
-struct BeamPlace {
-    double x;
-    double y;
-    float angle;
-};
+/// One cell's step on the screen (y down), by Direction.
+constexpr engine::Vec2 kSteps[Direction::kCount] = {{-16, -16}, {32, -8}, {16, 16}, {-32, 8}};
 
-/// By Direction; y down.
-constexpr std::array<BeamPlace, Direction::kCount> kBeamPlaces{{
-    {-66, -44, -136},
-    {93, 3, 104},
-    {40, 96, 44},
-    {-88, 38, -76},
-}};
+/// A vehicle keeps to the right of its way: its lane lies a quarter turn clockwise on the ground.
+int LaneSide(int direction) {
+    constexpr int kLaneSide[Direction::kCount] = {Direction::NE, Direction::SE, Direction::SW, Direction::NW};
+    return kLaneSide[direction];
+}
 
 } // namespace
 
@@ -63,10 +69,25 @@ void VehicleLights::setDirection(int direction) {
     if (direction < 0 || direction >= Direction::kCount) {
         return;
     }
-    const BeamPlace& place = kBeamPlaces[direction];
-    setX(place.x);
-    setY(place.y);
-    node().SetLocalRotation(place.angle);
+    // The beams start at the lamps and shine ahead; the picture shines downward, so it is turned by the angle
+    // from straight down to the heading. Display objects stand upright, so each beam is turned by itself.
+    const engine::Vec2 step = kSteps[direction];
+    const engine::Vec2 ahead = step / std::hypot(step.x, step.y);
+    const engine::Vec2 side{-ahead.y, ahead.x};
+    const engine::Vec2 middle = kGroundMiddle + kSteps[LaneSide(direction)] * float{kLane} +
+                                step * float{kFront} + ahead * float{kBeamHalfLength * kBeamStretch};
+    const float angle = std::atan2(ahead.x, ahead.y) * 180 / std::numbers::pi_v<float>;
+    setX(middle.x);
+    setY(middle.y);
+    for (auto [beam, sideways] :
+         {std::pair{&_leftLight, kBeamSideways}, std::pair{&_rightLight, -kBeamSideways}}) {
+        if (*beam) {
+            const engine::Vec2 place = side * static_cast<float>(sideways);
+            (*beam)->setX(place.x);
+            (*beam)->setY(place.y);
+            (*beam)->node().SetLocalRotation(angle);
+        }
+    }
 }
 
 } // namespace brumvale
