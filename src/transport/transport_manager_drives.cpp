@@ -9,6 +9,11 @@
 #include "transport/actions/action_buying_vehicle_animation.h"
 #include "transport/actions/action_departure_vehicle_animation.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
+#include "transport/actions/aerostat/action_buying_aerostat_animation.h"
+#include "transport/actions/aerostat/action_on_duty_aerostat_animation.h"
+#include "transport/actions/helicopter/action_arrival_helicopter_animation.h"
+#include "transport/actions/helicopter/action_buying_helicopter_animation.h"
+#include "transport/actions/helicopter/action_departure_helicopter_animation.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/garages/garage.h"
 #include "transport/transport_manager.h"
@@ -51,6 +56,15 @@ void TransportManager::startDepartureActionForVehicle(VehicleVOPtr vehicle) {
     vehicle->ReinitializeSprite();
     vehicle->isWaitingForPath = true;
     vehicle->vehicleSprite()->removeStatePopUp();
+    const int garageType = vehicle->garageType();
+    if (garageType == GarageType::HELIPAD) {
+        StartDrive(std::make_shared<ActionDepartureHelicopterAnimation>(vehicle, garage));
+        return;
+    }
+    if (garageType == GarageType::AEROSTAT) {
+        StartDrive(std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, false));
+        return;
+    }
     const GameFieldObjectPtr finish = getFinishRoadOfDeparture(vehicle, garage);
     if (!finish) {
         engine::LogWarning("Finish road not found");
@@ -75,6 +89,15 @@ void TransportManager::startArrivingActionForVehicle(VehicleVOPtr vehicle) {
     }
     vehicle->ReinitializeSprite();
     const int garageType = vehicle->garageType();
+    if (garageType == GarageType::HELIPAD) {
+        CountOnField(vehicle);
+        StartDrive(std::make_shared<ActionArrivalHelicopterAnimation>(vehicle, garage));
+        return;
+    }
+    if (garageType == GarageType::AEROSTAT) {
+        StartDrive(std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, true));
+        return;
+    }
     const GameFieldObjectPtr finish = getRoadNearGarage(vehicle, garage);
     if (!finish) {
         engine::LogError("Finish road not found for vehicle {} ({})", vehicle->vehicleId(),
@@ -95,6 +118,19 @@ void TransportManager::startArrivingActionForVehicle(VehicleVOPtr vehicle) {
 }
 
 void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage) {
+    const int garageType = vehicle->garageType();
+    if (GarageType::IsAirVehicle(garageType)) {
+        if (!garage) {
+            vehicle->isWaitingForPath = false;
+            onBuyingVehicleArrivedFinish(vehicle);
+        } else if (garageType == GarageType::AEROSTAT) {
+            StartDrive(
+                std::make_shared<ActionBuyingAerostatAnimation>(vehicle, IsoMath::ObjectCenterIso(*garage)));
+        } else {
+            StartDrive(std::make_shared<ActionBuyingHelicopterAnimation>(vehicle, garage));
+        }
+        return;
+    }
     const GameFieldObjectPtr start = getStartRoadOfArrival(vehicle, garage);
     const GameFieldObjectPtr finish = getRoadNearGarage(vehicle, garage);
     if (!start || !finish) {

@@ -11,6 +11,8 @@
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/core/game.h"
 #include "transport/actions/action_guest_vehicle_waiting.h"
+#include "transport/vehicles/aerostat_sprite.h"
+#include "transport/vehicles/vehicle_3d_sprite.h"
 #include "transport/vehicles/vehicle_lights.h"
 #include "transport/vehicles/vehicle_sprite_direction.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -56,7 +58,18 @@ bool HasLights(int garageType) {
 } // namespace
 
 VehicleSpritePtr VehicleSprite::Create(const VehicleVOPtr& vehicle) {
-    const auto sprite = std::make_shared<VehicleSprite>(vehicle);
+    VehicleSpritePtr sprite;
+    switch (vehicle->garageType()) {
+    case GarageType::HELIPAD:
+        sprite = std::make_shared<Vehicle3dSprite>(vehicle);
+        break;
+    case GarageType::AEROSTAT:
+        sprite = std::make_shared<AerostatSprite>(vehicle);
+        break;
+    default:
+        sprite = std::make_shared<VehicleSprite>(vehicle);
+        break;
+    }
     sprite->setDirection(Direction::SW);
     if (const auto materials = Game::Facade::GetMaterialsManager()) {
         sprite->SetMaterial(materials->GameFieldObjectMaterial());
@@ -74,12 +87,15 @@ void VehicleSprite::setDirection(int direction) {
     }
     _direction = direction;
     killOldSprite();
-    const VehicleVOPtr owner = vehicle();
-    const LibraryItemPtr& item = owner ? owner->libraryItem() : nullptr;
-    _assetSprite = std::make_shared<VehicleSpriteDirection>(
-        item && item->carData ? item->carData->getUrlByDirection(direction) : std::nullopt);
+    _assetSprite = std::make_shared<VehicleSpriteDirection>(PictureUrl(direction));
     addChild(_assetSprite);
     directionChanged = true;
+}
+
+std::optional<std::string> VehicleSprite::PictureUrl(int direction) const {
+    const VehicleVOPtr owner = vehicle();
+    const LibraryItemPtr& item = owner ? owner->libraryItem() : nullptr;
+    return item && item->carData ? item->carData->getUrlByDirection(direction) : std::nullopt;
 }
 
 void VehicleSprite::killOldSprite() {

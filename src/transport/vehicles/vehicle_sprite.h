@@ -6,6 +6,8 @@
 #include "foundation/geometry/point.h"
 #include "transport/fwd.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace brumvale {
@@ -88,6 +90,10 @@ public:
     double offsetY = 0;
     /// The heading changed since it was last stood on a road.
     bool directionChanged = false;
+
+protected:
+    /// The picture of a heading, from the vehicle's catalogue item; one drawn otherwise gives none.
+    virtual std::optional<std::string> PictureUrl(int direction) const;
 
 private:
     void CheckNightLightDirection();
