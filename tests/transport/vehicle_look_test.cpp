@@ -58,8 +58,11 @@ protected:
         {{0, 0}, {2, 0}}, {{4, 0}, {4, 2}}, {{4, 4}, {2, 4}}, {{0, 4}, {0, 2}}};
 };
 
-TEST_F(VehicleLookTest, EveryVehicleHasAPictureInEachHeadingAndLightsAtNight) {
+TEST_F(VehicleLookTest, EveryRoadVehicleAndShipHasAPictureInEachHeadingAndCarsHaveLightsAtNight) {
     for (const LibraryItemPtr& item : Library::instance().vehicles()) {
+        if (GarageType::IsAirVehicle(item->garageType())) {
+            continue; // They have headings of their own, and fly.
+        }
         std::vector<VehicleVOPtr> vehicles;
         std::vector<std::shared_ptr<ActionMoveVehicleAnimation>> drives;
         for (int side = 0; side < Direction::kCount; ++side) {
