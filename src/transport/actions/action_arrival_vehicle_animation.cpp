@@ -12,6 +12,7 @@
 #include "missions/help/tutorial_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -104,33 +105,7 @@ void ActionArrivalVehicleAnimation::onActionUpdate() {
     }
     if (!_soundPlayed && (_vehicle->timeLeft() <= kStopSoundSecondsLeft || _vehicle->speedupUsed())) {
         _soundPlayed = true;
-        PlayStopSound();
-    }
-}
-
-void ActionArrivalVehicleAnimation::PlayStopSound() {
-    const LibraryItemPtr& item = _vehicle->libraryItem();
-    switch (item && item->carData ? item->carData->engine : 0) {
-    case LibraryItemCarData::ENGINE_PETROL:
-        AudioManager::PlayEngineStopPetrol();
-        break;
-    case LibraryItemCarData::ENGINE_DIESEL:
-        AudioManager::PlayEngineStopDiesel();
-        break;
-    case LibraryItemCarData::ENGINE_YACHT:
-        AudioManager::PlayEngineYacht();
-        break;
-    case LibraryItemCarData::ENGINE_FISHBOAT:
-        AudioManager::PlayEngineFishboat();
-        break;
-    case LibraryItemCarData::ENGINE_CRUISELINER:
-        AudioManager::PlayEngineCruiseliner();
-        break;
-    case LibraryItemCarData::ENGINE_SCIENCEBOAT:
-        AudioManager::PlayEngineScienceboat();
-        break;
-    default:
-        break;
+        DriveEffects::PlayEngineStop(_vehicle->libraryItem()->carData->engine);
     }
 }
 

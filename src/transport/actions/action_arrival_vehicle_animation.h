@@ -45,7 +45,6 @@ protected:
 private:
     /// Gives back its place in the line of arrivals, once.
     void LeaveStartQueue();
-    void PlayStopSound();
     /// Releases the booking of the piece if it is this vehicle's.
     void LeaveRoad(const PathVO* node);
 

@@ -7,6 +7,7 @@
 #include "fieldview/effects/effects_manager.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/window/windows_manager.h"

@@ -9,6 +9,7 @@
 #include "foundation/time/time_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/vantrel_gui.h"
@@ -55,33 +56,7 @@ void ActionDepartureVehicleAnimation::onActionStart() {
     _vehicle->isWaitingForPath = false;
     _vehicle->setState(VehicleVO::STATE_ANIMATING_OUT);
     _nearGarage = true;
-    PlayStartSound();
-}
-
-void ActionDepartureVehicleAnimation::PlayStartSound() const {
-    const LibraryItemPtr& item = _vehicle->libraryItem();
-    switch (item && item->carData ? item->carData->engine : 0) {
-    case LibraryItemCarData::ENGINE_PETROL:
-        AudioManager::PlayEngineStartPetrol();
-        break;
-    case LibraryItemCarData::ENGINE_DIESEL:
-        AudioManager::PlayEngineStartDiesel();
-        break;
-    case LibraryItemCarData::ENGINE_YACHT:
-        AudioManager::PlayEngineYacht();
-        break;
-    case LibraryItemCarData::ENGINE_FISHBOAT:
-        AudioManager::PlayEngineFishboat();
-        break;
-    case LibraryItemCarData::ENGINE_CRUISELINER:
-        AudioManager::PlayEngineCruiseliner();
-        break;
-    case LibraryItemCarData::ENGINE_SCIENCEBOAT:
-        AudioManager::PlayEngineScienceboat();
-        break;
-    default:
-        break;
-    }
+    DriveEffects::PlayEngineStart(_vehicle->libraryItem()->carData->engine);
 }
 
 void ActionDepartureVehicleAnimation::onActionUpdate() {

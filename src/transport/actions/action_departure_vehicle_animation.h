@@ -23,7 +23,6 @@ protected:
     virtual void OnPathNotFound();
 
 private:
-    void PlayStartSound() const;
     void ReleaseGarageRoad();
 
     bool _nearGarage = false;

@@ -5,6 +5,7 @@
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/controller/game_controller.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 
@@ -30,23 +31,8 @@ void ActionGuestVehicleWaiting::Announce() const {
     const LibraryItemPtr& item = _vehicle->libraryItem();
     if (!item || _vehicle->garageType() != GarageType::PORT) {
         AudioManager::PlayFaFa();
-        return;
-    }
-    switch (item->carData->engine) {
-    case LibraryItemCarData::ENGINE_YACHT:
-        AudioManager::PlayEngineYacht();
-        break;
-    case LibraryItemCarData::ENGINE_FISHBOAT:
-        AudioManager::PlayEngineFishboat();
-        break;
-    case LibraryItemCarData::ENGINE_CRUISELINER:
-        AudioManager::PlayEngineCruiseliner();
-        break;
-    case LibraryItemCarData::ENGINE_SCIENCEBOAT:
-        AudioManager::PlayEngineScienceboat();
-        break;
-    default:
-        break;
+    } else {
+        DriveEffects::PlayShipEngine(item->carData->engine);
     }
 }
 

@@ -1,17 +1,14 @@
 #include "transport/actions/aerostat/action_buying_aerostat_animation.h"
 
-#include "content/catalogue/library_item.h"
 #include "field/geometry/iso_math.h"
 #include "fieldview/camera/camera_controller.h"
-#include "fieldview/effects/effects_manager.h"
 #include "foundation/core/game.h"
-#include "foundation/sound/audio_manager.h"
 #include "transport/actions/aerostat/action_linear_move_aerostat_animation.h"
 #include "transport/actions/aerostat/action_on_duty_aerostat_animation.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/aerostat_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
-#include "ui/window/windows_manager.h"
 
 namespace brumvale {
 
@@ -50,14 +47,9 @@ void ActionBuyingAerostatAnimation::onActionFinish() {
         sprite->SetInFlight(false);
     }
     vehicle->activeAction = nullptr;
-    AudioManager::PlayCarBuy();
     TransportManager* manager = TransportManager::instance();
-    const GameFieldObjectPtr station = manager ? manager->getGarageForVehicle(vehicle) : nullptr;
-    const auto windows = Game::Facade::GetWindowsManager();
-    if (station && !(windows && windows->IsAnyWindowOpened()) && vehicle->libraryItem()->counter != 1) {
-        EffectsManager::OnNewVehicleBought(station);
-    }
     if (manager) {
+        DriveEffects::CelebrateNewVehicle(*manager, vehicle);
         manager->onBuyingVehicleArrivedFinish(vehicle);
     }
 }

@@ -1,20 +1,18 @@
 #include "transport/actions/helicopter/action_buying_helicopter_animation.h"
 
-#include "content/catalogue/library_item.h"
 #include "engine/core/random.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
 #include "fieldview/camera/camera_controller.h"
-#include "fieldview/effects/effects_manager.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
+#include "transport/actions/drive_effects.h"
 #include "transport/actions/helicopter/action_landing_helicopter_animation.h"
 #include "transport/actions/helicopter/action_move_helicopter_animation.h"
 #include "transport/actions/helicopter/helicopter_flight.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
-#include "ui/window/windows_manager.h"
 
 namespace brumvale {
 
@@ -68,14 +66,9 @@ void ActionBuyingHelicopterAnimation::onActionFinish() {
     }
     vehicle->vehicleSprite()->RefreshVisible();
     vehicle->activeAction = nullptr;
-    AudioManager::PlayCarBuy();
     TransportManager* manager = TransportManager::instance();
-    const GameFieldObjectPtr pad = manager ? manager->getGarageForVehicle(vehicle) : nullptr;
-    const auto windows = Game::Facade::GetWindowsManager();
-    if (pad && !(windows && windows->IsAnyWindowOpened()) && vehicle->libraryItem()->counter != 1) {
-        EffectsManager::OnNewVehicleBought(pad);
-    }
     if (manager) {
+        DriveEffects::CelebrateNewVehicle(*manager, vehicle);
         manager->onBuyingVehicleArrivedFinish(vehicle);
     }
 }
