@@ -33,7 +33,6 @@ void GameController::onVehicleSend(const Vehicle&) {}
 void TransportManager::onNPCVehicleReturned(const VehicleVOPtr&) {}
 void TransportManager::CheckNextVehicleOnDuty() {}
 
-void TransportManager::UpdateLights() {}
 void TransportManager::CreateTraffic() {}
 void TransportManager::UpdateTraffic() {}
 void TransportManager::OnTrafficRoadAdded(int, int) {}

@@ -10,6 +10,7 @@
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/roads/path_vo.h"
 #include "transport/transport_test.h"
+#include "transport/vehicles/aerostat_sprite.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "ui/window/windows_manager.h"
 
@@ -248,6 +249,25 @@ TEST_F(DriveTest, AGuestWhoseRoadIsTakenAwayLeavesAndEndsItsVisit) {
     EXPECT_TRUE(visit->isKilled());
     EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
     EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, AnAerostatFliesItsWholeTripAndWaitsForNoRoadAfterIt) {
+    Build("balloon_station", 12, 12);
+    const auto balloon = std::make_shared<VehicleVO>(Item("balloon"));
+    balloon->generateObjectId();
+    balloon->setState(VehicleVO::STATE_LOADING);
+    facade.AddVehicle(balloon);
+    manager.startDepartureActionForVehicle(balloon);
+    ASSERT_TRUE(balloon->isWaitingForPath);
+    Play(3);
+    EXPECT_FALSE(balloon->isWaitingForPath);
+    // With no time to fill, it comes down at once.
+    Play(30);
+    EXPECT_EQ(balloon->state(), VehicleVO::STATE_ANIMATING_RETURN);
+    EXPECT_EQ(balloon->activeAction, nullptr);
+    const auto* sprite = dynamic_cast<AerostatSprite*>(balloon->vehicleSprite().get());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->InFlight());
 }
 
 TEST_F(DriveTest, APieceStaysLockedWhileAnyVehicleHasBookedItOrDrivesOnIt) {

@@ -110,6 +110,10 @@ private:
   <modifierData modGarage="-1"/>
 </item>
 <item id="ship" url="v.png" title="Ship"><car engine="4"/><modifierData modPort="-1"/></item>
+<item id="balloon" url="v.png" title="Balloon"><car engine="3"/><modifierData modAerostat="-1"/></item>
+<item id="balloon_station" url="garage.png" title="Station">
+  <field sizeX="4" sizeY="4" sizeZ="2"/><building type="2" buildingTime="60"/><modifierData modAerostat="1"/>
+</item>
 <item id="van" url="v.png" title="Van">
   <shop minLevel="2" tabTransport="1"/>
   <car>

@@ -71,6 +71,8 @@ ActionOnDutyAerostatAnimation::ActionOnDutyAerostatAnimation(VehicleVOPtr vehicl
 
 void ActionOnDutyAerostatAnimation::onActionStart() {
     _vehicle->activeAction = shared_from_this();
+    // Its flight needs no path: nothing is to start it again when the roads change.
+    _vehicle->isWaitingForPath = false;
     _vehicle->setState(VehicleVO::STATE_ON_DUTY);
     if (!_skipDeparture) {
         _vehicle->sendTime = Game::Facade::GetTimeManager()->UnixTime();
