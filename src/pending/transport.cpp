@@ -22,12 +22,8 @@ void TransportManager::CountOnField(const VehicleVOPtr& vehicle) {
         vehicle->garage->setVehiclesOnField(vehicle->garage->vehiclesOnField() + 1);
     }
 }
-void transport::TransportManager::OnVehicleReturned(const VehicleVOPtr& vehicle) {
-    brumvale::TransportManager::Current().onVehicleReturned(vehicle);
-}
-void transport::TransportManager::OnArrivingVehicleInterrupted(const VehicleVOPtr& vehicle) {
-    brumvale::TransportManager::Current().OnArrivingVehicleInterrupted(vehicle);
-}
+void transport::TransportManager::OnVehicleReturned(const VehicleVOPtr&) {}
+void transport::TransportManager::OnArrivingVehicleInterrupted(const VehicleVOPtr&) {}
 void transport::TransportManager::OnVehicleSend(const VehicleVOPtr&) {}
 void GameController::onVehicleSend(const Vehicle&) {}
 void TransportManager::onNPCVehicleReturned(const VehicleVOPtr&) {}

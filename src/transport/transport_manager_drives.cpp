@@ -3,11 +3,11 @@
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
 #include "foundation/actions/action_manager.h"
-#include "foundation/actions/complex_action.h"
 #include "foundation/util/collections_utils.h"
 #include "transport/actions/action_arrival_vehicle_animation.h"
 #include "transport/actions/action_buying_vehicle_animation.h"
 #include "transport/actions/action_departure_vehicle_animation.h"
+#include "transport/actions/action_vehicle_drive.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/actions/aerostat/action_buying_aerostat_animation.h"
 #include "transport/actions/aerostat/action_on_duty_aerostat_animation.h"
@@ -33,13 +33,6 @@ constexpr int kMaxPathLength = 30;
 int ArrivalSearchLimit(const VehicleVO& vehicle) {
     const double left = vehicle.timeLeft();
     return left > 0 ? static_cast<int>(std::floor(left)) - 1 : kMaxPathLength;
-}
-
-ComplexActionPtr Drive(const ActionPtr& search, const ActionPtr& movement) {
-    auto drive = std::make_shared<ComplexAction>();
-    drive->addAction(search);
-    drive->addAction(movement);
-    return drive;
 }
 
 } // namespace
@@ -76,7 +69,8 @@ void TransportManager::startDepartureActionForVehicle(VehicleVOPtr vehicle) {
     }
     const auto search =
         std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish, kMaxPathLength, false);
-    StartDrive(Drive(search, std::make_shared<ActionDepartureVehicleAnimation>(this, vehicle, search)));
+    StartDrive(std::make_shared<ActionVehicleDrive>(
+        search, std::make_shared<ActionDepartureVehicleAnimation>(this, vehicle, search)));
 }
 
 void TransportManager::startArrivingActionForVehicle(VehicleVOPtr vehicle) {
@@ -113,8 +107,8 @@ void TransportManager::startArrivingActionForVehicle(VehicleVOPtr vehicle) {
     RefreshArrivingGroundVehicles(vehicle, GarageType::IsGroundVehicle(garageType));
     const auto search = std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish,
                                                                    ArrivalSearchLimit(*vehicle), true);
-    StartDrive(
-        Drive(search, std::make_shared<ActionArrivalVehicleAnimation>(this, vehicle, garage, search, 1.0)));
+    StartDrive(std::make_shared<ActionVehicleDrive>(
+        search, std::make_shared<ActionArrivalVehicleAnimation>(this, vehicle, garage, search, 1.0)));
 }
 
 void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage) {
@@ -141,7 +135,8 @@ void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameF
     }
     const auto search = std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish,
                                                                    MAX_ARRIVING_GROUND_VEHICLES + 1, true);
-    StartDrive(Drive(search, std::make_shared<ActionBuyingVehicleAnimation>(this, vehicle, garage, search)));
+    StartDrive(std::make_shared<ActionVehicleDrive>(
+        search, std::make_shared<ActionBuyingVehicleAnimation>(this, vehicle, garage, search)));
 }
 
 void TransportManager::UpdateLights() {

@@ -104,6 +104,19 @@ TEST_F(DriveTest, ABoughtVanDrivesInOverTheLastPiecesAndEndsIdleInItsGarage) {
     EXPECT_EQ(Drivers(), 0);
 }
 
+TEST_F(DriveTest, ADriveCutShortWithItsQueueLetsGoOfItsVehicleAndItsPieces) {
+    const VehicleVOPtr van = Bought();
+    manager.startBuyingAnimationActionForVehicle(van);
+    for (int frame = 0; frame < 600 && van->state() != VehicleVO::STATE_ANIMATING_RETURN; ++frame) {
+        Play(1);
+    }
+    ASSERT_NE(van->activeAction, nullptr);
+    manager.Kill();
+    Play(1);
+    EXPECT_EQ(van->activeAction, nullptr);
+    EXPECT_EQ(Drivers(), 0);
+}
+
 TEST_F(DriveTest, ABoughtVanWithoutAPathIsHandedToItsGarageAndWaitsForNoRoad) {
     const GameFieldObjectPtr island = Lay(20, 20);
     const VehicleVOPtr van = Bought();
