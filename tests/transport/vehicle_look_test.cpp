@@ -1,10 +1,12 @@
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
+#include "field/geometry/iso_math.h"
 #include "field/roads/road_data.h"
 #include "foundation/loading/assets_manager_new.h"
 #include "support/field_scene_test.h"
 #include "transport/actions/action_move_vehicle_animation.h"
 #include "transport/transport_test.h"
+#include "transport/vehicles/flying_vehicle_sprite.h"
 #include "transport/vehicles/vehicle_lights.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_sprite_direction.h"
@@ -86,6 +88,31 @@ TEST_F(VehicleLookTest, EveryRoadVehicleAndShipHasAPictureInEachHeadingAndCarsHa
         // Played without the day's clock, which would bring the day back.
         Step(kSettleFrames);
         Save(item->id + "_night");
+        for (const VehicleVOPtr& vehicle : vehicles) {
+            vehicle->kill();
+        }
+    }
+}
+
+TEST_F(VehicleLookTest, EachFlyingVehicleHasAPictureInEachOfItsHeadings) {
+    for (const char* id : {"helicopter", "aerostat"}) {
+        std::vector<VehicleVOPtr> vehicles;
+        for (int heading = 0; heading < FlyingVehicleSprite::kHeadings; ++heading) {
+            const auto vehicle =
+                vehicles.emplace_back(std::make_shared<VehicleVO>(Library::instance().getItemById(id)));
+            auto* sprite = dynamic_cast<FlyingVehicleSprite*>(vehicle->vehicleSprite().get());
+            ASSERT_NE(sprite, nullptr) << id;
+            sprite->setAngle(heading * 360.0f / FlyingVehicleSprite::kHeadings);
+            sprite->setAltitude(heading % 2 == 0 ? 0 : 40);
+            const engine::Vec3 place =
+                IsoMath::ToWorldInverted(engine::Vec3(heading % 4 * 3, heading / 4 * 5, 0));
+            sprite->setX(place.x);
+            sprite->setY(place.y);
+            field->containerAir()->addChild(vehicle->vehicleSprite());
+            EXPECT_EQ(FlyingVehicleSprite::HeadingOf(sprite->angle()), heading);
+        }
+        Play(kSettleSeconds);
+        Save(std::string(id) + "_headings");
         for (const VehicleVOPtr& vehicle : vehicles) {
             vehicle->kill();
         }
