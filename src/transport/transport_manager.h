@@ -177,9 +177,9 @@ public:
     // ---- trips
 
     /// A loaded vehicle sets off along the roads to the main road, or takes off.
-    void startDepartureActionForVehicle(VehicleVOPtr vehicle);
+    void startDepartureActionForVehicle(const VehicleVOPtr& vehicle);
     /// A vehicle whose trip is (nearly) over comes home to the road before its garage, or lands.
-    void startArrivingActionForVehicle(VehicleVOPtr vehicle);
+    void startArrivingActionForVehicle(const VehicleVOPtr& vehicle);
     /// The passing cars that a drive keeps its distance to.
     const VehicleList& npcVehiclesActive() const { return _npcVehiclesActive; }
     /// The queue on which the drives run.

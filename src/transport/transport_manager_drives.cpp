@@ -41,7 +41,7 @@ void TransportManager::StartDrive(const ActionPtr& drive) const {
     ActionManager::instance().startAction(drive, _animationQueue);
 }
 
-void TransportManager::startDepartureActionForVehicle(VehicleVOPtr vehicle) {
+void TransportManager::startDepartureActionForVehicle(const VehicleVOPtr& vehicle) {
     const GameFieldObjectPtr garage = getGarageForVehicle(vehicle);
     if (!garage) {
         engine::LogError("Garage for vehicle not found");
@@ -73,7 +73,7 @@ void TransportManager::startDepartureActionForVehicle(VehicleVOPtr vehicle) {
         search, std::make_shared<ActionDepartureVehicleAnimation>(this, vehicle, search)));
 }
 
-void TransportManager::startArrivingActionForVehicle(VehicleVOPtr vehicle) {
+void TransportManager::startArrivingActionForVehicle(const VehicleVOPtr& vehicle) {
     vehicle->isWaitingForPath = true;
     const GameFieldObjectPtr garage = getGarageForVehicle(vehicle);
     if (!garage) {

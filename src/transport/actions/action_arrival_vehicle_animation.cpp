@@ -53,7 +53,12 @@ ActionArrivalVehicleAnimation::ActionArrivalVehicleAnimation(
 }
 
 ActionArrivalVehicleAnimation::~ActionArrivalVehicleAnimation() {
-    LeaveStartQueue();
+    // One dropped before it could set off, with the queue of a drive that is cut short, gives back its turn.
+    try {
+        LeaveStartQueue();
+    } catch (const std::exception& error) {
+        engine::LogError("An arrival could not give back its turn: {}", error.what());
+    }
 }
 
 double ActionArrivalVehicleAnimation::StartQueueTimer() {

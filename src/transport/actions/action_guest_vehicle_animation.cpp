@@ -9,15 +9,16 @@
 namespace brumvale {
 
 ActionGuestVehicleAnimation::ActionGuestVehicleAnimation(TransportManager* transportManager,
-                                                         VehicleVOPtr vehicle, GameFieldObjectPtr checkpointA,
-                                                         GameFieldObjectPtr checkpointB,
-                                                         GameFieldObjectPtr checkpointC)
+                                                         const VehicleVOPtr& vehicle,
+                                                         const GameFieldObjectPtr& checkpointA,
+                                                         const GameFieldObjectPtr& checkpointB,
+                                                         const GameFieldObjectPtr& checkpointC)
     : _vehicle(vehicle) {
-    addAction(std::make_shared<ActionNPCVehicleAnimation>(transportManager, vehicle, std::move(checkpointA),
-                                                          checkpointB, true, false, false));
+    addAction(std::make_shared<ActionNPCVehicleAnimation>(transportManager, vehicle, checkpointA, checkpointB,
+                                                          true, false, false));
     addAction(std::make_shared<ActionGuestVehicleWaiting>(vehicle));
-    addAction(std::make_shared<ActionNPCVehicleAnimation>(transportManager, vehicle, checkpointB,
-                                                          std::move(checkpointC), false, true, true));
+    addAction(std::make_shared<ActionNPCVehicleAnimation>(transportManager, vehicle, checkpointB, checkpointC,
+                                                          false, true, true));
 }
 
 void ActionGuestVehicleAnimation::OnNextActionStart(const ActionPtr& action) {

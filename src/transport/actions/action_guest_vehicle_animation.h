@@ -12,9 +12,9 @@ namespace brumvale {
 /// short ends the visit.
 class ActionGuestVehicleAnimation : public ComplexAction {
 public:
-    ActionGuestVehicleAnimation(TransportManager* transportManager, VehicleVOPtr vehicle,
-                                GameFieldObjectPtr checkpointA, GameFieldObjectPtr checkpointB,
-                                GameFieldObjectPtr checkpointC);
+    ActionGuestVehicleAnimation(TransportManager* transportManager, const VehicleVOPtr& vehicle,
+                                const GameFieldObjectPtr& checkpointA, const GameFieldObjectPtr& checkpointB,
+                                const GameFieldObjectPtr& checkpointC);
 
     void OnNextActionStart(const ActionPtr& action) override;
     void onActionKilled() override;
