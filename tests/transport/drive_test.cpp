@@ -170,16 +170,24 @@ TEST_F(DriveTest, ArrivalsSetOffASecondApartAndGiveBackTheirTurnWhenTheyDoNotDri
     burst.clear();
     EXPECT_EQ(ActionArrivalVehicleAnimation::StartQueueTimer(), before);
 
-    // One that finds no path.
+    // One that finds no path. Its van waits for one from the moment it is sent home, as the manager marks
+    // it, so that the manager's round does not send it home a second time.
     const VehicleVOPtr van = Bought();
     van->setState(VehicleVO::STATE_ON_DUTY);
     facade.AddVehicle(van);
+    van->isWaitingForPath = true;
     ActionManager::instance().startAction(
         std::make_shared<ActionArrivalVehicleAnimation>(&manager, van, garage, nullptr, 1),
         GameConstants::TRANSPORT_ANIMATION_QUEUE);
     Play(10);
     EXPECT_TRUE(MessageShown());
     EXPECT_EQ(ActionArrivalVehicleAnimation::StartQueueTimer(), before);
+    // It is back on its trip, waiting for a road rather than being sent home again every frame.
+    EXPECT_EQ(van->state(), VehicleVO::STATE_ON_DUTY);
+    EXPECT_THAT(manager.getVehiclesOnDuty(), ElementsAre(van));
+    EXPECT_TRUE(van->isWaitingForPath);
+    EXPECT_EQ(van->activeAction, nullptr);
+    EXPECT_EQ(Drivers(), 0);
 }
 
 TEST_F(DriveTest, APathOfOnePieceStandsTheVehicleThereAndArrivesAtOnce) {
