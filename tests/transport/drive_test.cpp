@@ -273,7 +273,7 @@ TEST_F(DriveTest, AGuestWhoseRoadIsTakenAwayLeavesAndEndsItsVisit) {
 }
 
 TEST_F(DriveTest, AnAerostatFliesItsWholeTripAndWaitsForNoRoadAfterIt) {
-    Build("balloon_station", 12, 12);
+    const GameFieldObjectPtr station = Build("balloon_station", 12, 12);
     const auto balloon = std::make_shared<VehicleVO>(Item("balloon"));
     balloon->generateObjectId();
     balloon->setState(VehicleVO::STATE_LOADING);
@@ -282,13 +282,20 @@ TEST_F(DriveTest, AnAerostatFliesItsWholeTripAndWaitsForNoRoadAfterIt) {
     ASSERT_TRUE(balloon->isWaitingForPath);
     Play(3);
     EXPECT_FALSE(balloon->isWaitingForPath);
-    // With no time to fill, it comes down at once.
+    // The game reports the take-off, which puts the balloon on its trip; there is no game here to do it.
+    EXPECT_EQ(balloon->state(), VehicleVO::STATE_ON_DUTY);
+    facade.OnVehicleSend(balloon);
+    // With no time to fill, it comes down at once, and waits at its station with its reward.
     Play(30);
-    EXPECT_EQ(balloon->state(), VehicleVO::STATE_ANIMATING_RETURN);
+    EXPECT_EQ(balloon->state(), VehicleVO::STATE_READY_TO_COLLECT_REWARD);
+    EXPECT_THAT(manager.getVehiclesWithReward(), ElementsAre(balloon));
+    EXPECT_TRUE(manager.getVehiclesOnDuty().empty());
     EXPECT_EQ(balloon->activeAction, nullptr);
+    EXPECT_FALSE(balloon->isWaitingForPath);
     const auto* sprite = dynamic_cast<AerostatSprite*>(balloon->vehicleSprite().get());
     ASSERT_NE(sprite, nullptr);
     EXPECT_FALSE(sprite->InFlight());
+    EXPECT_EQ(sprite->parent(), station.get());
 }
 
 TEST_F(DriveTest, APieceStaysLockedWhileAnyVehicleHasBookedItOrDrivesOnIt) {
