@@ -4,6 +4,7 @@
 #include "engine/core/signal.h"
 #include "field/fwd.h"
 #include "foundation/events/event_dispatcher.h"
+#include "foundation/fwd.h"
 #include "transport/fwd.h"
 #include "transport/garages/garage_data.h"
 #include "transport/vehicles/transports_event.h"
@@ -182,13 +183,21 @@ public:
 
     // ---- trips
 
-    void startDepartureActionForVehicle(VehicleVOPtr vehicle);
-    void startArrivingActionForVehicle(VehicleVOPtr vehicle);
+    /// A loaded vehicle sets off along the roads to the main road, or takes off.
+    void startDepartureActionForVehicle(const VehicleVOPtr& vehicle);
+    /// A vehicle whose trip is (nearly) over comes home to the road before its garage, or lands.
+    void startArrivingActionForVehicle(const VehicleVOPtr& vehicle);
+    /// The passing cars that a drive keeps its distance to.
+    const VehicleList& npcVehiclesActive() const { return _npcVehiclesActive; }
+    /// The queue on which the drives run.
+    const std::string& animationQueue() const { return _animationQueue; }
 
     // ---- traffic
 
     /// Switches the headlights for the time of day.
     void UpdateLights();
+    /// A passer-by or guest has left the field, and waits to come again.
+    void onNPCVehicleReturned(const VehicleVOPtr& vehicle);
 
     int guestVehicleFramesBetweenLaunch = GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH;
     std::uint32_t guestVehiclesActiveMax = GUEST_VEHICLES_ACTIVE_MAX;
@@ -251,7 +260,11 @@ private:
     // ---- trips
     /// Ends in onBuyingVehicleArrivedFinish. The garage may be null.
     void StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage);
+    /// Starts again the flights of the aerostats that were on a trip when the game was left.
     void ResumeFlights();
+    void StartDrive(const ActionPtr& drive) const;
+
+    VehicleList _npcVehiclesActive;
     /// Lets one vehicle on duty start home if it is due.
     void CheckNextVehicleOnDuty();
 

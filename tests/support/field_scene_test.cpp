@@ -94,6 +94,10 @@ GameFieldObjectPtr FieldSceneTest::Load(std::string_view line) {
     return object;
 }
 
+void FieldSceneTest::LinkRoads() {
+    brumvale::LinkRoads(*field);
+}
+
 void FieldSceneTest::ShowStartingFarm() {
     const Json farm = Json::parse(ReadContent("starting_farm.json"));
     for (const Json& line : farm.at("objects")) {
@@ -104,7 +108,7 @@ void FieldSceneTest::ShowStartingFarm() {
         Load(fmt::format("road_2x2|{}|{}", GameConstants::MAIN_ROAD_2_CELL_X, y));
     }
     Load(fmt::format("road_2x2|-2|{}", kCrossingY));
-    LinkRoads(*field);
+    LinkRoads();
     ground->InitializeForestTrails(*field);
     field->sort();
     LookAt(7, 9);

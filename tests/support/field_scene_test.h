@@ -41,6 +41,8 @@ protected:
     void ShowStartingFarm();
     /// From a saved line such as "house_1|3|0|3|0".
     GameFieldObjectPtr Load(std::string_view line);
+    /// Joins the road pieces laid so far as the transport would, and gives them their pictures.
+    void LinkRoads();
     /// Puts the camera on the cell, whatever its bounds, and steps a frame. `size` runs from 180, the nearest
     /// zoom, to 540.
     void LookAt(float x, float y, float size = 360.0f);

@@ -53,14 +53,19 @@ TEST_F(GaragePopupTest, AGarageShowsItsVehiclesAFreePlaceAndItsUpgrade) {
 }
 
 TEST_F(GaragePopupTest, ATripThatEndsWhileThePopupIsOpenTurnsIntoItsStateWithinASecond) {
-    const VehicleVOPtr van = Own("1001", OnTripSince(55));
+    // Not yet due home: a van with a few seconds left would already be driving home, which shows beside the
+    // timer.
+    const VehicleVOPtr van = Own("1001", OnTripSince(20));
     Open(Find("garage_l1"));
     EXPECT_TRUE(RowOf(van).OnDuty());
-    EXPECT_THAT(TextsOf(Top()), Contains(testing::StartsWith("00:0")));
+    EXPECT_THAT(TextsOf(Top()), Contains(testing::StartsWith("00:")));
     EXPECT_THAT(TextsOf(Top()), Not(Contains("On the road"))) << "the timer stands for the state";
 
-    Skip(5);
-    van->setState(VehicleVO::STATE_READY_TO_COLLECT_REWARD);
+    Skip(45);
+    for (int frame = 0; frame < 3600 && van->state() != VehicleVO::STATE_READY_TO_COLLECT_REWARD; ++frame) {
+        Step();
+    }
+    ASSERT_EQ(van->state(), VehicleVO::STATE_READY_TO_COLLECT_REWARD) << "it drives home and waits there";
     for (int frame = 0; frame < 70; ++frame) {
         Step();
     }

@@ -7,11 +7,26 @@
 #include "support/field_test.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/garages/garage.h"
+#include "transport/roads/path_vo.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/stored_vehicle.h"
 #include "transport/vehicles/vehicle_vo.h"
 
 namespace brumvale {
+
+/// The pieces as a path, in that order, as the search would give it.
+inline PathPtr PathOver(const std::vector<GameFieldObjectPtr>& pieces) {
+    auto path = std::make_shared<std::vector<PathVO>>(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        PathVO& step = (*path)[i];
+        step.road = pieces[i]->roadData();
+        step.x = pieces[i]->isoX();
+        step.y = pieces[i]->isoY();
+        step.prev = i > 0 ? &(*path)[i - 1] : nullptr;
+        step.next = i + 1 < pieces.size() ? &(*path)[i + 1] : nullptr;
+    }
+    return path;
+}
 
 /// A field with its transport manager and a signed-in player. The helpers do to an object what gameplay does.
 class TransportTest : public FieldTest {
@@ -95,6 +110,10 @@ private:
   <modifierData modGarage="-1"/>
 </item>
 <item id="ship" url="v.png" title="Ship"><car engine="4"/><modifierData modPort="-1"/></item>
+<item id="balloon" url="v.png" title="Balloon"><car engine="3"/><modifierData modAerostat="-1"/></item>
+<item id="balloon_station" url="garage.png" title="Station">
+  <field sizeX="4" sizeY="4" sizeZ="2"/><building type="2" buildingTime="60"/><modifierData modAerostat="1"/>
+</item>
 <item id="van" url="v.png" title="Van">
   <shop minLevel="2" tabTransport="1"/>
   <car>

@@ -158,6 +158,14 @@ void GameFieldObjectRoadData::removeVehicleFromRoad(const FieldVehiclePtr& vehic
     }
 }
 
+void GameFieldObjectRoadData::RemoveDriver() {
+    if (_drivers == 0) {
+        engine::LogError("A drive left a road piece that it had not come onto");
+        return;
+    }
+    --_drivers;
+}
+
 void GameFieldObjectRoadData::addVehicleSpriteToFieldObject(const FieldVehicleSpritePtr& sprite) {
     GameFieldObject* piece = _gameFieldObject.get();
     if (!piece || sprite->parent() == piece) {

@@ -49,9 +49,12 @@ public:
     bool isCrosswalk() const { return _crossWalkDirection != Direction::UNDEFINED; }
     int crossWalkDirection() const { return _crossWalkDirection; }
 
-    /// A vehicle is on it or about to enter, so that it may be neither removed nor moved.
-    bool canNotDelete() const { return _canNotDelete; }
-    void setCanNotDelete(bool locked) { _canNotDelete = locked; }
+    /// A vehicle has booked it, or drives on it or towards it, so that it may be neither removed nor moved.
+    bool canNotDelete() const { return _drivers > 0 || isContainVehicle(); }
+    /// Each drive that comes onto the piece adds itself once, and takes itself off as it leaves.
+    void AddDriver() { ++_drivers; }
+    void RemoveDriver();
+    int Drivers() const { return _drivers; }
 
     /// The vehicle that has booked it, or null; the transport asks for its own class: `vehicle<VehicleVO>()`.
     template <class Vehicle = FieldVehicle>
@@ -83,7 +86,7 @@ private:
     std::optional<std::string> ChoosePicture() const;
 
     std::weak_ptr<FieldVehicle> _vehicle;
-    bool _canNotDelete = false;
+    int _drivers = 0;
     int _startedPedestrians = 0;
     int _pedestrians = 0;
     int _crossWalkDirection = Direction::UNDEFINED;

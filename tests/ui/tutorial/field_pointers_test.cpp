@@ -62,9 +62,8 @@ TEST_F(FieldPointersTest, TheArrowAndTheVignetteFindAVehicle) {
     const VehicleVOPtr vehicle = SendVehicle();
     VantrelGUI::instance().showHelpArrowOnVehicle(nullptr, vehicle, false, 1.0f);
     Step(5);
-    EXPECT_TRUE(arrow.Suspended()) << "the vehicle has no picture yet";
+    EXPECT_FALSE(arrow.Suspended()) << "a vehicle's picture is made with it";
     const engine::Node& picture = vehicle->vehicleSprite()->node();
-    Step(5);
     EXPECT_TRUE(arrow.IsTargetCorrect(vehicle, TargetTypeEnum::Any));
     EXPECT_FALSE(arrow.IsTargetCorrect(vehicle, TargetTypeEnum::ShopButton));
 
