@@ -79,7 +79,7 @@ GameFieldObjectPtr AbstractMissionRequirementForFieldObject::getRandomObjectForS
         // draw is exactly 1: the pick that the players' missions were balanced with.
         const float draw = engine::RandomValue() * static_cast<float>(positions.size() - 1);
         const auto taken = positions.begin() + TruncateToLong(draw);
-        const GameFieldObjectPtr object = field.getObjectByIndex(*taken);
+        GameFieldObjectPtr object = field.getObjectByIndex(*taken);
         positions.erase(taken);
         if (object && isApplicable(*object)) {
             return object;

@@ -9,9 +9,13 @@ using testing::Optional;
 
 class MissionProgressTest : public MissionTest {
 protected:
-    MissionPtr mission = Read(R"(<mission id="m">
-        <req id="s1" type="plain"/><req id="f1" type="plain" cnt="9"/><req id="f2" type="plain" cnt="9"/>
-    </mission>)");
+    static MissionPtr Fresh() {
+        return Read(R"(<mission id="m">
+            <req id="s1" type="plain"/><req id="f1" type="plain" cnt="9"/><req id="f2" type="plain" cnt="9"/>
+        </mission>)");
+    }
+
+    MissionPtr mission = Fresh();
 
     const MissionRequirement& Requirement(std::string_view id) const {
         return *mission->requirementsById.at(id);
@@ -85,9 +89,7 @@ TEST_F(MissionProgressTest, WritesTheEntriesOfItsState) {
         EXPECT_EQ(mission->serializeProgress(), "") << ended;
     }
 
-    const MissionPtr reread = Read(R"(<mission id="m">
-        <req id="s1" type="plain"/><req id="f1" type="plain" cnt="9"/><req id="f2" type="plain" cnt="9"/>
-    </mission>)");
+    const MissionPtr reread = Fresh();
     reread->loadProgress("active|1700000000|f1=2|f2=0=skip|bonus=item_planks");
     EXPECT_EQ(reread->serializeProgress(), "f1=2|f2=0=skip|bonus=item_planks");
 }
