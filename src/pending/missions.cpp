@@ -24,36 +24,8 @@
 
 namespace brumvale {
 
-std::string Message::message() const {
-    return _message;
-}
-
-Mission& Mission::parseFromXML(const pugi::xml_node&, const MissionRequirementFactory&) {
-    return *this;
-}
-PriceList Mission::TotalBonus() const {
-    return {};
-}
-std::string Mission::getProgressString() const {
-    return {};
-}
-bool Mission::checkFinishRequirements() const {
-    return false;
-}
-bool Mission::checkPlaceRequirements(const MissionRequirementList&) const {
-    return false;
-}
-bool Mission::checkFinishTime() const {
-    return true;
-}
-
-std::string MissionRequirement::task() const {
-    return {};
-}
-bool MissionRequirement::isFulfilled() const {
-    return false;
-}
-MissionRequirementPtr MissionRequirementFactory::Create(std::string_view) const {
+// No requirement class counts yet, so every mission is refused for its requirements.
+MissionRequirementPtr MissionRequirementFactory::Make(RequirementKind) {
     return nullptr;
 }
 
@@ -107,6 +79,7 @@ void MissionManager::onSpeedUpTrip(const std::optional<std::string>&) {}
 void MissionManager::onCollectRevenue(const VehicleVOPtr&, const CargoVO&) {}
 void MissionManager::onCollectRevenueGuest(const VehicleVOPtr&, const PriceVO&) {}
 void MissionManager::updateExchangeMissionsProgressForPrice(std::string_view) {}
+void MissionManager::onRequirementSkip(MissionRequirement&) {}
 PriceList MissionManager::processGeneratorsByType(std::string_view, std::string_view) {
     return {};
 }

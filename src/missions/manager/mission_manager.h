@@ -90,6 +90,9 @@ public:
     void onCollectRevenueGuest(const VehicleVOPtr& vehicle, const PriceVO& bonus);
     void updateExchangeMissionsProgressForPrice(std::string_view priceObjectId);
 
+    /// After the player paid for skipping the requirement: marks it skipped and tells the server.
+    void onRequirementSkip(MissionRequirement& requirement);
+
     /// What the started missions add to the reward for that MissionObjectGenerator trigger and catalogue id.
     PriceList processGeneratorsByType(std::string_view trigger, std::string_view id);
 
