@@ -22,6 +22,17 @@ TEST_F(RulesTest, TheSpeedupCurveKeepsItsSteps) {
         EXPECT_EQ(rules::SpeedupPrice(seconds), price) << seconds;
     }
     EXPECT_EQ(rules::SpeedupPrice(2399, 50), 2);
+    // A span of times left costs at least the cheapest second of it, where a step falls.
+    for (const auto& [least, most, price] :
+         {std::tuple{14399u, 14400u, 10}, {14000u, 14000u, 10}, {1199u, 1200u, 2}}) {
+        EXPECT_EQ(rules::LeastSpeedupPrice(least, most, 100), price) << least;
+    }
+    EXPECT_EQ(rules::LeastSpeedupPrice(28798, 28800, 50), 10);
+    // The production booster halves the time left while it runs, and from then on.
+    for (const auto& [now, boosterEnd, left] :
+         {std::tuple{5, 600, 5.0}, {12, 6, 4.0}, {15, 600, 0.0}, {5, 0, 15.0}}) {
+        EXPECT_EQ(rules::ProductionLeastTimeLeft(20, 0, now, boosterEnd), left) << now;
+    }
 }
 
 TEST_F(RulesTest, Levels) {

@@ -20,6 +20,7 @@ constexpr std::string_view kLibrary = R"xml(<library>
 <item id="item_oil_barrels" url="" title=""><use_bonus use_mode="1"><row item="item_oil" cnt="30"/></use_bonus></item>
 <item id="item_boost_profit_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
 <item id="item_boost_vehicles_x2" url="" title=""><use_bonus use_mode="2" duration="290"/></item>
+<item id="item_boost_production_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
 <item id="truck" url="" title=""><shop tabMisc="1"><price><row item="item_coin" cnt="300"/></price></shop><car engine="1">
   <cargo id="item_wheat" cnt="3" time="600" fuel="2"><bonus><row item="item_coin" cnt="40"/><row item="item_experience" cnt="2"/></bonus></cargo>
   <recipe id="7" duration="60"><ingredients><row item="item_oil" cnt="1"/><row item="item_wheat" cnt="2"/><row item="item_planks" cnt="1"/></ingredients>
@@ -46,7 +47,7 @@ constexpr std::string_view kSettings =
 constexpr std::string_view kStartingFarm = R"({
   "profile": {"level": "1", "reputation": "1", "earnings_prev": "450", "oil_max": "30", "discounts": "d|1799974000|1799978400|0|items|house,150;e|1799974000|1799978400|0|extensions|25"},
   "inventory": {"item_coin": 1000, "item_money": 50, "item_oil": 20, "item_wheat": 10, "item_planks": 5, "item_oil_canister": 1, "item_boost_vehicles_x2": 1,
-                "item_bulb_fertilizer": 2, "item_boost_profit_x2": 2, "item_reputation_points": 4},
+                "item_bulb_fertilizer": 2, "item_boost_profit_x2": 2, "item_boost_production_x2": 1, "item_reputation_points": 4},
   "objects": {"1": "wheat|0|0|1|0", "2": "tree|2|0|1|0", "3": "house|4|0|3|0|2", "4": "mill|8|0|3|0", "5": "house|0|8|1|0||item_planks;2"},
   "vehicles": {"1002": "truck|0|0", "1003": "truck|1|1800013000|1", "1004": "truck|1|1800014390|0|5|7|item_planks|0"},
   "pendingbonuses": ["p1|gift||0|item_coin;33"],

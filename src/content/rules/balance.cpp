@@ -81,6 +81,33 @@ int SpeedupPrice(uint32_t timeLeft) {
     return static_cast<int>(std::ceil(price));
 }
 
+int LeastSpeedupPrice(uint32_t leastLeft, uint32_t mostLeft, int percents) {
+    const auto scaled = [=](uint32_t left) {
+        return left * static_cast<uint32_t>(percents) / kWholeInPercents;
+    };
+    const uint32_t from = scaled(leastLeft);
+    const uint32_t to = scaled(std::max(leastLeft, mostLeft));
+    // Within a piece the price grows with the time, so it is least where the span or a piece begins.
+    int least = SpeedupPrice(from);
+    for (const SpeedupPiece& piece : kSpeedupCurve) {
+        if (piece.fromSeconds > from && piece.fromSeconds <= to) {
+            least = std::min(least, SpeedupPrice(static_cast<uint32_t>(piece.fromSeconds)));
+        }
+    }
+    return least;
+}
+
+double ProductionLeastTimeLeft(double duration, std::int64_t start, std::int64_t now,
+                               std::int64_t boosterEnd) {
+    const double plain = std::max(0.0, duration - static_cast<double>(now - start));
+    if (boosterEnd <= start) {
+        return plain;
+    }
+    const std::int64_t lastBoosted = std::min(now, boosterEnd);
+    return std::min(
+        plain, std::max(0.0, kBoostedProductionTime * duration - static_cast<double>(lastBoosted - start)));
+}
+
 int TripBonusCoins(int bonusCoins, int level, int percents) {
     const float shares = std::ceil(static_cast<float>(int64_t{level} * percents) / kWholeInPercents);
     return TruncateToInt(std::ceil(static_cast<float>(bonusCoins) / kBonusShares * shares));

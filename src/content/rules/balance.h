@@ -23,6 +23,17 @@ int ExtensionPrice(std::span<const int> prices, int n);
 /// The premium currency it takes to skip the seconds left, after scaling them by `percents`.
 int SpeedupPrice(uint32_t timeLeft, int percents);
 int SpeedupPrice(uint32_t timeLeft);
+/// The least that `SpeedupPrice(timeLeft, percents)` comes to for any time left from `leastLeft` to
+/// `mostLeft`.
+int LeastSpeedupPrice(uint32_t leastLeft, uint32_t mostLeft, int percents);
+
+/// The share of its time that a production or a generation takes while the production booster runs.
+inline constexpr double kBoostedProductionTime = 0.5;
+/// The least time left, at any moment until `now`, of a production or generation of `duration` seconds begun
+/// at `start`: the client reads it under the production booster, which ends at `boosterEnd`, whenever that
+/// runs.
+double ProductionLeastTimeLeft(double duration, std::int64_t start, std::int64_t now,
+                               std::int64_t boosterEnd);
 
 /// The coins that a trip earns on top of `bonusCoins` for the player's level.
 int TripBonusCoins(int bonusCoins, int level, int percents);

@@ -4,6 +4,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
+#include "content/rules/balance.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "gameplay/common/report.h"
@@ -21,7 +22,7 @@ constexpr int kGuestCarsBoost = 3;
 void SwitchGlobalEffect(std::string_view id, bool running) {
     const double duration = running ? 1.0 / kBoost : 1.0;
     if (id == Globals::BOOST_PRODUCTION_X2) {
-        Globals::BOOST_MULTIPLIER_PRODUCTION_DURATION = duration;
+        Globals::BOOST_MULTIPLIER_PRODUCTION_DURATION = running ? rules::kBoostedProductionTime : 1.0;
     } else if (id == Globals::BOOST_VEHICLES_X2) {
         Globals::BOOST_MULTIPLIER_VEHICLES_TIME_LEFT = duration;
     } else if (id == Globals::BOOST_COLLECTING_X2) {

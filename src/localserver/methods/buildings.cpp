@@ -1,6 +1,7 @@
 // Construction, upgrades and production.
 
 #include "content/globals/game_constants.h"
+#include "content/rules/balance.h"
 #include "content/rules/economy.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
@@ -91,7 +92,84 @@ void SetDeliveryRecipes(Call& call, StoredObject& building) {
     }
 }
 
+bool IsProducing(const StoredObject& building) {
+    return building.state == State::PRODUCTION || building.state == State::PRODUCTION_SPEEDUP;
+}
+
+RecipeVOPtr ProducedRecipe(const StoredObject& building) {
+    return IsProducing(building) ? building.Building().RecipeAt(TryParseInt(building.detail).value_or(-1))
+                                 : nullptr;
+}
+
+/// What the client counts down: a generator generates from its last collection, a factory from its start.
+struct Work {
+    double duration = 0;
+    int speedupPercents = 0;
+    bool boosted = false;
+};
+
+std::optional<Work> WorkOf(const Call& call, const StoredObject& building) {
+    const BalanceTables& balance = call.content.balance;
+    if (building.state == State::NEW) {
+        return Work{static_cast<double>(building.Building().buildingTime),
+                    balance.SpeedupConstructionForMoneyPercents};
+    }
+    if (building.state == State::UPGRADING) {
+        const LibraryItemPtr next = call.farm().Item(building.item->child_id.value_or(""));
+        if (!next->buildingData) {
+            throw Refusal("not_the_next_level");
+        }
+        return Work{static_cast<double>(next->buildingData->buildingTime),
+                    balance.SpeedupConstructionForMoneyPercents};
+    }
+    if (building.IsGenerator()) {
+        return Work{static_cast<double>(building.Building().generationTime),
+                    balance.SpeedupGenerationForMoneyPercents, true};
+    }
+    if (building.state == State::PRODUCTION) {
+        if (const RecipeVOPtr recipe = ProducedRecipe(building)) {
+            return Work{static_cast<double>(recipe->duration), balance.SpeedupProductionForMoneyPercents,
+                        true};
+        }
+    }
+    return std::nullopt;
+}
+
+double LeastTimeLeft(const Call& call, const StoredObject& building, const Work& work) {
+    const std::int64_t boosterEnd =
+        work.boosted ? call.farm().profile.Number(GameConstants::BOOST_PRODUCTION_X2) : 0;
+    return rules::ProductionLeastTimeLeft(work.duration, building.time, call.optime() + kRoundingSeconds,
+                                          boosterEnd);
+}
+
+/// The client prices the seconds left by the same curve, as it counts them on its own clock.
+void RequireSpeedupPrice(const Call& call, const StoredObject& building) {
+    const std::optional<Work> work = WorkOf(call, building);
+    if (!work) {
+        return;
+    }
+    const auto least = static_cast<uint32_t>(LeastTimeLeft(call, building, *work));
+    const double most =
+        work->duration - static_cast<double>(call.optime() - kRoundingSeconds - building.time);
+    const auto mostLeft = static_cast<uint32_t>(std::clamp(std::ceil(most), 0.0, work->duration));
+    if (call.packet.Count("price") < rules::LeastSpeedupPrice(least, mostLeft, work->speedupPercents)) {
+        throw Refusal("price_too_low");
+    }
+}
+
+/// Refuses a collection that the client could not have seen due: its cycle ends within a second of rounding.
+void RequireCycleOver(const Call& call, const StoredObject& building) {
+    if (building.state == State::PRODUCTION_SPEEDUP) {
+        return;
+    }
+    const std::optional<Work> work = WorkOf(call, building);
+    if (work && work->boosted && LeastTimeLeft(call, building, *work) > 0) {
+        throw Refusal("not_due_yet");
+    }
+}
+
 void SpeedUp(Call& call, StoredObject& building) {
+    RequireSpeedupPrice(call, building);
     call.farm().Take(GameConstants::RESOURCE_MONEY, call.packet.Count("price"));
     if (IsUnderConstruction(building)) {
         building.state = State::SPEEDUP;
@@ -131,9 +209,8 @@ void Pack(Call& call, StoredObject& building) {
 }
 
 void Collect(Call& call, StoredObject& building) {
-    const bool producing = building.state == State::PRODUCTION || building.state == State::PRODUCTION_SPEEDUP;
-    const RecipeVOPtr recipe =
-        producing ? building.Building().RecipeAt(TryParseInt(building.detail).value_or(-1)) : nullptr;
+    RequireCycleOver(call, building);
+    const RecipeVOPtr recipe = ProducedRecipe(building);
     Farm farm = call.farm();
     farm.Earn(rules::BuildingReward(building.Building(), recipe.get(), farm.CoinMultiplier(call.optime())));
     building.Begin(State::OPENED, call.optime(),
