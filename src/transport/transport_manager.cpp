@@ -1,4 +1,5 @@
 #include "transport/transport_manager.h"
+#include "transport/vehicles/vehicle_vo.h"
 
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
@@ -150,6 +151,12 @@ void TransportManager::setPause(bool paused) {
 void TransportManager::Kill() {
     if (ActionManager* actions = ActionManager::Existing()) {
         actions->getQueueByName(_animationQueue).CancelAllActions();
+    }
+    // A drive that was still searching for its path holds its vehicle, which holds the drive.
+    for (const VehicleList* vehicles : {&_vehicles, &_buyingVehicles, &_npcVehiclesActive}) {
+        for (const VehicleVOPtr& vehicle : *vehicles) {
+            vehicle->activeAction.reset();
+        }
     }
 }
 

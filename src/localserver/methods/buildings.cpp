@@ -13,7 +13,7 @@ namespace {
 using State = BuildingState;
 
 /// Both ends of a construction are whole seconds of the client's clock, each rounded.
-constexpr int kRoundingSeconds = 1;
+constexpr std::int64_t kRoundingSeconds = 1;
 
 /// Makes a method of a change to the building that the packet names.
 template <void (*change)(Call&, StoredObject&)>

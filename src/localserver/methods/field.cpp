@@ -11,7 +11,7 @@ using Ids = GameConstants;
 
 constexpr std::string_view kForestTrail = "forest_trail";
 /// Both ends of a crop's growth are whole seconds of the client's clock, each rounded.
-constexpr int kRoundingSeconds = 1;
+constexpr std::int64_t kRoundingSeconds = 1;
 
 /// Adds the object that a packet describes by "otype", "oid" and "params".
 StoredObject AddDescribedObject(Call& call) {
