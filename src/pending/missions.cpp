@@ -1,5 +1,5 @@
 // Missions, game events and the tutorial are not built yet: no mission is ever known or started, the tutorial
-// counts as complete, and every target is allowed.
+// counts as complete, and every target is allowed. Each section below is taken out as its part is built.
 
 #include "engine/scene/node.h"
 #include "gameplay/controller/game_controller.h"
@@ -13,8 +13,12 @@
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
+#include "missions/requirements/building_requirements.h"
 #include "missions/requirements/mission_requirement.h"
-#include "missions/requirements/mission_requirement_factory.h"
+#include "missions/requirements/placement_requirements.h"
+#include "missions/requirements/player_counter_requirements.h"
+#include "missions/requirements/production_requirements.h"
+#include "missions/requirements/vehicle_requirements.h"
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "missions/ui/mission_progress_badge.h"
@@ -24,24 +28,33 @@
 
 namespace brumvale {
 
-// No requirement class counts yet, so every mission is refused for its requirements.
-MissionRequirementPtr MissionRequirementFactory::Make(RequirementKind) {
-    return nullptr;
-}
+// ---- the mission manager, its hooks, reports and random missions
 
 void MissionManager::onGameInitialized() {}
 void MissionManager::afterGameInitialized() {}
 void MissionManager::update() {}
+void MissionManager::Kill() {}
 void MissionManager::RegisterMission(const MissionPtr&) {}
 void MissionManager::setMissionListLoaded() {}
 void MissionManager::loadMissionsProgress(const OrderedMap<std::string, std::string>&) {}
-std::vector<std::string> MissionManager::getActiveGlobalMissionsWithReqsIds() const {
-    return {};
-}
-void MissionManager::parseGlobalMissionsProgress(const OrderedMap<std::string, std::string>&) {}
 void MissionManager::addGiftNewItem(std::string_view, int) {}
+void MissionManager::checkMission(const MissionPtr&) {}
+int MissionManager::getMissionNextState(const MissionPtr& mission) {
+    return mission->state;
+}
+void MissionManager::setMissionAnnounced(const MissionPtr&, bool) {}
+void MissionManager::setMissionStarted(const MissionPtr&, bool, bool) {}
+void MissionManager::setMissionTimeout(const MissionPtr&) {}
+void MissionManager::setMissionCompleted(const MissionPtr&, bool, bool) {}
+void MissionManager::setMissionProgress(const MissionPtr&) {}
+bool MissionManager::skipMission(const MissionPtr&) {
+    return false;
+}
 MissionPtr MissionManager::GetMissionWithId(std::string_view) const {
     return nullptr;
+}
+MissionList MissionManager::GetMissionsForEvent(std::string_view) const {
+    return {};
 }
 bool MissionManager::isMissionCompleted(std::string_view) const {
     return false;
@@ -49,9 +62,21 @@ bool MissionManager::isMissionCompleted(std::string_view) const {
 std::string MissionManager::getMissionTitle(std::string_view) const {
     return {};
 }
+double MissionManager::getMissionTimeLeft(const Mission&) const {
+    return 0;
+}
+double MissionManager::getMissionTimeLeftBeforeStart(const Mission&) const {
+    return 0;
+}
+double MissionManager::getMissionTimeLeftBeforeTimeout(const Mission&) const {
+    return 0;
+}
 int MissionManager::NewMissionsCount() const {
     return 0;
 }
+void MissionManager::ClearNewMissionsList() {}
+void MissionManager::AddNewMission(const MissionPtr&) {}
+void MissionManager::RemoveNewMission(const MissionPtr&) {}
 int MissionManager::ReadyToFinishCount() const {
     return 0;
 }
@@ -61,11 +86,56 @@ bool MissionManager::InitialMissionProgressCheckComplete() const {
 bool MissionManager::serialPurchaseHelper(const LibraryItemPtr&) const {
     return false;
 }
+void MissionManager::markMissionModified(const MissionPtr&, bool) {}
+void MissionManager::markMissionModifiedAndUpdateOnServer(const MissionPtr&) {}
+MissionRequirementList& MissionManager::GetActiveRequirements(RequirementKind) {
+    static MissionRequirementList none;
+    none.clear();
+    return none;
+}
+void MissionManager::registerActiveRequirements(const MissionRequirementList&) {}
+void MissionManager::unregisterActiveRequirements(const MissionRequirementList&) {}
+bool MissionManager::showMissionMessages(const MissionPtr&, std::string_view, bool) {
+    return false;
+}
+void MissionManager::updateOnServer() {}
+std::vector<std::string> MissionManager::getActiveGlobalMissionsWithReqsIds() const {
+    return {};
+}
+bool MissionManager::CanPotentiallyStartGlobalMission(const Mission&) const {
+    return false;
+}
+void MissionManager::parseGlobalMissionsProgress(const OrderedMap<std::string, std::string>&) {}
+void MissionManager::onRequirementSkip(MissionRequirement&) {}
+void MissionManager::TryToStartRandomMissions() {}
+void MissionManager::registerMissionGenerators(const Mission&) {}
+void MissionManager::unregisterMissionGenerators(const Mission&) {}
+PriceList MissionManager::processGeneratorsByType(std::string_view, std::string_view) {
+    return {};
+}
+std::vector<std::shared_ptr<MissionObjectGenerator>>
+MissionManager::getGeneratorsWhichCanGenerateItem(std::string_view) const {
+    return {};
+}
+bool MissionManager::hasGeneratorWithBonus(std::string_view, MissionRequirement&, bool) {
+    return false;
+}
+GameFieldObjectPtr MissionManager::getRandomBuildingByGeneratorFilter(std::string_view) const {
+    return nullptr;
+}
+bool MissionManager::isObjectFilterCheck(const LibraryItem&, std::string_view) {
+    return false;
+}
 void MissionManager::onPopulationChanged() {}
 void MissionManager::onEnergyChanged() {}
 void MissionManager::onLevelChanged() {}
+void MissionManager::onVehiclesChanged() {}
+void MissionManager::onPlacedObjectsChanged() {}
+void MissionManager::onFinishedBuildingChanged() {}
 void MissionManager::onItemsChangedDelta(std::string_view, int) {}
+void MissionManager::onSpendCoins(int) {}
 void MissionManager::onPlaceObjectAction(const GameFieldObjectPtr&) {}
+void MissionManager::onMissionFinished(const MissionPtr&) {}
 void MissionManager::onObjectDestroyed(const GameFieldObjectPtr&) {}
 void MissionManager::onHarvest(const GameFieldObjectPtr&) {}
 void MissionManager::onBuildingComplete(const GameFieldObjectPtr&) {}
@@ -73,43 +143,99 @@ void MissionManager::onCollectBonus(const GameFieldObjectPtr&) {}
 void MissionManager::onProductionComplete(std::string_view, int) {}
 void MissionManager::onUseInventoryObject(const LibraryItemPtr&) {}
 void MissionManager::onSellCollection(const LibraryItemPtr&) {}
+void MissionManager::onSendGift(const LibraryItemPtr&) {}
+void MissionManager::onNeighborCollectItem(std::string_view, int) {}
 void MissionManager::onBuyVehicle(const VehicleVOPtr&) {}
 void MissionManager::onVehicleSend(const VehicleVOPtr&) {}
 void MissionManager::onSpeedUpTrip(const std::optional<std::string>&) {}
 void MissionManager::onCollectRevenue(const VehicleVOPtr&, const CargoVO&) {}
 void MissionManager::onCollectRevenueGuest(const VehicleVOPtr&, const PriceVO&) {}
 void MissionManager::updateExchangeMissionsProgressForPrice(std::string_view) {}
-void MissionManager::onRequirementSkip(MissionRequirement&) {}
-PriceList MissionManager::processGeneratorsByType(std::string_view, std::string_view) {
-    return {};
-}
+void MissionManager::UpdateFinishBuildingItems() {}
+void MissionManager::updateCompletedMissionsRequirements() {}
+void MissionManager::checkOnDateRequirements(std::uint32_t) {}
 
-void FieldMissions::ResetState() {}
-bool FieldMissions::IsFieldMission(const Mission&) {
+// ---- requirements of items, production, placement and buildings; the help that finds their targets
+
+bool MissionRequirementSendGift::isApplicable(const LibraryItem&) const {
     return false;
 }
-void FieldMissions::ShowWarning(const Mission&) {}
-void FieldMissions::SetFieldMissionsVisible(bool) {}
-void FieldMissions::OnObjectChanged(const GameFieldObjectPtr&, const GameFieldObjectPtr&) {}
-
-engine::Node& FieldMissionLink::TakeMarker(const MissionPtr&, engine::SpritePtr) {
-    return engine::Node::Create("MissionPopup");
+bool MissionRequirementHavePlacedObject::update() {
+    return false;
 }
-void FieldMissionLink::RefreshMarker(engine::Node&) {}
-void FieldMissionLink::ReturnMarker(engine::Node& marker) {
-    marker.Destroy();
+bool MissionRequirementHaveFinishedBuilding::update() {
+    return false;
 }
+void MissionRequirementNeedFinishBuildingItem::Update(const FinishBuildingHelper::ItemCounts&) {}
 
-void MissionPopup::Initialize(const MissionPtr&, engine::Callback, engine::SpritePtr) {}
-void MissionPopup::UpdateState() {}
-void MissionProgressBadge::Show(std::string_view, const MissionPtr&) {}
+void TutorialManager::ResetInstance() {}
+void TutorialManager::abortCurrentTutorialEvents() {
+    VantrelGUI::instance().killHelpArrow();
+}
+bool TutorialManager::isCurrTutorialObligatory() const {
+    return false;
+}
+bool TutorialManager::showNextTutorialArrow() {
+    return false;
+}
+bool TutorialManager::showNextTutorialArrowForMission(const MissionPtr&) {
+    return false;
+}
+void TutorialManager::showHelpHowToGetItem(const std::string&, MissionRequirement*) {}
+std::string_view TutorialManager::showPlantWhichCanProducingItem(const std::string&, MissionRequirement*) {
+    return DO_NOTHING;
+}
+std::string_view TutorialManager::showBuildingWhichCanProducingItem(const std::string&, MissionRequirement*) {
+    return DO_NOTHING;
+}
+GameFieldObjectPtr TutorialManager::getBuildingFieldObjectForProduceItem(const std::string&,
+                                                                         const std::vector<LibraryItemPtr>&,
+                                                                         bool) {
+    return nullptr;
+}
+bool TutorialManager::isBuildingReadyForProduce(const GameFieldObject&) {
+    return false;
+}
+bool TutorialManager::isBuildingOnProduction(const GameFieldObject&) {
+    return false;
+}
+bool TutorialManager::isBuildingUnderConstruct(const GameFieldObject&) {
+    return false;
+}
+bool TutorialManager::isBuildingNeedUpgradeForProduceItem(const GameFieldObject&, const std::string&) {
+    return false;
+}
+bool TutorialManager::checkCanBuildingProduceItem(const GameFieldObject&, const std::string&) {
+    return false;
+}
+LibraryItemPtr TutorialManager::findSuitableProductionBuildingInShop(const std::string&) {
+    return nullptr;
+}
+bool TutorialManager::showVehicleOnDuty(const std::vector<VehicleVOPtr>&, MissionRequirement*) {
+    return false;
+}
+bool TutorialManager::showVehicleNearGarage(const GameFieldObjectPtr&, MissionRequirement*) {
+    return false;
+}
+void TutorialManager::showReturnFromFriendButton(MissionRequirement*) {}
 
-void GameEventsManager::Initialize() {}
-void GameEventsManager::OnGameStarted() {}
-void GameEventsManager::OnMissionsChange() {}
-void GameEventsManager::ShowEventProgress() {}
-void GameEventButton::SetProgressText(std::string_view) {}
-void GameEventButton::SetIcon(std::string_view) {}
+void CanBuySectors::Show() {}
+void CanBuySectors::Hide() {}
+
+// ---- requirements of vehicles, trips, counters and dates; the tutorial and its gate
+
+bool MissionRequirementHaveVehicle::update() {
+    return false;
+}
+bool MissionRequirementLevel::update() {
+    return false;
+}
+bool MissionRequirementEnergy::update() {
+    return false;
+}
+bool MissionRequirementPopulation::update() {
+    return false;
+}
 
 bool TargetChecker::Check(TargetTypeEnum) {
     return CheckWrongActionIsPossible();
@@ -144,25 +270,61 @@ bool tutorial::TutorialManager::BlockedByTutorialArrow() const {
 bool tutorial::TutorialManager::ShowNextTutorialArrow() {
     return false;
 }
+bool tutorial::TutorialManager::ShowNextTutorialArrow(const MissionPtr&) {
+    return false;
+}
 void tutorial::TutorialManager::ContinueTutorial() {}
 void tutorial::TutorialManager::UpdateSuspendedArrow() {}
 void tutorial::TutorialManager::AbortCurrentTutorialEvents() {
     VantrelGUI::instance().killHelpArrow();
 }
 
-void TutorialManager::ResetInstance() {}
-void TutorialManager::showVehicleNearGarage(const GameFieldObjectPtr&) {}
-void TutorialManager::abortCurrentTutorialEvents() {
-    VantrelGUI::instance().killHelpArrow();
-}
-bool TutorialManager::isCurrTutorialObligatory() const {
-    return false;
-}
-
 void Reminder::reset() {}
 void Reminder::setPause(bool) {}
-void CanBuySectors::Show() {}
-void CanBuySectors::Hide() {}
+void UserInterface::ShowAnimatedTutorial(const std::string&) {}
+
+// ---- the mission windows and game events
+
+void UserInterface::ShowMissionsListWindow() {
+    SayNotOpenYet();
+}
+void UserInterface::ShowMissionBriefingWindow(const MissionPtr&) {}
+void UserInterface::ShowMissionCompleteWindow(const MissionPtr&) {}
+void UserInterface::OpenExchangeWindow(const MissionPtr&, bool) {}
+void UserInterface::ShowEventChapterWindow(const MissionPtr&, const MissionPtr&) {}
+ComixWindow* UserInterface::ShowComixWindow(const std::string&, const std::string&) {
+    return nullptr;
+}
+
+void MissionPopup::Initialize(const MissionPtr&, engine::Callback, engine::SpritePtr) {}
+void MissionPopup::UpdateState() {}
+void MissionProgressBadge::Show(std::string_view, const MissionPtr&) {}
+
+void GameEventsManager::Initialize() {}
+void GameEventsManager::OnGameStarted() {}
+void GameEventsManager::OnMissionsChange() {}
+void GameEventsManager::ShowEventProgress() {}
+void GameEventButton::SetProgressText(std::string_view) {}
+void GameEventButton::SetIcon(std::string_view) {}
+
+// ---- field missions and the controller's reactions to missions
+
+void FieldMissions::ResetState() {}
+bool FieldMissions::IsFieldMission(const Mission&) {
+    return false;
+}
+void FieldMissions::ShowWarning(const Mission&) {}
+void FieldMissions::SetFieldMissionsVisible(bool) {}
+void FieldMissions::OnObjectChanged(const GameFieldObjectPtr&, const GameFieldObjectPtr&) {}
+
+engine::Node& FieldMissionLink::TakeMarker(const MissionPtr&, engine::SpritePtr) {
+    return engine::Node::Create("MissionPopup");
+}
+void FieldMissionLink::RefreshMarker(engine::Node&) {}
+void FieldMissionLink::ReturnMarker(engine::Node& marker) {
+    marker.Destroy();
+}
+void UserInterface::ShowFieldBriefingWindow(const MissionPtr&) {}
 
 void GameController::handlerMissionStarted(const FEvent&) {}
 void GameController::handlerMissionStartedAtLoad(const FEvent&) {}
@@ -172,20 +334,6 @@ void GameController::handlerMissionTimeout(const FEvent&) {}
 void GameController::UpdateMissionsBadge() {}
 std::string GameController::getClosedBeforeMissionCompleteText(const LibraryItem&) const {
     return {};
-}
-
-void UserInterface::ShowMissionsListWindow() {
-    SayNotOpenYet();
-}
-void UserInterface::ShowMissionBriefingWindow(const MissionPtr&) {}
-void UserInterface::ShowMissionCompleteWindow(const MissionPtr&) {}
-void UserInterface::OpenExchangeWindow(const MissionPtr&, bool) {}
-void UserInterface::ShowEventChapterWindow(const MissionPtr&, const MissionPtr&) {}
-void UserInterface::ShowFieldBriefingWindow(const MissionPtr&) {}
-void UserInterface::ShowAnimatedTutorial(const std::string&) {}
-
-ComixWindow* UserInterface::ShowComixWindow(const std::string&, const std::string&) {
-    return nullptr;
 }
 
 } // namespace brumvale

@@ -6,7 +6,7 @@
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/events/game_events_manager.h"
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/placement_requirements.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
 #include "shop/window/shop_window.h"

@@ -15,7 +15,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
 #include "missions/manager/mission_manager.h"
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/building_requirements.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "shop/free_oil/free_oil_manager.h"
 #include "ui/facade/user_interface.h"

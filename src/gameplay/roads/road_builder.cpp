@@ -6,7 +6,7 @@
 #include "field/object/game_field_object.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/mission/mission.h"
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/field_object_requirement.h"
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"

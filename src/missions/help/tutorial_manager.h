@@ -1,14 +1,28 @@
 #pragma once
 
+#include "content/fwd.h"
+#include "content/static_id.h"
 #include "engine/scene/scene.h"
 #include "field/fwd.h"
+#include "missions/fwd.h"
+#include "transport/fwd.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace brumvale {
 
-/// Shows the player where to get what a mission asks for. The tutorial's own steps are led by
-/// tutorial::TutorialManager.
+/// Shows the player where to get what a mission asks for: the plant or building that yields an item, the
+/// shop entry to buy one, the vehicle to send, the way home from a friend's field. The tutorial's own steps
+/// are led by tutorial::TutorialManager.
 class TutorialManager : public engine::System {
 public:
+    /// What an item search came to.
+    static constexpr StaticId COMPLETE = "complete";
+    static constexpr StaticId DO_NOTHING = "do_nothing";
+    static constexpr StaticId TO_PRODUCE_WINDOW = "to_produce_window";
+
     static TutorialManager& instance() { return engine::Scene::Get<TutorialManager>(); }
     /// Forgets the session.
     static void ResetInstance();
@@ -16,8 +30,31 @@ public:
     /// Takes the help arrow away.
     void abortCurrentTutorialEvents();
     bool isCurrTutorialObligatory() const;
+    bool showNextTutorialArrow();
+    bool showNextTutorialArrowForMission(const MissionPtr& mission);
+
+    /// The plant that yields it, else the building that makes it.
+    void showHelpHowToGetItem(const std::string& id, MissionRequirement* requirement);
+    std::string_view showPlantWhichCanProducingItem(const std::string& itemId,
+                                                    MissionRequirement* requirement);
+    std::string_view showBuildingWhichCanProducingItem(const std::string& itemId,
+                                                       MissionRequirement* requirement);
+    /// Among the buildings of those catalogue items on the field, the best one to make the item in.
+    GameFieldObjectPtr getBuildingFieldObjectForProduceItem(const std::string& itemId,
+                                                            const std::vector<LibraryItemPtr>& buildings,
+                                                            bool strictly);
+    static bool isBuildingReadyForProduce(const GameFieldObject& building);
+    static bool isBuildingOnProduction(const GameFieldObject& building);
+    static bool isBuildingUnderConstruct(const GameFieldObject& building);
+    static bool isBuildingNeedUpgradeForProduceItem(const GameFieldObject& building,
+                                                    const std::string& itemId);
+    static bool checkCanBuildingProduceItem(const GameFieldObject& building, const std::string& itemId);
+    static LibraryItemPtr findSuitableProductionBuildingInShop(const std::string& productId);
+
+    bool showVehicleOnDuty(const std::vector<VehicleVOPtr>& vehicles, MissionRequirement* requirement);
     /// Points at the vehicle that stands on the road the garage needs.
-    void showVehicleNearGarage(const GameFieldObjectPtr& garage);
+    bool showVehicleNearGarage(const GameFieldObjectPtr& garage, MissionRequirement* requirement = nullptr);
+    void showReturnFromFriendButton(MissionRequirement* requirement);
 };
 
 } // namespace brumvale

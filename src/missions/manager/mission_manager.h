@@ -7,8 +7,12 @@
 #include "foundation/util/ordered_map.h"
 #include "missions/fwd.h"
 #include "missions/manager/mission_manager_event.h"
+#include "missions/mission/mission_object_generator.h"
+#include "missions/requirements/mission_requirement.h"
 #include "transport/fwd.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +38,8 @@ public:
     /// The pass after the launch, which starts the missions that are due.
     void afterGameInitialized();
     void update();
+    /// Drops every listener of its three events.
+    void Kill();
 
     engine::Signal<const MissionPtr&> MissionComplete;
     engine::Signal<> MissionsListUpdate;
@@ -46,21 +52,42 @@ public:
     void setMissionListLoaded();
     /// Takes the stored progress texts by mission id.
     void loadMissionsProgress(const OrderedMap<std::string, std::string>& progress);
-    /// The "mission:requirement" keys whose counts are kept for all players together.
-    std::vector<std::string> getActiveGlobalMissionsWithReqsIds() const;
-    void parseGlobalMissionsProgress(const OrderedMap<std::string, std::string>& counts);
     void addGiftNewItem(std::string_view itemId, int num);
+
+    // ---- state steps, also taken by windows and the controller
+
+    void checkMission(const MissionPtr& mission);
+    int getMissionNextState(const MissionPtr& mission);
+    void setMissionAnnounced(const MissionPtr& mission, bool atLoad);
+    void setMissionStarted(const MissionPtr& mission, bool atLoad, bool repeat);
+    void setMissionTimeout(const MissionPtr& mission);
+    void setMissionCompleted(const MissionPtr& mission, bool atLoad, bool skipped);
+    void setMissionProgress(const MissionPtr& mission);
+    /// The briefing's skip button: false when the player cannot pay.
+    bool skipMission(const MissionPtr& mission);
 
     // ---- queries
 
-    const MissionList& missionStarted() const { return _missionsStarted; }
     const MissionList& missionsAnnounced() const { return _missionsAnnounced; }
+    const MissionList& missionStarted() const { return _missionsStarted; }
+    const MissionList& missionsTutorial() const { return _missionsTutorial; }
+    const MissionList& missionsActionExchange() const { return _missionsActionExchange; }
+    const MissionList& missionsFinished() const { return _missionsFinished; }
     /// Null for an unknown id.
     MissionPtr GetMissionWithId(std::string_view id) const;
+    /// In the order they were registered.
+    MissionList GetMissionsForEvent(std::string_view eventId) const;
     bool isMissionCompleted(std::string_view missionId) const;
     /// Empty for an unknown id.
     std::string getMissionTitle(std::string_view missionId) const;
+    /// Seconds, never below 0.
+    double getMissionTimeLeft(const Mission& mission) const;
+    double getMissionTimeLeftBeforeStart(const Mission& mission) const;
+    double getMissionTimeLeftBeforeTimeout(const Mission& mission) const;
     int NewMissionsCount() const;
+    void ClearNewMissionsList();
+    void AddNewMission(const MissionPtr& mission);
+    void RemoveNewMission(const MissionPtr& mission);
     int ReadyToFinishCount() const;
     bool InitialMissionProgressCheckComplete() const;
     /// Whether a mission wants more of the item placed, so that the next one should stay in hand.
@@ -69,13 +96,57 @@ public:
     /// False while a tutorial mission is started.
     bool tutorialComplete = true;
 
+    // ---- the change queue and the watched requirements
+
+    /// Queues the mission once for the next state check and, with onServer, once for the next report.
+    void markMissionModified(const MissionPtr& mission, bool onServer);
+    void markMissionModifiedAndUpdateOnServer(const MissionPtr& mission);
+    /// The watched requirements of exactly that class, in the order they were registered; kept once asked
+    /// for.
+    MissionRequirementList& GetActiveRequirements(RequirementKind kind);
+    void registerActiveRequirements(const MissionRequirementList& requirements);
+    void unregisterActiveRequirements(const MissionRequirementList& requirements);
+
+    /// Opens the mission's messages of that moment (one of Message::AT_*); false when it has none.
+    bool showMissionMessages(const MissionPtr& mission, std::string_view at, bool fromMissionsList);
+
+    // ---- reports to the server
+
+    /// Sends the progress of every mission queued for the server.
+    void updateOnServer();
+    /// The "mission:requirement" keys whose counts are kept for all players together.
+    std::vector<std::string> getActiveGlobalMissionsWithReqsIds() const;
+    bool CanPotentiallyStartGlobalMission(const Mission& mission) const;
+    void parseGlobalMissionsProgress(const OrderedMap<std::string, std::string>& counts);
+    /// After the player paid for skipping the requirement: marks it skipped and tells the server.
+    void onRequirementSkip(MissionRequirement& requirement);
+
+    // ---- random missions and item generators
+
+    void TryToStartRandomMissions();
+    void registerMissionGenerators(const Mission& mission);
+    void unregisterMissionGenerators(const Mission& mission);
+    /// What the started missions add to the reward for that MissionObjectGenerator trigger and catalogue id.
+    PriceList processGeneratorsByType(std::string_view trigger, std::string_view id);
+    std::vector<std::shared_ptr<MissionObjectGenerator>>
+    getGeneratorsWhichCanGenerateItem(std::string_view itemId) const;
+    /// With show false, whether a generator can help the requirement to the item; with show true, helps.
+    bool hasGeneratorWithBonus(std::string_view bonusId, MissionRequirement& requirement, bool show);
+    GameFieldObjectPtr getRandomBuildingByGeneratorFilter(std::string_view filter) const;
+    static bool isObjectFilterCheck(const LibraryItem& libraryItem, std::string_view filter);
+
     // ---- hooks: each reports an operation of the player
 
     void onPopulationChanged();
     void onEnergyChanged();
     void onLevelChanged();
+    void onVehiclesChanged();
+    void onPlacedObjectsChanged();
+    void onFinishedBuildingChanged();
     void onItemsChangedDelta(std::string_view itemId, int delta);
+    void onSpendCoins(int value);
     void onPlaceObjectAction(const GameFieldObjectPtr& object);
+    void onMissionFinished(const MissionPtr& mission);
     void onObjectDestroyed(const GameFieldObjectPtr& object);
     void onHarvest(const GameFieldObjectPtr& object);
     void onBuildingComplete(const GameFieldObjectPtr& object);
@@ -83,22 +154,25 @@ public:
     void onProductionComplete(std::string_view id, int cnt);
     void onUseInventoryObject(const LibraryItemPtr& libraryItem);
     void onSellCollection(const LibraryItemPtr& libraryItem);
+    void onSendGift(const LibraryItemPtr& libraryItem);
+    void onNeighborCollectItem(std::string_view itemId, int cnt);
     void onBuyVehicle(const VehicleVOPtr& vehicle);
     void onVehicleSend(const VehicleVOPtr& vehicle);
     void onSpeedUpTrip(const std::optional<std::string>& cargoId);
     void onCollectRevenue(const VehicleVOPtr& vehicle, const CargoVO& cargo);
     void onCollectRevenueGuest(const VehicleVOPtr& vehicle, const PriceVO& bonus);
     void updateExchangeMissionsProgressForPrice(std::string_view priceObjectId);
-
-    /// After the player paid for skipping the requirement: marks it skipped and tells the server.
-    void onRequirementSkip(MissionRequirement& requirement);
-
-    /// What the started missions add to the reward for that MissionObjectGenerator trigger and catalogue id.
-    PriceList processGeneratorsByType(std::string_view trigger, std::string_view id);
+    /// The refresh when the finish-building countdown ends.
+    void UpdateFinishBuildingItems();
+    void updateCompletedMissionsRequirements();
+    void checkOnDateRequirements(std::uint32_t unixTime);
 
 private:
     MissionList _missionsAnnounced;
     MissionList _missionsStarted;
+    MissionList _missionsTutorial;
+    MissionList _missionsActionExchange;
+    MissionList _missionsFinished;
 };
 
 } // namespace brumvale

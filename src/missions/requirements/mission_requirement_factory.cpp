@@ -1,5 +1,14 @@
 #include "missions/requirements/mission_requirement_factory.h"
 
+#include "missions/requirements/building_requirements.h"
+#include "missions/requirements/cargo_revenue_requirements.h"
+#include "missions/requirements/date_chain_requirements.h"
+#include "missions/requirements/item_collection_requirements.h"
+#include "missions/requirements/placement_requirements.h"
+#include "missions/requirements/player_counter_requirements.h"
+#include "missions/requirements/production_requirements.h"
+#include "missions/requirements/vehicle_requirements.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -70,6 +79,78 @@ std::optional<RequirementKind> MissionRequirementFactory::KindOf(std::string_vie
 MissionRequirementPtr MissionRequirementFactory::Create(std::string_view requirementType) const {
     const std::optional<RequirementKind> kind = KindOf(requirementType);
     return kind ? Make(*kind) : nullptr;
+}
+
+MissionRequirementPtr MissionRequirementFactory::Make(RequirementKind kind) {
+    switch (kind) {
+    case Kind::CollectItems:
+        return std::make_shared<MissionRequirementCollectItems>();
+    case Kind::CollectItemsOneSide:
+        return std::make_shared<MissionRequirementCollectItemsOneSide>();
+    case Kind::ItemCount:
+        return std::make_shared<MissionRequirementItemCount>();
+    case Kind::NeighborCollectItem:
+        return std::make_shared<MissionRequirementNeighborCollectItem>();
+    case Kind::Produce:
+        return std::make_shared<MissionRequirementProduce>();
+    case Kind::SellCollection:
+        return std::make_shared<MissionRequirementSellCollection>();
+    case Kind::SendGift:
+        return std::make_shared<MissionRequirementSendGift>();
+    case Kind::UseObject:
+        return std::make_shared<MissionRequirementUseObject>();
+    case Kind::HavePlacedObject:
+        return std::make_shared<MissionRequirementHavePlacedObject>();
+    case Kind::PlaceObject:
+        return std::make_shared<MissionRequirementPlaceObject>();
+    case Kind::CollectBonus:
+        return std::make_shared<MissionRequirementCollectBonus>();
+    case Kind::DestroyObject:
+        return std::make_shared<MissionRequirementDestroyObject>();
+    case Kind::FinishBuilding:
+        return std::make_shared<MissionRequirementFinishBuilding>();
+    case Kind::GrowComplete:
+        return std::make_shared<MissionRequirementGrowComplete>();
+    case Kind::Harvest:
+        return std::make_shared<MissionRequirementHarvest>();
+    case Kind::HaveFinishedBuilding:
+        return std::make_shared<MissionRequirementHaveFinishedBuilding>();
+    case Kind::NeedFinishBuildingItem:
+        return std::make_shared<MissionRequirementNeedFinishBuildingItem>();
+    case Kind::Withered:
+        return std::make_shared<MissionRequirementWithered>();
+    case Kind::BuyVehicle:
+        return std::make_shared<MissionRequirementBuyVehicle>();
+    case Kind::HaveVehicle:
+        return std::make_shared<MissionRequirementHaveVehicle>();
+    case Kind::SendVehicle:
+        return std::make_shared<MissionRequirementSendVehicle>();
+    case Kind::SpeedUpTrip:
+        return std::make_shared<MissionRequirementSpeedUpTrip>();
+    case Kind::CollectRevenue:
+        return std::make_shared<MissionRequirementCollectRevenue>();
+    case Kind::CollectRevenueGuest:
+        return std::make_shared<MissionRequirementCollectRevenueGuest>();
+    case Kind::Coins:
+        return std::make_shared<MissionRequirementCoins>();
+    case Kind::Energy:
+        return std::make_shared<MissionRequirementEnergy>();
+    case Kind::Level:
+        return std::make_shared<MissionRequirementLevel>();
+    case Kind::Population:
+        return std::make_shared<MissionRequirementPopulation>();
+    case Kind::SpendCoins:
+        return std::make_shared<MissionRequirementSpendCoins>();
+    case Kind::GameStart:
+        return std::make_shared<MissionRequirementGameStart>();
+    case Kind::MissionComplete:
+        return std::make_shared<MissionRequirementMissionComplete>();
+    case Kind::OnDate:
+        return std::make_shared<MissionRequirementOnDate>();
+    case Kind::SharedObject:
+        return std::make_shared<MissionRequirementSharedObject>();
+    }
+    return nullptr;
 }
 
 } // namespace brumvale

@@ -19,7 +19,7 @@ public:
 
     /// The class that the exact type name stands for.
     static std::optional<RequirementKind> KindOf(std::string_view requirementType);
-    /// A new requirement of that class; null while the class is not in the game yet.
+    /// A new requirement of that class.
     static MissionRequirementPtr Make(RequirementKind kind);
 };
 

@@ -1,7 +1,7 @@
 #include "gameplay/roads/road_builder.h"
 
 #include "fieldview/viewport/game_view_port.h"
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/placement_requirements.h"
 #include "support/pointer_game_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"

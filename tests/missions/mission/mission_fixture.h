@@ -1,9 +1,9 @@
 #pragma once
 
 #include "missions/mission/mission.h"
-#include "missions/requirements/field_object_requirements.h"
 #include "missions/requirements/item_requirement.h"
 #include "missions/requirements/mission_requirement_factory.h"
+#include "missions/requirements/placement_requirements.h"
 #include "missions/requirements/vehicle_requirement.h"
 #include "support/field_test.h"
 

@@ -1,5 +1,5 @@
 #include "field/game_field.h"
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/placement_requirements.h"
 #include "support/game_test.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/tutorial/tutorial_arrow.h"

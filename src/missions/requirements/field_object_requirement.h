@@ -39,22 +39,4 @@ private:
     void ReadTutorialCoords(std::string_view text);
 };
 
-/// Asks the player to place objects.
-class MissionRequirementPlaceObject : public AbstractMissionRequirementForFieldObject {
-public:
-    std::optional<RequirementKind> kind() const override { return RequirementKind::PlaceObject; }
-};
-
-/// Asks the player to clear objects away.
-class MissionRequirementDestroyObject : public AbstractMissionRequirementForFieldObject {
-public:
-    std::optional<RequirementKind> kind() const override { return RequirementKind::DestroyObject; }
-};
-
-/// Asks that finished buildings stand on the field.
-class MissionRequirementHaveFinishedBuilding : public AbstractMissionRequirementForFieldObject {
-public:
-    std::optional<RequirementKind> kind() const override { return RequirementKind::HaveFinishedBuilding; }
-};
-
 } // namespace brumvale

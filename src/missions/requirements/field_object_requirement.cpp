@@ -1,4 +1,4 @@
-#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/field_object_requirement.h"
 
 #include "content/catalogue/library.h"
 #include "content/globals/vantrel_globals.h"
