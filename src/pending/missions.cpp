@@ -13,8 +13,11 @@
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
+#include "missions/requirements/field_object_requirements.h"
+#include "missions/requirements/item_requirement.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/requirements/mission_requirement_factory.h"
+#include "missions/requirements/vehicle_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "missions/ui/mission_progress_badge.h"
@@ -24,9 +27,48 @@
 
 namespace brumvale {
 
-// No requirement class counts yet, so every mission is refused for its requirements.
-MissionRequirementPtr MissionRequirementFactory::Make(RequirementKind) {
-    return nullptr;
+namespace {
+
+// What no requirement class is written for yet reads the attributes of its base and counts nothing.
+struct PendingFieldObjectRequirement : AbstractMissionRequirementForFieldObject {};
+struct PendingItemRequirement : AbstractMissionRequirementForItem {};
+struct PendingVehicleRequirement : AbstractMissionRequirementForVehicle {};
+struct PendingRequirement : MissionRequirement {};
+
+} // namespace
+
+// No requirement class counts yet: a mission reads whole, and is never started.
+MissionRequirementPtr MissionRequirementFactory::Make(RequirementKind kind) {
+    using Kind = RequirementKind;
+    switch (kind) {
+    case Kind::HavePlacedObject:
+    case Kind::PlaceObject:
+    case Kind::CollectBonus:
+    case Kind::DestroyObject:
+    case Kind::FinishBuilding:
+    case Kind::GrowComplete:
+    case Kind::Harvest:
+    case Kind::HaveFinishedBuilding:
+    case Kind::Withered:
+        return std::make_shared<PendingFieldObjectRequirement>();
+    case Kind::SendVehicle:
+        return std::make_shared<PendingVehicleRequirement>();
+    case Kind::NeedFinishBuildingItem:
+    case Kind::CollectRevenue:
+    case Kind::CollectRevenueGuest:
+    case Kind::Coins:
+    case Kind::Energy:
+    case Kind::Level:
+    case Kind::Population:
+    case Kind::SpendCoins:
+    case Kind::GameStart:
+    case Kind::MissionComplete:
+    case Kind::OnDate:
+    case Kind::SharedObject:
+        return std::make_shared<PendingRequirement>();
+    default:
+        return std::make_shared<PendingItemRequirement>();
+    }
 }
 
 void MissionManager::onGameInitialized() {}

@@ -13,10 +13,7 @@
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
 #include "missions/mission/mission_object_generator.h"
-#include "missions/requirements/field_object_requirements.h"
-#include "missions/requirements/item_requirement.h"
 #include "missions/requirements/mission_requirement_factory.h"
-#include "missions/requirements/vehicle_requirement.h"
 #include "support/engine_test.h"
 
 #include <pugixml.hpp>
@@ -37,58 +34,6 @@ const std::set<std::string> kNeverCounted = {"growCompleteById", "growCompleteBy
 
 /// Types whose "value" is not a catalogue id.
 const std::set<std::string> kValueIsNoItem = {"missionComplete", "date"};
-
-/// The requirements that reading a type needs: the game's own class where there is one, otherwise one of the
-/// base whose attributes it reads, so that every attribute is still read and checked.
-class ContentFactory : public MissionRequirementFactory {
-public:
-    MissionRequirementPtr Create(std::string_view type) const override {
-        if (MissionRequirementPtr requirement = MissionRequirementFactory::Create(type)) {
-            return requirement;
-        }
-        const std::optional<RequirementKind> kind = KindOf(type);
-        if (!kind) {
-            return nullptr;
-        }
-        using Kind = RequirementKind;
-        switch (*kind) {
-        case Kind::HavePlacedObject:
-        case Kind::PlaceObject:
-            return std::make_shared<MissionRequirementPlaceObject>();
-        case Kind::CollectBonus:
-        case Kind::DestroyObject:
-        case Kind::FinishBuilding:
-        case Kind::GrowComplete:
-        case Kind::Harvest:
-        case Kind::HaveFinishedBuilding:
-        case Kind::Withered:
-            return std::make_shared<FieldObjectRequirement>();
-        case Kind::SendVehicle:
-            return std::make_shared<VehicleRequirement>();
-        case Kind::NeedFinishBuildingItem:
-        case Kind::CollectRevenue:
-        case Kind::CollectRevenueGuest:
-        case Kind::Coins:
-        case Kind::Energy:
-        case Kind::Level:
-        case Kind::Population:
-        case Kind::SpendCoins:
-        case Kind::GameStart:
-        case Kind::MissionComplete:
-        case Kind::OnDate:
-        case Kind::SharedObject:
-            return std::make_shared<PlainRequirement>();
-        default:
-            return std::make_shared<ItemRequirement>();
-        }
-    }
-
-private:
-    struct FieldObjectRequirement : AbstractMissionRequirementForFieldObject {};
-    struct ItemRequirement : AbstractMissionRequirementForItem {};
-    struct VehicleRequirement : AbstractMissionRequirementForVehicle {};
-    struct PlainRequirement : MissionRequirement {};
-};
 
 std::string ReadBuilt(const std::string& path) {
     const auto content = engine::ReadFile(std::filesystem::path(BRUMVALE_BUILD_FOLDER) / path);
@@ -152,7 +97,7 @@ protected:
 };
 
 TEST_F(MissionsContent, EveryMissionReadsWholeWithTheGamesOwnRequirements) {
-    const ContentFactory factory;
+    const MissionRequirementFactory factory;
     std::set<std::string> typesUsed;
     ASSERT_GE(_nodes.size(), 40U);
     for (const auto& [id, node] : _nodes) {
