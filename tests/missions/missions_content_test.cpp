@@ -219,6 +219,8 @@ TEST_F(MissionsContent, EveryLanguageHasEveryTextWithoutTheSeparatorsOfVariants)
         pugi::xml_document built;
         built.load_string(ReadBuilt(std::string("content/") + language + "/missions.xml").c_str());
         for (const pugi::xml_node mission : built.document_element().children("mission")) {
+            EXPECT_NO_THROW(std::make_shared<Mission>()->parseFromXML(mission, MissionRequirementFactory()))
+                << Attribute(mission, "id");
             // Braces choose between variants of a task, and "#" between variants of a message.
             for (const pugi::xml_node req : mission.children("req")) {
                 EXPECT_EQ(Attribute(req, "task").find_first_of("{}"), std::string::npos)
