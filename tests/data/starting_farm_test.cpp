@@ -4,6 +4,8 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
+#include <pugixml.hpp>
+
 #include <set>
 
 namespace brumvale {
@@ -114,6 +116,36 @@ TEST_F(StartingFarm, EveryBuildingIsJoinedToTheMainRoad) {
             })) << object.line;
         }
     }
+}
+
+TEST_F(StartingFarm, TheTutorialPlacesOnFreeLandBesideTheRoad) {
+    pugi::xml_document missions;
+    ASSERT_TRUE(missions.load_file(BRUMVALE_DATA_FOLDER "/missions.xml"));
+    std::set<Cell> free = _land;
+    for (const Placed& object : _objects) {
+        for (const Cell& cell : object.Cells()) {
+            free.erase(cell);
+        }
+    }
+    const std::set<Cell> roadside = Roadside();
+    int places = 0;
+    for (const pugi::xpath_node found : missions.select_nodes("//req[@tutcoords]")) {
+        const pugi::xml_node req = found.node();
+        SCOPED_TRACE(req.parent().attribute("id").value());
+        for (const std::string& point : StringUtils::Split(req.attribute("tutcoords").value(), ';')) {
+            const std::vector<std::string> xy = StringUtils::Split(point, ',');
+            const Placed site{
+                &Item(req.attribute("value").value()), {ParseInt(xy.at(0)), ParseInt(xy.at(1))}, {}, point};
+            // A cell that is taken already counts as placed, and so would finish the step unasked.
+            for (const Cell& cell : site.Cells()) {
+                EXPECT_EQ(free.erase(cell), 1U) << point;
+            }
+            EXPECT_TRUE(std::ranges::any_of(site.Cells(), [&](Cell cell) { return roadside.contains(cell); }))
+                << point;
+            ++places;
+        }
+    }
+    EXPECT_GT(places, 0);
 }
 
 TEST_F(StartingFarm, TheTownHasRoomToGrow) {

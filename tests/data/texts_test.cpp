@@ -4,6 +4,8 @@
 #include "data/sources.h"
 #include "foundation/util/string_utils.h"
 
+#include <pugixml.hpp>
+
 #include <set>
 
 namespace brumvale {
@@ -85,10 +87,17 @@ TEST_F(Texts, EveryLanguageHasEveryLineWithTheSameMarkers) {
     }
 }
 
-TEST_F(Texts, ItemTextsBelongToItems) {
+TEST_F(Texts, ItemAndMissionTextsBelongToItemsAndMissions) {
+    pugi::xml_document missions;
+    ASSERT_TRUE(missions.load_file(BRUMVALE_DATA_FOLDER "/missions.xml"));
+    std::set<std::string> missionIds;
+    for (const pugi::xml_node mission : missions.document_element().children("mission")) {
+        missionIds.insert(mission.attribute("id").value());
+    }
     for (const auto& [id, text] : Table("en")) {
         if (const size_t dot = id.find('.'); dot != std::string::npos) {
-            EXPECT_TRUE(_library.getItemById(id.substr(0, dot))) << id;
+            const std::string owner = id.substr(0, dot);
+            EXPECT_TRUE(_library.getItemById(owner) || missionIds.contains(owner)) << id;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +74,49 @@ pugi::xml_document BuildCatalogue(const fs::path& folder, const StringTable& tex
     return catalogue;
 }
 
+/// Fills a mission's texts in from the string tables: `<mission>.title`, `<mission>.description`, the task of
+/// each requirement as `<mission>.<requirement>`, and each message as `<mission>.<moment>`, the second and
+/// later ones of a moment as `<mission>.<moment>.2`... The file in data/ holds none of them.
+void AddMissionTexts(pugi::xml_node mission, const StringTable& texts) {
+    const std::string id = mission.attribute("id").value();
+    const auto text = [&](const std::string& key) -> const std::string* {
+        const auto found = texts.find(id + "." + key);
+        return found == texts.end() ? nullptr : &found->second;
+    };
+    const auto required = [&](const std::string& key) -> const std::string& {
+        if (const std::string* found = text(key)) {
+            return *found;
+        }
+        throw std::runtime_error(fmt::format("{}.txt has no line for {}.{}", kBaseLanguage, id, key));
+    };
+    mission.append_attribute("title") = required("title").c_str();
+    if (const std::string* description = text("description")) {
+        mission.append_child("description").append_child(pugi::node_pcdata).set_value(description->c_str());
+    }
+    std::map<std::string, int> messagesAt;
+    for (pugi::xml_node child : mission.children()) {
+        const std::string name = child.name();
+        if (name == "req") {
+            if (const std::string* task = text(child.attribute("id").value())) {
+                child.append_attribute("task") = task->c_str();
+            }
+        } else if (name == "message") {
+            const std::string at = child.attribute("at").value();
+            const int number = ++messagesAt[at];
+            const std::string& message = required(number == 1 ? at : fmt::format("{}.{}", at, number));
+            child.append_child(pugi::node_pcdata).set_value(message.c_str());
+        }
+    }
+}
+
+pugi::xml_document BuildMissions(const fs::path& file, const StringTable& texts) {
+    pugi::xml_document missions = ReadXml(file);
+    for (pugi::xml_node mission : missions.document_element().children("mission")) {
+        AddMissionTexts(mission, texts);
+    }
+    return missions;
+}
+
 /// Every id without a dot is an interface text; `ID[1]`, `ID[2]`... are the options of one row.
 pugi::xml_document BuildInterfaceTexts(const StringTable& texts) {
     pugi::xml_document document;
@@ -103,7 +147,7 @@ void Generate(const fs::path& data, const fs::path& output) {
         const fs::path folder = content / file.stem();
         WriteXml(BuildCatalogue(data / "catalogue", texts), folder / "library.xml");
         WriteXml(BuildInterfaceTexts(texts), folder / "texts.xml");
-        WriteXml(ReadXml(data / "missions.xml"), folder / "missions.xml");
+        WriteXml(BuildMissions(data / "missions.xml", texts), folder / "missions.xml");
     }
     // The pages that the web host serves, "terms.de.txt" as "de/terms.txt".
     for (const fs::path& page : FilesIn(data / "pages", ".txt")) {
