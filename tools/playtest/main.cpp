@@ -19,6 +19,13 @@ struct Arguments {
     std::map<std::string, std::string> options;
 };
 
+bool ReadSwitch(std::string_view text) {
+    if (text != "on" && text != "off") {
+        throw Failure(fmt::format("tutorial is on or off, not '{}'", text));
+    }
+    return text == "on";
+}
+
 Script ReadScript(const std::string& file) {
     const std::optional<std::string> text =
         file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadFile(file);
@@ -50,6 +57,9 @@ SessionOptions OptionsFor(const Arguments& arguments, const Script& script) {
     }
     if (chosen.contains("seed")) {
         options.seed = ParseUInt(chosen["seed"]);
+    }
+    if (chosen.contains("tutorial")) {
+        options.tutorial = ReadSwitch(chosen["tutorial"]);
     }
     return options;
 }
@@ -110,6 +120,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--language", arguments.options["language"], "Two-letter code (default: en)");
     parser.add_option("--seed", arguments.options["seed"],
                       "For the game's chance and the monkey (default: 1)");
+    parser.add_option("--tutorial", arguments.options["tutorial"],
+                      "on: a new account meets the tutorial (default: off, played through)");
     parser.add_option("--wire", arguments.wire, "Write each request's data and sig to this file");
     CLI11_PARSE(parser, argc, argv);
 

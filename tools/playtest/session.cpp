@@ -8,6 +8,8 @@
 #include "foundation/util/string_utils.h"
 #include "playtest/script.h"
 
+#include <pugixml.hpp>
+
 namespace brumvale::playtest {
 namespace {
 
@@ -32,6 +34,22 @@ void Write(const std::filesystem::path& file, std::string_view text) {
     if (!engine::WritePrivateFile(file, text)) {
         throw Failure(fmt::format("{} cannot be written", file.string()));
     }
+}
+
+/// The missions of the tutorial, as the game is served them.
+std::vector<std::string> TutorialMissionIds() {
+    const std::filesystem::path file = engine::ExecutableFolder() / "content" / "en" / "missions.xml";
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str())) {
+        throw Failure(fmt::format("{} cannot be read", file.string()));
+    }
+    std::vector<std::string> ids;
+    for (const pugi::xml_node mission : document.child("missions").children("mission")) {
+        if (mission.attribute("tutorial").as_bool()) {
+            ids.emplace_back(mission.attribute("id").value());
+        }
+    }
+    return ids;
 }
 
 int FramesIn(float seconds) {
@@ -59,6 +77,8 @@ Session::Session(SessionOptions options)
     _clock = TryParseDouble(engine::ReadFile(game.serverClockFile).value_or("")).value_or(kFirstStart);
     if (!_options.farm.empty()) {
         UseFarm(_options.farm);
+    } else if (!_options.tutorial) {
+        UseFarm({});
     }
     if (!_options.wire.empty()) {
         _wire.open(_options.wire);
@@ -69,7 +89,7 @@ Session::Session(SessionOptions options)
 }
 
 void Session::UseFarm(const std::filesystem::path& file) {
-    Json farm = ReadJson(file);
+    Json farm = file.empty() ? Json{{"patch", true}} : ReadJson(file);
     // The server reads a whole farm itself, so that what it finds wrong is said of the file that was given.
     if (!farm.contains("patch") || farm["patch"] != true) {
         _options.game.startingFarm = std::filesystem::absolute(file);
@@ -79,6 +99,15 @@ void Session::UseFarm(const std::filesystem::path& file) {
     const Json patch =
         std::exchange(farm, ReadJson(engine::ExecutableFolder() / "content" / "starting_farm.json"));
     farm.merge_patch(patch);
+    if (!_options.tutorial) {
+        // Played through already, a minute before the first start, unless the farm says otherwise.
+        const std::string done = fmt::format("complete|{0}|{0}", kFirstStart - 60);
+        for (const std::string& id : TutorialMissionIds()) {
+            if (!farm["missions"].contains(id)) {
+                farm["missions"][id] = done;
+            }
+        }
+    }
     _options.game.startingFarm = _scratch.path() / "farm.json";
     Write(_options.game.startingFarm, farm.dump());
 }

@@ -21,6 +21,8 @@ struct SessionOptions {
     std::filesystem::path farm;
     std::filesystem::path wire;
     std::uint32_t seed = 1;
+    /// A new account meets the tutorial; otherwise the farm starts with it played through.
+    bool tutorial = false;
     /// Written into the game's settings file before each start.
     std::map<std::string, std::string> settings;
     /// Plays one frame. Unless given, the frame is only stepped and not drawn.
