@@ -16,7 +16,8 @@ class MissionManagerTest : public GameTest {
 protected:
     MissionManagerTest() : missions(MissionManager::CreateInstance()) {
         log.TakeWarnings("MissionManager instance already exists");
-        missions.addEventListener(MissionManagerEvent::MISSION_PROGRESS, [this](FEvent&) { ++progressEvents; });
+        missions.addEventListener(MissionManagerEvent::MISSION_PROGRESS,
+                                  [this](FEvent&) { ++progressEvents; });
     }
 
     /// Reads the mission with the game's own requirement classes, and registers it.
@@ -54,7 +55,6 @@ protected:
 
     MissionManager& missions;
     int progressEvents = 0;
-
 };
 
 } // namespace brumvale

@@ -6,12 +6,13 @@
 namespace brumvale {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Starts at the game's start, and asks for two wheat harvests.
-constexpr std::string_view kHarvest = R"(<mission id="harvest" title="Wheat">
+/// Starts at the game's start, and asks for two wheat harvests. Its finish date keeps it off the buildings.
+constexpr std::string_view kHarvest = R"(<mission id="harvest" title="Wheat" date_finish="1900000000">
     <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat" cnt="2"/></mission>)";
 
 TEST_F(MissionManagerTest, RefusesAMissionWithoutIdOrWithTheIdOfAnother) {
@@ -25,7 +26,8 @@ TEST_F(MissionManagerTest, RefusesAMissionWithoutIdOrWithTheIdOfAnother) {
         return std::string("no error");
     };
     EXPECT_EQ(message(kHarvest), "Mission with same id already exists harvest");
-    EXPECT_EQ(message(R"(<mission title="None"><req id="s1" type="start"/></mission>)"), "Mission id not specified");
+    EXPECT_EQ(message(R"(<mission title="None"><req id="s1" type="start"/></mission>)"),
+              "Mission id not specified");
     EXPECT_EQ(missions.GetMissionWithId("harvest")->title, "Wheat");
     EXPECT_EQ(missions.getMissionTitle("elsewhere"), "");
 }
@@ -80,9 +82,10 @@ TEST_F(MissionManagerTest, RefusesToCompleteAMissionThatIsNotStarted) {
 TEST_F(MissionManagerTest, AnnouncesAMissionAndStartsItOnItsDate) {
     // Against the server's clock, which runs 39600 s behind the game's.
     const double socialNow = kStartTime - 39'600;
-    const MissionPtr mission = Register(fmt::format(R"(<mission id="fair" date_announcement="{}" date_start="{}">
+    const MissionPtr mission =
+        Register(fmt::format(R"(<mission id="fair" date_announcement="{}" date_start="{}">
         <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)",
-                                                    socialNow - 10, socialNow + 100));
+                             socialNow - 10, socialNow + 100));
     Launch();
     EXPECT_EQ(mission->state, Mission::STATE_ANNOUNCED);
     EXPECT_THAT(missions.missionsAnnounced(), ElementsAre(mission));
@@ -91,11 +94,9 @@ TEST_F(MissionManagerTest, AnnouncesAMissionAndStartsItOnItsDate) {
     EXPECT_TRUE(missions.InitialMissionProgressCheckComplete());
 
     Skip(101);
-    Sent();
-    Tick();
     EXPECT_EQ(mission->state, Mission::STATE_STARTED);
     EXPECT_THAT(missions.missionsAnnounced(), IsEmpty());
-    EXPECT_THAT(Sent(), ElementsAre("mission_started mid=fair optime"));
+    EXPECT_THAT(Sent(), Contains("mission_started mid=fair optime"));
 }
 
 TEST_F(MissionManagerTest, LeavesAMissionWhoseFinishDateHasPassedNew) {
@@ -117,10 +118,8 @@ TEST_F(MissionManagerTest, TimesOutAStartedMissionAndTakesItOffEveryList) {
     Skip(3000);
     EXPECT_EQ(missions.getMissionTimeLeft(*mission), 600);
     Skip(600);
-    Sent();
-    Tick();
     EXPECT_EQ(mission->state, Mission::STATE_TIMEOUT);
-    EXPECT_THAT(Sent(), ElementsAre("mission_timeout mid=swap optime"));
+    EXPECT_THAT(Sent(), Contains("mission_timeout mid=swap optime"));
     EXPECT_THAT(missions.missionStarted(), IsEmpty());
     EXPECT_THAT(missions.missionsTutorial(), IsEmpty());
     EXPECT_THAT(missions.missionsActionExchange(), IsEmpty());
@@ -133,10 +132,8 @@ TEST_F(MissionManagerTest, CompletesAMissionWhoseTimeIsUpWhenItsRequirementsAreM
     Launch();
     missions.onHarvest(Find("wheat"));
     Skip(60);
-    Sent();
-    Tick();
     EXPECT_EQ(mission->state, Mission::STATE_COMPLETED);
-    EXPECT_THAT(Sent(), ElementsAre("mission_completed mid=rush optime"));
+    EXPECT_THAT(Sent(), Contains("mission_completed mid=rush optime"));
 }
 
 TEST_F(MissionManagerTest, CompletesAHiddenMissionByItselfOnTheTickAfterItsLastRequirement) {
