@@ -291,7 +291,9 @@ void MissionManager::setMissionStarted(const MissionPtr& mission, bool atLoad, b
         registerMissionGenerators(*mission);
         mission->state = Mission::STATE_STARTED;
     } else {
-        if (stateBefore != Mission::STATE_ANNOUNCED) {
+        // An announced mission stopped watching them when it was announced, and a completed one when it
+        // first started.
+        if (stateBefore != Mission::STATE_ANNOUNCED && !repeat) {
             unregisterActiveRequirements(mission->startRequirements);
         }
         // A random mission runs again from nothing: what it counted, skipped and showed the last time is
@@ -325,7 +327,11 @@ void MissionManager::ResetFinishRequirements(const Mission& mission) {
 }
 
 void MissionManager::setMissionTimeout(const MissionPtr& mission) {
-    RemoveOrLog(_missionsWithTimeout, mission, "Mission not found in timeout missions");
+    // One without a time limit of its own, such as a global mission that all players finished before it
+    // started, was never listed.
+    if (std::erase(_missionsWithTimeout, mission) == 0 && mission->hasTimeout()) {
+        engine::LogError("Mission not found in timeout missions");
+    }
     if (mission->state == Mission::STATE_ANNOUNCED) {
         RemoveOrLog(_missionsAnnounced, mission, "Mission not found in announced missions");
     } else if (mission->state == Mission::STATE_STARTED) {
