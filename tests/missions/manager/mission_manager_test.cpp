@@ -212,6 +212,20 @@ TEST_F(MissionManagerTest, SkipsAMissionForItsPriceOrOpensTheBank) {
     EXPECT_EQ(paid->state, Mission::STATE_COMPLETED);
 }
 
+TEST_F(MissionManagerTest, StartsExchangeMissionsBeforeTheOthersThatAreDue) {
+    const auto due = [](std::string_view id, int type) {
+        return fmt::format(R"(<mission id="{}" mission_type="{}" date_finish="1900000000">
+            <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)",
+                           id, type);
+    };
+    const MissionPtr first = Register(due("first", Mission::MISSION_TYPE_DEFAULT));
+    const MissionPtr swap = Register(due("swap", Mission::MISSION_TYPE_ACTION_EXCHNAGE));
+    const MissionPtr last = Register(due("last", Mission::MISSION_TYPE_DEFAULT));
+    Launch();
+    EXPECT_THAT(missions.missionStarted(), ElementsAre(swap, first, last));
+    EXPECT_THAT(missions.missionsActionExchange(), ElementsAre(swap));
+}
+
 TEST_F(MissionManagerTest, RestoresStoredStatesAtTheStartOfTheGame) {
     const MissionPtr done = Register(R"(<mission id="done">
         <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)");

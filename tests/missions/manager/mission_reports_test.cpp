@@ -27,7 +27,8 @@ TEST_F(MissionManagerTest, ReadsTheCountsOfAllPlayersForTheGlobalMissionsThatCan
         <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)");
     Register(R"(<mission id="local" date_finish="1900000000">
         <req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)");
-    EXPECT_THAT(missions.getActiveGlobalMissionsWithReqsIds(), ElementsAre("harvest_fest:f1", "harvest_fest:f2"));
+    EXPECT_THAT(missions.getActiveGlobalMissionsWithReqsIds(),
+                ElementsAre("harvest_fest:f1", "harvest_fest:f2"));
 
     missions.parseGlobalMissionsProgress({{"harvest_fest:f1", "250"},
                                           {"harvest_fest:f2:x", "7"},
