@@ -196,6 +196,11 @@ private:
     /// The update() hooks: marks the missions of those whose count changed.
     template <class Requirement>
     void UpdateAll();
+    /// Whether a hook's count also goes to the count of all players and to the report of global progress.
+    enum class Counting { Own, WithGlobal };
+    /// Adds the amount to each watched requirement of the class that matches, and queues its mission.
+    template <class Requirement>
+    void Count(const auto& matches, std::uint32_t amount, Counting counting);
     void incrementRequirementValue(MissionRequirement& requirement, std::uint32_t value);
     /// Queues the requirement's mission for its check and, with onServer, its report.
     void Mark(const MissionRequirement& requirement, bool onServer);

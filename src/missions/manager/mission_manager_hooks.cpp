@@ -29,6 +29,18 @@ bool IsFor(const std::optional<std::string>& id, std::string_view other) {
     return id && *id == other;
 }
 
+/// Matches the requirements that ask for exactly that id.
+auto ById(std::string_view id) {
+    return [id](const auto& requirement) { return IsFor(requirement.id, id); };
+}
+
+/// Matches the requirements that count the object.
+auto Applicable(const auto& object) {
+    return [&object](const auto& requirement) { return requirement.isApplicable(object); };
+}
+
+constexpr auto kAll = [](const auto&) { return true; };
+
 } // namespace
 
 // ---- counting
@@ -52,6 +64,21 @@ void MissionManager::UpdateAll() {
         if (requirement.update()) {
             Mark(requirement, false);
         }
+    });
+}
+
+template <class Requirement>
+void MissionManager::Count(const auto& matches, std::uint32_t amount, Counting counting) {
+    ForEachWatched<Requirement>([&](Requirement& each) {
+        if (!matches(each)) {
+            return;
+        }
+        if (counting == Counting::WithGlobal) {
+            incrementRequirementValue(each, amount);
+        } else {
+            each.cnt += amount;
+        }
+        Mark(each, true);
     });
 }
 
@@ -112,13 +139,8 @@ void MissionManager::onItemsChangedDelta(std::string_view itemId, int delta) {
         return;
     }
     if (delta > 0) {
-        ForEachWatched<MissionRequirementCollectItemsOneSide>(
-            [&](MissionRequirementCollectItemsOneSide& each) {
-                if (IsFor(each.id, itemId)) {
-                    each.cnt += static_cast<std::uint32_t>(delta);
-                    Mark(each, true);
-                }
-            });
+        Count<MissionRequirementCollectItemsOneSide>(ById(itemId), static_cast<std::uint32_t>(delta),
+                                                     Counting::Own);
         updateOnServer();
     } else if (delta < 0 && itemId == VantrelGlobals::RESOURCE_COINS) {
         onSpendCoins(-delta);
@@ -129,143 +151,82 @@ void MissionManager::onSpendCoins(int value) {
     if (!_gameInitialized) {
         return;
     }
-    ForEachWatched<MissionRequirementSpendCoins>([&](MissionRequirementSpendCoins& each) {
-        each.cnt += static_cast<std::uint32_t>(value);
-        Mark(each, true);
-    });
+    Count<MissionRequirementSpendCoins>(kAll, static_cast<std::uint32_t>(value), Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onPlaceObjectAction(const GameFieldObjectPtr& object) {
     onPlacedObjectsChanged();
-    ForEachWatched<MissionRequirementPlaceObject>([&](MissionRequirementPlaceObject& each) {
-        if (each.isApplicable(*object)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementPlaceObject>(Applicable(*object), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onMissionFinished(const MissionPtr& mission) {
-    ForEachWatched<MissionRequirementMissionComplete>([&](MissionRequirementMissionComplete& each) {
-        if (IsFor(each.id, mission->id)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementMissionComplete>(ById(mission->id), 1, Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onUseInventoryObject(const LibraryItemPtr& libraryItem) {
-    ForEachWatched<MissionRequirementUseObject>([&](MissionRequirementUseObject& each) {
-        if (each.IsApplicable(*libraryItem)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    // By its id or its SmartGroup.
+    const auto applicable = [&](const MissionRequirementUseObject& each) {
+        return each.IsApplicable(*libraryItem);
+    };
+    Count<MissionRequirementUseObject>(applicable, 1, Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onSellCollection(const LibraryItemPtr& libraryItem) {
-    ForEachWatched<MissionRequirementSellCollection>([&](MissionRequirementSellCollection& each) {
-        if (IsFor(each.id, libraryItem->id)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementSellCollection>(ById(libraryItem->id), 1, Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onBuyVehicle(const VehicleVOPtr& vehicle) {
     onVehiclesChanged();
-    ForEachWatched<MissionRequirementBuyVehicle>([&](MissionRequirementBuyVehicle& each) {
-        if (IsFor(each.id, vehicle->libraryItem()->id)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementBuyVehicle>(ById(vehicle->libraryItem()->id), 1, Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onCollectRevenue(const VehicleVOPtr&, const CargoVO& cargo) {
-    ForEachWatched<MissionRequirementCollectRevenue>([&](MissionRequirementCollectRevenue& each) {
-        if (IsFor(each.id, cargo.id)) {
-            incrementRequirementValue(each, cargo.cnt);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementCollectRevenue>(ById(cargo.id), cargo.cnt, Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onCollectRevenueGuest(const VehicleVOPtr&, const PriceVO& bonus) {
-    ForEachWatched<MissionRequirementCollectRevenueGuest>([&](MissionRequirementCollectRevenueGuest& each) {
-        if (IsFor(each.id, bonus.item)) {
-            each.cnt += static_cast<std::uint32_t>(bonus.cnt);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementCollectRevenueGuest>(ById(bonus.item), static_cast<std::uint32_t>(bonus.cnt),
+                                                 Counting::Own);
     updateOnServer();
 }
 
 void MissionManager::onHarvest(const GameFieldObjectPtr& object) {
-    ForEachWatched<MissionRequirementHarvest>([&](MissionRequirementHarvest& each) {
-        if (IsFor(each.id, object->libraryItem()->id)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementHarvest>(ById(object->libraryItem()->id), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onCollectBonus(const GameFieldObjectPtr& object) {
-    ForEachWatched<MissionRequirementCollectBonus>([&](MissionRequirementCollectBonus& each) {
-        if (each.isApplicable(*object)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementCollectBonus>(Applicable(*object), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onProductionComplete(std::string_view id, int cnt) {
-    ForEachWatched<MissionRequirementProduce>([&](MissionRequirementProduce& each) {
-        if (IsFor(each.id, id)) {
-            incrementRequirementValue(each, static_cast<std::uint32_t>(cnt));
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementProduce>(ById(id), static_cast<std::uint32_t>(cnt), Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onBuildingComplete(const GameFieldObjectPtr& object) {
     onFinishedBuildingChanged();
-    ForEachWatched<MissionRequirementFinishBuilding>([&](MissionRequirementFinishBuilding& each) {
-        if (each.isApplicable(*object)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementFinishBuilding>(Applicable(*object), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
 void MissionManager::onSpeedUpTrip(const std::optional<std::string>& cargoId) {
-    ForEachWatched<MissionRequirementSpeedUpTrip>([&](MissionRequirementSpeedUpTrip& each) {
-        if (cargoId && IsFor(each.id, *cargoId)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    if (cargoId) {
+        Count<MissionRequirementSpeedUpTrip>(ById(*cargoId), 1, Counting::Own);
+    }
     updateOnServer();
 }
 
 void MissionManager::onVehicleSend(const VehicleVOPtr& vehicle) {
-    ForEachWatched<MissionRequirementSendVehicle>([&](MissionRequirementSendVehicle& each) {
-        if (each.isApplicable(*vehicle)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementSendVehicle>(Applicable(*vehicle), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
@@ -273,12 +234,7 @@ void MissionManager::onObjectDestroyed(const GameFieldObjectPtr& object) {
     if (!_gameInitialized) {
         return;
     }
-    ForEachWatched<MissionRequirementDestroyObject>([&](MissionRequirementDestroyObject& each) {
-        if (each.isApplicable(*object)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementDestroyObject>(Applicable(*object), 1, Counting::Own);
     updateOnServer();
 }
 
@@ -286,12 +242,7 @@ void MissionManager::onSendGift(const LibraryItemPtr& libraryItem) {
     if (!_gameInitialized) {
         return;
     }
-    ForEachWatched<MissionRequirementSendGift>([&](MissionRequirementSendGift& each) {
-        if (each.isApplicable(*libraryItem)) {
-            incrementRequirementValue(each, 1);
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementSendGift>(Applicable(*libraryItem), 1, Counting::WithGlobal);
     updateOnServer();
 }
 
@@ -300,12 +251,7 @@ void MissionManager::onNeighborCollectItem(std::string_view itemId, int) {
         return;
     }
     // One action on a friend's building counts once, however much it yields.
-    ForEachWatched<MissionRequirementNeighborCollectItem>([&](MissionRequirementNeighborCollectItem& each) {
-        if (IsFor(each.id, itemId)) {
-            ++each.cnt;
-            Mark(each, true);
-        }
-    });
+    Count<MissionRequirementNeighborCollectItem>(ById(itemId), 1, Counting::Own);
     updateOnServer();
 }
 
