@@ -2,6 +2,7 @@
 
 #include "foundation/storage/local_storage.h"
 #include "missions/manager/mission_manager_fixture.h"
+#include "missions/requirements/date_chain_requirements.h"
 
 namespace brumvale {
 namespace {
@@ -224,6 +225,35 @@ TEST_F(MissionManagerTest, StartsExchangeMissionsBeforeTheOthersThatAreDue) {
     Launch();
     EXPECT_THAT(missions.missionStarted(), ElementsAre(swap, first, last));
     EXPECT_THAT(missions.missionsActionExchange(), ElementsAre(swap));
+}
+
+TEST_F(MissionManagerTest, CountsAtTheLaunchTheGiftsWaitingAndTheMissionsAlreadyCompleted) {
+    Register(
+        R"(<mission id="done"><req id="s1" type="start"/><req id="f1" type="harvestById" value="wheat"/></mission>)");
+    const MissionPtr mission = Register(R"(<mission id="after" date_finish="1900000000">
+        <req id="s1" type="start"/><req id="f1" type="missionComplete"/>
+        <req id="f2" type="collectItemsOneSideById" value="item_flour" cnt="5"/></mission>)");
+    dynamic_cast<MissionRequirementMissionComplete&>(Requirement(mission, "f1")).id = "done";
+    missions.addGiftNewItem("item_flour", 1);
+    missions.addGiftNewItem("item_flour", 1);
+    Launch({{"done", "complete|1699990000|1699999000"}, {"after", "active|1699990000|f1=0|f2=0"}});
+    EXPECT_EQ(Requirement(mission, "f1").cnt, 1U);
+    EXPECT_EQ(Requirement(mission, "f2").cnt, 2U);
+}
+
+TEST_F(MissionManagerTest, LogsALaunchOutOfOrderAndCarriesOn) {
+    const MissionPtr mission = Register(kHarvest);
+    missions.loadMissionsProgress({{"harvest", "active|1699990000|f1=1"}});
+    EXPECT_EQ(log.TakeErrors("t load missions progress without mission list"), 1);
+    missions.loadMissionsProgress({});
+    EXPECT_EQ(log.TakeErrors("Missions already initialized. Cant load progress"), 1);
+    log.TakeErrors("t load missions progress without mission list");
+    missions.onGameInitialized();
+    missions.onGameInitialized();
+    EXPECT_EQ(log.TakeErrors("Game already initialized"), 1);
+    log.TakeErrors("Mission already started");
+    log.TakeErrors("Requirement already registered");
+    EXPECT_EQ(Requirement(mission, "f1").cnt, 1U);
 }
 
 TEST_F(MissionManagerTest, RestoresStoredStatesAtTheStartOfTheGame) {
