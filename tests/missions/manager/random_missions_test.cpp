@@ -73,6 +73,33 @@ TEST_F(MissionManagerTest, RestartsACompletedRandomMissionOnlyAfterItsCoolDownAn
     EXPECT_EQ(missions.ReadyToFinishCount(), 0);
 }
 
+TEST_F(MissionManagerTest, StartsASuffixBMissionAgainADayAfterItsLastStart) {
+    const MissionPtr mission = Register(RandomMission("daily_b"));
+    Launch();
+    ASSERT_EQ(mission->state, Mission::STATE_STARTED);
+    missions.onHarvest(Find("wheat"));
+    missions.setMissionCompleted(mission, false, false);
+    Skip(23 * kHour);
+    missions.TryToStartRandomMissions();
+    EXPECT_EQ(mission->state, Mission::STATE_COMPLETED);
+    Skip(kHour);
+    Sent();
+    missions.TryToStartRandomMissions();
+    EXPECT_EQ(mission->state, Mission::STATE_STARTED);
+    EXPECT_THAT(Sent(), ElementsAre("mission_repeat mid=daily_b optime"));
+}
+
+TEST_F(MissionManagerTest, PointsAtTheBuildingOfAGeneratorWhoseProductionIsComplete) {
+    Launch();
+    const GameFieldObjectPtr ready = Add("wheat_mill_l1|40|40|3|0");
+    Add("wheat_mill_l1|44|40|3|0");
+    ready->buildingData()->setState(BuildingState::PRODUCTION_COMPLETE);
+    for (int pick = 0; pick < 10; ++pick) {
+        EXPECT_EQ(missions.getRandomBuildingByGeneratorFilter("wheat_mill_l1,item_flour"), ready);
+    }
+    EXPECT_EQ(missions.getRandomBuildingByGeneratorFilter("bakery_l1"), nullptr);
+}
+
 constexpr std::string_view kGenerators = R"(<mission id="gen" date_finish="1900000000">
     <req id="s1" type="start"/><req id="f1" type="harvestById" value="carrots"/>
     <generate id="g1" when="onHarvest" item="item_flour" chance="34" quantity="2" filter="wheat"/>
