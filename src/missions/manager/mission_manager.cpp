@@ -257,7 +257,7 @@ int MissionManager::NewMissionsCount() const {
 
 void MissionManager::ClearNewMissionsList() {
     _newMissions.clear();
-    NewMissionsListUpdate.Emit();
+    OnNewMissionsListUpdate();
 }
 
 void MissionManager::AddNewMission(const MissionPtr& mission) {
@@ -265,12 +265,12 @@ void MissionManager::AddNewMission(const MissionPtr& mission) {
         return;
     }
     _newMissions.push_back(mission);
-    NewMissionsListUpdate.Emit();
+    OnNewMissionsListUpdate();
 }
 
 void MissionManager::RemoveNewMission(const MissionPtr& mission) {
     if (std::erase(_newMissions, mission) > 0) {
-        NewMissionsListUpdate.Emit();
+        OnNewMissionsListUpdate();
     }
 }
 

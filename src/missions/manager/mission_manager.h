@@ -178,6 +178,11 @@ public:
     void checkOnDateRequirements(std::uint32_t unixTime);
 
 private:
+    /// Raise the events of the same stem.
+    void OnMissionComplete(const MissionPtr& mission) { MissionComplete.Emit(mission); }
+    void OnMissionsListUpdate() { MissionsListUpdate.Emit(); }
+    void OnNewMissionsListUpdate() { NewMissionsListUpdate.Emit(); }
+
     using GeneratorList = std::vector<std::shared_ptr<MissionObjectGenerator>>;
 
     void setInitialized();

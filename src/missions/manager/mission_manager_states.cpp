@@ -164,7 +164,7 @@ void MissionManager::checkMission(const MissionPtr& mission) {
         if (mission->hideIcon) {
             setMissionCompleted(mission, false, false);
         } else {
-            MissionsListUpdate.Emit();
+            OnMissionsListUpdate();
         }
         return;
     case Mission::STATE_NOT_STARTED:
@@ -250,7 +250,7 @@ void MissionManager::setMissionAnnounced(const MissionPtr& mission, bool atLoad)
         type = Event::MISSION_ANNOUNCED;
     }
     dispatchEvent(Event(type, mission));
-    MissionsListUpdate.Emit();
+    OnMissionsListUpdate();
 }
 
 void MissionManager::setMissionStarted(const MissionPtr& mission, bool atLoad, bool repeat) {
@@ -313,7 +313,7 @@ void MissionManager::setMissionStarted(const MissionPtr& mission, bool atLoad, b
     }
     dispatchEvent(Event(type, mission));
     AddNewMission(mission);
-    MissionsListUpdate.Emit();
+    OnMissionsListUpdate();
 }
 
 void MissionManager::ResetFinishRequirements(const Mission& mission) {
@@ -351,7 +351,7 @@ void MissionManager::setMissionTimeout(const MissionPtr& mission) {
     Send(Packet::METHOD_MISSION_TIMEOUT, *mission, Now());
     dispatchEvent(Event(Event::MISSION_TIMEOUT, mission));
     RemoveNewMission(mission);
-    MissionsListUpdate.Emit();
+    OnMissionsListUpdate();
 }
 
 void MissionManager::LeaveTutorialList(const MissionPtr& mission) {
@@ -413,10 +413,10 @@ void MissionManager::setMissionCompleted(const MissionPtr& mission, bool atLoad,
         if (wasTutorial && _missionsTutorial.empty()) {
             tutorialComplete = true;
         }
-        MissionComplete.Emit(mission);
+        OnMissionComplete(mission);
     }
     RemoveNewMission(mission);
-    MissionsListUpdate.Emit();
+    OnMissionsListUpdate();
 }
 
 void MissionManager::setMissionProgress(const MissionPtr& mission) {
