@@ -28,133 +28,6 @@
 
 namespace brumvale {
 
-// ---- the mission manager, its hooks, reports and random missions
-
-void MissionManager::onGameInitialized() {}
-void MissionManager::afterGameInitialized() {}
-void MissionManager::update() {}
-void MissionManager::Kill() {}
-void MissionManager::RegisterMission(const MissionPtr&) {}
-void MissionManager::setMissionListLoaded() {}
-void MissionManager::loadMissionsProgress(const OrderedMap<std::string, std::string>&) {}
-void MissionManager::addGiftNewItem(std::string_view, int) {}
-void MissionManager::checkMission(const MissionPtr&) {}
-int MissionManager::getMissionNextState(const MissionPtr& mission) {
-    return mission->state;
-}
-void MissionManager::setMissionAnnounced(const MissionPtr&, bool) {}
-void MissionManager::setMissionStarted(const MissionPtr&, bool, bool) {}
-void MissionManager::setMissionTimeout(const MissionPtr&) {}
-void MissionManager::setMissionCompleted(const MissionPtr&, bool, bool) {}
-void MissionManager::setMissionProgress(const MissionPtr&) {}
-bool MissionManager::skipMission(const MissionPtr&) {
-    return false;
-}
-MissionPtr MissionManager::GetMissionWithId(std::string_view) const {
-    return nullptr;
-}
-MissionList MissionManager::GetMissionsForEvent(std::string_view) const {
-    return {};
-}
-bool MissionManager::isMissionCompleted(std::string_view) const {
-    return false;
-}
-std::string MissionManager::getMissionTitle(std::string_view) const {
-    return {};
-}
-double MissionManager::getMissionTimeLeft(const Mission&) const {
-    return 0;
-}
-double MissionManager::getMissionTimeLeftBeforeStart(const Mission&) const {
-    return 0;
-}
-double MissionManager::getMissionTimeLeftBeforeTimeout(const Mission&) const {
-    return 0;
-}
-int MissionManager::NewMissionsCount() const {
-    return 0;
-}
-void MissionManager::ClearNewMissionsList() {}
-void MissionManager::AddNewMission(const MissionPtr&) {}
-void MissionManager::RemoveNewMission(const MissionPtr&) {}
-int MissionManager::ReadyToFinishCount() const {
-    return 0;
-}
-bool MissionManager::InitialMissionProgressCheckComplete() const {
-    return true;
-}
-bool MissionManager::serialPurchaseHelper(const LibraryItemPtr&) const {
-    return false;
-}
-void MissionManager::markMissionModified(const MissionPtr&, bool) {}
-void MissionManager::markMissionModifiedAndUpdateOnServer(const MissionPtr&) {}
-MissionRequirementList& MissionManager::GetActiveRequirements(RequirementKind) {
-    static MissionRequirementList none;
-    none.clear();
-    return none;
-}
-void MissionManager::registerActiveRequirements(const MissionRequirementList&) {}
-void MissionManager::unregisterActiveRequirements(const MissionRequirementList&) {}
-bool MissionManager::showMissionMessages(const MissionPtr&, std::string_view, bool) {
-    return false;
-}
-void MissionManager::updateOnServer() {}
-std::vector<std::string> MissionManager::getActiveGlobalMissionsWithReqsIds() const {
-    return {};
-}
-bool MissionManager::CanPotentiallyStartGlobalMission(const Mission&) const {
-    return false;
-}
-void MissionManager::parseGlobalMissionsProgress(const OrderedMap<std::string, std::string>&) {}
-void MissionManager::onRequirementSkip(MissionRequirement&) {}
-void MissionManager::TryToStartRandomMissions() {}
-void MissionManager::registerMissionGenerators(const Mission&) {}
-void MissionManager::unregisterMissionGenerators(const Mission&) {}
-PriceList MissionManager::processGeneratorsByType(std::string_view, std::string_view) {
-    return {};
-}
-std::vector<std::shared_ptr<MissionObjectGenerator>>
-MissionManager::getGeneratorsWhichCanGenerateItem(std::string_view) const {
-    return {};
-}
-bool MissionManager::hasGeneratorWithBonus(std::string_view, MissionRequirement&, bool) {
-    return false;
-}
-GameFieldObjectPtr MissionManager::getRandomBuildingByGeneratorFilter(std::string_view) const {
-    return nullptr;
-}
-bool MissionManager::isObjectFilterCheck(const LibraryItem&, std::string_view) {
-    return false;
-}
-void MissionManager::onPopulationChanged() {}
-void MissionManager::onEnergyChanged() {}
-void MissionManager::onLevelChanged() {}
-void MissionManager::onVehiclesChanged() {}
-void MissionManager::onPlacedObjectsChanged() {}
-void MissionManager::onFinishedBuildingChanged() {}
-void MissionManager::onItemsChangedDelta(std::string_view, int) {}
-void MissionManager::onSpendCoins(int) {}
-void MissionManager::onPlaceObjectAction(const GameFieldObjectPtr&) {}
-void MissionManager::onMissionFinished(const MissionPtr&) {}
-void MissionManager::onObjectDestroyed(const GameFieldObjectPtr&) {}
-void MissionManager::onHarvest(const GameFieldObjectPtr&) {}
-void MissionManager::onBuildingComplete(const GameFieldObjectPtr&) {}
-void MissionManager::onCollectBonus(const GameFieldObjectPtr&) {}
-void MissionManager::onProductionComplete(std::string_view, int) {}
-void MissionManager::onUseInventoryObject(const LibraryItemPtr&) {}
-void MissionManager::onSellCollection(const LibraryItemPtr&) {}
-void MissionManager::onSendGift(const LibraryItemPtr&) {}
-void MissionManager::onNeighborCollectItem(std::string_view, int) {}
-void MissionManager::onBuyVehicle(const VehicleVOPtr&) {}
-void MissionManager::onVehicleSend(const VehicleVOPtr&) {}
-void MissionManager::onSpeedUpTrip(const std::optional<std::string>&) {}
-void MissionManager::onCollectRevenue(const VehicleVOPtr&, const CargoVO&) {}
-void MissionManager::onCollectRevenueGuest(const VehicleVOPtr&, const PriceVO&) {}
-void MissionManager::updateExchangeMissionsProgressForPrice(std::string_view) {}
-void MissionManager::UpdateFinishBuildingItems() {}
-void MissionManager::updateCompletedMissionsRequirements() {}
-void MissionManager::checkOnDateRequirements(std::uint32_t) {}
-
 // ---- requirements of items, production, placement and buildings; the help that finds their targets
 
 bool MissionRequirementSendGift::isApplicable(const LibraryItem&) const {
@@ -304,6 +177,7 @@ void GameEventsManager::Initialize() {}
 void GameEventsManager::OnGameStarted() {}
 void GameEventsManager::OnMissionsChange() {}
 void GameEventsManager::ShowEventProgress() {}
+void GameEventsManager::AddMission(const MissionPtr&) {}
 void GameEventButton::SetProgressText(std::string_view) {}
 void GameEventButton::SetIcon(std::string_view) {}
 

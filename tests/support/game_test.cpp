@@ -17,6 +17,7 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "missions/manager/mission_manager.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/vantrel.h"
 #include "transport/transport_manager.h"
@@ -101,6 +102,9 @@ GameTest::GameTest(const std::string& language) {
 
     LoadFarm(game(), Json::parse(ReadContent("starting_farm.json")));
     LocalStorage::SetString(GDPRWarningStartupWindow::kAcceptedKey, "1");
+    // As the launch's content and progress steps do, with no missions.
+    MissionManager::Current().setMissionListLoaded();
+    MissionManager::Current().loadMissionsProgress({});
     root->handlerGameInitialized();
     Skip(0);
     Sent();

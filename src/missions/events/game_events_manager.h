@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/singleton.h"
+#include "missions/fwd.h"
 
 namespace brumvale {
 
@@ -14,6 +15,9 @@ public:
     void OnMissionsChange();
     /// Opens the window of the current chapter.
     void ShowEventProgress();
+
+    // Called by the mission manager as it registers each mission.
+    void AddMission(const MissionPtr& mission);
 };
 
 } // namespace brumvale

@@ -12,6 +12,8 @@
 #include "transport/fwd.h"
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,14 @@ namespace brumvale {
 /// come in through its hooks, and dispatches a MissionManagerEvent for each step.
 class MissionManager : public EventDispatcher {
 public:
+    /// Seconds between two checks of the date requirements.
+    static constexpr std::uint32_t ON_DATE_REQ_CHECK_DELAY = 2;
+    /// The most missions that one tick checks.
+    static constexpr int kMissionsCheckedPerTick = 20;
+
+    /// Throws when there is no game controller to take its helpers from.
+    MissionManager();
+
     // ---- lifetime
 
     /// Replaces the session's manager by a new one, and connects the field to it.
@@ -168,11 +178,71 @@ public:
     void checkOnDateRequirements(std::uint32_t unixTime);
 
 private:
+    /// Raise the events of the same stem.
+    void OnMissionComplete(const MissionPtr& mission) { MissionComplete.Emit(mission); }
+    void OnMissionsListUpdate() { MissionsListUpdate.Emit(); }
+    void OnNewMissionsListUpdate() { NewMissionsListUpdate.Emit(); }
+
+    using GeneratorList = std::vector<std::shared_ptr<MissionObjectGenerator>>;
+
+    void setInitialized();
+    void onGameStartedAction();
+    void CheckForNewMissions();
+    void continueMissions();
+    /// The step that a mission timed out at once takes after its announcement.
+    void TimeoutWithoutLaunch(const MissionPtr& mission);
+    MissionPtr getNextModifiedMission();
+    /// Whether the requirement is still among the watched ones, which a hook asks of each requirement it
+    /// visits from its copy: what an earlier one set off may have unregistered it.
+    bool IsWatched(const MissionRequirement& requirement);
+    /// Visits the watched requirements of the class that pass the test, and counts each.
+    template <class Requirement>
+    void ForEachWatched(const auto& count);
+    /// The update() hooks: marks the missions of those whose count changed.
+    template <class Requirement>
+    void UpdateAll();
+    /// Whether a hook's count also goes to the count of all players and to the report of global progress.
+    enum class Counting { Own, WithGlobal };
+    /// Adds the amount to each watched requirement of the class that matches, and queues its mission.
+    template <class Requirement>
+    void Count(const auto& matches, std::uint32_t amount, Counting counting);
+    void incrementRequirementValue(MissionRequirement& requirement, std::uint32_t value);
+    /// Queues the requirement's mission for its check and, with onServer, its report.
+    void Mark(const MissionRequirement& requirement, bool onServer);
+    /// A random mission starts again from nothing.
+    static void ResetFinishRequirements(const Mission& mission);
+    void LeaveTutorialList(const MissionPtr& mission);
+    void LeaveActionExchangeList(const MissionPtr& mission);
+
+    void Send(std::string_view method, const Mission& mission, double optime);
+    void registerActiveGenerator(const std::shared_ptr<MissionObjectGenerator>& generator);
+    void unregisterActiveGenerator(const std::shared_ptr<MissionObjectGenerator>& generator);
+    std::optional<PriceVO> generateMissionObjectByGenerator(const MissionObjectGenerator& generator);
+    bool HelpThroughVehicles(const MissionObjectGenerator& generator, MissionRequirement& requirement,
+                             bool show);
+
+    MissionList _newMissions;
+    MissionList _missions;
+    MissionList _missionsRandom;
     MissionList _missionsAnnounced;
     MissionList _missionsStarted;
+    MissionList _missionsWithTimeout;
+    MissionList _missionsFinished;
     MissionList _missionsTutorial;
     MissionList _missionsActionExchange;
-    MissionList _missionsFinished;
+    MissionList _missionsForBadge;
+    std::map<std::string, MissionPtr, std::less<>> _missionsById;
+    std::map<RequirementKind, MissionRequirementList> _activeRequirementsByType;
+    OrderedMap<std::string, GeneratorList> _activeGeneratorsByType;
+    bool _missionListLoaded = false;
+    bool _initialized = false;
+    bool _gameInitialized = false;
+    bool _initialMissionProgressCheckComplete = false;
+    std::deque<MissionPtr> _modifiedMissions;
+    std::deque<MissionPtr> _modifiedMissionsServer;
+    std::uint32_t _onDateReqNextCheckTime = 0;
+    OrderedMap<std::string, int> _giftNewItems;
+    FinishBuildingHelper* _finishBuildingHelper = nullptr;
 };
 
 } // namespace brumvale
