@@ -178,6 +178,9 @@ MissionRequirement& MissionRequirementNeedFinishBuildingItem::parseFromXML(const
     std::ranges::replace(list, '|', ',');
     std::vector<std::string> ids;
     for (std::string& each : StringUtils::Split(list, ',')) {
+        if (each.empty()) {
+            continue;
+        }
         if (!Library::instance().getItemById(each)) {
             throw std::runtime_error("Item not found in library '" + each + "'");
         }
@@ -228,17 +231,18 @@ bool MissionRequirementCollectBonus::isApplicable(const GameFieldObject& fieldOb
 GameFieldObjectPtr MissionRequirementCollectBonus::ShowArrowOnBest(const GameFieldObjects& buildings,
                                                                    bool onlyReady) {
     GameFieldObjectPtr chosen;
-    for (auto each = buildings.rbegin(); each != buildings.rend(); ++each) {
+    GameFieldObjectPtr firstPlaced;
+    for (auto each = buildings.rbegin(); each != buildings.rend() && !chosen; ++each) {
         if (!(*each)->buildingData()) {
             continue;
         }
         if (InState(**each, BuildingState::PRODUCTION_COMPLETE)) {
             chosen = *each;
-            break;
         }
-        if (!chosen && !onlyReady) {
-            chosen = *each;
-        }
+        firstPlaced = *each;
+    }
+    if (!chosen && !onlyReady) {
+        chosen = firstPlaced;
     }
     if (chosen) {
         VantrelGUI::instance().showHelpArrowOnFieldObject(this, chosen, IsTutorialStep(this));

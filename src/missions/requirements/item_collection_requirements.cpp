@@ -187,7 +187,7 @@ bool MissionRequirementCollectItems::ShowVehicleHelp() {
         if (trips.empty()) {
             engine::LogError("Can't found trip with bonus: {}", *id);
         } else {
-            GameController::Current().FindGarageAndShowPopUp(trips.front(), true, this);
+            GameController::Current().FindGarageAndShowPopUp(trips.front(), true, nullptr);
         }
         return true;
     }
@@ -357,7 +357,7 @@ bool MissionRequirementCollectItemsOneSide::ShowOnTrip(LibraryItemList& shopCand
                 VantrelGUI::instance().showHelpArrowOnVehicle(this, vehicle, IsTutorialStep(this));
                 return true;
             } else if (Lists(transport.freeVehicles(), vehicle)) {
-                GameController::Current().FindGarageAndShowPopUp(trip, true, this);
+                GameController::Current().FindGarageAndShowPopUp(trip, true, nullptr);
                 return true;
             }
         }

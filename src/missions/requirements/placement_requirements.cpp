@@ -148,9 +148,9 @@ void MissionRequirementPlaceObject::ShowHelpForItem(const LibraryItem& item, boo
         UserInterface::Instance().ShowCanBuySectors();
         return;
     }
-    if (item.parent_id) {
-        const GameFieldObjects parents = PlacedObjects(*Library::instance().getItemById(*item.parent_id));
-        if (ShowArrowOnObject(this, parents.empty() ? nullptr : parents.front(), tutorial)) {
+    if (const LibraryItemPtr parent = Library::instance().getItemById(item.parent_id)) {
+        const GameFieldObjects placed = PlacedObjects(*parent);
+        if (ShowArrowOnObject(this, placed.empty() ? nullptr : placed.front(), tutorial)) {
             return;
         }
     }
