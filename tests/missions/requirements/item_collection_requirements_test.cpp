@@ -3,6 +3,7 @@
 #include "shop/window/shop_window.h"
 #include "transport/ui/garage_popup.h"
 #include "windows/messages/message_window.h"
+#include "windows/trips/trip_popup.h"
 
 namespace brumvale {
 namespace {
@@ -139,6 +140,14 @@ TEST_F(ItemRequirementTest, GatheringHelpPointsAtWhatYieldsTheItem) {
     Step();
     EXPECT_FALSE(Arrow().Visible() && ArrowObject());
     EXPECT_TRUE(TopWindow<ShopWindow>());
+}
+
+TEST_F(ItemRequirementTest, GatheringHelpOpensTheTripOfAVanThatEarnsTheItem) {
+    Own("1001", OnTripSince(10));
+    Read<MissionRequirementCollectItemsOneSide>(R"(type="collectItemsOneSideById" value="item_coin")")
+        ->showHelp();
+    Settle();
+    EXPECT_TRUE(TopWindow<TripPopup>());
 }
 
 TEST_F(ItemRequirementTest, HoldingHelpLeadsToAVehicleThatEarnsTheItem) {
