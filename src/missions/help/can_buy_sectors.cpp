@@ -57,8 +57,8 @@ void CanBuySectors::Show() {
         Hide();
     }
     _isShown = true;
-    const GameFieldObjects opened =
-        PlacedObjects(*Library::instance().getItemById(VantrelGlobals::RESOURCE_OPENED_TERRITORY));
+    const LibraryItemPtr land = Library::instance().getItemById(VantrelGlobals::RESOURCE_OPENED_TERRITORY);
+    const GameFieldObjects opened = land ? PlacedObjects(*land) : GameFieldObjects{};
     if (!opened.empty()) {
         const auto [left, right] = std::ranges::minmax(opened, {}, &GameFieldObject::isoX);
         const auto [top, bottom] = std::ranges::minmax(opened, {}, &GameFieldObject::isoY);

@@ -86,8 +86,9 @@ void MissionRequirementCollectItems::onRegister() {
 
 void MissionRequirementCollectItems::onUnregister() {
     MissionRequirement::onUnregister();
-    if (id) {
-        GameController::Current().playerSelf().inventory.removeItemEventListener(
+    // The session's inventory may be gone already when the missions are let go of.
+    if (GameController* game = GameController::instance(); game && id) {
+        game->playerSelf().inventory.removeItemEventListener(
             *id, InventoryEvent::VISUAL_VALUE_CHANGED,
             {this, &MissionRequirementCollectItems::OnShownAmountChanged});
     }
@@ -413,8 +414,8 @@ void MissionRequirementItemCount::onRegister() {
 
 void MissionRequirementItemCount::onUnregister() {
     MissionRequirement::onUnregister();
-    if (id) {
-        GameController::Current().playerSelf().inventory.getItem(*id).Changed.Remove(
+    if (GameController* game = GameController::instance(); game && id) {
+        game->playerSelf().inventory.getItem(*id).Changed.Remove(
             {this, &MissionRequirementItemCount::OnAmountChanged});
     }
 }
