@@ -121,9 +121,10 @@ void MissionRequirementFinishBuilding::showHelp() {
         return;
     }
     GameController& game = GameController::Current();
-    if (game.objectInHand()) {
-        tryShowOnTutorialCoords();
-    } else if (!tutorial && game.getResourceValue(*id) > 0) {
+    if (game.objectInHand() && tryShowOnTutorialCoords()) {
+        return;
+    }
+    if (!tutorial && game.getResourceValue(*id) > 0) {
         VantrelGUI::instance().openInventoryWindow(*id, this);
     } else {
         VantrelGUI::instance().openShopWindow(*id, this, true, false);

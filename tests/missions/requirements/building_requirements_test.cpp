@@ -2,6 +2,7 @@
 #include "missions/requirements/building_requirements.h"
 #include "missions/requirements/requirement_fixture.h"
 #include "shop/window/shop_window.h"
+#include "ui/facade/user_interface.h"
 
 namespace brumvale {
 namespace {
@@ -27,6 +28,28 @@ TEST_F(BuildingRequirementTest, FinishedBuildingsOfTheChainCountAndALimitReached
         Read<MissionRequirementFinishBuilding>(R"(type="finishBuildingById" value="wheat_mill_l1")");
     mill->onMissionStarted();
     EXPECT_FALSE(mill->isFulfilled());
+}
+
+TEST_F(BuildingRequirementTest, FinishHelpLeadsToTheBuildingToUpgradeAndItsUpgradeButton) {
+    const auto upgrade =
+        Read<MissionRequirementFinishBuilding>(R"(type="finishBuildingById" value="wheat_mill_l2")");
+    EXPECT_EQ(MissionRequirementFinishBuilding::getCanUpgradeBuildingById("wheat_mill_l2", false),
+              Find("wheat_mill_l1"));
+    upgrade->showHelp();
+    EXPECT_EQ(ArrowObject(), Find("wheat_mill_l1"));
+
+    UserInterface::Instance().ShowProductionWindow(Find("wheat_mill_l1"));
+    Settle();
+    upgrade->showHelp();
+    EXPECT_FALSE(ArrowObject());
+    EXPECT_THAT(ArrowButton(), testing::HasSubstr("Upgrade"));
+
+    // Nothing stands to upgrade into a cowshed: the shop offers one.
+    windows.CloseAllWindows();
+    Settle();
+    Read<MissionRequirementFinishBuilding>(R"(type="finishBuildingById" value="cowshed")")->showHelp();
+    Settle();
+    EXPECT_TRUE(TopWindow<ShopWindow>());
 }
 
 TEST_F(BuildingRequirementTest, TheOutputOfALaterLevelCountsForAnEarlierOne) {
