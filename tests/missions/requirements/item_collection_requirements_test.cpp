@@ -150,6 +150,15 @@ TEST_F(ItemRequirementTest, GatheringHelpOpensTheTripOfAVanThatEarnsTheItem) {
     EXPECT_TRUE(TopWindow<TripPopup>());
 }
 
+TEST_F(ItemRequirementTest, GatheringHelpPassesOverAVanWhoseGarageIsGone) {
+    Own("1001", OnTripSince(10))->garageBuilding = {};
+    Read<MissionRequirementCollectItemsOneSide>(R"(type="collectItemsOneSideById" value="item_coin")")
+        ->showHelp();
+    Settle();
+    EXPECT_FALSE(TopWindow<TripPopup>());
+    EXPECT_TRUE(TopWindow<ShopWindow>()) << "the shop offers the cheapest van instead";
+}
+
 TEST_F(ItemRequirementTest, HoldingHelpLeadsToAVehicleThatEarnsTheItem) {
     // No vehicle: the trucker says so and the shop offers the van of the first trip that pays coins.
     const auto coins =
