@@ -24,8 +24,8 @@ public:
     static constexpr StaticId TO_PRODUCE_WINDOW = "to_produce_window";
 
     static TutorialManager& instance() { return engine::Scene::Get<TutorialManager>(); }
-    /// Forgets the session.
-    static void ResetInstance();
+    /// Forgets the session; it keeps nothing between calls, so there is nothing to drop.
+    static void ResetInstance() {}
 
     /// Takes the help arrow away.
     void abortCurrentTutorialEvents();
@@ -39,21 +39,26 @@ public:
                                                     MissionRequirement* requirement);
     std::string_view showBuildingWhichCanProducingItem(const std::string& itemId,
                                                        MissionRequirement* requirement);
-    /// Among the buildings of those catalogue items on the field, the best one to make the item in.
+    /// Among those buildings, or all of the field when null, the best one to make the item in: one that is
+    /// ready, else (unless `strictly`) one at work, one that makes it once upgraded, or any that makes it.
     GameFieldObjectPtr getBuildingFieldObjectForProduceItem(const std::string& itemId,
-                                                            const std::vector<LibraryItemPtr>& buildings,
-                                                            bool strictly);
+                                                            const GameFieldObjects* buildings, bool strictly);
     static bool isBuildingReadyForProduce(const GameFieldObject& building);
     static bool isBuildingOnProduction(const GameFieldObject& building);
     static bool isBuildingUnderConstruct(const GameFieldObject& building);
     static bool isBuildingNeedUpgradeForProduceItem(const GameFieldObject& building,
                                                     const std::string& itemId);
+    /// Whether the building, or an earlier level of it, has a recipe for the item.
     static bool checkCanBuildingProduceItem(const GameFieldObject& building, const std::string& itemId);
+    static bool checkCanItemProduceItem(const LibraryItem& building, const std::string& itemId);
+    /// The production building of the lowest level that the shop sells and that makes the product.
     static LibraryItemPtr findSuitableProductionBuildingInShop(const std::string& productId);
 
+    /// Opens the garage on the first of them with the arrow on it; false when there is none.
     bool showVehicleOnDuty(const std::vector<VehicleVOPtr>& vehicles, MissionRequirement* requirement);
     /// Points at the vehicle that stands on the road the garage needs.
     bool showVehicleNearGarage(const GameFieldObjectPtr& garage, MissionRequirement* requirement = nullptr);
+    /// Points at the friend's-field HUD's way home, if that is shown.
     void showReturnFromFriendButton(MissionRequirement* requirement);
 };
 

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "field/fwd.h"
 #include "missions/requirements/item_requirement.h"
 
 namespace brumvale {
 
-/// Asks for goods made in the player's buildings.
+/// Asks for goods made in the player's buildings. Its help points at the recipe in an open production window,
+/// else at a building that makes the item, else at the warehouse or the shop.
 class MissionRequirementProduce : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Produce;
     static constexpr StaticId TYPE_PRODUCE_BY_ID = "produceById";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
+    /// Points at a building that could start on the item now, with its ingredients held.
+    bool showHelpReminder() override;
 };
 
-/// Asks for objects of the warehouse used.
+/// Asks for objects of the warehouse used. Its help leads to the warehouse when the player holds one, else
+/// to the shop.
 class MissionRequirementUseObject : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::UseObject;
@@ -21,33 +28,51 @@ public:
     static constexpr StaticId TYPE_USE_OBJECT_BY_SG = "useObjectBySG";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    /// Not for a booster that is running already.
+    bool canShowHelp() const override;
+    void showHelp() override;
+
+private:
+    void ShowHelpForItem();
+    void ShowHelpForAnyBooster();
 };
 
-/// Asks for collections on friends' fields.
+/// Asks for collections on friends' fields, counted once for each, whatever it yields. Its help leads to the
+/// friends, to a building there that has the item ready, and home again.
 class MissionRequirementNeighborCollectItem : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::NeighborCollectItem;
     static constexpr StaticId TYPE_NEIGHBOR_COLLECT_ITEM_BY_ID = "neighborCollectItemById";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
+
+private:
+    /// Whether what a visitor takes from the friend's building is the item.
+    bool Suits(const GameFieldObject& building) const;
 };
 
-/// Asks for a collection sold.
+/// Asks for a collection sold. Its help opens the warehouse on the collections.
 class MissionRequirementSellCollection : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SellCollection;
     static constexpr StaticId TYPE_SELL_COLLECTION_BY_ID = "sellCollectionById";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
 };
 
-/// Asks for gifts sent to friends.
+/// Asks for gifts sent to friends. Its help opens the friends.
 class MissionRequirementSendGift : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SendGift;
     static constexpr StaticId SEND_GIFT_BY_ID = "sendGiftById";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
     /// Its id is set and is that of the gift.
     bool isApplicable(const LibraryItem& libraryItem) const;
 };

@@ -1,0 +1,89 @@
+#include "missions/requirements/production_requirements.h"
+#include "missions/requirements/requirement_fixture.h"
+#include "ui/facade/user_interface.h"
+#include "windows/inventory/inventory_window.h"
+#include "windows/production/production_window.h"
+
+namespace brumvale {
+namespace {
+
+using ProductionRequirementTest = RequirementTest;
+
+TEST_F(ProductionRequirementTest, ProduceHelpPointsAtTheMillThenAtItsRecipe) {
+    const auto flour = Read<MissionRequirementProduce>(R"(type="produceById" value="item_flour")", true);
+    flour->showHelp();
+    EXPECT_EQ(ArrowObject(), Find("wheat_mill_l1"));
+    EXPECT_TRUE(flour->obligatory());
+
+    UserInterface::Instance().ShowProductionWindow(Find("wheat_mill_l1"));
+    Settle();
+    ASSERT_TRUE(TopWindow<ProductionWindow>());
+    flour->showHelp();
+    EXPECT_TRUE(Arrow().Visible());
+    EXPECT_FALSE(ArrowObject()) << "the arrow is on the recipe in the window";
+    EXPECT_EQ(Arrow().Requirement(), flour.get());
+    Settle();
+    ExpectTidy(Top(), "produce_help_in_the_mill");
+}
+
+TEST_F(ProductionRequirementTest, TheReminderWaitsForTheIngredients) {
+    const auto flour = Read<MissionRequirementProduce>(R"(type="produceById" value="item_flour")");
+    Hold("item_wheat", 2);
+    EXPECT_FALSE(flour->showHelpReminder()) << "the mill takes three wheat";
+    Hold("item_wheat", 3);
+    EXPECT_TRUE(flour->showHelpReminder());
+    EXPECT_EQ(ArrowObject(), Find("wheat_mill_l1"));
+    EXPECT_FALSE(Arrow().Obligatory());
+    EXPECT_FALSE(
+        Read<MissionRequirementProduce>(R"(type="produceById" value="item_bread")")->showHelpReminder());
+}
+
+TEST_F(ProductionRequirementTest, UseHelpLeadsToTheWarehouseOrTheShop) {
+    const auto booster =
+        Read<MissionRequirementUseObject>(R"(type="useObjectById" value="item_boost_production_x2")", true);
+    ASSERT_TRUE(booster->canShowHelp());
+    Hold("item_boost_production_x2", 0);
+    booster->showHelp();
+    EXPECT_EQ(ArrowButton(), "ShopButton");
+    EXPECT_TRUE(Arrow().Obligatory());
+    Hold("item_boost_production_x2", 1);
+    booster->showHelp();
+    EXPECT_EQ(ArrowButton(), "InventoryButton");
+
+    const auto anyBooster = Read<MissionRequirementUseObject>(R"(type="useObjectBySG" value="boosts")");
+    EXPECT_TRUE(anyBooster->canShowHelp());
+    EXPECT_FALSE(Read<MissionRequirementUseObject>(R"(type="useObjectBySG" value="trees")")->canShowHelp());
+    UserInterface::Instance().ShowInventoryWindow();
+    Settle();
+    anyBooster->showHelp();
+    ASSERT_TRUE(TopWindow<InventoryWindow>()) << "it moves to the boosters' tab";
+
+    booster->cnt = 1;
+    VantrelGUI::instance().killHelpArrow();
+    booster->showHelp();
+    EXPECT_FALSE(Arrow().Visible()) << "a fulfilled requirement shows nothing";
+}
+
+TEST_F(ProductionRequirementTest, SocialHelpLeadsToTheFriendsOrTheCollections) {
+    const auto coins = Read<MissionRequirementNeighborCollectItem>(
+        R"(type="neighborCollectItemById" value="item_coin" cnt="3")");
+    EXPECT_FALSE(coins->obligatory());
+    coins->showHelp();
+    EXPECT_EQ(ArrowButton(), "FriendsButton");
+    coins->cnt = 3;
+    VantrelGUI::instance().killHelpArrow();
+    coins->showHelp();
+    EXPECT_FALSE(Arrow().Visible());
+
+    Read<MissionRequirementSellCollection>(R"(type="sellCollectionById" value="item_coin")")->showHelp();
+    Settle();
+    // Under the note on collections that the warehouse shows first.
+    EXPECT_TRUE(windows.IsWindowInStack(UserInterface::Instance().SingleWindow<InventoryWindow>()));
+
+    const auto gift = Read<MissionRequirementSendGift>(R"(type="sendGiftById" value="item_planks")");
+    EXPECT_TRUE(gift->isApplicable(*Item("item_planks")));
+    EXPECT_FALSE(gift->isApplicable(*Item("item_wheat")));
+}
+
+} // namespace
+} // namespace brumvale
