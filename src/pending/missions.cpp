@@ -1,5 +1,5 @@
-// Missions, game events and the tutorial are not built yet: no mission is ever known or started, the tutorial
-// counts as complete, and every target is allowed. Each section below is taken out as its part is built.
+// Missions, game events and the tutorial are not built yet: no mission is ever known or started, and the
+// tutorial counts as complete. Each section below is taken out as its part is built.
 
 #include "engine/scene/node.h"
 #include "gameplay/controller/game_controller.h"
