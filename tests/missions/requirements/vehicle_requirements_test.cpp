@@ -188,6 +188,12 @@ TEST_F(VehicleRequirementsTest, RevenueCountsWhatIsStillToBeSentBesidesTheLoadsO
     EXPECT_THROW(Require<MissionRequirementCollectRevenue>(
                      R"(<req id="f1" type="collectRevenueById" value="item_unheard_of"/>)"),
                  std::runtime_error);
+    const auto guests = Require<MissionRequirementCollectRevenueGuest>(
+        R"(<req id="f1" type="collectRevenueGuestById" value="item_coin" cnt="500"/>)");
+    EXPECT_EQ(guests->getItemForIcon(), "item_coin");
+    EXPECT_THROW(Require<MissionRequirementCollectRevenueGuest>(
+                     R"(<req id="f1" type="collectRevenueGuestById" value="item_unheard_of"/>)"),
+                 std::runtime_error);
 }
 
 TEST_F(VehicleRequirementsTest, TheTripTutorialFollowsTheVanFromTheGarageToItsRewardAcrossANewSession) {
@@ -242,6 +248,19 @@ TEST_F(VehicleRequirementsTest, RevenueHelpWithoutAVehicleThatCarriesTheCargoOpe
     Settle();
     ASSERT_NE(TopWindow<ShopWindow>(), nullptr);
     EXPECT_TRUE(TopWindow<ShopWindow>()->SelectedLibraryItem()->carData);
+}
+
+TEST_F(VehicleRequirementsTest, RevenueHelpWithEveryCarrierAwayOnAnotherTripShowsTheVanInItsGarage) {
+    const auto revenue = Require<MissionRequirementCollectRevenue>(
+        R"(<req id="f1" type="collectRevenueById" value="item_wheat" cnt="10"/>)");
+    const VehicleVOPtr van = Own("1001", fmt::format("farm_van|1|{}|2", UnixNow() - 10));
+    ASSERT_EQ(van->MainCargoLibraryItemId(), "item_corn");
+    revenue->showHelp();
+    EXPECT_TRUE(Shows(VantrelTexts::TXT_ALL_VEHICLES_ON_DUTY));
+    EXPECT_TRUE(Arrow().Visible()) << "the garage view keeps its arrow on the van";
+    windows.CloseWindow();
+    Settle();
+    EXPECT_NE(TopWindow<GaragePopup>(), nullptr);
 }
 
 } // namespace
