@@ -1,5 +1,5 @@
-// Missions, game events and the tutorial are not built yet: no mission is ever known or started, the tutorial
-// counts as complete, and every target is allowed. Each section below is taken out as its part is built.
+// Missions, game events and the tutorial are not built yet: no mission is ever known or started, and the
+// tutorial counts as complete. Each section below is taken out as its part is built.
 
 #include "engine/scene/node.h"
 #include "gameplay/controller/game_controller.h"
@@ -9,18 +9,13 @@
 #include "missions/field/field_missions.h"
 #include "missions/field/mission_popup.h"
 #include "missions/help/can_buy_sectors.h"
-#include "missions/help/reminder.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/building_requirements.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/requirements/placement_requirements.h"
-#include "missions/requirements/player_counter_requirements.h"
 #include "missions/requirements/production_requirements.h"
-#include "missions/requirements/vehicle_requirements.h"
-#include "missions/tutorial/target_checker.h"
-#include "missions/tutorial/tutorial_manager.h"
 #include "missions/ui/mission_progress_badge.h"
 #include "pending/not_open_yet.h"
 #include "ui/facade/user_interface.h"
@@ -30,65 +25,6 @@ namespace brumvale {
 
 
 // ---- requirements of vehicles, trips, counters and dates; the tutorial and its gate
-
-bool MissionRequirementHaveVehicle::update() {
-    return false;
-}
-bool MissionRequirementLevel::update() {
-    return false;
-}
-bool MissionRequirementEnergy::update() {
-    return false;
-}
-bool MissionRequirementPopulation::update() {
-    return false;
-}
-
-bool TargetChecker::Check(TargetTypeEnum) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const std::vector<TargetTypeEnum>&) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const GameFieldObjectPtr&) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const RecipeVOPtr&) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const VehicleVOPtr&, TargetTypeEnum) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const TripVOPtr&, TargetTypeEnum) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::Check(const LibraryItemPtr&, TargetTypeEnum) {
-    return CheckWrongActionIsPossible();
-}
-bool TargetChecker::CheckWrongActionIsPossible() {
-    VantrelGUI::instance().killHelpArrow();
-    return true;
-}
-
-void tutorial::TutorialManager::Initialize() {}
-bool tutorial::TutorialManager::BlockedByTutorialArrow() const {
-    return false;
-}
-bool tutorial::TutorialManager::ShowNextTutorialArrow() {
-    return false;
-}
-bool tutorial::TutorialManager::ShowNextTutorialArrow(const MissionPtr&) {
-    return false;
-}
-void tutorial::TutorialManager::ContinueTutorial() {}
-void tutorial::TutorialManager::UpdateSuspendedArrow() {}
-void tutorial::TutorialManager::AbortCurrentTutorialEvents() {
-    VantrelGUI::instance().killHelpArrow();
-}
-
-void Reminder::reset() {}
-void Reminder::setPause(bool) {}
-void UserInterface::ShowAnimatedTutorial(const std::string&) {}
 
 // ---- the mission windows and game events
 

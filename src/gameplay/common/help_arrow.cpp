@@ -1,19 +1,18 @@
 #include "gameplay/common/help_arrow.h"
 
-#include "missions/help/tutorial_manager.h"
+#include "missions/tutorial/target_checker.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
 
 bool BlockedByArrow() {
-    return VantrelGUI::instance().blockedByTutorialArrow();
+    return TargetChecker::Blocked();
 }
 
 void DismissOptionalArrow() {
-    if (!VantrelGUI::instance().tutorialArrow().Obligatory()) {
-        TutorialManager::instance().abortCurrentTutorialEvents();
+    if (!TargetChecker::Blocked()) {
+        TargetChecker::Instance().CheckWrongActionIsPossible();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/input/input_event_manager.h"
 #include "missions/events/game_events_manager.h"
-#include "missions/help/reminder.h"
+#include "missions/tutorial/reminder.h"
 #include "server/background/background_actions.h"
 #include "shop/marketing/marketing_manager.h"
 #include "transport/transport_manager.h"

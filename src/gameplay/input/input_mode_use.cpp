@@ -11,7 +11,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/input/input_event_manager.h"
 #include "gameplay/picking/field_picking.h"
-#include "missions/tutorial/tutorial_manager.h"
+#include "missions/tutorial/target_checker.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/i_home_hud.h"
@@ -63,7 +63,7 @@ void TapObject(const GameFieldObject& object) {
 } // namespace
 
 bool InputModeUse::BlockedByTutorial() {
-    if (!tutorial::TutorialManager::Instance().BlockedByTutorialArrow()) {
+    if (!TargetChecker::Blocked()) {
         return false;
     }
     using enum TutorialArrow::ModeEnum;

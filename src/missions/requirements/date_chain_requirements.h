@@ -8,13 +8,15 @@
 
 namespace brumvale {
 
-/// Waits for a moment of the game clock.
+/// Waits for a moment of the game clock, which the mission manager checks every two seconds.
 class MissionRequirementOnDate : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::OnDate;
     static constexpr StaticId TYPE_ON_DATE = "date";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    /// Throws when "value" is not a count of seconds.
+    MissionRequirement& parseFromXML(const pugi::xml_node& node) override;
     /// Unix seconds.
     std::uint32_t time() const { return _time; }
 
@@ -22,15 +24,16 @@ protected:
     std::uint32_t _time = 0;
 };
 
-/// Waits for another mission to be completed.
+/// Waits for another mission to be completed: this links missions into chains and game events.
 class MissionRequirementMissionComplete : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::MissionComplete;
     static constexpr StaticId TYPE_MISSION_COMPLETE = "missionComplete";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    MissionRequirement& parseFromXML(const pugi::xml_node& node) override;
 
-    /// The awaited mission.
+    /// The awaited mission; whether the missions have one of that id is not checked.
     std::optional<std::string> id;
 };
 
@@ -43,13 +46,19 @@ public:
     std::optional<RequirementKind> kind() const override { return Kind; }
 };
 
-/// A task outside the game, shown with its link; nothing in the game counts it.
+/// A task outside the game, shown with its link; nothing in the game counts it. Its task text may carry
+/// "task|link|button|icon".
 class MissionRequirementSharedObject : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SharedObject;
     static constexpr StaticId TYPE_GREATER_OR_EQUAL = "sharedObjectGtOrEq";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    MissionRequirement& parseFromXML(const pugi::xml_node& node) override;
+    void onMissionStarted() override {}
+    void onMissionContinue() override {}
+    /// The shared value is not read here: the count changes only by the progress the server sends, or a skip.
+    void checkNow() {}
 
     std::string variableName;
     std::optional<std::string> url;

@@ -1,25 +1,42 @@
 #pragma once
 
+#include "engine/core/handle.h"
+#include "field/fwd.h"
 #include "missions/requirements/mission_requirement.h"
 
 namespace brumvale {
 
-/// Asks for coins held, as the HUD shows them.
+class FEvent;
+class Inventory;
+
+/// Asks for coins held, as the HUD shows them: the count follows the shown coins while it is registered.
 class MissionRequirementCoins : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Coins;
     static constexpr StaticId TYPE_COINS = "coins";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    void onRegister() override;
+    void onUnregister() override;
+    std::optional<std::string> getItemForIcon() const override;
+    void onMissionStarted() override;
+    void onMissionContinue() override;
+    void handlerVisualValueChanged(const FEvent& event);
+
+private:
+    void Take(int coins);
+
+    engine::Handle<Inventory> _inventory;
 };
 
-/// Asks for coins spent while the mission runs.
+/// Asks for coins spent while the mission runs; earning coins never lowers the count.
 class MissionRequirementSpendCoins : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SpendCoins;
     static constexpr StaticId TYPE_SPEND_COINS = "spendCoins";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    std::optional<std::string> getItemForIcon() const override;
 };
 
 /// Asks for a level reached ("level"), or not yet reached ("levelLessThan").
@@ -30,30 +47,48 @@ public:
     static constexpr StaticId TYPE_LEVEL_LESS_THAN = "levelLessThan";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    bool isFulfilled() const override;
+    std::optional<std::string> getItemForIcon() const override;
+    void onMissionStarted() override;
     /// Takes the player's level; true when the count changed.
     bool update();
 };
 
-/// Asks for the town's power stations to produce that much electricity.
+/// Asks for the town's power stations to produce that much electricity. Its help points at a station being
+/// built, or one that the player can afford to upgrade, or the shop.
 class MissionRequirementEnergy : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Energy;
     static constexpr StaticId TYPE_ELECTRICITY = "electricity";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    std::optional<std::string> getItemForIcon() const override;
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
+    bool showHelpReminder() override;
+    void onMissionStarted() override;
     /// Takes the electricity produced; true when the count changed.
     bool update();
+    /// The last power station on the field that is not finished, or null.
+    static GameFieldObjectPtr getEnergyBuildingUnderConstructionOnField();
 };
 
-/// Asks for homes for that many people.
+/// Asks for homes for that many people. Its help points at a house being built, or the shop.
 class MissionRequirementPopulation : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Population;
     static constexpr StaticId TYPE_POPULATION = "population";
 
     std::optional<RequirementKind> kind() const override { return Kind; }
+    std::optional<std::string> getItemForIcon() const override;
+    bool canShowHelp() const override { return true; }
+    void showHelp() override;
+    bool showHelpReminder() override;
+    void onMissionStarted() override;
     /// Takes the population housed; true when the count changed.
     bool update();
+    /// The last house on the field that is not finished, or null.
+    static GameFieldObjectPtr getHouseUnderConstructionOnField();
 };
 
 } // namespace brumvale

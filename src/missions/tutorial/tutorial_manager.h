@@ -4,20 +4,28 @@
 #include "foundation/events/delegate_proxy.h"
 #include "missions/fwd.h"
 #include "transport/fwd.h"
+#include "ui/fwd.h"
 
 #include <vector>
 
 namespace brumvale {
 class IWindow;
-}
+struct StackItem;
+} // namespace brumvale
 
 namespace brumvale::tutorial {
 
-/// Leads the player through the tutorial missions with the interface's one help arrow. It outlives sessions.
+/// Leads the player through the tutorial missions with the interface's one help arrow: the first open finish
+/// requirement of the first tutorial mission shows its help, and the arrow that it puts up is obligatory. It
+/// outlives sessions.
 class TutorialManager : public Singleton<TutorialManager> {
 public:
+    /// Makes the relays and connects them to the windows and the transport; later calls do nothing more.
     void Initialize();
+    /// Connects the vehicle relay to the transport again, which forgets its listeners with each session.
+    void OnGameInitialized();
 
+    TutorialArrow& GetTutorialArrow() const;
     /// The arrow is up and obligatory.
     bool BlockedByTutorialArrow() const;
     /// Returns whether a tutorial mission had a step to show.
@@ -37,6 +45,16 @@ public:
     DelegateProxy<IWindow*> OnWindowShowFinish;
     DelegateProxy<IWindow*> OnWindowHideStart;
     DelegateProxy<IWindow*> OnWindowHideFinish;
+
+private:
+    void RelayVehicleStateChange(const VehicleVOPtr& vehicle);
+    void RelayWindowShowStart(const StackItem& item);
+    void RelayWindowShowFinish(const StackItem& item);
+    void RelayWindowHideStart(const StackItem& item);
+    void RelayWindowHideFinish(const StackItem& item);
+
+    /// Every relay, in the order above; empty until Initialize.
+    std::vector<IDelegateProxy*> _delegateProxies;
 };
 
 } // namespace brumvale::tutorial

@@ -202,6 +202,7 @@ void Vantrel::HandlerLicenceAgreementChecked() {
     loadingScreen.GetProgressBar().Hide();
 
     transport::TransportManager::Instance().OnGameInitialized();
+    tutorial::TutorialManager::Instance().OnGameInitialized();
     GrowManager::instance().onGameInitialized();
     GameController::Current().onGameInitialized();
     tutorial::TutorialManager::Instance().ShowNextTutorialArrow();

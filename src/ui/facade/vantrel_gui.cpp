@@ -6,6 +6,7 @@
 #include "foundation/core/game.h"
 #include "friends/hud/friend_hud.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/tutorial/target_checker.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
@@ -63,8 +64,7 @@ TutorialArrow& VantrelGUI::tutorialArrow() const {
 }
 
 bool VantrelGUI::blockedByTutorialArrow() const {
-    const auto* arrow = UserInterface::Instance().Find<TutorialArrow>();
-    return arrow && arrow->Visible() && arrow->Obligatory();
+    return TargetChecker::Blocked();
 }
 
 void VantrelGUI::killHelpArrow() {
