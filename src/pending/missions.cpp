@@ -23,7 +23,6 @@
 
 namespace brumvale {
 
-
 // ---- requirements of vehicles, trips, counters and dates; the tutorial and its gate
 
 // ---- the mission windows and game events

@@ -12,16 +12,6 @@
 
 namespace brumvale {
 
-void MarkMissionModified(const MissionRequirement& requirement, bool onServer) {
-    MissionManager* manager = MissionManager::instance();
-    if (!manager || !requirement.mission) {
-        return;
-    }
-    if (const MissionPtr mission = manager->GetMissionWithId(requirement.mission->id)) {
-        manager->markMissionModified(mission, onServer);
-    }
-}
-
 bool OfTutorialMission(const MissionRequirement& requirement) {
     return requirement.mission && requirement.mission->tutorial;
 }

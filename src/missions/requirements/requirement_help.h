@@ -2,16 +2,13 @@
 
 #include "field/fwd.h"
 #include "missions/fwd.h"
+#include "missions/requirements/requirement_marks.h"
 
 #include <string>
 
 namespace brumvale {
 
 // What the requirements of several families share.
-
-/// Queues the requirement's mission for the manager's next check, and with onServer for the next report.
-void MarkMissionModified(const MissionRequirement& requirement, bool onServer);
-
 /// The tutorial flag of the requirement's mission: its arrows are then obligatory.
 bool OfTutorialMission(const MissionRequirement& requirement);
 /// While a friend's field is visited, points at the way home and returns true: help has nothing else to show.

@@ -42,12 +42,6 @@ VehicleVOPtr Van() {
     return std::make_shared<VehicleVO>(CatalogueItem("van_01"));
 }
 
-/// Sets the awaited id of a requirement whose class reads it for itself.
-template <class Requirement>
-void SetId(MissionRequirement& requirement, std::string id) {
-    dynamic_cast<Requirement&>(requirement).id = std::move(id);
-}
-
 class MissionHooksTest : public MissionManagerTest, public testing::WithParamInterface<HookCase> {};
 
 TEST_P(MissionHooksTest, CountsTheRequirementsOfItsOwnClass) {
@@ -56,22 +50,17 @@ TEST_P(MissionHooksTest, CountsTheRequirementsOfItsOwnClass) {
         R"(<mission id="count" date_finish="1900000000"><req id="s1" type="start"/><req id="f1" {}/></mission>)",
         hook.requirement));
     MissionRequirement& requirement = Requirement(mission, "f1");
-    if (requirement.reqType == "collectRevenueById") {
-        SetId<MissionRequirementCollectRevenue>(requirement, "item_flour");
-    } else if (requirement.reqType == "collectRevenueGuestById") {
-        SetId<MissionRequirementCollectRevenueGuest>(requirement, "item_flour");
-    } else if (requirement.reqType == "missionComplete") {
-        SetId<MissionRequirementMissionComplete>(requirement, "earlier");
-    }
     Launch();
     ASSERT_EQ(mission->state, Mission::STATE_STARTED);
 
+    // A requirement may take its count from the farm as its mission starts.
+    const std::uint32_t before = requirement.cnt;
     hook.hook(missions);
-    EXPECT_EQ(requirement.cnt, hook.cnt);
+    EXPECT_EQ(requirement.cnt - before, hook.cnt);
     EXPECT_EQ(requirement.delta, hook.delta);
     const std::vector<std::string> sent = Sent();
     if (hook.cnt > 0) {
-        EXPECT_THAT(sent, ElementsAre(fmt::format("mission_progress mid=count mreq=f1={}", hook.cnt)));
+        EXPECT_THAT(sent, ElementsAre(fmt::format("mission_progress mid=count mreq=f1={}", requirement.cnt)));
     } else {
         EXPECT_THAT(sent, IsEmpty());
     }
@@ -117,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MissionManager& m) { m.onSpeedUpTrip("item_flour"); }, 1, 0},
         HookCase{"speedUpWithoutCargo", R"(type="speedUpTripById" value="item_flour" cnt="9")",
                  [](MissionManager& m) { m.onSpeedUpTrip(std::nullopt); }, 0, 0},
-        HookCase{"revenue", R"(type="collectRevenueById" cnt="90")",
+        HookCase{"revenue", R"(type="collectRevenueById" value="item_flour" cnt="90")",
                  [](MissionManager& m) {
                      CargoVO cargo;
                      cargo.id = "item_flour";
@@ -125,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                      m.onCollectRevenue(Van(), cargo);
                  },
                  12, 12},
-        HookCase{"guestRevenue", R"(type="collectRevenueGuestById" cnt="90")",
+        HookCase{"guestRevenue", R"(type="collectRevenueGuestById" value="item_flour" cnt="90")",
                  [](MissionManager& m) { m.onCollectRevenueGuest(Van(), PriceVO("item_flour", 4)); }, 4, 0},
-        HookCase{"chain", R"(type="missionComplete")",
+        HookCase{"chain", R"(type="missionComplete" value="earlier")",
                  [](MissionManager& m) {
                      auto earlier = std::make_shared<Mission>();
                      earlier->id = "earlier";
