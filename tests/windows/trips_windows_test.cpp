@@ -8,6 +8,7 @@
 #include "windows/trips/trip_popup.h"
 #include "windows/trips/trips_popup_trip_item.h"
 #include "windows/trips/trips_window.h"
+#include "windows/trips/trips_window_collection_item.h"
 #include "windows/trips/trips_window_pane_collection.h"
 #include "windows/trips/trips_window_pane_trips.h"
 #include "windows/trips/trips_window_pane_vehicles.h"
@@ -220,6 +221,27 @@ TEST_F(TripWindowsTest, TheCollectionTabCountsTheOwnedVehiclesOfEachKindTheShopO
     ASSERT_NE(truck, rows.end());
     EXPECT_THAT(TextsOf((*truck)->node()), Contains("0/3"));
     ExpectTidyOnBothScreens("trips_collection");
+}
+
+TEST_F(TripWindowsTest, TheAircraftsPicturesInTheCollectionStayClearOfTheirNames) {
+    ui.ShowTripsWindow(TripsWindow::TabCollection);
+    Settle();
+    Settle();
+    int aircraft = 0;
+    for (const TripsWindowCollectionItem* row : Top().GetBelow<TripsWindowPaneCollection>()->Rows()) {
+        const std::string& id = row->libraryItem()->id;
+        if (id != "helicopter" && id != "aerostat") {
+            continue;
+        }
+        ++aircraft;
+        // A tall picture fills the height of its box, so the box is where it is drawn.
+        const engine::Rect drawn =
+            row->node().FindByName("Picture")->GetBelow<engine::Image>()->widget().ScreenRect();
+        const engine::Rect name = row->node().FindByName("Title")->Get<engine::Widget>()->ScreenRect();
+        const engine::Rect shared = drawn.Intersection(name);
+        EXPECT_FALSE(shared.width() > 1 && shared.height() > 1) << id;
+    }
+    EXPECT_EQ(aircraft, 2);
 }
 
 class TripWindowsLookTest : public testing::WithParamInterface<const char*>, public TripWindowsTest {

@@ -1,10 +1,19 @@
 #include "windows/trips/trips_window_car.h"
 
 #include "content/catalogue/library_item.h"
+#include "content/icons/asset_icon.h"
 #include "engine/widgets/image.h"
 #include "ui/kit/kit.h"
 
 namespace brumvale {
+
+TripsCarsIconsOffsets::TripsCarsIconsOffsets() {
+    // Ground vehicles are lowered onto the row's baseline; the aircraft stand taller and would reach into
+    // their names, so they keep to the middle of their box, a little smaller.
+    const engine::Vec2 centred = -AssetIcon::OFFSET_VEHICLE;
+    const engine::Vec2 smaller{0.85f};
+    Offsets = {{"helicopter", centred, smaller}, {"aerostat", centred, smaller}};
+}
 
 kit::Element TripsWindowCar::Create(float size) {
     using namespace kit;

@@ -12,7 +12,10 @@ namespace brumvale {
 class AssetIcon;
 
 /// Corrections for the vehicle pictures that do not sit well in the rows of the trips window.
-class TripsCarsIconsOffsets : public Singleton<TripsCarsIconsOffsets>, public IconsOffsets {};
+class TripsCarsIconsOffsets : public Singleton<TripsCarsIconsOffsets>, public IconsOffsets {
+public:
+    TripsCarsIconsOffsets();
+};
 
 /// A vehicle's picture and name, as the rows of the trips window show it.
 class TripsWindowCar : public engine::Component {
