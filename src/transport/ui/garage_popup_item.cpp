@@ -51,7 +51,15 @@ void GaragePopupItem::Build() {
                                 .Gap(skin::kSmallGap)
                                 .AlignItems(Align::Center)
                                 .Into(_upgradeSlot);
-    const Element card = Card(Text({}, skin::Plain(21)).Named("Title").Into(_title),
+    // A long name takes two lines rather than a smaller size than its neighbours', and every card keeps room
+    // for two, so that the pictures stay in line.
+    constexpr float kTitleSize = 21.0f;
+    constexpr float kTitleLineHeight = 1.1f;
+    constexpr float kTitleHeight = 2 * kTitleSize * kTitleLineHeight + 2;
+    skin::Font titleFont = skin::Plain(kTitleSize);
+    titleFont.style.wrap = true;
+    titleFont.style.lineHeight = kTitleLineHeight;
+    const Element card = Card(Text({}, titleFont).Height(kTitleHeight).Named("Title").Into(_title),
                               ItemStage::Create().Into(_assetIcon), busy, empty, upgrade)
                              .AlignItems(Align::Center)
                              .Width(kRowWidth)
