@@ -223,23 +223,31 @@ TEST_F(TripWindowsTest, TheCollectionTabCountsTheOwnedVehiclesOfEachKindTheShopO
     ExpectTidyOnBothScreens("trips_collection");
 }
 
-TEST_F(TripWindowsTest, TheAircraftsPicturesInTheCollectionStayClearOfTheirNames) {
+TEST_F(TripWindowsTest, AVehiclesPictureStaysClearOfItsName) {
+    // A picture drawn at its own size, or one as tall as its box, is drawn where its box is.
+    const auto expectClear = [](const engine::Node& car, const std::string& what) {
+        const engine::Rect drawn =
+            car.FindByName("Picture")->GetBelow<engine::Image>()->widget().ScreenRect();
+        const engine::Rect name = car.FindByName("Title")->Get<engine::Widget>()->ScreenRect();
+        const engine::Rect shared = drawn.Intersection(name);
+        EXPECT_FALSE(shared.width() > 1 && shared.height() > 1) << what;
+    };
+    ui.ShowTripsWindow();
+    Settle();
+    Settle();
+    expectClear(Part("farm_van:item_wheat"), "a van's trip");
+    windows.CloseAllWindows();
+
     ui.ShowTripsWindow(TripsWindow::TabCollection);
     Settle();
     Settle();
     int aircraft = 0;
     for (const TripsWindowCollectionItem* row : Top().GetBelow<TripsWindowPaneCollection>()->Rows()) {
         const std::string& id = row->libraryItem()->id;
-        if (id != "helicopter" && id != "aerostat") {
-            continue;
+        if (id == "helicopter" || id == "aerostat") {
+            ++aircraft;
+            expectClear(row->node(), id);
         }
-        ++aircraft;
-        // A tall picture fills the height of its box, so the box is where it is drawn.
-        const engine::Rect drawn =
-            row->node().FindByName("Picture")->GetBelow<engine::Image>()->widget().ScreenRect();
-        const engine::Rect name = row->node().FindByName("Title")->Get<engine::Widget>()->ScreenRect();
-        const engine::Rect shared = drawn.Intersection(name);
-        EXPECT_FALSE(shared.width() > 1 && shared.height() > 1) << id;
     }
     EXPECT_EQ(aircraft, 2);
 }

@@ -7,22 +7,16 @@
 
 namespace brumvale {
 
-TripsCarsIconsOffsets::TripsCarsIconsOffsets() {
-    // Ground vehicles are lowered onto the row's baseline; the aircraft stand taller and would reach into
-    // their names, so they keep to the middle of their box, a little smaller.
-    const engine::Vec2 centred = -AssetIcon::OFFSET_VEHICLE;
-    const engine::Vec2 smaller{0.85f};
-    Offsets = {{"helicopter", centred, smaller}, {"aerostat", centred, smaller}};
-}
-
 kit::Element TripsWindowCar::Create(float size) {
     using namespace kit;
     // A long name takes two lines rather than a smaller size than its neighbours'.
     skin::Font titleFont = skin::Plain(21);
     titleFont.style.wrap = true;
     titleFont.style.lineHeight = 1.1f;
+    // A vehicle's picture is drawn lower than its box, onto the row's baseline: the name keeps below it.
+    const float lowered = -AssetIcon::OFFSET_VEHICLE.y;
     const Element car = Column(ItemIcon({}, size).Named("Picture"), Text({}, titleFont).Named("Title"))
-                            .Gap(0)
+                            .Gap(lowered)
                             .AlignItems(Align::Center)
                             .Width(size + 40);
     auto& logic = car.node().Add<TripsWindowCar>();

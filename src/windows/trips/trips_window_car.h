@@ -12,10 +12,7 @@ namespace brumvale {
 class AssetIcon;
 
 /// Corrections for the vehicle pictures that do not sit well in the rows of the trips window.
-class TripsCarsIconsOffsets : public Singleton<TripsCarsIconsOffsets>, public IconsOffsets {
-public:
-    TripsCarsIconsOffsets();
-};
+class TripsCarsIconsOffsets : public Singleton<TripsCarsIconsOffsets>, public IconsOffsets {};
 
 /// A vehicle's picture and name, as the rows of the trips window show it.
 class TripsWindowCar : public engine::Component {
