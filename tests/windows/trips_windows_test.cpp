@@ -283,6 +283,10 @@ TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
     ExpectTidyAtAnySize("garage_popup", [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
     ExpectTitlesAtAboutTheirSizeOnBothScreens("garage_popup",
                                               [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
+    // The trawler's cargos have the longest names.
+    const VehicleVOPtr trawler = Own("1003", "trawler|0|0");
+    ExpectTitlesAtAboutTheirSizeOnBothScreens("trawler_cargos",
+                                              [&] { ui.ShowCargoSelectPopup(garage, trawler, {}); });
     ExpectTidyAtAnySize("cargo_popup", [&] {
         ui.ShowCargoSelectPopup(garage, waiting, {});
         Settle();

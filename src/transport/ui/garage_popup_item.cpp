@@ -14,6 +14,7 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
+#include "windows/trips/trips_window_layout.h"
 
 #include <fmt/format.h>
 
@@ -51,21 +52,13 @@ void GaragePopupItem::Build() {
                                 .Gap(skin::kSmallGap)
                                 .AlignItems(Align::Center)
                                 .Into(_upgradeSlot);
-    // A long name takes two lines rather than a smaller size than its neighbours', and every card keeps room
-    // for two, so that the pictures stay in line.
-    constexpr float kTitleSize = 21.0f;
-    constexpr float kTitleLineHeight = 1.1f;
-    constexpr float kTitleHeight = 2 * kTitleSize * kTitleLineHeight + 2;
-    skin::Font titleFont = skin::Plain(kTitleSize);
-    titleFont.style.wrap = true;
-    titleFont.style.lineHeight = kTitleLineHeight;
-    const Element card = Card(Text({}, titleFont).Height(kTitleHeight).Named("Title").Into(_title),
-                              ItemStage::Create().Into(_assetIcon), busy, empty, upgrade)
-                             .AlignItems(Align::Center)
-                             .Width(kRowWidth)
-                             .OnClick({this, &Self::HandlerClick})
-                             .Named("Card")
-                             .Into(_card);
+    const Element card =
+        Card(CardTitle().Into(_title), ItemStage::Create().Into(_assetIcon), busy, empty, upgrade)
+            .AlignItems(Align::Center)
+            .Width(kRowWidth)
+            .OnClick({this, &Self::HandlerClick})
+            .Named("Card")
+            .Into(_card);
     MountRow(node(), card);
     Animate(node(), {State("Show", Scale({{0, 0.7f}, {0.22f, 1, Ease::OutBack}}, "Card"),
                            Fade({{0, 0}, {0.12f, 1}}))});
