@@ -123,9 +123,12 @@ TEST_F(Balance, EveryInputCanBeHadByTheLevelThatNeedsIt) {
             }
         }
     }
-    // A delivery is offered to the building sites above its level.
+    // A delivery is offered to the building sites above its level, and brings them only what a site can take.
     for (const RecipeNewPtr& delivery : Item("truck_02").carData->Recipes) {
         EXPECT_TRUE(Has(GoodsAt(delivery->Level + 1), delivery->Ingredients)) << "delivery " << delivery->Id;
+        EXPECT_THAT(delivery->Products,
+                    testing::ElementsAre(testing::Field(&PriceVO::item, std::string(PriceVO::kDynamic))))
+            << "delivery " << delivery->Id;
     }
 }
 

@@ -150,9 +150,14 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},
         {{"ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2"},
          {{"inventory/item_boost_profit_x2", "3"}}},
-        // Progression; what is not due pays nothing.
-        {{"level_up params=2", "level_up params=2"},
-         {{"profile/level", "2"}, {coins, "1100"}, {money, "52"}}},
+        // Progression; what is not due pays nothing. A level is reported before the experience that reaches
+        // it.
+        {{"level_up params=2", "vehicle_collect oid=1003 cargo=1 bonus_coins=0", "level_up params=2"},
+         {{"profile/level", "2"},
+          {coins, "1140"},
+          {money, "52"},
+          {"vehicles/1003", "truck|0|0"},
+          {"inventory/item_experience", "2"}}},
         {{"reputation_level_up params=2"},
          {{"profile/reputation", "2"}, {"inventory/item_reputation_points", "1"}}},
         {{"collect_beauty_bonus params=7"}, {{"profile/beauty_bonus_taked", "1"}, {coins, "1031"}}},
@@ -223,6 +228,7 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
         {{}, "building_pack oid=4 idx=0 params=item_gold;1", "unknown_item"},
         {{}, "add_field_object otype=house oid=9 params=1|1|3|77", "not_free"},
         {{}, "level_up params=40", "not_the_next_level"},
+        {{"destroy_field_object oid=2"}, "level_up params=2", "not_enough_experience"},
         {{}, "upgrade_finished oid=4 otype=mill_2", "not_upgrading"},
         {{"upgrade_field_object oid=4 otype=mill_2"},
          "upgrade_finished oid=4 otype=mill_2 optime=1800014405",
@@ -262,6 +268,29 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
         EXPECT_EQ(Send(session, {each.packet}), Json::array({{{"error", each.error}}}));
         EXPECT_EQ(Load(session), before);
     }
+}
+
+TEST_F(ServerTest, ALevelThatTheRequestsExperienceDoesNotReachIsRefusedAndTheRestKept) {
+    Session session = Guest();
+    Load(session);
+    const Json refused =
+        Json::parse(R"([{"error": "not_enough_experience"}, {}, {"error": "not_enough_experience"}])");
+    EXPECT_EQ(Send(session, {"level_up params=2", "harvest_field oid=1", "level_up params=3"}), refused);
+    // Sent again, as after a lost reply, the request is answered as before.
+    session.seq -= 3;
+    EXPECT_EQ(Send(session, {"level_up params=2", "harvest_field oid=1", "level_up params=3"}), refused);
+    Json farm = Load(session);
+    EXPECT_EQ(farm.at("profile").at("level"), "1");
+    EXPECT_EQ(farm.at("inventory").at("item_coin"), "1000");
+    EXPECT_EQ(farm.at("inventory").at("item_money"), "50");
+    EXPECT_EQ(farm.at("inventory").at("item_wheat"), "12");
+
+    // The experience of a later request counts.
+    EXPECT_EQ(Send(session, {"vehicle_collect oid=1003 cargo=1 bonus_coins=0", "level_up params=2"}),
+              Json::parse("[{}, {}]"));
+    farm = Load(session);
+    EXPECT_EQ(farm.at("profile").at("level"), "2");
+    EXPECT_EQ(farm.at("inventory").at("item_coin"), "1140");
 }
 
 TEST_F(ServerTest, ADamagedDiscountIsLeftOutOfThePriceAsTheGameLeavesItOut) {

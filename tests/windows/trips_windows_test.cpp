@@ -8,6 +8,7 @@
 #include "windows/trips/trip_popup.h"
 #include "windows/trips/trips_popup_trip_item.h"
 #include "windows/trips/trips_window.h"
+#include "windows/trips/trips_window_collection_item.h"
 #include "windows/trips/trips_window_pane_collection.h"
 #include "windows/trips/trips_window_pane_trips.h"
 #include "windows/trips/trips_window_pane_vehicles.h"
@@ -222,12 +223,55 @@ TEST_F(TripWindowsTest, TheCollectionTabCountsTheOwnedVehiclesOfEachKindTheShopO
     ExpectTidyOnBothScreens("trips_collection");
 }
 
+TEST_F(TripWindowsTest, AVehiclesPictureStaysClearOfItsName) {
+    // A picture drawn at its own size, or one as tall as its box, is drawn where its box is.
+    const auto expectClear = [](const engine::Node& car, const std::string& what) {
+        const engine::Rect drawn =
+            car.FindByName("Picture")->GetBelow<engine::Image>()->widget().ScreenRect();
+        const engine::Rect name = car.FindByName("Title")->Get<engine::Widget>()->ScreenRect();
+        const engine::Rect shared = drawn.Intersection(name);
+        EXPECT_FALSE(shared.width() > 1 && shared.height() > 1) << what;
+    };
+    ui.ShowTripsWindow();
+    Settle();
+    Settle();
+    expectClear(Part("farm_van:item_wheat"), "a van's trip");
+    windows.CloseAllWindows();
+
+    ui.ShowTripsWindow(TripsWindow::TabCollection);
+    Settle();
+    Settle();
+    int aircraft = 0;
+    for (const TripsWindowCollectionItem* row : Top().GetBelow<TripsWindowPaneCollection>()->Rows()) {
+        const std::string& id = row->libraryItem()->id;
+        if (id == "helicopter" || id == "aerostat") {
+            ++aircraft;
+            expectClear(row->node(), id);
+        }
+    }
+    EXPECT_EQ(aircraft, 2);
+}
+
 class TripWindowsLookTest : public testing::WithParamInterface<const char*>, public TripWindowsTest {
 protected:
     TripWindowsLookTest() : TripWindowsTest(GetParam()) {}
 
     void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
         ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
+    }
+
+    /// A long name wraps rather than shrinking far below its neighbours'.
+    void ExpectTitlesAtAboutTheirSizeOnBothScreens(const std::string& name,
+                                                   const std::function<void()>& open) {
+        for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
+            engine::Screen::Get().Resize(width, height);
+            Settle();
+            open();
+            Settle();
+            Settle();
+            ExpectTitlesAtAboutTheirSize(Top(), fmt::format("{}_{}_{}", name, GetParam(), width));
+            windows.CloseAllWindows();
+        }
     }
 };
 
@@ -237,6 +281,12 @@ TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
     const VehicleVOPtr waiting = Own("1002", "farm_van|6|0");
     Hold("item_wheat", 12);
     ExpectTidyAtAnySize("garage_popup", [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
+    ExpectTitlesAtAboutTheirSizeOnBothScreens("garage_popup",
+                                              [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
+    // The trawler's cargos have the longest names.
+    const VehicleVOPtr trawler = Own("1003", "trawler|0|0");
+    ExpectTitlesAtAboutTheirSizeOnBothScreens("trawler_cargos",
+                                              [&] { ui.ShowCargoSelectPopup(garage, trawler, {}); });
     ExpectTidyAtAnySize("cargo_popup", [&] {
         ui.ShowCargoSelectPopup(garage, waiting, {});
         Settle();

@@ -152,6 +152,8 @@ void GameController::TrySendItemWithoutDialog(const TripVOPtr& trip, const Vehic
         if (const VehicleVOPtr busy = BusyOfKind(*trip)) {
             SayAllOnDuty(busy);
         } else {
+            // The shop opens once the message is closed: the window below the one that asked goes too.
+            CloseTopWindow();
             SayNoVehicleOfKind(trip->vehicleId);
         }
         return;

@@ -6,6 +6,11 @@
 namespace brumvale::localserver {
 namespace {
 
+/// Thrown out of a request's transaction, undoing it, when packets did not stand at its end.
+struct Recheck {
+    std::map<std::size_t, std::string> refused;
+};
+
 Json ErrorElement(std::string_view reason) {
     engine::LogWarning("The server refused a packet: {}", reason);
     return {{"error", reason}};
@@ -41,6 +46,9 @@ Json AnswerOrError(const std::function<Json()>& work) {
 
 Json Apply(const Method& method, Call& call) {
     return AnswerOrError([&] {
+        if (call.refusal) {
+            throw Refusal(*call.refusal);
+        }
         call.database.Atomically([&] { method.handle(call); });
         return std::move(call.answer);
     });
@@ -74,26 +82,55 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
 
     const std::lock_guard lock(_mutex);
     const std::int64_t now = _clock();
+    Refused refused;
+    // Each pass refuses at least one more packet, so there are at most as many as there are packets.
+    for (;;) {
+        try {
+            return ReplyWith(ApplyAll(group, packets, now, refused));
+        } catch (const Recheck& recheck) {
+            refused.insert(recheck.refused.begin(), recheck.refused.end());
+        } catch (const Refusal& refusal) {
+            return ReplyForAll(ErrorElement(refusal.what()));
+        } catch (const FileHeld& held) {
+            // Asking again would only wait as long again: the player is told which file to let go of.
+            return ReplyForAll(ErrorElement(held.what()));
+        }
+    }
+}
+
+std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
+                          const Refused& refused) {
     // Each answer is written out as it comes, so that the reply is never held twice.
     std::string elements;
-    try {
-        _database.Atomically([&] {
-            for (const Json& fields : packets) {
-                Call call{_database, _content, group, now, Packet(fields)};
-                elements +=
-                    (elements.empty() ? "" : ",") + Text(AnswerOrError([&] { return AnswerPacket(call); }));
-                if (elements.size() > kLargestReply) {
-                    throw Refusal("reply_too_large");
-                }
+    _database.Atomically([&] {
+        std::vector<std::pair<std::size_t, Call>> toCheck;
+        for (std::size_t index = 0; index < packets.size(); ++index) {
+            Call call{_database, _content, group, now, Packet(packets[index])};
+            if (const auto found = refused.find(index); found != refused.end()) {
+                call.refusal = found->second;
             }
-        });
-    } catch (const Refusal& refusal) {
-        return ReplyForAll(ErrorElement(refusal.what()));
-    } catch (const FileHeld& held) {
-        // Asking again would only wait as long again: the player is told which file to let go of.
-        return ReplyForAll(ErrorElement(held.what()));
-    }
-    return ReplyWith(elements);
+            const Json answer = AnswerOrError([&] { return AnswerPacket(call); });
+            if (call.checkAtEnd && !answer.contains("error")) {
+                toCheck.emplace_back(index, call);
+            }
+            elements += (elements.empty() ? "" : ",") + Text(answer);
+            if (elements.size() > kLargestReply) {
+                throw Refusal("reply_too_large");
+            }
+        }
+        Recheck recheck;
+        for (const auto& [index, call] : toCheck) {
+            try {
+                call.checkAtEnd(call);
+            } catch (const Refusal& refusal) {
+                recheck.refused.emplace(index, refusal.what());
+            }
+        }
+        if (!recheck.refused.empty()) {
+            throw recheck;
+        }
+    });
+    return elements;
 }
 
 Json Api::AnswerPacket(Call& call) const {

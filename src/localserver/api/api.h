@@ -7,8 +7,9 @@
 namespace brumvale::localserver {
 
 /// The game's API, apart from HTTP: checks a request, applies its packets in one transaction and answers
-/// each. A packet that is refused gets an "error" element and changes nothing. Safe to call from several
-/// threads.
+/// each. A packet that is refused gets an "error" element and changes nothing. One that can be judged only
+/// at the end of its request is judged there: when it does not stand, the request is applied again with it
+/// refused, so that it leaves nothing and the others keep what they did. Safe to call from several threads.
 class Api {
 public:
     /// Gives the unix second.
@@ -29,6 +30,13 @@ public:
     std::string Answer(std::string_view group, std::string_view data, std::string_view sig);
 
 private:
+    /// Why packets, by their place in the request, are refused before they are applied.
+    using Refused = std::map<std::size_t, std::string>;
+
+    /// The answers, already written out. Throws a Recheck, having changed nothing, when a packet does not
+    /// stand at the end.
+    std::string ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
+                         const Refused& refused);
     Json AnswerPacket(Call& call) const;
     Json ApplyOnce(const Method& method, Call& call) const;
 

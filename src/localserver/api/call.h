@@ -19,6 +19,11 @@ struct Call {
     /// The account whose session the packet belongs to; only a sign-in method can be without one.
     std::optional<Account> account;
     Json answer = Json::object();
+    /// Left by a method whose packet can be judged only once every packet of its request is applied, as when
+    /// what earned it is reported after it. It throws a Refusal when the packet does not stand then.
+    void (*checkAtEnd)(const Call& call) = nullptr;
+    /// Why the packet is refused before it is applied, when an earlier pass found that it did not stand.
+    std::optional<std::string> refusal;
 
     Accounts accounts() const { return Accounts(database); }
     Farm farm() const { return {database, account.value().id, content}; }

@@ -11,8 +11,19 @@ namespace {
 
 using Ids = GameConstants;
 
-/// Arrives before the operation that earned the experience, so it cannot be checked against that; but the
-/// client climbs one level a packet.
+/// Stands when the farm's experience, at the end of the request, reaches the level that the packet climbed
+/// to.
+void RequireExperience(const Call& call) {
+    const int experience = call.farm().Held(Ids::RESOURCE_EXPERIENCE);
+    if (call.packet.Count("params") >
+        rules::LevelByExperience(call.content.balance.ExperienceTable, experience)) {
+        throw Refusal("not_enough_experience");
+    }
+}
+
+/// The client climbs one level a packet, from inside its change of experience: it reports the level before
+/// the operation that earned it, in the same request. So the experience is checked once the request is
+/// applied.
 void LevelUp(Call& call) {
     Farm farm = call.farm();
     const int level = call.packet.Count("params");
@@ -24,6 +35,7 @@ void LevelUp(Call& call) {
         farm.profile.Set("level", level);
         farm.Give(Ids::RESOURCE_COINS, rules::LevelUpCoins(call.content.balance.NewLevelBonusCoins, level));
         farm.Give(Ids::RESOURCE_MONEY, Ids::LEVEL_UP_BONUS_MONEY);
+        call.checkAtEnd = RequireExperience;
     }
 }
 

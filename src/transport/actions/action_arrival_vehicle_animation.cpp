@@ -1,6 +1,7 @@
 #include "transport/actions/action_arrival_vehicle_animation.h"
 
 #include "content/catalogue/library_item.h"
+#include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
@@ -14,6 +15,7 @@
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/actions/drive_effects.h"
 #include "transport/facade/transport_manager.h"
+#include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/vantrel_gui.h"
@@ -118,8 +120,7 @@ bool ActionArrivalVehicleAnimation::checkMoveAllowed() {
     if (!_nextNode) {
         return true;
     }
-    const auto* building = _garage ? _garage->buildingData().get() : nullptr;
-    if (!NextRoadIsInPlace() || !building || !building->nearestRoadConnectedToMain()) {
+    if (!NextRoadIsInPlace() || !GarageStillReachable()) {
         finishMove();
         return false;
     }
@@ -150,6 +151,15 @@ bool ActionArrivalVehicleAnimation::checkMoveAllowed() {
         next->addVehicleOnRoad(_vehicle);
     }
     return true;
+}
+
+bool ActionArrivalVehicleAnimation::GarageStillReachable() const {
+    // A ship comes home along its port's sea lane, which never joins the main road: the lane is its way in.
+    if (_vehicle->garageType() == GarageType::PORT) {
+        return _transportManager && _transportManager->getRoadNearGarage(_vehicle, _garage);
+    }
+    const auto* building = _garage ? _garage->buildingData().get() : nullptr;
+    return building && building->nearestRoadConnectedToMain();
 }
 
 const PathVO* ActionArrivalVehicleAnimation::getLastNodeBeforeQueue() const {

@@ -43,6 +43,8 @@ protected:
     GameFieldObjectPtr _garage;
 
 private:
+    /// The garage still has the road in front of it by which the vehicle comes in.
+    bool GarageStillReachable() const;
     /// Gives back its place in the line of arrivals, once.
     void LeaveStartQueue();
     /// Releases the booking of the piece if it is this vehicle's.

@@ -14,6 +14,7 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
+#include "windows/trips/trips_window_layout.h"
 
 #include <fmt/format.h>
 
@@ -51,13 +52,13 @@ void GaragePopupItem::Build() {
                                 .Gap(skin::kSmallGap)
                                 .AlignItems(Align::Center)
                                 .Into(_upgradeSlot);
-    const Element card = Card(Text({}, skin::Plain(21)).Named("Title").Into(_title),
-                              ItemStage::Create().Into(_assetIcon), busy, empty, upgrade)
-                             .AlignItems(Align::Center)
-                             .Width(kRowWidth)
-                             .OnClick({this, &Self::HandlerClick})
-                             .Named("Card")
-                             .Into(_card);
+    const Element card =
+        Card(CardTitle().Into(_title), ItemStage::Create().Into(_assetIcon), busy, empty, upgrade)
+            .AlignItems(Align::Center)
+            .Width(kRowWidth)
+            .OnClick({this, &Self::HandlerClick})
+            .Named("Card")
+            .Into(_card);
     MountRow(node(), card);
     Animate(node(), {State("Show", Scale({{0, 0.7f}, {0.22f, 1, Ease::OutBack}}, "Card"),
                            Fade({{0, 0}, {0.12f, 1}}))});

@@ -3,19 +3,18 @@
 #include "content/catalogue/library_item.h"
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
+#include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {
 
 void TripsPopupTripItem::Build() {
     using namespace kit;
-    constexpr float kRowWidth = 150.0f;
     constexpr float kIconSize = 76.0f;
     const Element count =
         Row(Pill(Number().Into(_countText)), Icon("icons/check", 36).Named("Tick").Into(_cbOk)).Gap(2);
-    MountRow(node(), Card(Text({}, skin::Plain(21)).Named("Title").Into(_titleText),
-                          ItemIcon({}, kIconSize).Into(_assetIcon), count)
+    MountRow(node(), Card(CardTitle().Into(_titleText), ItemIcon({}, kIconSize).Into(_assetIcon), count)
                          .AlignItems(Align::Center)
-                         .Width(kRowWidth)
+                         .Width(kCargoCardWidth)
                          .OnClick({this, &TripsPopupTripItem::OnClick}));
 }
 

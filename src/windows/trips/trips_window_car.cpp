@@ -1,6 +1,7 @@
 #include "windows/trips/trips_window_car.h"
 
 #include "content/catalogue/library_item.h"
+#include "content/icons/asset_icon.h"
 #include "engine/widgets/image.h"
 #include "ui/kit/kit.h"
 
@@ -12,8 +13,10 @@ kit::Element TripsWindowCar::Create(float size) {
     skin::Font titleFont = skin::Plain(21);
     titleFont.style.wrap = true;
     titleFont.style.lineHeight = 1.1f;
+    // A vehicle's picture is drawn lower than its box, onto the row's baseline: the name keeps below it.
+    const float lowered = -AssetIcon::OFFSET_VEHICLE.y;
     const Element car = Column(ItemIcon({}, size).Named("Picture"), Text({}, titleFont).Named("Title"))
-                            .Gap(0)
+                            .Gap(lowered)
                             .AlignItems(Align::Center)
                             .Width(size + 40);
     auto& logic = car.node().Add<TripsWindowCar>();

@@ -13,6 +13,16 @@ engine::ScrollView& MountTripsList(engine::Node& pane) {
     return list.Get<engine::ScrollView>();
 }
 
+kit::Element CardTitle() {
+    constexpr float kSize = 21.0f;
+    constexpr float kLineHeight = 1.1f;
+    constexpr float kRoom = 2 * kSize * kLineHeight + 2;
+    skin::Font font = skin::Plain(kSize);
+    font.style.wrap = true;
+    font.style.lineHeight = kLineHeight;
+    return kit::Text({}, font).Height(kRoom).Named("Title");
+}
+
 bool ShownOnDuty(int state) {
     return state == VehicleVO::STATE_ON_DUTY || state == VehicleVO::STATE_ANIMATING_OUT ||
            state == VehicleVO::STATE_ANIMATING_RETURN || state == VehicleVO::STATE_SPEEDED_UP_OIL ||

@@ -16,12 +16,12 @@
 #include "ui/window/popup_anchor.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
+#include "windows/trips/trips_window_layout.h"
 #include "windows/trips/vehicle_load_popup_trip_details.h"
 
 namespace brumvale {
 namespace {
 
-constexpr float kRowWidth = 150.0f;
 constexpr int kRowsInView = 4;
 
 } // namespace
@@ -37,7 +37,7 @@ void VehicleLoadPopup::Build() {
     using namespace kit;
     constexpr float kTitleSideRoom = 52.0f;
     constexpr float kStripWidth =
-        kRowsInView * kRowWidth + (kRowsInView - 1) * skin::kGap + 2 * skin::kListMargin;
+        kRowsInView * kCargoCardWidth + (kRowsInView - 1) * skin::kGap + 2 * skin::kListMargin;
     const Element strip = ScrollRow(kStripWidth).Named("Cargos").Into(_scrollRect);
     const Element column = Column(Row(Heading().Named("Title")).Pad({kTitleSideRoom, 0}), strip);
     _tripDetails = TemplatesList::Instantiate<VehicleLoadPopupTripDetails>(column.node());

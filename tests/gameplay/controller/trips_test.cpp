@@ -12,6 +12,10 @@
 #include "transport/vehicles/stored_vehicle.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/facade/user_interface.h"
+#include "ui/window/windows_manager.h"
+#include "windows/inventory/inventory_window.h"
+#include "windows/trips/trips_window.h"
 
 namespace brumvale {
 namespace {
@@ -127,9 +131,18 @@ TEST_F(TripsTest, TapsFuelAndLoadAWaitingVehicleOrSayWhatIsMissing) {
 }
 
 TEST_F(TripsTest, ATripWithoutAVehicleOfItsKindSaysSo) {
+    // Asked from the trips window over the inventory: both close before the trucker says it.
+    UserInterface& ui = UserInterface::Instance();
+    WindowsManager& windows = WindowsManager::Instance();
+    ui.ShowInventoryWindow();
+    windows.OpenChild(ui.SingleWindow<TripsWindow>());
+    Step(60);
     const TripVOPtr trip = Transport().getAvailableTripsByVehicleId("farm_truck", true).at(0);
     game().TrySendItemWithoutDialog(trip, nullptr, false);
+    Step(60);
     EXPECT_TRUE(Shows(VantrelTexts::TXT_NO_VEHICLE_OF_THAT_TYPE));
+    EXPECT_FALSE(windows.IsWindowInStack(ui.SingleWindow<TripsWindow>()));
+    EXPECT_FALSE(windows.IsWindowInStack(ui.SingleWindow<InventoryWindow>()));
     WindowsManager::Instance().CloseAllWindows();
     Step(60);
 
