@@ -10,6 +10,7 @@
 #include "gameplay/rewards/bonus_manager.h"
 #include "missions/field/field_briefing_window_item.h"
 #include "missions/field/field_missions.h"
+#include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "ui/facade/user_interface.h"
@@ -128,7 +129,10 @@ void FieldBriefingWindow::OnFinishClick() {
     if (!mission || !mission->CanFinish()) {
         return;
     }
-    FieldMissions::CompleteAtBuilding(mission);
+    {
+        const FieldMissions::CompletingAtBuilding paidHere(mission);
+        MissionManager::Current().setMissionCompleted(mission, false, false);
+    }
     BonusManager::Instance().GenerateBonusFromGUI(_reward);
     GameController::Current().OnMissionFinished(mission, false);
     CloseForce();

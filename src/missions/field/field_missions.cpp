@@ -7,11 +7,11 @@
 #include "engine/core/log.h"
 #include "field/object/game_field_object.h"
 #include "foundation/icons/sprites_list.h"
-#include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace brumvale {
 
@@ -347,16 +347,13 @@ GameFieldObjectPtr FieldMissions::BuildingOf(const Mission& mission) {
     return nullptr;
 }
 
-void FieldMissions::CompleteAtBuilding(const MissionPtr& mission) {
-    FieldMissions& self = Instance();
-    const std::weak_ptr<Mission> before = std::exchange(self._completingAtBuilding, mission);
-    try {
-        MissionManager::Current().setMissionCompleted(mission, false, false);
-    } catch (...) {
-        self._completingAtBuilding = before;
-        throw;
+FieldMissions::CompletingAtBuilding::CompletingAtBuilding(const MissionPtr& mission)
+    : _before(std::exchange(Instance()._completingAtBuilding, mission)) {}
+
+FieldMissions::CompletingAtBuilding::~CompletingAtBuilding() {
+    if (FieldMissions* self = Existing()) {
+        self->_completingAtBuilding = _before;
     }
-    self._completingAtBuilding = before;
 }
 
 bool FieldMissions::IsCompletingAtBuilding(const Mission& mission) {

@@ -40,8 +40,18 @@ public:
     /// The building that carries the mission; null when none does.
     static GameFieldObjectPtr BuildingOf(const Mission& mission);
 
-    /// Completes the mission from its building's window, which pays the reward itself.
-    static void CompleteAtBuilding(const MissionPtr& mission);
+    /// While one lives, its mission is being completed from its building's window, which pays the reward
+    /// itself.
+    class CompletingAtBuilding {
+    public:
+        explicit CompletingAtBuilding(const MissionPtr& mission);
+        ~CompletingAtBuilding();
+        CompletingAtBuilding(const CompletingAtBuilding&) = delete;
+        CompletingAtBuilding& operator=(const CompletingAtBuilding&) = delete;
+
+    private:
+        std::weak_ptr<Mission> _before;
+    };
     /// Whether the mission is being completed so, and its reward is not to be paid again.
     static bool IsCompletingAtBuilding(const Mission& mission);
 
