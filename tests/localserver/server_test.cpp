@@ -39,6 +39,20 @@ constexpr std::string_view kLibrary = R"xml(<library>
   <building type="3" buildingTime="10"><finish><row item="item_planks" cnt="4"/></finish></building></item>
 </library>)xml";
 
+constexpr std::string_view kMissions = R"xml(<missions>
+<mission id="m1" skip_cost="4"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="collectAndWithdrawItemsById" value="item_wheat" cnt="6" skipCost="3"/>
+  <req id="f2" type="harvestById" value="wheat" cnt="2"/>
+  <bonus><row item="item_coin" cnt="50"/></bonus>
+  <generate id="g1" when="onHarvest" item="item_planks" chance="30" quantity="2"/></mission>
+<mission id="m2"><req id="s1" type="level" cnt="1"/><req id="f1" type="harvestById" value="wheat" cnt="2"/>
+  <bonus><row item="item_coin" cnt="10"/></bonus></mission>
+<mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2" skipCost="60"/></mission>
+<mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2"/></mission>
+</missions>)xml";
+
 constexpr std::string_view kSettings =
     R"({"new_level_bonus_coins": [0, 100], "daily_bonus": [{"item_coin": 15}, {"item_money": 2}],
         "extensions_coins": [400, 800], "extensions_money": [6, 10]})";
@@ -63,6 +77,7 @@ ServerTest::ServerTest() {
     setenv("TZ", "UTC", 1);
     std::signal(SIGPIPE, SIG_IGN);
     Write(folder.path() / "content/en/library.xml", kLibrary);
+    Write(folder.path() / "content/en/missions.xml", kMissions);
     Write(folder.path() / "content/settings.json", kSettings);
     Write(folder.path() / "content/starting_farm.json", kStartingFarm);
     SetTime(kNow);
