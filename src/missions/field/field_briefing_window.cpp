@@ -81,12 +81,14 @@ void FieldBriefingWindow::Build() {
             Icon(engine::SpritePtr(), kSketchSize).Named("Sketch").Into(_sketch));
     const Element reward =
         Card(PriceRow({}, kRewardIconSize).Gap(skin::kGap * 2).Into(_rewardContainer)).Frame(skin::kCardGold);
-    Mount(
-        Dialog({}, Column(about, Card(Column().Add(rows).Gap(skin::kSmallGap)).Named("Requirements"), reward,
-                          Row(Button({}, Tone::Primary, {this, &FieldBriefingWindow::OnFinishClick})
-                                  .Named("FinishButton")
-                                  .MinSize(kFinishWidth)
-                                  .Into(_finishButton)))));
+    Mount(Dialog({}, Column(about,
+                            Card(Column().Add(rows).Gap(skin::kSmallGap).AlignItems(engine::Align::Start))
+                                .Named("Requirements"),
+                            reward,
+                            Row(Button({}, Tone::Primary, {this, &FieldBriefingWindow::OnFinishClick})
+                                    .Named("FinishButton")
+                                    .MinSize(kFinishWidth)
+                                    .Into(_finishButton)))));
 }
 
 void FieldBriefingWindow::Initialize(const MissionPtr& mission) {

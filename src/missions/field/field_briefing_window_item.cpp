@@ -32,7 +32,8 @@ void FieldBriefingWindowItem::Build() {
     Element(node())
         .With<engine::Row>(skin::kGap)
         .AlignItems(engine::Align::Center)
-        .Add(Layers(check, lens).Size(kMarkSize), Paragraph({}, kTaskWidth).Width(kTaskWidth).Into(_text),
+        .Add(Layers(check, lens).Size(kMarkSize),
+             Paragraph({}, kTaskWidth).Width(kTaskWidth).TextAlign(engine::Align::Start).Into(_text),
              PriceButton({}, Tone::Gold, {this, &FieldBriefingWindowItem::OnSkipClick})
                  .Named("SkipButton")
                  .Into(_skip));
