@@ -149,6 +149,18 @@ Json ServerTest::Post(const std::string& data, const std::string& group, std::op
     return result && result->status == 200 ? Json::parse(result->body).at("response") : Json();
 }
 
+void ServerTest::ExpectRefusedWhole(const std::string& device, const std::vector<std::string>& before,
+                                    const std::string& packet, const std::string& error) {
+    SCOPED_TRACE(packet);
+    Session session = Guest(device);
+    if (!before.empty()) {
+        EXPECT_EQ(Send(session, before), Json(std::vector(before.size(), Json::object())));
+    }
+    const Json farm = Load(session);
+    EXPECT_EQ(Send(session, {packet}), Json::array({{{"error", error}}}));
+    EXPECT_EQ(Load(session), farm);
+}
+
 Json ServerTest::Send(Session& session, const std::vector<std::string>& packets) {
     return Post(Compose(session, packets), session.group);
 }
