@@ -45,26 +45,25 @@ protected:
 };
 
 TEST_F(MissionReactionsTest, AMissionIsPaidOnceWhicheverWayItIsCompleted) {
+    const auto paidFor = [this](const MissionPtr& mission) {
+        const int before = Held(Globals::RESOURCE_COINS);
+        Finish(mission);
+        return Held(Globals::RESOURCE_COINS) - before;
+    };
     // Its building's window shows no completion, so the reward comes at once.
     const MissionPtr atBuilding = Started("");
     FieldMissions::OnMissionAdded(atBuilding);
     ASSERT_TRUE(FieldMissions::IsFieldMission(*atBuilding));
-    Finish(atBuilding);
-    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 140);
+    EXPECT_EQ(paidFor(atBuilding), 40);
     EXPECT_EQ(FieldMissions::BuildingOf(*atBuilding), nullptr);
 
-    const MissionPtr hidden = Started(R"(hideMissionComplete="1" timeout="3600")");
-    Finish(hidden);
-    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 180);
+    EXPECT_EQ(paidFor(Started(R"(hideMissionComplete="1" timeout="3600")")), 40);
 
     // Completed from its building's window, which pays it itself.
     const MissionPtr paidByWindow = Started(R"(hideMissionComplete="1")");
     FieldMissions::OnMissionAdded(paidByWindow);
-    {
-        const FieldMissions::CompletingAtBuilding paidHere(paidByWindow);
-        Finish(paidByWindow);
-    }
-    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 180);
+    const FieldMissions::CompletingAtBuilding paidHere(paidByWindow);
+    EXPECT_EQ(paidFor(paidByWindow), 0);
 }
 
 TEST_F(MissionReactionsTest, TheFieldBriefingWindowLetsAMetMissionBeFinishedAndPaysItOnce) {
