@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace brumvale::localserver {
 namespace {
 
@@ -37,6 +39,12 @@ GameContent::GameContent(const std::filesystem::path& folder, const std::filesys
     // The languages differ only in their wording.
     library.Load(ReadRequiredFile(folder / "en" / "library.xml"));
     balance.ApplySettings(settings);
+    missions = rules::ReadMissionTerms(ReadRequiredFile(folder / "en" / "missions.xml"));
+}
+
+const rules::MissionTerms* GameContent::Mission(std::string_view id) const {
+    const auto found = std::ranges::find(missions, id, &rules::MissionTerms::id);
+    return found == missions.end() ? nullptr : &*found;
 }
 
 } // namespace brumvale::localserver

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/library.h"
 #include "content/rules/balance_tables.h"
+#include "content/rules/missions.h"
 #include "foundation/util/json.h"
 
 #include <filesystem>
@@ -21,6 +22,11 @@ struct GameContent {
     BalanceTables balance;
     /// A new player's progress, in the form of a "load" reply.
     Json startingFarm;
+    /// What the missions of the file ask and pay.
+    std::vector<rules::MissionTerms> missions;
+
+    /// Null for an unknown id.
+    const rules::MissionTerms* Mission(std::string_view id) const;
 };
 
 } // namespace brumvale::localserver

@@ -52,31 +52,4 @@ void GameEventButton::SetIcon(std::string_view) {}
 
 // ---- field missions and the controller's reactions to missions
 
-void FieldMissions::ResetState() {}
-bool FieldMissions::IsFieldMission(const Mission&) {
-    return false;
-}
-void FieldMissions::ShowWarning(const Mission&) {}
-void FieldMissions::SetFieldMissionsVisible(bool) {}
-void FieldMissions::OnObjectChanged(const GameFieldObjectPtr&, const GameFieldObjectPtr&) {}
-
-engine::Node& FieldMissionLink::TakeMarker(const MissionPtr&, engine::SpritePtr) {
-    return engine::Node::Create("MissionPopup");
-}
-void FieldMissionLink::RefreshMarker(engine::Node&) {}
-void FieldMissionLink::ReturnMarker(engine::Node& marker) {
-    marker.Destroy();
-}
-void UserInterface::ShowFieldBriefingWindow(const MissionPtr&) {}
-
-void GameController::handlerMissionStarted(const FEvent&) {}
-void GameController::handlerMissionStartedAtLoad(const FEvent&) {}
-void GameController::handlerMissionProgress(const FEvent&) {}
-void GameController::handlerMissionFinished(const FEvent&) {}
-void GameController::handlerMissionTimeout(const FEvent&) {}
-void GameController::UpdateMissionsBadge() {}
-std::string GameController::getClosedBeforeMissionCompleteText(const LibraryItem&) const {
-    return {};
-}
-
 } // namespace brumvale

@@ -1,20 +1,7 @@
 #include "localserver/server_test.h"
 
-#include <map>
-
 namespace brumvale::localserver {
 namespace {
-
-/// "section/key" to its new text; the empty text when it is gone.
-using Changes = std::map<std::string, std::string>;
-
-Changes Difference(const Json& before, const Json& after) {
-    Changes changes;
-    for (const Json& step : Json::diff(before, after)) {
-        changes[step.at("path").get<std::string>().substr(1)] = step.value("value", "");
-    }
-    return changes;
-}
 
 TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
     struct Case {
@@ -259,14 +246,7 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
     };
     int device = 0;
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.packet);
-        Session session = Guest(std::to_string(++device));
-        if (!each.before.empty()) {
-            EXPECT_EQ(Send(session, each.before), Json(std::vector(each.before.size(), Json::object())));
-        }
-        const Json before = Load(session);
-        EXPECT_EQ(Send(session, {each.packet}), Json::array({{{"error", each.error}}}));
-        EXPECT_EQ(Load(session), before);
+        ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
     }
 }
 

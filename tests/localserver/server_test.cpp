@@ -39,6 +39,20 @@ constexpr std::string_view kLibrary = R"xml(<library>
   <building type="3" buildingTime="10"><finish><row item="item_planks" cnt="4"/></finish></building></item>
 </library>)xml";
 
+constexpr std::string_view kMissions = R"xml(<missions>
+<mission id="m1" skip_cost="4"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="collectAndWithdrawItemsById" value="item_wheat" cnt="6" skipCost="3"/>
+  <req id="f2" type="harvestById" value="wheat" cnt="2"/>
+  <bonus><row item="item_coin" cnt="50"/></bonus>
+  <generate id="g1" when="onHarvest" item="item_planks" chance="30" quantity="2"/></mission>
+<mission id="m2"><req id="s1" type="level" cnt="1"/><req id="f1" type="harvestById" value="wheat" cnt="2"/>
+  <bonus><row item="item_coin" cnt="10"/></bonus></mission>
+<mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2" skipCost="60"/></mission>
+<mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2"/></mission>
+</missions>)xml";
+
 constexpr std::string_view kSettings =
     R"({"new_level_bonus_coins": [0, 100], "daily_bonus": [{"item_coin": 15}, {"item_money": 2}],
         "extensions_coins": [400, 800], "extensions_money": [6, 10], "experience_table": [0, 1, 50]})";
@@ -63,6 +77,7 @@ ServerTest::ServerTest() {
     setenv("TZ", "UTC", 1);
     std::signal(SIGPIPE, SIG_IGN);
     Write(folder.path() / "content/en/library.xml", kLibrary);
+    Write(folder.path() / "content/en/missions.xml", kMissions);
     Write(folder.path() / "content/settings.json", kSettings);
     Write(folder.path() / "content/starting_farm.json", kStartingFarm);
     SetTime(kNow);
@@ -132,6 +147,18 @@ Json ServerTest::Post(const std::string& data, const std::string& group, std::op
     const httplib::Params form{{"data", data}, {"sig", sig.value_or(MD5::Md5Sum("data=" + data))}};
     const httplib::Result result = Client().Post("/vt/api" + group + "/api.php", form);
     return result && result->status == 200 ? Json::parse(result->body).at("response") : Json();
+}
+
+void ServerTest::ExpectRefusedWhole(const std::string& device, const std::vector<std::string>& before,
+                                    const std::string& packet, const std::string& error) {
+    SCOPED_TRACE(packet);
+    Session session = Guest(device);
+    if (!before.empty()) {
+        EXPECT_EQ(Send(session, before), Json(std::vector(before.size(), Json::object())));
+    }
+    const Json farm = Load(session);
+    EXPECT_EQ(Send(session, {packet}), Json::array({{{"error", error}}}));
+    EXPECT_EQ(Load(session), farm);
 }
 
 Json ServerTest::Send(Session& session, const std::vector<std::string>& packets) {

@@ -6,11 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace httplib {
 class Client;
 }
 
 namespace brumvale::localserver {
+
+/// "section/key" to its new text; the empty text when it is gone.
+using Changes = std::map<std::string, std::string>;
+
+inline Changes Difference(const Json& before, const Json& after) {
+    Changes changes;
+    for (const Json& step : Json::diff(before, after)) {
+        changes[step.at("path").get<std::string>().substr(1)] = step.value("value", "");
+    }
+    return changes;
+}
 
 /// A client's side of the protocol: who it is and how far it has counted.
 struct Session {
@@ -47,6 +60,10 @@ protected:
     Json Post(const std::string& data, const std::string& group = "fb", std::optional<std::string> sig = {});
     Json Send(Session& session, const std::vector<std::string>& packets);
     Json Load(Session& session) { return Send(session, {"load"}).at(0); }
+    /// On a new guest of that device: the packets before are taken, and then the packet is refused with the
+    /// error and changes nothing.
+    void ExpectRefusedWhole(const std::string& device, const std::vector<std::string>& before,
+                            const std::string& packet, const std::string& error);
 
     engine::TemporaryFolder folder;
     std::unique_ptr<services::LocalServerProcess> server;

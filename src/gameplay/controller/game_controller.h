@@ -10,6 +10,7 @@
 #include "foundation/time/runtime.h"
 #include "gameplay/controller/game_controller_interface.h"
 #include "gameplay/fwd.h"
+#include "missions/fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -388,6 +389,13 @@ public:
     void handlerMissionProgress(const FEvent& event);
     void handlerMissionFinished(const FEvent& event);
     void handlerMissionTimeout(const FEvent& event);
+    /// Takes the steps that follow a completed mission; with addBonus it also credits the reward, which a
+    /// window that flew the reward itself leaves out.
+    void OnMissionFinished(const MissionPtr& mission, bool addBonus);
+    /// A mission that opens a week of the story with its comic.
+    static bool IsWeekStartMission(const Mission& mission);
+    /// A tap on the mission's icon in the missions list.
+    void onMissionIconClick(const MissionPtr& mission);
     void UpdateMissionsBadge();
     std::string getClosedBeforeMissionCompleteText(const LibraryItem& item) const;
 
@@ -402,6 +410,8 @@ public:
 
 private:
     // ---- core
+    /// Puts back what is in hand and drops the roads not yet bought, when a mission ends the building.
+    void CancelBuildForMission();
     void CreateOilManagers();
     void CreateSafeManager();
     void CreateMissionManager();

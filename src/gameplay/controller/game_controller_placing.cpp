@@ -12,6 +12,7 @@
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/field/field_missions.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
@@ -186,6 +187,9 @@ void GameController::onPlaceObject(const GameFieldObjectPtr& object, bool buy,
     ReportNewObject(buy ? Packet::METHOD_BUY_FIELD_OBJECT : Packet::METHOD_PLACE_FIELD_OBJECT, *object);
     PlayPlacingSound(*object);
     MissionManager::Current().onPlaceObjectAction(object);
+    if (object->buildingData()) {
+        FieldMissions::OnBuildingPlaced();
+    }
 }
 
 void GameController::ReportNewObject(std::string_view method, const GameFieldObject& object) {

@@ -28,6 +28,8 @@ public:
     /// it throws, nothing has changed. While another program holds the farms file, every packet is refused
     /// with an error that names the file.
     std::string Answer(std::string_view group, std::string_view data, std::string_view sig);
+    /// The unix second of the server's clock.
+    std::int64_t Now() const { return _clock(); }
 
 private:
     /// Why packets, by their place in the request, are refused before they are applied.

@@ -59,5 +59,6 @@ MethodTable BuildingMethods();
 MethodTable InventoryMethods();
 MethodTable ProgressionMethods();
 MethodTable VehicleMethods();
+MethodTable MissionMethods();
 
 } // namespace brumvale::localserver

@@ -54,6 +54,8 @@ public:
     Records profile;
     Records vehicles;
     Records pendingBonuses;
+    /// Each mission's state and progress, as the client stores it.
+    Records missions;
 
 private:
     Records Section(std::string_view name) const { return {_database, _account, name}; }

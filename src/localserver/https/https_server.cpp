@@ -1,5 +1,6 @@
 #include "localserver/https/https_server.h"
 
+#include "content/rules/missions.h"
 #include "engine/core/log.h"
 #include "localserver/api/api.h"
 #include "localserver/https/connection_pool.h"
@@ -79,13 +80,21 @@ bool AreFewAndApart(httplib::Ranges ranges) {
     return true;
 }
 
-void ServeContentFile(const std::filesystem::path& folder, const Request& request, Response& response) {
-    const auto file = folder / request.matches.str(1) / (request.matches.str(2) + ".xml");
-    if (std::filesystem::is_regular_file(file)) {
-        response.set_content(ReadRequiredFile(file), "text/xml; charset=utf-8");
-    } else {
+/// The game events of the missions file are dated around the server's present, so that one is running
+/// whenever it is played.
+void ServeContentFile(const std::filesystem::path& folder, const Api& api, const Request& request,
+                      Response& response) {
+    const std::string name = request.matches.str(2);
+    const auto file = folder / request.matches.str(1) / (name + ".xml");
+    if (!std::filesystem::is_regular_file(file)) {
         response.status = kNotFound;
+        return;
     }
+    std::string text = ReadRequiredFile(file);
+    if (name == "missions") {
+        text = rules::ScheduleEventMissions(text, api.Now());
+    }
+    response.set_content(text, "text/xml; charset=utf-8");
 }
 
 /// The terms of use or the privacy policy, in the language that the "lang" parameter names, or else the first
@@ -152,7 +161,7 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
 
     _server->Post(R"(/vt/api(fb|ok)/api\.php)", std::bind_front(ServeApi, std::ref(api), std::ref(_watch)));
     _server->Get(R"(/vt/content/xml/([a-z]{2})/(library|missions|texts)_-?\d{1,10}\.xml)",
-                 std::bind_front(ServeContentFile, contentFolder));
+                 std::bind_front(ServeContentFile, contentFolder, std::cref(api)));
     _server->Get("/(vt/)?",
                  [](const Request&, Response& response) { response.set_content("Brumvale", "text/plain"); });
     _server->Get("/(terms|privacy_policy)", std::bind_front(ServePage, contentFolder));

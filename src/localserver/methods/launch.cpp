@@ -14,11 +14,6 @@ void ListNobody(Call& call) {
     call.answer["data"] = Json::array();
 }
 
-/// Nor is there anybody to share a global mission with.
-void LoadGlobalMissionsProgress(Call& call) {
-    call.answer["data"] = Json::object();
-}
-
 /// The tag addresses push messages, of which this server sends none.
 void SetTag(Call& call) {
     call.packet.Word("tag");
@@ -33,7 +28,6 @@ MethodTable LaunchMethods() {
         {"load_friends_data", {ListNobody, Query}},
         {"load_friends_data2", {ListNobody, Query}},
         {"load_notifications", {ListNobody, Query}},
-        {"load_global_missions_progress", {LoadGlobalMissionsProgress, Query}},
         {"set_tag", {SetTag, Query}},
     };
 }

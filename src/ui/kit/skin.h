@@ -103,6 +103,7 @@ inline constexpr const char* kPlus = "ui/plus";
 inline constexpr const char* kMinus = "ui/minus";
 inline constexpr const char* kTick = "ui/tick";
 inline constexpr const char* kInfo = "ui/info";
+inline constexpr const char* kLens = "ui/lens";
 inline constexpr const char* kLock = "ui/lock";
 inline constexpr const char* kArrowLeft = "ui/arrow_left";
 inline constexpr const char* kArrowRight = "ui/arrow_right";

@@ -1,0 +1,290 @@
+// Missions: each one's state and progress as the client reports it, and what starting, completing, skipping
+// and dropping items gives and takes.
+
+#include "content/rules/missions.h"
+#include "content/globals/game_constants.h"
+#include "content/rules/random_generator.h"
+#include "foundation/util/numbers.h"
+#include "foundation/util/string_utils.h"
+#include "localserver/api/call.h"
+
+#include <algorithm>
+
+namespace brumvale::localserver {
+namespace {
+
+using Ids = GameConstants;
+
+constexpr std::string_view kNew = "new";
+constexpr std::string_view kActive = "active";
+constexpr std::string_view kComplete = "complete";
+constexpr std::string_view kTimeout = "timeout";
+constexpr std::string_view kAnnounced = "announced";
+constexpr char kFieldSeparator = '|';
+
+/// One mission's stored text: "new|mreq", "active|start|mreq", "complete|start|finish", "timeout" or
+/// "announced", where mreq is the requirements' entries and the payload's. A completed or timed-out mission
+/// keeps its payload after those fields, for a repeat; the game reads past them.
+struct StoredMission {
+    std::string state{kNew};
+    std::int64_t start = 0;
+    std::int64_t finish = 0;
+    std::vector<std::string> entries;
+
+    static StoredMission Parse(std::string_view text) {
+        std::vector<std::string> fields = StringUtils::Split(text, kFieldSeparator);
+        StoredMission stored;
+        stored.state = fields.front();
+        std::size_t next = 1;
+        const auto time = [&] { return next < fields.size() ? TryParseLong(fields[next++]).value_or(0) : 0; };
+        if (stored.state == kActive) {
+            stored.start = time();
+        } else if (stored.state == kComplete) {
+            stored.start = time();
+            stored.finish = time();
+        }
+        if (stored.state != kAnnounced) {
+            stored.SetEntries(fields, next);
+        }
+        return stored;
+    }
+
+    std::string Text() const {
+        std::vector<std::string> fields{state};
+        if (state == kActive || state == kComplete) {
+            fields.push_back(std::to_string(start));
+        }
+        if (state == kComplete) {
+            fields.push_back(std::to_string(finish));
+        }
+        if (state != kAnnounced) {
+            fields.insert(fields.end(), entries.begin(), entries.end());
+        }
+        return StringUtils::Join(fields, std::string(1, kFieldSeparator));
+    }
+
+    void SetEntries(const std::vector<std::string>& fields, std::size_t from = 0) {
+        entries.clear();
+        for (std::size_t i = from; i < fields.size(); ++i) {
+            if (!fields[i].empty()) {
+                entries.push_back(fields[i]);
+            }
+        }
+    }
+
+    std::vector<std::string> PayloadEntries() const {
+        std::vector<std::string> kept;
+        std::ranges::copy_if(entries, std::back_inserter(kept), rules::IsPayloadEntry);
+        return kept;
+    }
+
+    std::string Payload() const {
+        return StringUtils::Join(PayloadEntries(), std::string(1, kFieldSeparator));
+    }
+
+    /// The count that the entries give the requirement; 0 without an entry.
+    std::int64_t Count(std::string_view requirementId) const {
+        for (const std::string& entry : entries) {
+            const std::vector<std::string> parts = StringUtils::Split(entry, '=');
+            if (parts.size() > 1 && parts[0] == requirementId) {
+                return TryParseLong(parts[1]).value_or(0);
+            }
+        }
+        return 0;
+    }
+};
+
+const rules::MissionTerms& TermsOf(const Call& call) {
+    const rules::MissionTerms* terms = call.content.Mission(call.packet.Word("mid"));
+    if (!terms) {
+        throw Refusal("unknown_mission");
+    }
+    return *terms;
+}
+
+StoredMission Stored(const Farm& farm, const rules::MissionTerms& terms) {
+    const std::optional<std::string> text = farm.missions.Find(terms.id);
+    return text ? StoredMission::Parse(*text) : StoredMission();
+}
+
+StoredMission Started(const Farm& farm, const rules::MissionTerms& terms) {
+    StoredMission stored = Stored(farm, terms);
+    if (stored.state != kActive) {
+        throw Refusal("mission_not_started");
+    }
+    return stored;
+}
+
+void Save(Farm& farm, const rules::MissionTerms& terms, const StoredMission& stored) {
+    farm.missions.Set(terms.id, stored.Text());
+}
+
+/// The mission's own bonus, and what its payload adds.
+void PayBonus(Farm& farm, const rules::MissionTerms& terms, const StoredMission& stored) {
+    farm.Give(terms.bonus);
+    farm.Give(rules::PayloadBonus(stored.Payload(), farm.content().library));
+}
+
+void Complete(Farm& farm, const rules::MissionTerms& terms, StoredMission& stored, std::int64_t time) {
+    stored.state = kComplete;
+    stored.finish = time;
+    stored.entries = stored.PayloadEntries();
+    Save(farm, terms, stored);
+}
+
+void Announce(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    Farm farm = call.farm();
+    StoredMission stored;
+    stored.state = kAnnounced;
+    Save(farm, terms, stored);
+}
+
+/// Also a repeat, from any state: the requirements start again from nothing, and the payload stays, or is
+/// the one sent.
+void Start(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    Farm farm = call.farm();
+    const StoredMission before = Stored(farm, terms);
+    StoredMission stored;
+    stored.state = kActive;
+    stored.start = call.optime();
+    const std::string payload = call.packet.Has("payload") ? call.packet.Text("payload") : before.Payload();
+    stored.SetEntries(StringUtils::Split(payload, kFieldSeparator));
+    Save(farm, terms, stored);
+}
+
+void TimeOut(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    Farm farm = call.farm();
+    StoredMission stored = Stored(farm, terms);
+    stored.state = kTimeout;
+    stored.entries = stored.PayloadEntries();
+    Save(farm, terms, stored);
+}
+
+/// A report that comes after the mission ended, queued before it, changes nothing.
+void Progress(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    Farm farm = call.farm();
+    StoredMission stored = Stored(farm, terms);
+    if (stored.state != kNew && stored.state != kActive) {
+        return;
+    }
+    stored.SetEntries(StringUtils::Split(call.packet.Text("mreq"), kFieldSeparator));
+    Save(farm, terms, stored);
+}
+
+/// Pays the bonus, and takes what its withdrawing requirements ask: all that is needed, or what is left.
+void CompleteMission(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    Farm farm = call.farm();
+    StoredMission stored = Started(farm, terms);
+    PayBonus(farm, terms, stored);
+    for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
+        if (!requirement.IsStart() && requirement.Withdraws() && requirement.cnt > 0) {
+            farm.Take(requirement.value,
+                      std::min<std::int64_t>(farm.Held(requirement.value), requirement.cnt));
+        }
+    }
+    Complete(farm, terms, stored, call.optime());
+}
+
+/// Bought off whole: paid as if completed, but nothing is withdrawn.
+void SkipMission(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    if (terms.skipCost == 0) {
+        throw Refusal("mission_not_skippable");
+    }
+    Farm farm = call.farm();
+    StoredMission stored = Started(farm, terms);
+    farm.Take(Ids::RESOURCE_MONEY, std::max(0, terms.skipCost));
+    PayBonus(farm, terms, stored);
+    Complete(farm, terms, stored, call.optime());
+}
+
+void SkipRequirement(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    const rules::MissionRequirementTerms* requirement = terms.Requirement(call.packet.Word("reqid"));
+    if (!requirement || requirement->skipCost == 0) {
+        throw Refusal("requirement_not_skippable");
+    }
+    Farm farm = call.farm();
+    StoredMission stored = Started(farm, terms);
+    farm.Take(Ids::RESOURCE_MONEY, requirement->skipCost);
+    stored.SetEntries(StringUtils::Split(call.packet.Text("mreq"), kFieldSeparator));
+    Save(farm, terms, stored);
+}
+
+/// The index that the draw was made at must be that of the table, and its value the one drawn.
+void GenerateObject(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    const rules::MissionGeneratorTerms* generator = terms.Generator(call.packet.Word("genid"));
+    if (!generator) {
+        throw Refusal("unknown_generator");
+    }
+    Farm farm = call.farm();
+    Started(farm, terms);
+    const int index = call.packet.Count("rand_idx");
+    if (index >= RandomGenerator::randomMax) {
+        throw Refusal("bad_random_index");
+    }
+    RandomGenerator table;
+    table.setCurrentIndex(index);
+    if (table.getRandom() != call.packet.Count("rand")) {
+        throw Refusal("not_the_random_value");
+    }
+    farm.Give(generator->item, generator->quantity);
+    farm.profile.Set("random_idx", (index + 1) % RandomGenerator::randomMax);
+}
+
+void UpdateRandomIndex(Call& call) {
+    const int index = call.packet.Count("rand_idx");
+    if (index >= RandomGenerator::randomMax) {
+        throw Refusal("bad_random_index");
+    }
+    call.farm().profile.Set("random_idx", index);
+}
+
+/// Each "mission:requirement" asked for, to the counts of every player of this server together.
+void LoadGlobalProgress(Call& call) {
+    Json counts = Json::object();
+    for (const std::string& key : StringUtils::Split(call.packet.Text("params"), ',')) {
+        const std::vector<std::string> parts = StringUtils::Split(key, ':');
+        if (parts.size() != 2) {
+            continue;
+        }
+        const rules::MissionTerms* terms = call.content.Mission(parts[0]);
+        if (!terms || !terms->Requirement(parts[1])) {
+            continue;
+        }
+        std::int64_t sum = 0;
+        for (const Database::Row& row : call.database.Query(
+                 "SELECT value FROM records WHERE section = 'missions' AND key = ?", {terms->id})) {
+            sum += std::max<std::int64_t>(0, StoredMission::Parse(row.at(0)).Count(parts[1]));
+        }
+        counts[key] = std::to_string(sum);
+    }
+    call.answer["data"] = counts;
+}
+
+} // namespace
+
+MethodTable MissionMethods() {
+    using enum Method::Kind;
+    return {
+        {"mission_announced", {Announce}},
+        {"mission_started", {Start}},
+        {"mission_repeat", {Start}},
+        {"mission_timeout", {TimeOut}},
+        {"mission_progress", {Progress}},
+        {"mission_completed", {CompleteMission}},
+        {"mission_skip", {SkipMission}},
+        {"mission_skip_req", {SkipRequirement}},
+        {"mission_generate_object", {GenerateObject}},
+        {"update_random_index", {UpdateRandomIndex}},
+        {"load_global_missions_progress", {LoadGlobalProgress, Query}},
+    };
+}
+
+} // namespace brumvale::localserver

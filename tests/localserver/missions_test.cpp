@@ -1,0 +1,131 @@
+#include "localserver/server_test.h"
+
+#include <httplib.h>
+#include <pugixml.hpp>
+
+namespace brumvale::localserver {
+namespace {
+
+TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
+    struct Case {
+        std::vector<std::string> packets;
+        Changes changes;
+    };
+    const std::string m1 = "missions/m1";
+    const std::string coins = "inventory/item_coin";
+    const std::string money = "inventory/item_money";
+    const std::string wheat = "inventory/item_wheat";
+    const std::string planks = "inventory/item_planks";
+    const std::string start = "mission_started mid=m1 payload=bonus=item_planks=2";
+    const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks=2";
+    const Case cases[] = {
+        {{"mission_announced mid=m1"}, {{m1, "announced"}}},
+        {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
+        {{start}, {{m1, "active|1800014400|bonus=item_planks=2"}}},
+        {{start, progress}, {{m1, "active|1800014400|f1=6|f2=2|bonus=item_planks=2"}}},
+        // The bonus and the payload's are paid, and the six wheat withdrawn.
+        {{start, progress, "mission_completed mid=m1 optime=1800014500"},
+         {{m1, "complete|1800014400|1800014500|bonus=item_planks=2"},
+          {coins, "1050"},
+          {planks, "7"},
+          {wheat, "4"}}},
+        // Wheat spent elsewhere first: what is left goes.
+        {{start, "recycle_object otype=item_wheat qty=8", "mission_completed mid=m1"},
+         {{m1, "complete|1800014400|1800014400|bonus=item_planks=2"},
+          {coins, "1074"},
+          {planks, "7"},
+          {wheat, ""}}},
+        // A repeat starts the requirements again and keeps the payload, also after a timeout.
+        {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800014600"},
+         {{m1, "active|1800014600|bonus=item_planks=2"}, {coins, "1050"}, {planks, "7"}, {wheat, "4"}}},
+        {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
+         {{m1, "active|1800014600|bonus=item_planks=2"}}},
+        // A report that was queued before the end changes nothing after it.
+        {{start, "mission_timeout mid=m1", progress}, {{m1, "timeout|bonus=item_planks=2"}}},
+        // Skipped whole: the skip cost is taken and the bonus paid, but nothing withdrawn.
+        {{start, "mission_skip mid=m1"},
+         {{m1, "complete|1800014400|1800014400|bonus=item_planks=2"},
+          {money, "46"},
+          {coins, "1050"},
+          {planks, "7"}}},
+        {{start, "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|f2=0|bonus=item_planks=2"},
+         {{m1, "active|1800014400|f1=0=skip|f2=0|bonus=item_planks=2"}, {money, "47"}}},
+        // The generator's item, drawn at the index that the table says.
+        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
+         {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "7"}, {"profile/random_idx", "1"}}},
+        // The last index of the table leads back to its first.
+        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=99 rand=41",
+          "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
+         {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "9"}, {"profile/random_idx", "1"}}},
+        {{"update_random_index mid=m1 genid=g1 rand_idx=42"}, {{"profile/random_idx", "42"}}},
+    };
+
+    Session bystander = Guest();
+    const Json before = Load(bystander);
+    int device = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.packets.back());
+        Session session = Guest(std::to_string(++device));
+        EXPECT_EQ(Send(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
+        EXPECT_EQ(Difference(before, Load(session)), each.changes);
+    }
+    EXPECT_EQ(Load(bystander), before);
+}
+
+TEST_F(ServerTest, AMissionPacketThatTheFarmCannotPayOrThatIsNotDueIsRefusedWhole) {
+    struct Case {
+        std::vector<std::string> before;
+        std::string packet;
+        std::string error;
+    };
+    const std::string start = "mission_started mid=m1";
+    const Case cases[] = {
+        {{}, "mission_started mid=m9", "unknown_mission"},
+        {{}, "mission_completed mid=m1", "mission_not_started"},
+        {{start, "mission_completed mid=m1"}, "mission_completed mid=m1", "mission_not_started"},
+        {{start, "mission_timeout mid=m1"}, "mission_skip mid=m1", "mission_not_started"},
+        {{"mission_started mid=m2"}, "mission_skip mid=m2", "mission_not_skippable"},
+        {{"mission_started mid=m3"}, "mission_skip mid=m3", "not_enough_item_money"},
+        {{start}, "mission_skip_req mid=m1 reqid=f2 mreq=f2=0=skip", "requirement_not_skippable"},
+        {{start}, "mission_skip_req mid=m1 reqid=f7 mreq=f7=0=skip", "requirement_not_skippable"},
+        {{"mission_started mid=m3"},
+         "mission_skip_req mid=m3 reqid=f1 mreq=f1=0=skip",
+         "not_enough_item_money"},
+        {{start}, "mission_generate_object mid=m1 genid=g2 rand_idx=0 rand=33", "unknown_generator"},
+        {{start}, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=34", "not_the_random_value"},
+        {{start}, "mission_generate_object mid=m1 genid=g1 rand_idx=100 rand=33", "bad_random_index"},
+        {{}, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33", "mission_not_started"},
+        {{}, "update_random_index mid=m1 genid=g1 rand_idx=100", "bad_random_index"},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
+    }
+}
+
+TEST_F(ServerTest, GlobalProgressSumsTheCountsOfEveryPlayer) {
+    Session first = Guest("1");
+    Session second = Guest("2");
+    Send(first, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=1|f2=3"});
+    Send(second, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=2|f2=4"});
+    const Json answer =
+        Send(first, {"load_global_missions_progress params=m1:f2,m1:f1,m1:f9,m9:f1,m1:f2:x,m2:f1"}).at(0);
+    EXPECT_EQ(answer, Json::parse(R"({"data": {"m1:f2": "7", "m1:f1": "3", "m2:f1": "0"}})"));
+}
+
+TEST_F(ServerTest, TheMissionsFileIsServedWithItsGameEventRunningNow) {
+    const httplib::Result result = Client().Get("/vt/content/xml/en/missions_1.xml");
+    ASSERT_TRUE(result);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(result->body.c_str()));
+    const pugi::xml_node missions = document.child("missions");
+    const pugi::xml_node event = missions.find_child_by_attribute("mission", "id", "e1");
+    EXPECT_EQ(event.attribute("date_start").as_llong(), kNow - kDay);
+    EXPECT_EQ(event.attribute("date_finish").as_llong(), kNow + 14 * kDay);
+    const pugi::xml_node plain = missions.find_child_by_attribute("mission", "id", "m1");
+    EXPECT_FALSE(plain.attribute("date_start"));
+    EXPECT_EQ(std::distance(plain.children("req").begin(), plain.children("req").end()), 3);
+}
+
+} // namespace
+} // namespace brumvale::localserver

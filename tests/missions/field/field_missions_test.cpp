@@ -1,0 +1,129 @@
+#include "missions/field/field_missions.h"
+
+#include "field/object/game_field_object.h"
+#include "missions/field/field_mission_fixture.h"
+#include "missions/field/field_mission_kind.h"
+
+namespace brumvale {
+namespace {
+
+using Kind = FieldMissionKind;
+
+class FieldMissionsTest : public FieldMissionTest {};
+
+TEST_F(FieldMissionsTest, TheFirstRequirementWithAKindDecidesIt) {
+    struct Case {
+        std::string_view requirements;
+        std::string_view npc;
+        std::optional<Kind> kind;
+    };
+    const Case cases[] = {
+        {R"(<req id="f1" type="level" cnt="2"/><req id="f2" type="harvestById" value="wheat" cnt="3"/>)",
+         "farmer", Kind::Farming},
+        {R"(<req id="f1" type="placeObjectById" value="farm_stall" cnt="1"/>)", "mayor", Kind::Business},
+        {R"(<req id="f1" type="placeObjectById" value="house_1" cnt="1"/>)", "mayor", Kind::Residence},
+        // Bare ground is sold from no tab, so the character decides.
+        {R"(<req id="f1" type="placeObjectById" value="dirt" cnt="1"/>)", "mayor", Kind::Municipal},
+        {R"(<req id="f1" type="placeObjectById" value="dirt" cnt="1"/>)", "old_woman", Kind::Residence},
+        {R"(<req id="f1" type="placeObjectById" value="dirt" cnt="1"/>)", "farmer", Kind::Business},
+        {R"(<req id="f1" type="sendVehicleById" value="van_01" cnt="1"/>)", "farmer", Kind::Transport},
+        {R"(<req id="f1" type="level" cnt="2"/><req id="f2" type="missionComplete" value="m0"/>)", "farmer",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const MissionPtr mission =
+            Started(fmt::format(R"(<mission id="m" npc="{}"><req id="s1" type="level" cnt="1"/>{}</mission>)",
+                                c.npc, c.requirements));
+        EXPECT_EQ(ClassifyFieldMission(*mission), c.kind) << c.requirements << " " << c.npc;
+    }
+}
+
+TEST_F(FieldMissionsTest, FarmingMissionsGoToTheWarehouseThenToFreeHousesAndWaitForTheNextBuilding) {
+    EXPECT_EQ(FieldMissions::GetMissionType(*Farming("none")), Kind::Building);
+    MissionList missions;
+    for (int i = 0; i < 5; ++i) {
+        missions.push_back(Farming(fmt::format("m{}", i)));
+        FieldMissions::OnMissionAdded(missions.back());
+    }
+    const GameFieldObjects houses = FindAll("house_1");
+    ASSERT_EQ(houses.size(), 2u);
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[0]), Find("warehouse_l1"));
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[1]), houses[0]);
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[2]), houses[1]);
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[3]), Find("house_2"));
+    EXPECT_EQ(FieldMissions::GetMissionType(*missions[0]), Kind::Farming);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(FieldMissions::IsFieldMission(*missions[i])) << i;
+        EXPECT_TRUE(FieldMissions::BuildingOf(*missions[i])->libraryItem()) << i;
+    }
+
+    // No building is left for the fifth: it stays in the missions list until a shop is built for it.
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[4]), nullptr);
+    EXPECT_FALSE(FieldMissions::IsFieldMission(*missions[4]));
+    const GameFieldObjectPtr stall = Add("farm_stall|12|10|3|0");
+    FieldMissions::OnBuildingPlaced();
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[4]), stall);
+    EXPECT_TRUE(FieldMissions::IsFieldMission(*missions[4]));
+}
+
+TEST_F(FieldMissionsTest, AMissionWithoutAKindStaysInTheListAndIsNeverBound) {
+    const MissionPtr mission = Started(R"(<mission id="m"><req id="s1" type="level" cnt="1"/>
+                                          <req id="f1" type="level" cnt="3"/></mission>)");
+    FieldMissions::OnMissionAdded(mission);
+    Add("farm_stall|12|10|3|0");
+    FieldMissions::OnBuildingPlaced();
+    EXPECT_FALSE(FieldMissions::IsFieldMission(*mission));
+    EXPECT_EQ(FieldMissions::BuildingOf(*mission), nullptr);
+}
+
+TEST_F(FieldMissionsTest, AMissionThatIsNotForTheFieldIsLeftAlone) {
+    const MissionPtr timed = Farming("timed", R"(timeout="3600")");
+    FieldMissions::OnMissionAdded(timed);
+    EXPECT_FALSE(FieldMissions::IsFieldMission(*timed));
+    EXPECT_EQ(FieldMissions::BuildingOf(*timed), nullptr);
+}
+
+TEST_F(FieldMissionsTest, TheMarkerFollowsTheMissionThroughAnUpgradeAndLeavesWhenItIsComplete) {
+    const MissionPtr mission = Farming("m");
+    FieldMissions::OnMissionAdded(mission);
+    const GameFieldObjectPtr warehouse = Find("warehouse_l1");
+    EXPECT_TRUE(warehouse->HasMissionPopup() || warehouse->node().Find("MissionPopup"));
+
+    const GameFieldObjectPtr upgraded = Add("warehouse_l1|30|30|3|0");
+    FieldMissions::OnObjectChanged(warehouse, upgraded);
+    EXPECT_EQ(FieldMissions::BuildingOf(*mission), upgraded);
+
+    FieldMissions::OnMissionComplete(mission);
+    EXPECT_EQ(FieldMissions::BuildingOf(*mission), nullptr);
+    EXPECT_FALSE(upgraded->HasMissionPopup());
+    // It was a field mission all the same, and so it stays.
+    EXPECT_TRUE(FieldMissions::IsFieldMission(*mission));
+}
+
+TEST_F(FieldMissionsTest, BuildModeHidesTheMarkersOfTheKindsIcons) {
+    const GameFieldObjectPtr stall = Add("farm_stall|12|10|3|0");
+    const MissionPtr mission = Started(R"(<mission id="a"><req id="s1" type="level" cnt="1"/>
+        <req id="f1" type="collectBonusById" value="farm_stall" cnt="2"/></mission>)");
+    FieldMissions::OnMissionAdded(mission);
+    ASSERT_EQ(FieldMissions::BuildingOf(*mission), stall);
+    Wait(1);
+    EXPECT_TRUE(stall->HasMissionPopup());
+
+    FieldMissions::SetFieldMissionsVisible(false);
+    Wait(1);
+    EXPECT_FALSE(stall->HasMissionPopup());
+    FieldMissions::SetFieldMissionsVisible(true);
+    Wait(1);
+    EXPECT_TRUE(stall->HasMissionPopup());
+}
+
+TEST_F(FieldMissionsTest, ASessionResetForgetsTheBuildingsButNotWhichMissionsWereForTheField) {
+    const MissionPtr mission = Farming("m");
+    FieldMissions::OnMissionAdded(mission);
+    FieldMissions::ResetState();
+    EXPECT_EQ(FieldMissions::BuildingOf(*mission), nullptr);
+    EXPECT_TRUE(FieldMissions::IsFieldMission(*mission));
+}
+
+} // namespace
+} // namespace brumvale
