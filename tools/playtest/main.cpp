@@ -19,11 +19,17 @@ struct Arguments {
     std::map<std::string, std::string> options;
 };
 
-bool ReadSwitch(std::string_view text) {
-    if (text != "on" && text != "off") {
-        throw Failure(fmt::format("tutorial is on or off, not '{}'", text));
+MissionsAtStart ReadMissions(std::string_view text) {
+    if (text == "new") {
+        return MissionsAtStart::New;
     }
-    return text == "on";
+    if (text == "after-tutorial") {
+        return MissionsAtStart::AfterTutorial;
+    }
+    if (text == "done") {
+        return MissionsAtStart::Done;
+    }
+    throw Failure(fmt::format("missions are new, after-tutorial or done, not '{}'", text));
 }
 
 Script ReadScript(const std::string& file) {
@@ -58,8 +64,8 @@ SessionOptions OptionsFor(const Arguments& arguments, const Script& script) {
     if (chosen.contains("seed")) {
         options.seed = ParseUInt(chosen["seed"]);
     }
-    if (chosen.contains("tutorial")) {
-        options.tutorial = ReadSwitch(chosen["tutorial"]);
+    if (chosen.contains("missions")) {
+        options.missions = ReadMissions(chosen["missions"]);
     }
     return options;
 }
@@ -120,8 +126,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--language", arguments.options["language"], "Two-letter code (default: en)");
     parser.add_option("--seed", arguments.options["seed"],
                       "For the game's chance and the monkey (default: 1)");
-    parser.add_option("--tutorial", arguments.options["tutorial"],
-                      "on: a new account meets the tutorial (default: off, played through)");
+    parser.add_option("--missions", arguments.options["missions"],
+                      "new, after-tutorial or done: how far a new account has come (default: done)");
     parser.add_option("--wire", arguments.wire, "Write each request's data and sig to this file");
     CLI11_PARSE(parser, argc, argv);
 

@@ -36,8 +36,8 @@ void Write(const std::filesystem::path& file, std::string_view text) {
     }
 }
 
-/// The missions of the tutorial, as the game is served them.
-std::vector<std::string> TutorialMissionIds() {
+/// The missions that a new account of these playtests has done already, as the game is served them.
+std::vector<std::string> MissionsDone(MissionsAtStart missions) {
     const std::filesystem::path file = engine::ExecutableFolder() / "content" / "en" / "missions.xml";
     pugi::xml_document document;
     if (!document.load_file(file.c_str())) {
@@ -45,7 +45,7 @@ std::vector<std::string> TutorialMissionIds() {
     }
     std::vector<std::string> ids;
     for (const pugi::xml_node mission : document.child("missions").children("mission")) {
-        if (mission.attribute("tutorial").as_bool()) {
+        if (missions == MissionsAtStart::Done || mission.attribute("tutorial").as_bool()) {
             ids.emplace_back(mission.attribute("id").value());
         }
     }
@@ -77,7 +77,7 @@ Session::Session(SessionOptions options)
     _clock = TryParseDouble(engine::ReadFile(game.serverClockFile).value_or("")).value_or(kFirstStart);
     if (!_options.farm.empty()) {
         UseFarm(_options.farm);
-    } else if (!_options.tutorial) {
+    } else if (_options.missions != MissionsAtStart::New) {
         UseFarm({});
     }
     if (!_options.wire.empty()) {
@@ -99,10 +99,10 @@ void Session::UseFarm(const std::filesystem::path& file) {
     const Json patch =
         std::exchange(farm, ReadJson(engine::ExecutableFolder() / "content" / "starting_farm.json"));
     farm.merge_patch(patch);
-    if (!_options.tutorial) {
-        // Played through already, a minute before the first start, unless the farm says otherwise.
+    if (_options.missions != MissionsAtStart::New) {
+        // Done a minute before the first start, unless the farm says otherwise.
         const std::string done = fmt::format("complete|{0}|{0}", kFirstStart - 60);
-        for (const std::string& id : TutorialMissionIds()) {
+        for (const std::string& id : MissionsDone(_options.missions)) {
             if (!farm["missions"].contains(id)) {
                 farm["missions"][id] = done;
             }

@@ -14,6 +14,16 @@ struct HttpRequest;
 
 namespace brumvale::playtest {
 
+/// How far a new account has come with the missions of the file.
+enum class MissionsAtStart {
+    /// None begun: the tutorial leads it, as it leads a new player.
+    New,
+    /// The tutorial is done and the story lies ahead.
+    AfterTutorial,
+    /// Every mission is done, so that none opens a window or points an arrow.
+    Done,
+};
+
 struct SessionOptions {
     /// Without a home the session has a temporary one.
     ApplicationOptions game{.engine = {.offscreen = true}};
@@ -21,8 +31,7 @@ struct SessionOptions {
     std::filesystem::path farm;
     std::filesystem::path wire;
     std::uint32_t seed = 1;
-    /// A new account meets the tutorial; otherwise the farm starts with it played through.
-    bool tutorial = false;
+    MissionsAtStart missions = MissionsAtStart::Done;
     /// Written into the game's settings file before each start.
     std::map<std::string, std::string> settings;
     /// Plays one frame. Unless given, the frame is only stepped and not drawn.
