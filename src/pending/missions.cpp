@@ -283,30 +283,6 @@ void Reminder::reset() {}
 void Reminder::setPause(bool) {}
 void UserInterface::ShowAnimatedTutorial(const std::string&) {}
 
-// ---- the mission windows and game events
-
-void UserInterface::ShowMissionsListWindow() {
-    SayNotOpenYet();
-}
-void UserInterface::ShowMissionBriefingWindow(const MissionPtr&) {}
-void UserInterface::ShowMissionCompleteWindow(const MissionPtr&) {}
-void UserInterface::OpenExchangeWindow(const MissionPtr&, bool) {}
-void UserInterface::ShowEventChapterWindow(const MissionPtr&, const MissionPtr&) {}
-ComixWindow* UserInterface::ShowComixWindow(const std::string&, const std::string&) {
-    return nullptr;
-}
-
-void MissionPopup::Initialize(const MissionPtr&, engine::Callback, engine::SpritePtr) {}
-void MissionPopup::UpdateState() {}
-void MissionProgressBadge::Show(std::string_view, const MissionPtr&) {}
-
-void GameEventsManager::Initialize() {}
-void GameEventsManager::OnGameStarted() {}
-void GameEventsManager::OnMissionsChange() {}
-void GameEventsManager::ShowEventProgress() {}
-void GameEventButton::SetProgressText(std::string_view) {}
-void GameEventButton::SetIcon(std::string_view) {}
-
 // ---- field missions and the controller's reactions to missions
 
 void FieldMissions::ResetState() {}
@@ -335,5 +311,7 @@ void GameController::UpdateMissionsBadge() {}
 std::string GameController::getClosedBeforeMissionCompleteText(const LibraryItem&) const {
     return {};
 }
+void GameController::onMissionIconClick(const MissionPtr&) {}
+void GameController::OnMissionFinished(const MissionPtr&, bool) {}
 
 } // namespace brumvale

@@ -400,6 +400,12 @@ public:
     std::uint32_t getNumOfActionsOnFriendField(const Player& player) const;
     void onBuildingFriendBonusCollect(const GameFieldObjectPtr& object);
 
+    // ---- what the mission windows call
+    /// A tap on a mission in the list: its announcement, briefing or exchange, or its completion.
+    void onMissionIconClick(const std::shared_ptr<Mission>& mission);
+    /// After its completion has been shown; with addBonus, its reward is credited here too.
+    void OnMissionFinished(const std::shared_ptr<Mission>& mission, bool addBonus);
+
 private:
     // ---- core
     void CreateOilManagers();
