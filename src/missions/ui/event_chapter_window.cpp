@@ -64,13 +64,13 @@ void EventChapterWindow::Build() {
         Column(Paragraph({}, kDescriptionWidth).Named("Chapter").Into(_descriptionText),
                Column().Named("Requirements").Gap(skin::kSmallGap).Into(_listContainer), reward)
             .AlignItems(Align::Stretch);
-    const Element background = ItemIcon()
-                                   .Named("LargeBackground")
-                                   .Fill()
-                                   .PassPointer()
-                                   .Tint(kBackgroundTint)
-                                   .Into(_imageLargeBackground);
+    const Element background =
+        Element::Create("LargeBackground")
+            .With<AssetIcon>(AssetIcon::Options{.pivotPoint = anchor::kCenter, .raycast = false})
+            .Fill()
+            .Into(_imageLargeBackground);
     Mount(Dialog({}, Layers(background, Row(left, right).AlignItems(Align::Start))));
+    _imageLargeBackground->SetColor(kBackgroundTint);
     _itemsCache.Attach(node(), *_listContainer);
     _rewardItemCache.Attach(node(), *_rewardContainer, kRewardSlotSize);
 }
