@@ -41,12 +41,14 @@ void ComixWindow::Build() {
                                 .Frame(skin::kBubble)
                                 .Pad({24, 16});
     const Element page = Column(picture, balloon,
-                                Button({}, Tone::Primary, {this, &ComixWindow::HandlerClose})
-                                    .Named("OkButton")
-                                    .MinSize(220)
-                                    .Into(_button))
+                                Row(Button({}, Tone::Primary, {this, &ComixWindow::HandlerClose})
+                                        .Named("OkButton")
+                                        .MinSize(220)
+                                        .Into(_button)))
                              .Named("Comic");
     Mount(Dialog({}, page));
+    // Only its OK button closes it.
+    _closeButton->node().SetActive(false);
     _animator =
         Animate(page.node(),
                 {State("ShowBalloon", Scale({{0, 0.6f}, {kBalloonSeconds, 1, Ease::OutBack}}, "Balloon")),

@@ -26,8 +26,10 @@ void EventChapterItem::Build() {
                                     Tone::Primary, {this, &EventChapterItem::OnShowClik})
                              .Named("ShowButton")
                              .Into(_nav);
-    MountRow(node(), Strip(Paragraph({}, kTaskWidth).Named("Task").Into(_taskText), Spacer(), state, show)
-                         .Gap(skin::kGap));
+    MountRow(node(),
+             Strip(Paragraph({}, kTaskWidth).TextAlign(engine::Align::Start).Named("Task").Into(_taskText),
+                   Spacer(), state, show)
+                 .Gap(skin::kGap));
 }
 
 void EventChapterItem::Reinitialize() {

@@ -23,10 +23,12 @@ namespace {
 using Texts = VantrelTexts;
 
 constexpr float kListWidth = 860.0f;
-/// Three rows in view; more scroll.
-constexpr float kListHeight = 3 * 96.0f + 2 * skin::kGap;
-constexpr float kDescriptionWidth = 560.0f;
-constexpr float kPortraitSize = 170.0f;
+/// Three whole rows in view; more scroll.
+constexpr int kRowsInView = 3;
+constexpr float kListHeight =
+    kRowsInView * (MissionBriefingWindowItem::kHeight + skin::kGap) - skin::kGap + 2 * skin::kListMargin;
+constexpr float kDescriptionWidth = 600.0f;
+constexpr float kPortraitSize = 150.0f;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "missions/ui/close_with_opener.h"
 #include "server/social/social_manager.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/skin.h"
 #include "ui/widgets/buttons.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/building_windows.h"
@@ -23,7 +24,11 @@ using Texts = VantrelTexts;
 
 constexpr float kIconSize = 64.0f;
 constexpr float kIconFrame = 80.0f;
-constexpr float kTaskWidth = 330.0f;
+/// Of every row, so that the list shows a whole number of them.
+constexpr float kRowHeight = MissionBriefingWindowItem::kHeight;
+/// Stands for a requirement that names no item.
+constexpr std::string_view kTaskPicture = "hud/missions";
+constexpr float kTaskWidth = 560.0f;
 /// The item that stands for land bought, and the boosts' own picture.
 constexpr std::string_view kTerritory = "opened_territory";
 constexpr std::string_view kTerritoryIcon = "item_extension";
@@ -40,9 +45,10 @@ void MissionBriefingWindowItem::Build() {
                ItemIcon({}, kIconSize).Into(_icon))
             .Size(kIconFrame);
     const Element state = Layers(Number().Named("Progress").Into(_progressText),
-                                 Icon(skin::kTick, 44).Named("Tick").Into(_tickIcon));
+                                 Icon(skin::kTick, 40).Named("Tick").Into(_tickIcon));
     const Element buttons =
-        Row(IconButton(skin::kArrowRight, {}, Tone::Primary, {this, &MissionBriefingWindowItem::OnShowClik})
+        Row(Spacer(),
+            IconButton(skin::kArrowRight, {}, Tone::Primary, {this, &MissionBriefingWindowItem::OnShowClik})
                 .Named("ShowButton")
                 .Into(_showButton),
             Button({}, Tone::Info, {this, &MissionBriefingWindowItem::OnAskClick})
@@ -55,9 +61,17 @@ void MissionBriefingWindowItem::Build() {
                 .Named("SkipButton")
                 .Into(_skipButton))
             .Gap(skin::kSmallGap);
-    MountRow(node(),
-             Strip(icon, Paragraph({}, kTaskWidth).Named("Task").Into(_taskText), Spacer(), state, buttons)
-                 .Gap(skin::kGap));
+    const Element task = Row(Paragraph({}, kTaskWidth)
+                                 .TextAlign(engine::Align::Start)
+                                 .AlignSelf(Align::Start)
+                                 .Named("Task")
+                                 .Into(_taskText)
+                                 .Grow(),
+                             state);
+    MountRow(node(), Strip(icon, Column(task, buttons).Gap(skin::kSmallGap).Grow())
+                         .Gap(skin::kGap)
+                         .AlignItems(Align::Center)
+                         .Height(kRowHeight));
 }
 
 void MissionBriefingWindowItem::SetMissionRequirement(MissionRequirement& requirement) {
@@ -79,16 +93,19 @@ void MissionBriefingWindowItem::LoadIcon(MissionRequirement& requirement) {
         _icon->LoadByResourceId(*itemId);
         return;
     }
-    if (requirement.kind() == MissionRequirementSharedObject::Kind) {
-        const auto& shared = static_cast<const MissionRequirementSharedObject&>(requirement);
-        if (shared.urlIcon && !shared.urlIcon->empty()) {
-            _icon->Load(*shared.urlIcon);
-        }
-    } else if (const auto* forItem = dynamic_cast<const AbstractMissionRequirementForItem*>(&requirement);
-               forItem && forItem->smartGroup == kBoostsGroup) {
-        if (const engine::SpritePtr boosts = Res::getGuiSprite(kBoostsPicture)) {
-            _icon->Load(boosts);
-        }
+    const auto* shared = requirement.kind() == MissionRequirementSharedObject::Kind
+                             ? static_cast<const MissionRequirementSharedObject*>(&requirement)
+                             : nullptr;
+    const auto* forItem = dynamic_cast<const AbstractMissionRequirementForItem*>(&requirement);
+    const engine::SpritePtr boosts =
+        forItem && forItem->smartGroup == kBoostsGroup ? Res::getGuiSprite(kBoostsPicture) : nullptr;
+    if (shared && shared->urlIcon && !shared->urlIcon->empty()) {
+        _icon->Load(*shared->urlIcon);
+    } else if (boosts) {
+        _icon->Load(boosts);
+    } else {
+        // An empty frame would read as a picture that failed to come.
+        _icon->Load(skin::Find(kTaskPicture));
     }
 }
 

@@ -13,6 +13,8 @@ namespace brumvale {
 /// not, the buttons that show where to act, ask friends, open its link or buy it off.
 class MissionBriefingWindowItem : public engine::Component {
 public:
+    static constexpr float kHeight = 132.0f;
+
     engine::Signal<MissionRequirement&> OpenClick;
     engine::Signal<MissionRequirement&> AskClick;
     engine::Signal<MissionRequirement&> ShowClick;

@@ -7,7 +7,7 @@
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "foundation/display/symbols.h"
+#include "foundation/icons/sprites_list.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
@@ -105,7 +105,7 @@ void MissionsListWindowItem::ShowIcon(const Mission& mission) {
         return;
     }
     _iconImage->node().SetActive(true);
-    _iconImage->SetSprite(Res::getGuiSprite("npc/" + NPC::GetCorrectNPC(mission.npc.value_or(""))));
+    _iconImage->SetSprite(SpritesList::Instance().GetNpcSprite(NPC::GetCorrectNPC(mission.npc.value_or(""))));
 }
 
 bool MissionsListWindowItem::CountsDown(const Mission& mission) {
