@@ -35,7 +35,11 @@ void ExchangeWindow::Build() {
                                Pill(Icon("icons/time", 32), Caption().Named("TimeLeft").Into(_timeLeft),
                                     Number().Named("Timer").Into(_timerText)))
                                .AlignSelf(Align::Stretch);
-    Mount(Dialog({}, Column(header, ScrollRow(kListWidth).Into(_itemsContainer))));
+    Mount(Dialog({}, Column(header, ScrollRow(kAuto)
+                                        .MinSize(kListWidth)
+                                        .MaxSize(kListWidth)
+                                        .Justify(Align::Center)
+                                        .Into(_itemsContainer))));
     _cache.Attach(node(), _itemsContainer->content());
 }
 

@@ -61,13 +61,9 @@ void MissionBriefingWindowItem::Build() {
                 .Named("SkipButton")
                 .Into(_skipButton))
             .Gap(skin::kSmallGap);
-    const Element task = Row(Paragraph({}, kTaskWidth)
-                                 .TextAlign(engine::Align::Start)
-                                 .AlignSelf(Align::Start)
-                                 .Named("Task")
-                                 .Into(_taskText)
-                                 .Grow(),
-                             state);
+    const Element task =
+        Row(Paragraph({}, kTaskWidth).TextAlign(engine::Align::Start).Named("Task").Into(_taskText), Spacer(),
+            state);
     MountRow(node(), Strip(icon, Column(task, buttons).Gap(skin::kSmallGap).Grow())
                          .Gap(skin::kGap)
                          .AlignItems(Align::Center)

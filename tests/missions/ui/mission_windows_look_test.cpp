@@ -27,7 +27,7 @@ protected:
 
     MissionPtr Harvest() const {
         const MissionPtr mission = Read(kHarvest);
-        mission->startTime = Utils::GetCurrentUnixTime() - 60;
+        mission->startTime = Utils::GetCurrentUnixTime();
         RequirementOf(mission, "f1").cnt = 12;
         RequirementOf(mission, "f2").cnt = 1;
         return mission;
