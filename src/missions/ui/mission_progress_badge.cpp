@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
 #include "missions/mission/mission.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/hud_kit.h"
@@ -21,12 +22,15 @@ void MissionProgressBadge::Build() {
     using namespace kit;
     using namespace engine::anim;
     Element(node())
+        .With<engine::Stack>()
         .Add(Pill(Icon("hud/missions", 40), Paragraph({}, kTextWidth).Named("Text").Into(_reqText))
                  .Gap(skin::kSmallGap)
                  .Frame(skin::kPopup)
                  .Pad({16, 10, 20, 12}))
         .OnClick({this, &MissionProgressBadge::OnClick})
         .Hidden();
+    // The HUD pins it by its corner beside the missions button.
+    Element(node()).widget().SetPivot(anchor::kBottomLeft);
     _animator = Animate(node(), {State("Show", MoveX({{0, -kSlide}, {kSlideSeconds, 0, Ease::OutBack}}),
                                        Fade({{0, 0}, {kSlideSeconds / 2, 1}})),
                                  State("Hide", MoveX({{0, 0}, {kSlideSeconds, -kSlide, Ease::In}}),

@@ -57,6 +57,8 @@ TEST_F(GameEventsTest, FollowsTheChainOfAnEventsChapters) {
     events.OnMissionsChange();
     EXPECT_THAT(events.ActiveEvent(), Optional(std::string("fair")));
     EXPECT_EQ(ButtonText(), "0/3");
+    Settle();
+    ExpectTidy(*dynamic_cast<HomeHud&>(ui.GetHomeHud()).node().FindByName("EventButton"), "event_button");
     EXPECT_EQ(events.GetChapterNumber(*a), 1);
     EXPECT_EQ(events.GetChapterNumber(*b), 2);
     EXPECT_EQ(events.GetChapterNumber(*c), 3);

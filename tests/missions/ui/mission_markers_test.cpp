@@ -54,9 +54,12 @@ TEST_F(MissionMarkersTest, TheBadgeOpensItsMissionOnlyFromTheUseMode) {
     const MissionPtr chapter = Read(R"(<mission id="e1" title="Fair" event_id="fair">
         <req id="s1" type="plain"/><req id="f1" type="plain"/></mission>)");
 
-    badge.Show("Flour 1/2", chapter);
+    badge.Show("Flour for the bakery: 1 / 2", chapter);
     Settle();
-    EXPECT_TRUE(Shows("Flour 1/2"));
+    ExpectTidy(badge.node(), "progress_badge");
+    const engine::Rect shown = engine::Widget::Of(badge.node()).ScreenRect();
+    EXPECT_EQ(shown.Intersection(engine::Screen::Get().bounds()), shown) << "all of it is on the screen";
+    EXPECT_TRUE(Shows("Flour for the bakery: 1 / 2"));
     badge.OnClick();
     EXPECT_FALSE(windows.IsAnyWindowOpened()) << "an event's chapter has a window of its own";
 
