@@ -2,13 +2,10 @@
 
 #include "content/texts/vantrel_texts.h"
 #include "engine/widgets/label.h"
-#include "foundation/sound/audio_manager.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/ui/close_with_opener.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/buttons.h"
-#include "ui/window/stack_item.h"
-#include "ui/window/windows_manager.h"
 #include "windows/common/building_windows.h"
 
 namespace brumvale {
@@ -62,14 +59,7 @@ void EventChapterItem::OnShowClik() {
     if (!requirement || requirement->isFulfilled()) {
         return;
     }
-    AudioManager::PlayClick();
-    if (const StackItem* top = WindowsManager::Instance().CurrentStackItem(); top && top->Window()) {
-        CloseWithOpener(*top->Window());
-    }
-    if (requirement) {
-        requirement->showHelp();
-    }
-    if (requirement) {
+    if (ShowHelpFromTopWindow(requirement)) {
         ShowClick.Emit(*requirement);
     }
 }

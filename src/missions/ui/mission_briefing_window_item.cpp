@@ -171,14 +171,7 @@ void MissionBriefingWindowItem::OnShowClik() {
     if (!requirement || !requirement->canShowHelp() || requirement->isFulfilled()) {
         return;
     }
-    AudioManager::PlayClick();
-    if (const StackItem* top = WindowsManager::Instance().CurrentStackItem(); top && top->Window()) {
-        CloseWithOpener(*top->Window());
-    }
-    if (requirement) {
-        requirement->showHelp();
-    }
-    if (requirement) {
+    if (ShowHelpFromTopWindow(requirement)) {
         ShowClick.Emit(*requirement);
     }
 }
