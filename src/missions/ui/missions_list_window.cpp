@@ -114,14 +114,15 @@ void MissionsListWindow::Refresh() {
 
 void MissionsListWindow::AddMissionsToContainer(const MissionList& missions, engine::Node& container) {
     _outputCounter = 0;
-    const std::uint32_t now = Utils::GetCurrentUnixTime();
+    const double now = Utils::GetCurrentUnixTime();
     for (const MissionPtr& mission : missions) {
         ++_outputCounter;
         MissionsListWindowItem& row = _itemsCache.Append(mission->id);
         row.node().SetParent(&container);
         row.SetMission(mission);
-        const auto startTime = static_cast<std::uint32_t>(mission->startTime);
-        const bool recent = now - startTime < MissionsListWindowItem::kNewSeconds;
+        // A start that the device's clock has not reached yet is not recent.
+        const double age = now - mission->startTime;
+        const bool recent = age >= 0 && age < MissionsListWindowItem::kNewSeconds;
         const bool over =
             mission->state == Mission::STATE_COMPLETED || mission->state == Mission::STATE_TIMEOUT;
         if (recent && !over && !mission->UserGotIntoMissionThisSession) {

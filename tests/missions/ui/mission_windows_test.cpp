@@ -206,6 +206,7 @@ TEST_F(MissionsListWindowTest, MarksAMissionNewForTenMinutesUntilItIsOpened) {
     };
     EXPECT_TRUE(isNew(599));
     EXPECT_FALSE(isNew(600));
+    EXPECT_FALSE(isNew(-5)) << "a start ahead of the device's clock";
     mission->UserGotIntoMissionThisSession = true;
     EXPECT_FALSE(isNew(10));
     mission->UserGotIntoMissionThisSession = false;
