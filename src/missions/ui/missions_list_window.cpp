@@ -24,6 +24,11 @@ constexpr float kListWidth = 900.0f;
 /// Four rows in view; more scroll.
 constexpr float kListHeight = 4 * 104.0f + 3 * skin::kGap;
 
+/// A mission without a time limit comes before one with a limit; two of a kind keep their order.
+bool MissionsComparer(const MissionPtr& a, const MissionPtr& b) {
+    return !a->hasTimeout() && b->hasTimeout();
+}
+
 } // namespace
 
 void UserInterface::ShowMissionsListWindow() {
@@ -85,9 +90,7 @@ MissionsListWindow::Arrangement MissionsListWindow::Arrange(const MissionList& s
             rows.line.push_back(mission);
         }
     }
-    std::ranges::stable_sort(rows.line, [](const MissionPtr& a, const MissionPtr& b) {
-        return !a->hasTimeout() && b->hasTimeout();
-    });
+    std::ranges::stable_sort(rows.line, MissionsComparer);
     return rows;
 }
 
