@@ -11,6 +11,7 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/utils.h"
 #include "foundation/util/xml_utils.h"
+#include "missions/mission/content_picture.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/requirements/mission_requirement_factory.h"
 #include "server/social/social_manager.h"
@@ -18,7 +19,6 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace brumvale {
@@ -44,8 +44,7 @@ bool EitherFlag(const pugi::xml_node& node, const char* name, const char* otherN
 std::optional<std::string> PicturePath(const pugi::xml_node& node, const char* attribute) {
     std::optional<std::string> path = XmlUtils::GetString(node, attribute);
     if (path) {
-        const std::filesystem::path picture(*path);
-        if (picture.is_absolute() || CollectionsUtils::Contains(picture, "..")) {
+        if (!IsContentPicture(*path)) {
             throw std::runtime_error(fmt::format("Wrong picture path '{}' in {}", *path, attribute));
         }
     }
