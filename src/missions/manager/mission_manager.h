@@ -209,6 +209,8 @@ private:
     void incrementRequirementValue(MissionRequirement& requirement, std::uint32_t value);
     /// Queues the requirement's mission for its check and, with onServer, its report.
     void Mark(const MissionRequirement& requirement, bool onServer);
+    /// The registered mission that holds the requirement; null for one outside the registry.
+    MissionPtr OwnerOf(const MissionRequirement& requirement) const;
     /// A random mission starts again from nothing.
     static void ResetFinishRequirements(const Mission& mission);
     void LeaveTutorialList(const MissionPtr& mission);

@@ -89,10 +89,16 @@ void MissionManager::incrementRequirementValue(MissionRequirement& requirement, 
 }
 
 void MissionManager::Mark(const MissionRequirement& requirement, bool onServer) {
-    const Mission* owner = requirement.mission.get();
-    if (MissionPtr mission = owner ? GetMissionWithId(owner->id) : nullptr; mission.get() == owner && owner) {
+    if (const MissionPtr mission = OwnerOf(requirement)) {
         markMissionModified(mission, onServer);
     }
+}
+
+MissionPtr MissionManager::OwnerOf(const MissionRequirement& requirement) const {
+    // The requirement links back without owning; the queues hold the mission itself.
+    const Mission* owner = requirement.mission.get();
+    MissionPtr mission = owner ? GetMissionWithId(owner->id) : nullptr;
+    return mission.get() == owner ? mission : nullptr;
 }
 
 // ---- hooks that read a player's value again

@@ -56,8 +56,7 @@ void MissionManager::updateOnServer() {
 }
 
 void MissionManager::onRequirementSkip(MissionRequirement& requirement) {
-    const Mission* owner = requirement.mission.get();
-    const MissionPtr mission = owner ? GetMissionWithId(owner->id) : nullptr;
+    const MissionPtr mission = OwnerOf(requirement);
     if (!mission) {
         return;
     }

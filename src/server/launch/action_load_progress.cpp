@@ -268,9 +268,15 @@ void ActionLoadProgress::loadGlobalMissionsProgress() {
 
 void ActionLoadProgress::onLoadGlobalMissionsProgress(const Json& response) {
     if (!response.contains("error")) {
-        MissionManager::Current().parseGlobalMissionsProgress(JsonUtils::ToDictionary(response.at("data")));
+        ParseGlobalMissionsProgress(response);
         finishAction();
     }
+}
+
+void ActionLoadProgress::ParseGlobalMissionsProgress(const Json& response) {
+    // Without them the shared missions count from what this player adds, and the launch goes on.
+    MissionManager::Current().parseGlobalMissionsProgress(
+        JsonUtils::ToDictionary(response.value("data", Json::object())));
 }
 
 void ActionLoadProgress::onActionFinish() {

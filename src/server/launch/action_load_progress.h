@@ -19,6 +19,8 @@ public:
     static void ParseSettings(const Json& settings);
     /// Reads the player's counters. Throws on a missing key and on a text that is no number.
     static void ParseProfile(const Json& profile, PlayerSelf& playerSelf);
+    /// Hands the counts of all players to the missions; a reply without them changes none.
+    static void ParseGlobalMissionsProgress(const Json& response);
 
     void onActionFinish() override;
 

@@ -1,4 +1,6 @@
+#include "foundation/util/json.h"
 #include "missions/manager/mission_manager_fixture.h"
+#include "server/launch/action_load_progress.h"
 
 namespace brumvale {
 namespace {
@@ -37,6 +39,16 @@ TEST_F(MissionManagerTest, ReadsTheCountsOfAllPlayersForTheGlobalMissionsThatCan
                                           {"harvest_fest:f2", "many"}});
     EXPECT_EQ(Requirement(open, "f1").cntGlobal, 250U);
     EXPECT_EQ(Requirement(open, "f2").cntGlobal, 0U);
+}
+
+TEST_F(MissionManagerTest, TakesTheCountsOfAllPlayersFromTheLaunchReplyAndGoesOnWithoutThem) {
+    const MissionPtr mission = Register(kGlobal);
+    for (const char* reply : {R"({})", R"({"data": null})", R"({"data": ["harvest_fest:f1"]})"}) {
+        ActionLoadProgress::ParseGlobalMissionsProgress(Json::parse(reply));
+        EXPECT_EQ(Requirement(mission, "f1").cntGlobal, 0U) << reply;
+    }
+    ActionLoadProgress::ParseGlobalMissionsProgress(Json::parse(R"({"data": {"harvest_fest:f1": "250"}})"));
+    EXPECT_EQ(Requirement(mission, "f1").cntGlobal, 250U);
 }
 
 TEST_F(MissionManagerTest, TimesOutAGlobalMissionThatAllPlayersHaveFinishedBeforeItCouldStart) {
