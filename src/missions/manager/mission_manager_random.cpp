@@ -21,6 +21,7 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
+#include "windows/common/help_arrow.h"
 
 #include <algorithm>
 #include <array>
@@ -63,10 +64,6 @@ bool HoldsRevenueItem(const Mission& mission) {
         dynamic_cast<const MissionRequirementCollectRevenue*>(mission.finishRequirements[0].get());
     return revenue && revenue->reqType == "collectRevenueById" && revenue->id &&
            GameController::Current().getResourceValue(*revenue->id) > 0;
-}
-
-bool IsTutorialRequirement(const MissionRequirement& requirement) {
-    return requirement.mission && requirement.mission->tutorial;
 }
 
 } // namespace
@@ -277,7 +274,7 @@ bool MissionManager::hasGeneratorWithBonus(std::string_view bonusId, MissionRequ
             if (const GameFieldObjectPtr building = getRandomBuildingByGeneratorFilter(filter)) {
                 if (show) {
                     VantrelGUI::instance().showHelpArrowOnFieldObject(&requirement, building,
-                                                                      IsTutorialRequirement(requirement));
+                                                                      IsTutorialStep(&requirement));
                 }
                 return true;
             }
@@ -321,7 +318,7 @@ bool MissionManager::HelpThroughVehicles(const MissionObjectGenerator& generator
         case VehicleVO::STATE_LOADING:
         case VehicleVO::STATE_READY_TO_COLLECT_REWARD:
             VantrelGUI::instance().showHelpArrowOnVehicle(&requirement, vehicle,
-                                                          IsTutorialRequirement(requirement));
+                                                          IsTutorialStep(&requirement));
             return true;
         case VehicleVO::STATE_IDLE: {
             const TransportManager::TripList trips =
