@@ -36,7 +36,8 @@ public:
     void Show();
     void Hide();
     bool isShown() const { return _isShown; }
-    /// The iso cells of the sectors that have an arrow, in the order they were found.
+    /// The world positions of the origin cells of the sectors that have an arrow, in the order they were
+    /// found.
     const std::vector<engine::Vec3>& sectorPoints() const { return _canBuySectorPoints; }
 
     void OnLateFrame() override;

@@ -1,7 +1,9 @@
 #include "missions/help/help_targets.h"
 
 #include "content/catalogue/library_item.h"
+#include "content/globals/game_constants.h"
 #include "content/records/constants.h"
+#include "field/game_field.h"
 #include "field/object/game_field_object.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/tutorial_manager.h"
@@ -68,6 +70,14 @@ GameFieldObjects PlacedObjectsOfChain(const LibraryItemPtr& item) {
         placed.insert(placed.end(), objects.begin(), objects.end());
     }
     return placed;
+}
+
+void TruckerSays(const std::string& text) {
+    VantrelGUI::instance().openMessageWindow({}, text, std::string(NPC::TRUCKER), true);
+}
+
+GameFieldObjectPtr FindFirstGarage() {
+    return GameController::Current().field().GetObjectByLibraryItem(GameConstants::BUILDING_GARAGE_L1, true);
 }
 
 std::optional<std::string> ShopTabOfSmartGroup(std::string_view group) {

@@ -36,6 +36,12 @@ GameFieldObjects PlacedObjects(const LibraryItem& item);
 /// Those of the item and of each later level of its upgrade chain, level after level.
 GameFieldObjects PlacedObjectsOfChain(const LibraryItemPtr& item);
 
+/// The trucker's message, with an empty title, over whatever is open.
+void TruckerSays(const std::string& text);
+/// The garage of the first level, or of any later one, so that an upgrade leaves the help a target. Null
+/// when the player's field has none.
+GameFieldObjectPtr FindFirstGarage();
+
 /// The shop tab on which a SmartGroup's objects are sold; none for a group that has no tab.
 std::optional<std::string> ShopTabOfSmartGroup(std::string_view group);
 

@@ -12,7 +12,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
 #include "missions/manager/mission_manager.h"
-#include "missions/mission/mission.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -58,20 +58,9 @@ bool TutorialManager::showNextTutorialArrow() {
 }
 
 bool TutorialManager::showNextTutorialArrowForMission(const MissionPtr& mission) {
+    // As the tutorial's own, except that the requirements waiting for an event keep waiting.
     abortCurrentTutorialEvents();
-    if (!mission->tutorial || mission->messagesQueueLength > 0) {
-        return false;
-    }
-    // Help may end the mission and change its list.
-    const MissionRequirementList requirements = mission->finishRequirements;
-    for (const MissionRequirementPtr& requirement : requirements) {
-        if (requirement->isFulfilled() && mission->hideIcon) {
-            continue;
-        }
-        requirement->showHelp();
-        return true;
-    }
-    return false;
+    return tutorial::TutorialManager::ShowStepOf(mission);
 }
 
 void TutorialManager::showHelpHowToGetItem(const std::string& id, MissionRequirement* requirement) {

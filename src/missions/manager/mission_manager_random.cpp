@@ -16,12 +16,12 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/cargo_revenue_requirements.h"
-#include "missions/requirements/requirement_help.h"
 #include "server/protocol/vantrel_network.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
+#include "windows/common/help_arrow.h"
 
 #include <algorithm>
 #include <array>
@@ -274,7 +274,7 @@ bool MissionManager::hasGeneratorWithBonus(std::string_view bonusId, MissionRequ
             if (const GameFieldObjectPtr building = getRandomBuildingByGeneratorFilter(filter)) {
                 if (show) {
                     VantrelGUI::instance().showHelpArrowOnFieldObject(&requirement, building,
-                                                                      OfTutorialMission(requirement));
+                                                                      IsTutorialStep(&requirement));
                 }
                 return true;
             }
@@ -318,7 +318,7 @@ bool MissionManager::HelpThroughVehicles(const MissionObjectGenerator& generator
         case VehicleVO::STATE_LOADING:
         case VehicleVO::STATE_READY_TO_COLLECT_REWARD:
             VantrelGUI::instance().showHelpArrowOnVehicle(&requirement, vehicle,
-                                                          OfTutorialMission(requirement));
+                                                          IsTutorialStep(&requirement));
             return true;
         case VehicleVO::STATE_IDLE: {
             const TransportManager::TripList trips =

@@ -121,7 +121,9 @@ void MissionRequirementFinishBuilding::showHelp() {
         return;
     }
     GameController& game = GameController::Current();
-    if (game.objectInHand() && tryShowOnTutorialCoords()) {
+    if (game.objectInHand()) {
+        // The player is placing something: a window opened over it would take it out of their hand.
+        tryShowOnTutorialCoords();
         return;
     }
     if (!tutorial && game.getResourceValue(*id) > 0) {
@@ -366,7 +368,9 @@ int MissionRequirementDestroyObject::numOfStonesOnField() {
 }
 
 GameFieldObjectPtr MissionRequirementDestroyObject::getFieldObjectById(const std::string& itemId) {
-    const GameFieldObjects placed = PlacedObjectsOfChain(Library::instance().getItemById(itemId));
+    // Only the item itself: destroying a later level of it does not count.
+    const LibraryItemPtr item = Library::instance().getItemById(itemId);
+    const GameFieldObjects placed = item ? PlacedObjects(*item) : GameFieldObjects{};
     return placed.empty() ? nullptr : placed.back();
 }
 

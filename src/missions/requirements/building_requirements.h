@@ -123,7 +123,7 @@ public:
     void showHelp() override;
 
     static int numOfStonesOnField();
-    /// The last placed object of the item or of a later level of it; null when there is none.
+    /// The last placed object of the item; null when there is none.
     static GameFieldObjectPtr getFieldObjectById(const std::string& itemId);
 };
 

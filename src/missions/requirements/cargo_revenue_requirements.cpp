@@ -9,8 +9,8 @@
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/help_targets.h"
 #include "missions/help/tutorial_manager.h"
-#include "missions/requirements/requirement_help.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -83,9 +83,9 @@ int MissionRequirementCollectRevenue::getCountNeedToSend() const {
 
 void MissionRequirementCollectRevenue::showHelp() {
     engine::LogWarning("ShowHelp {0}", reqId);
-    _obligatory = _obligatory || OfTutorialMission(*this);
+    _obligatory = _obligatory || IsTutorialStep(this);
     Tutorial().AbortCurrentTutorialEvents();
-    if (PointHomeFromFriend(*this) || !TransportManager::instance() || !id) {
+    if (LeadHomeFromFriend(this) || !TransportManager::instance() || !id) {
         return;
     }
     if (TransportManager::getFirstVehicleWhichCanTransportCargoFromArray(
@@ -160,7 +160,7 @@ void MissionRequirementCollectRevenue::HelpWithVehicleOnDuty(const VehicleVOPtr&
     }
     // The garage may have been upgraded; without one there is no arrow.
     if (const GameFieldObjectPtr garage = FindFirstGarage()) {
-        VantrelGUI::instance().tutorialArrow().ShowOnFieldObject(this, garage, OfTutorialMission(*this));
+        VantrelGUI::instance().tutorialArrow().ShowOnFieldObject(this, garage, IsTutorialStep(this));
     }
     Tutorial().OnWindowShowFinish.Event.Add(
         {this, &MissionRequirementCollectRevenue::HandlerWindowShowFinish});

@@ -173,7 +173,8 @@ bool MissionRequirementCollectItems::ShowVehicleHelp() {
         waiting = TransportManager::getVehicleWithActiveBonusWaitingForAction(*id);
     }
     if (waiting) {
-        gui.showHelpArrowOnVehicle(this, waiting, IsTutorialStep(this));
+        // Not obligatory: the mission has just stopped being a tutorial step.
+        gui.showHelpArrowOnVehicle(this, waiting, false);
         return true;
     }
     const VehicleList idle =
@@ -207,9 +208,8 @@ bool MissionRequirementCollectItems::ShowTripHelp() {
     const std::vector<TripVOPtr> trips = TransportManager::getTripsWithBonus(*id, false);
     TutorialManager::instance().abortCurrentTutorialEvents();
     AudioManager::PlayFaFa();
-    VantrelGUI& gui = VantrelGUI::instance();
-    gui.openMessageWindow("", VantrelTexts::TXT_NO_VEHICLE_OF_THAT_TYPE, NPC::TRUCKER, true);
-    gui.openShopWindow(trips.front()->vehicleId, nullptr, true, false);
+    TruckerSays(VantrelTexts::TXT_NO_VEHICLE_OF_THAT_TYPE);
+    VantrelGUI::instance().openShopWindow(trips.front()->vehicleId, nullptr, true, false);
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     const std::optional<std::string>& shopTab() const { return _shopTab; }
 
 private:
-    /// The last item of the catalogue that stands on the field and lies in the group.
+    /// The last item of the catalogue that can be placed on the field and lies in the group.
     LibraryItemPtr LastPlaceableOfGroup() const;
     void ShowHelpForGroup(const LibraryItem& item, bool tutorial);
     void ShowHelpForItem(const LibraryItem& item, bool tutorial);

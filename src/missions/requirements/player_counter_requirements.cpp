@@ -8,7 +8,8 @@
 #include "content/player/player_self.h"
 #include "field/object/game_field_object.h"
 #include "gameplay/controller/game_controller.h"
-#include "missions/requirements/requirement_help.h"
+#include "missions/help/help_targets.h"
+#include "missions/requirements/requirement_marks.h"
 #include "ui/facade/vantrel_gui.h"
 
 #include <ranges>
@@ -182,7 +183,7 @@ bool MissionRequirementEnergy::update() {
 }
 
 void MissionRequirementEnergy::showHelp() {
-    if (PointHomeFromFriend(*this)) {
+    if (LeadHomeFromFriend(this)) {
         return;
     }
     PlayerSelf& player = GameController::Current().playerSelf();
@@ -202,7 +203,7 @@ void MissionRequirementEnergy::showHelp() {
         });
     VantrelGUI& gui = VantrelGUI::instance();
     if (site || upgradable) {
-        gui.showHelpArrowOnFieldObject(this, site ? site : upgradable, OfTutorialMission(*this));
+        gui.showHelpArrowOnFieldObject(this, site ? site : upgradable, IsTutorialStep(this));
         return;
     }
     for (const InventoryItem* held : player.inventory.Items()) {
@@ -247,11 +248,11 @@ bool MissionRequirementPopulation::update() {
 }
 
 void MissionRequirementPopulation::showHelp() {
-    if (PointHomeFromFriend(*this)) {
+    if (LeadHomeFromFriend(this)) {
         return;
     }
     if (const GameFieldObjectPtr house = getHouseUnderConstructionOnField()) {
-        VantrelGUI::instance().showHelpArrowOnFieldObject(this, house, OfTutorialMission(*this));
+        VantrelGUI::instance().showHelpArrowOnFieldObject(this, house, IsTutorialStep(this));
         return;
     }
     VantrelGUI::instance().openShopWindowOnTab(std::string(kHousesTab));

@@ -4,9 +4,10 @@
 #include "content/records/trip_vo.h"
 #include "content/texts/vantrel_texts.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/help_targets.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/mission/mission.h"
-#include "missions/requirements/requirement_help.h"
+#include "missions/requirements/requirement_marks.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -47,7 +48,7 @@ TransportManager& Transport() {
 // ---- buying and owning
 
 void MissionRequirementBuyVehicle::showHelp() {
-    if (PointHomeFromFriend(*this)) {
+    if (LeadHomeFromFriend(this)) {
         return;
     }
     VantrelGUI::instance().openShopWindow(id.value_or(""), this, true, false);
@@ -121,14 +122,14 @@ TripVOPtr MissionRequirementSendVehicle::GetTripForVehicle(const std::string& ve
 // ---- sending: the help
 
 void MissionRequirementSendVehicle::showHelp() {
-    if (!id || PointHomeFromFriend(*this)) {
+    if (!id || LeadHomeFromFriend(this)) {
         return;
     }
     if (GameController::Current().getResourceValueOnField(*id) != 0) {
         HelpWithVehiclesOnField(*id);
         return;
     }
-    const bool tutorial = OfTutorialMission(*this);
+    const bool tutorial = IsTutorialStep(this);
     if (tutorial) {
         if (const VehicleVOPtr buying = GetBuyingVehicleById(*id)) {
             VantrelGUI::instance().showHelpArrowOnVehicle(this, buying, tutorial, 0);
@@ -142,7 +143,7 @@ void MissionRequirementSendVehicle::showHelp() {
 
 void MissionRequirementSendVehicle::HelpWithVehiclesOnField(const std::string& vehicleId) {
     VantrelGUI& gui = VantrelGUI::instance();
-    const bool tutorial = OfTutorialMission(*this);
+    const bool tutorial = IsTutorialStep(this);
     if (const VehicleVOPtr waiting = getFuelingOrLoadingVehicleById(vehicleId)) {
         gui.showHelpArrowOnVehicle(this, waiting, tutorial, 0);
         return;

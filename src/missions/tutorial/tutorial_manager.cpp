@@ -59,6 +59,10 @@ bool TutorialManager::ShowNextTutorialArrow() {
 
 bool TutorialManager::ShowNextTutorialArrow(const MissionPtr& mission) {
     AbortCurrentTutorialEvents();
+    return ShowStepOf(mission);
+}
+
+bool TutorialManager::ShowStepOf(const MissionPtr& mission) {
     if (!mission || !mission->tutorial || mission->messagesQueueLength > 0) {
         return false;
     }

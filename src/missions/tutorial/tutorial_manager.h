@@ -31,6 +31,9 @@ public:
     /// Returns whether a tutorial mission had a step to show.
     bool ShowNextTutorialArrow();
     bool ShowNextTutorialArrow(const MissionPtr& mission);
+    /// The step of a tutorial mission whose NPC has said everything: its first finish requirement, unless
+    /// that is met and the mission's icon is hidden, then the next. Shows its help; false when there is none.
+    static bool ShowStepOf(const MissionPtr& mission);
     /// Moves an obligatory arrow on to the next step.
     void ContinueTutorial();
     /// Lets an arrow whose target was hit show its step again.

@@ -44,10 +44,17 @@ TEST_F(BuildingRequirementTest, FinishHelpLeadsToTheBuildingToUpgradeAndItsUpgra
     EXPECT_FALSE(ArrowObject());
     EXPECT_THAT(ArrowButton(), testing::HasSubstr("Upgrade"));
 
-    // Nothing stands to upgrade into a cowshed: the shop offers one.
+    // Nothing stands to upgrade into a cowshed: the shop offers one, unless an object is being placed.
     windows.CloseAllWindows();
     Settle();
-    Read<MissionRequirementFinishBuilding>(R"(type="finishBuildingById" value="cowshed")")->showHelp();
+    const auto cowshed =
+        Read<MissionRequirementFinishBuilding>(R"(type="finishBuildingById" value="cowshed")");
+    game().StartPlacing(Item("house_2"), VantrelGlobals::BUILD_MODE_SHOP);
+    cowshed->showHelp();
+    Settle();
+    EXPECT_FALSE(TopWindow<ShopWindow>()) << "the house in hand is left to be placed";
+    game().CancelBuildMode();
+    cowshed->showHelp();
     Settle();
     EXPECT_TRUE(TopWindow<ShopWindow>());
 }
@@ -99,19 +106,21 @@ TEST_F(BuildingRequirementTest, NeverAsksForMoreStonesThanAreLeft) {
 }
 
 TEST_F(BuildingRequirementTest, DestroyHelpLeadsThroughTheEditModeToTheObject) {
-    // Only the next level of the bakery stands on the field.
     const GameFieldObjectPtr bakery = Add("bakery_l2|20|2|3|0");
     const auto destroy =
-        Read<MissionRequirementDestroyObject>(R"(type="destroyById" value="bakery_l1")", true);
+        Read<MissionRequirementDestroyObject>(R"(type="destroyById" value="bakery_l2")", true);
     destroy->showHelp();
     EXPECT_EQ(ArrowButton(), "EditButton");
     EXPECT_TRUE(Arrow().Obligatory());
 
     game().setGameMode(VantrelGlobals::MODE_BUILD);
     destroy->showHelp();
-    EXPECT_EQ(ArrowObject(), bakery) << "an upgraded building is still the one to destroy";
+    EXPECT_EQ(ArrowObject(), bakery);
 
     VantrelGUI::instance().killHelpArrow();
+    Read<MissionRequirementDestroyObject>(R"(type="destroyById" value="bakery_l1")")->showHelp();
+    EXPECT_FALSE(Arrow().Visible())
+        << "only the next level of the bakery stands, and destroying that would not count";
     Read<MissionRequirementDestroyObject>(R"(type="destroyById" value="cowshed")")->showHelp();
     EXPECT_FALSE(Arrow().Visible()) << "with nothing to destroy there is nothing to point at";
 

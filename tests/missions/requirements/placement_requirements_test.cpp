@@ -121,6 +121,17 @@ TEST_F(PlacementRequirementTest, HelpToBuyLandMarksTheSectorsForSaleForAWhile) {
     Step(static_cast<int>((CanBuySectors::kFadeSeconds + 0.1f) * kFramesASecond));
     EXPECT_FALSE(arrows->isShown());
     EXPECT_TRUE(arrows->sectorPoints().empty());
+
+    // Asked again while fading, the arrows start a whole new while.
+    UserInterface::Instance().ShowCanBuySectors();
+    Step(static_cast<int>((CanBuySectors::kShownSeconds + 0.2f) * kFramesASecond));
+    const std::size_t shown = arrows->sectorPoints().size();
+    UserInterface::Instance().ShowCanBuySectors();
+    EXPECT_EQ(arrows->sectorPoints().size(), shown) << "the old arrows went back to the pool";
+    Step(static_cast<int>((CanBuySectors::kShownSeconds + 0.2f) * kFramesASecond));
+    EXPECT_TRUE(arrows->isShown()) << "the first fade-out no longer runs";
+    Step(static_cast<int>(0.5f * kFramesASecond));
+    EXPECT_FALSE(arrows->isShown());
 }
 
 } // namespace
