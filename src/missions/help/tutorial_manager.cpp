@@ -13,6 +13,7 @@
 #include "missions/help/help_targets.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -58,20 +59,9 @@ bool TutorialManager::showNextTutorialArrow() {
 }
 
 bool TutorialManager::showNextTutorialArrowForMission(const MissionPtr& mission) {
+    // The same step as the tutorial's own, but only the arrow goes: what the step waited for stays.
     abortCurrentTutorialEvents();
-    if (!mission->tutorial || mission->messagesQueueLength > 0) {
-        return false;
-    }
-    // Help may end the mission and change its list.
-    const MissionRequirementList requirements = mission->finishRequirements;
-    for (const MissionRequirementPtr& requirement : requirements) {
-        if (requirement->isFulfilled() && mission->hideIcon) {
-            continue;
-        }
-        requirement->showHelp();
-        return true;
-    }
-    return false;
+    return mission && tutorial::TutorialManager::ShowHelpOfStep(*mission);
 }
 
 void TutorialManager::showHelpHowToGetItem(const std::string& id, MissionRequirement* requirement) {
