@@ -12,6 +12,7 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
 #include "missions/manager/mission_manager.h"
+#include "missions/mission/mission.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
@@ -58,9 +59,9 @@ bool TutorialManager::showNextTutorialArrow() {
 }
 
 bool TutorialManager::showNextTutorialArrowForMission(const MissionPtr& mission) {
-    // As the tutorial's own, except that the requirements waiting for an event keep waiting.
+    // The same step as the tutorial's own, but only the arrow goes: what the step waited for stays.
     abortCurrentTutorialEvents();
-    return tutorial::TutorialManager::ShowStepOf(mission);
+    return mission && tutorial::TutorialManager::ShowHelpOfStep(*mission);
 }
 
 void TutorialManager::showHelpHowToGetItem(const std::string& id, MissionRequirement* requirement) {

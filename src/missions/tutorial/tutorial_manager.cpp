@@ -59,17 +59,17 @@ bool TutorialManager::ShowNextTutorialArrow() {
 
 bool TutorialManager::ShowNextTutorialArrow(const MissionPtr& mission) {
     AbortCurrentTutorialEvents();
-    return ShowStepOf(mission);
+    return mission && ShowHelpOfStep(*mission);
 }
 
-bool TutorialManager::ShowStepOf(const MissionPtr& mission) {
-    if (!mission || !mission->tutorial || mission->messagesQueueLength > 0) {
+bool TutorialManager::ShowHelpOfStep(const Mission& mission) {
+    if (!mission.tutorial || mission.messagesQueueLength > 0) {
         return false;
     }
     // A requirement's help may change the mission's list, and even end the mission.
-    const MissionRequirementList requirements = mission->finishRequirements;
+    const MissionRequirementList requirements = mission.finishRequirements;
     for (const MissionRequirementPtr& requirement : requirements) {
-        if (requirement->isFulfilled() && mission->hideIcon) {
+        if (requirement->isFulfilled() && mission.hideIcon) {
             continue;
         }
         requirement->showHelp();

@@ -31,9 +31,10 @@ public:
     /// Returns whether a tutorial mission had a step to show.
     bool ShowNextTutorialArrow();
     bool ShowNextTutorialArrow(const MissionPtr& mission);
-    /// The step of a tutorial mission whose NPC has said everything: its first finish requirement, unless
-    /// that is met and the mission's icon is hidden, then the next. Shows its help; false when there is none.
-    static bool ShowStepOf(const MissionPtr& mission);
+    /// Asks the step's first finish requirement for its help, passing over those already met when the step
+    /// hides its icon. False for a mission outside the tutorial, one whose messages are still queued, or a
+    /// step with nothing left to show. Each caller takes the arrow away first.
+    static bool ShowHelpOfStep(const Mission& mission);
     /// Moves an obligatory arrow on to the next step.
     void ContinueTutorial();
     /// Lets an arrow whose target was hit show its step again.

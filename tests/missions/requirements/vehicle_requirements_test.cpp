@@ -11,9 +11,11 @@
 #include "shop/window/shop_window.h"
 #include "support/game_vehicles_test.h"
 #include "transport/ui/garage_popup.h"
+#include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/trips/trip_popup.h"
+#include "windows/trips/trips_window.h"
 
 #include <pugixml.hpp>
 
@@ -261,6 +263,34 @@ TEST_F(VehicleRequirementsTest, RevenueHelpWithEveryCarrierAwayOnAnotherTripShow
     windows.CloseWindow();
     Settle();
     EXPECT_NE(TopWindow<GaragePopup>(), nullptr);
+}
+
+TEST_F(VehicleRequirementsTest, BelowTheTripPopupsLevelTheHelpPointsAtTheGarageUntilTheTripsWindowOpens) {
+    player().level = 3;
+    const auto revenue = Require<MissionRequirementCollectRevenue>(
+        R"(<req id="f1" type="collectRevenueById" value="item_wheat" cnt="10"/>)");
+    const VehicleVOPtr van = Own("1001", OnTripSince(10));
+    revenue->showHelp();
+    EXPECT_EQ(Arrow().TargetAs<GameFieldObject>(), Find("garage_l1"));
+    EXPECT_FALSE(Arrow().Obligatory());
+
+    UserInterface::Instance().ShowTripsWindow();
+    Settle();
+    EXPECT_FALSE(Arrow().Visible()) << "the trips window shows the help again, with the van's trip";
+    windows.CloseWindow();
+    Settle();
+    ASSERT_NE(TopWindow<TripPopup>(), nullptr);
+    windows.CloseWindow();
+    Settle();
+
+    UserInterface::Instance().ShowTripsWindow();
+    Settle();
+    ASSERT_NE(TopWindow<TripsWindow>(), nullptr);
+    Skip(FirstTrip(van)->time);
+    PlayUntil(van, VehicleVO::STATE_READY_TO_COLLECT_REWARD);
+    Settle();
+    EXPECT_EQ(TopWindow<TripsWindow>(), nullptr) << "the van is home: the trips window makes way for it";
+    EXPECT_EQ(Arrow().TargetAs<VehicleVO>(), van);
 }
 
 } // namespace

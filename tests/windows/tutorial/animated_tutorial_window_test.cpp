@@ -35,6 +35,15 @@ TEST_F(AnimatedTutorialWindowTest, ShowsHowToMoveAndLetsThePlayerConfirmOnceTheC
     Tap(*Top().FindByName("ConfirmButton"));
     Settle();
     EXPECT_EQ(Shown(), nullptr);
+
+    ui.ShowAnimatedTutorial("MoveObject");
+    Settle();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_FALSE(Confirmable()) << "shown again, the clip plays again from its start";
+    for (int round = 0; round < 10 && !Confirmable(); ++round) {
+        Settle();
+    }
+    EXPECT_TRUE(Confirmable());
 }
 
 TEST_F(AnimatedTutorialWindowTest, AnUnknownClipShowsNothingToConfirm) {
