@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "foundation/time/time_manager.h"
 #include "foundation/util/utils.h"
 #include "missions/ui/comix_window.h"
 #include "missions/ui/exchange_window.h"
@@ -64,7 +65,7 @@ TEST_F(ExchangeWindowTest, OffersWhatTheCurrencyBuysWithinItsLimits) {
 
 TEST_F(ExchangeWindowTest, ClosesItselfWhenTheMissionsTimeIsUp) {
     const MissionPtr mission = Exchange();
-    mission->startTime = Utils::GetCurrentUnixTime() - 61;
+    mission->startTime = TimeManager::Instance().UnixTimeRound() - 61;
     ui.OpenExchangeWindow(mission, false);
     Settle();
     EXPECT_FALSE(windows.IsAnyWindowOpened());

@@ -1,3 +1,4 @@
+#include "foundation/time/time_manager.h"
 #include "foundation/util/utils.h"
 #include "missions/events/game_events_manager.h"
 #include "missions/requirements/date_chain_requirements.h"
@@ -27,7 +28,7 @@ protected:
 
     MissionPtr Harvest() const {
         const MissionPtr mission = Read(kHarvest);
-        mission->startTime = Utils::GetCurrentUnixTime();
+        mission->startTime = TimeManager::Instance().UnixTimeRound();
         RequirementOf(mission, "f1").cnt = 12;
         RequirementOf(mission, "f2").cnt = 1;
         return mission;
@@ -48,7 +49,7 @@ TEST_P(MissionWindowsLookTest, EveryMissionWindowIsTidy) {
         Read(R"(<mission id="m3" title="Roads for the town" npc="mayor" action_object="road_2x2">
         <req id="s1" type="plain"/><req id="f1" type="plain" cnt="8"/>
         <bonus><row item="item_coin" cnt="80"/></bonus></mission>)");
-    fresh->startTime = Utils::GetCurrentUnixTime();
+    fresh->startTime = TimeManager::Instance().UnixTimeRound();
     const MissionPtr timed =
         Read(std::string(kHarvest).replace(kHarvest.find("skip_cost"), 0, R"(timeout="7200" )"));
     ExpectTidyOnBothScreens(Name("missions_list"), [&] {
@@ -98,7 +99,7 @@ TEST_P(MissionWindowsLookTest, TheChapterOfAnEventIsTidy) {
 TEST_P(MissionWindowsLookTest, TheExchangeIsTidy) {
     const MissionPtr exchange = Read(R"(<mission id="x1" title="Gift market" mission_type="2"
         action_object="item_gift_basket" timeout="86400"><req id="s1" type="plain"/></mission>)");
-    exchange->startTime = Utils::GetCurrentUnixTime();
+    exchange->startTime = TimeManager::Instance().UnixTimeRound();
     Hold("item_gift_basket", 3);
     ui.OpenExchangeWindow(exchange, false);
     Settle();

@@ -1,5 +1,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "foundation/time/time_manager.h"
 #include "foundation/util/utils.h"
 #include "missions/mission/content_picture.h"
 #include "missions/ui/mission_briefing_window.h"
@@ -152,7 +153,7 @@ TEST_F(MissionBriefingWindowTest, ShowingWhereToActClosesItAndTheWindowItWasOpen
 TEST_F(MissionBriefingWindowTest, ATimedMissionClosesWhenItsTimeIsUp) {
     const MissionPtr mission = Read(R"(<mission id="m2" title="Hurry" timeout="60">
         <req id="s1" type="plain"/><req id="f1" type="plain" cnt="2"/></mission>)");
-    mission->startTime = Utils::GetCurrentUnixTime();
+    mission->startTime = TimeManager::Instance().UnixTimeRound();
     ui.ShowMissionBriefingWindow(mission);
     for (int second = 0; second < 62 && windows.IsAnyWindowOpened(); ++second) {
         Settle();
