@@ -15,6 +15,7 @@
 #include "field/object/game_field_object.h"
 #include "foundation/util/json.h"
 #include "gameplay/controller/game_controller.h"
+#include "gameplay/input/input_event_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement_factory.h"
@@ -29,6 +30,7 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
 #include <fstream>
 #include <map>
 
@@ -227,6 +229,13 @@ double ProcessCpuSeconds() {
         return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The processor time of the calling thread so far: the game's own, with what the driver does on it.
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9;
 }
 
 /// The processor time that one screen of blended pixels takes, summed over the drawing threads.
@@ -688,7 +697,7 @@ void GameActions(benchmark::State& state) {
 
 // ---- an idle farm in a real window
 
-constexpr double kIdleSettleSeconds = 6.0;
+constexpr double kIdleSettleSeconds = 1.0;
 constexpr double kIdleSeconds = 10.0;
 constexpr int kIdleScreens = 30;
 
@@ -696,8 +705,12 @@ constexpr int kIdleScreens = 30;
 struct IdleRun {
     std::chrono::steady_clock::time_point start;
     std::optional<BlendedScreen> screen;
+    /// The game's time at which the start's glide came to rest.
+    std::optional<double> restedAt;
     double cpuAtStart = 0.0;
     double cpu = 0.0;
+    double gameThreadAtStart = 0.0;
+    double gameThread = 0.0;
     int frames = 0;
     double painted = 0.0;
     std::vector<double> screens;
@@ -708,11 +721,15 @@ struct IdleRun {
     /// The window's back buffer, which is what it shows, against the same frame painted whole into a picture,
     /// colour for colour.
     static long DifferingFromWhole(engine::Engine& engine) {
-        engine::Pixels shown(kWidth, kHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, shown.data().data());
-        const engine::Pixels whole = engine.CaptureWhole();
+        const auto window = [] {
+            engine::Pixels pixels(kWidth, kHeight);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
+            return pixels;
+        };
+        const engine::Pixels shown = window();
         long differing = 0;
+        const engine::Pixels whole = engine.CaptureWhole();
         for (int y = 0; y < kHeight; ++y) {
             // The window's rows come from the bottom.
             const auto a = shown.Row(kHeight - 1 - y);
@@ -726,15 +743,26 @@ struct IdleRun {
 
     bool whole = false;
 
-    void OnDrawn(engine::Engine& engine) {
-        // The start's glide has ended by then in the game's time, however long the frames took to draw.
-        if (ended || engine::Time().game < kIdleSettleSeconds) {
+    void OnDrawn(engine::Engine& engine, const Application& game) {
+        if (ended) {
+            return;
+        }
+        // From a second after the start's glide in has come to rest: until then the frames are painted whole,
+        // as when the camera moves, and for longer on a slower or busier machine.
+        if (!restedAt) {
+            if (game.playing() && !InputEventManager::Instance().StartZoom()) {
+                restedAt = engine::Time().game;
+            }
+            return;
+        }
+        if (engine::Time().game < *restedAt + kIdleSettleSeconds) {
             return;
         }
         if (!screen) {
             screen.emplace();
             start = std::chrono::steady_clock::now();
             cpuAtStart = ProcessCpuSeconds();
+            gameThreadAtStart = ThreadCpuSeconds();
             return;
         }
         ++frames;
@@ -743,6 +771,7 @@ struct IdleRun {
             return;
         }
         cpu = ProcessCpuSeconds() - cpuAtStart;
+        gameThread = ThreadCpuSeconds() - gameThreadAtStart;
         // Painted whole, the window is painted directly, with the driver's own rounding.
         differing = whole ? 0 : DifferingFromWhole(engine);
         for (int i = 0; i < kIdleScreens; ++i) {
@@ -786,7 +815,8 @@ void GameIdleInWindow(benchmark::State& state) {
         engine::Engine& engine = stage.session.game().engine();
         engine.SetPaintChangesOnly(!whole);
         run = IdleRun{.whole = whole};
-        engine::Scene::Get<engine::DrawRate>().Drawn.Add([&](float) { run.OnDrawn(engine); });
+        engine::Scene::Get<engine::DrawRate>().Drawn.Add(
+            [&](float) { run.OnDrawn(engine, stage.session.game()); });
         stage.session.game().Run();
         stage.session.CheckErrors();
         state.SetIterationTime(kIdleSeconds);
@@ -797,9 +827,14 @@ void GameIdleInWindow(benchmark::State& state) {
     state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
     state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
     state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+    // Of which the game's own thread, the rest being the driver's drawing threads.
+    state.counters["game_thread_screens_a_frame"] = run.frames ? run.gameThread / run.frames / screen : 0.0;
     state.counters["window_differing_pixels"] = static_cast<double>(run.differing);
     if (run.differing > 0) {
-        state.SkipWithError("The window shows another picture than the same frame painted whole");
+        state.SkipWithError(
+            fmt::format("The window shows another picture than the same frame painted whole {}",
+                        run.differing)
+                .c_str());
     }
 }
 

@@ -114,22 +114,19 @@ void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& chang
     if (changed.empty()) {
         return;
     }
-    // At once, as the box around all that changed: what lies between is the same in both.
-    Rect box = changed.front();
-    for (const Rect& area : changed) {
-        box = box.Union(area);
-    }
     const int height = Nearest(picture.size.y);
-    const int left = Nearest(box.min.x);
-    const int right = Nearest(box.max.x);
-    const int bottom = Nearest(box.min.y);
-    const int top = Nearest(box.max.y);
     BindTarget(picture.texture->name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    // The picture has its top row first, the window its bottom row.
-    glBlitFramebuffer(left, height - top, right, height - bottom, left, top, right, bottom,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const Rect& box : changed) {
+        const int left = Nearest(box.min.x);
+        const int right = Nearest(box.max.x);
+        const int bottom = Nearest(box.min.y);
+        const int top = Nearest(box.max.y);
+        // The picture has its top row first, the window its bottom row.
+        glBlitFramebuffer(left, height - top, right, height - bottom, left, top, right, bottom,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
