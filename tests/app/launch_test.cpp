@@ -221,9 +221,18 @@ TEST_F(LaunchTest, ReloadsLeaveNothingBehind) {
         // one. Its request has a node until the reply comes, so the count waits for the reply and that node.
         EXPECT_TRUE(VantrelNetwork::instance().Flush(kLongestFlushSeconds));
         Step();
-        // The wild animals are a pool whose size is up to chance.
-        const engine::Node& animals = *engine::Handle(Shown("Animals"));
-        return CountBelow(app->engine().scene().root()) - CountBelow(animals);
+        // The wild animals are a pool whose size is up to chance. The ground keeps every sector that the
+        // camera has passed over, and the forest the most trees and plates that it has shown at once, for all
+        // sessions; and the tutorial's arrow takes the camera to the field after each load, so how far it
+        // has come when the next reload cuts its glide short is up to chance too.
+        const engine::Node& root = app->engine().scene().root();
+        int count = CountBelow(root);
+        for (const engine::Node* pool : root.children()) {
+            if (pool->name() == "Animals" || pool->name() == "Ground" || pool->name() == "Field Generator") {
+                count -= CountBelow(*pool);
+            }
+        }
+        return count;
     };
     StartAsNewGuest();
     const int afterOne = nodesAfterReload();
