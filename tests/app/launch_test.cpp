@@ -284,7 +284,7 @@ TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
     engine::Scene::Get<engine::Http>().Sending.Add([signIns](const engine::HttpRequest& request) {
         *signIns += !request.form.empty() && Json::parse(request.form[0].second).at(0).at("method") == "init";
     });
-    Tap("OkButton");
+    Tap("ConnectionWindow/OkButton");
     WaitUntil("the reset", [this] { return !app->playing(); });
     WaitForFarm();
     Step(60);
