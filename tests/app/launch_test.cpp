@@ -10,6 +10,8 @@
 #include "foundation/util/string_utils.h"
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/manager/mission_manager.h"
+#include "missions/mission/mission.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/main.h"
 #include "server/social/social_manager.h"
@@ -136,12 +138,19 @@ protected:
 TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     Start();
     std::vector<std::string> methods;
+    std::vector<std::string> missionsStarted;
     std::vector<engine::HttpFields> posted;
     engine::Scene::Get<engine::Http>().Sending.Add([&](const engine::HttpRequest& request) {
         EXPECT_THAT(request.url, testing::StartsWith("https://127.0.0.1:"));
         for (const Json& packet :
              request.form.empty() ? Json::array() : Json::parse(request.form[0].second)) {
-            methods.push_back(packet.at("method"));
+            // What missions report depends on the missions file; the launch's own packets do not.
+            const std::string method = packet.at("method");
+            if (method == "mission_started") {
+                missionsStarted.push_back(packet.at("mid"));
+            } else if (!method.starts_with("mission_")) {
+                methods.push_back(method);
+            }
         }
         if (!request.form.empty()) {
             posted.push_back(request.form);
@@ -166,6 +175,12 @@ TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     // A new player is given the delivery truck.
     EXPECT_THAT(methods, ElementsAre("get_user_id", "init", "load_friends_data", "load", "load_notifications",
                                      "set_tag", "transport_acquire"));
+    // And the tutorial begins.
+    ASSERT_THAT(missionsStarted, testing::SizeIs(1));
+    const MissionPtr first = MissionManager::instance()->GetMissionWithId(missionsStarted[0]);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->tutorial);
+    EXPECT_FALSE(MissionManager::instance()->tutorialComplete);
     // The guest's sign-in and the session's first packet, as the server receives them.
     const auto Signed = [](const std::string& data) {
         return engine::HttpFields{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}};
