@@ -19,7 +19,7 @@ protected:
 
     void AgreeToMove() {
         LoginHelper::LoginToFacebookFromGuest();
-        Tap("OkButton");
+        Tap("DemoAccountPanel/OkButton");
     }
 
     static bool IsGuest() { return SocialManager::instance().IsGuest(); }
@@ -31,7 +31,7 @@ TEST_F(AccountMoveTest, ARefusedCopyLeavesTheGuestWhoCanStillMove) {
     AgreeToMove();
     EXPECT_THAT(TextOf(WaitFor("ConnectionWindow")), HasSubstr("bad_token"));
     LocalStorage::SetString(SocialNetworkGuest::KeyGuestToken, token);
-    Tap("OkButton");
+    Tap("ConnectionWindow/OkButton");
     WaitUntil("the reset", [this] { return !app->playing(); });
     WaitForFarm();
     EXPECT_TRUE(IsGuest());
@@ -73,7 +73,7 @@ TEST_F(AccountMoveTest, NoIdOrTokenReachesTheLog) {
                                                         {"gpgs", &LoginHelper::LoginGpgsHandler}};
     for (const auto& [code, move] : moves) {
         move();
-        Tap("OkButton");
+        Tap("DemoAccountPanel/OkButton");
         WaitForFarm();
         EXPECT_TRUE(SocialManager::instance().IsSignedIn(code));
         LoginHelper::SignOutAndReload(code);

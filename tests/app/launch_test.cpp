@@ -10,6 +10,8 @@
 #include "foundation/util/string_utils.h"
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/manager/mission_manager.h"
+#include "missions/mission/mission.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/session/main.h"
 #include "server/social/social_manager.h"
@@ -136,12 +138,19 @@ protected:
 TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     Start();
     std::vector<std::string> methods;
+    std::vector<std::string> missionsStarted;
     std::vector<engine::HttpFields> posted;
     engine::Scene::Get<engine::Http>().Sending.Add([&](const engine::HttpRequest& request) {
         EXPECT_THAT(request.url, testing::StartsWith("https://127.0.0.1:"));
         for (const Json& packet :
              request.form.empty() ? Json::array() : Json::parse(request.form[0].second)) {
-            methods.push_back(packet.at("method"));
+            // What missions report depends on the missions file; the launch's own packets do not.
+            const std::string method = packet.at("method");
+            if (method == "mission_started") {
+                missionsStarted.push_back(packet.at("mid"));
+            } else if (!method.starts_with("mission_")) {
+                methods.push_back(method);
+            }
         }
         if (!request.form.empty()) {
             posted.push_back(request.form);
@@ -166,6 +175,12 @@ TEST_F(LaunchTest, ANewPlayerSignsInAndAgreesAndIsNotAskedAgain) {
     // A new player is given the delivery truck.
     EXPECT_THAT(methods, ElementsAre("get_user_id", "init", "load_friends_data", "load", "load_notifications",
                                      "set_tag", "transport_acquire"));
+    // And the tutorial begins.
+    ASSERT_THAT(missionsStarted, testing::SizeIs(1));
+    const MissionPtr first = MissionManager::instance()->GetMissionWithId(missionsStarted[0]);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->tutorial);
+    EXPECT_FALSE(MissionManager::instance()->tutorialComplete);
     // The guest's sign-in and the session's first packet, as the server receives them.
     const auto Signed = [](const std::string& data) {
         return engine::HttpFields{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}};
@@ -221,9 +236,18 @@ TEST_F(LaunchTest, ReloadsLeaveNothingBehind) {
         // one. Its request has a node until the reply comes, so the count waits for the reply and that node.
         EXPECT_TRUE(VantrelNetwork::instance().Flush(kLongestFlushSeconds));
         Step();
-        // The wild animals are a pool whose size is up to chance.
-        const engine::Node& animals = *engine::Handle(Shown("Animals"));
-        return CountBelow(app->engine().scene().root()) - CountBelow(animals);
+        // The wild animals are a pool whose size is up to chance. The ground keeps every sector that the
+        // camera has passed over, and the forest the most trees and plates that it has shown at once, for all
+        // sessions; and the tutorial's arrow takes the camera to the field after each load, so how far it
+        // has come when the next reload cuts its glide short is up to chance too.
+        const engine::Node& root = app->engine().scene().root();
+        int count = CountBelow(root);
+        for (const engine::Node* pool : root.children()) {
+            if (pool->name() == "Animals" || pool->name() == "Ground" || pool->name() == "Field Generator") {
+                count -= CountBelow(*pool);
+            }
+        }
+        return count;
     };
     StartAsNewGuest();
     const int afterOne = nodesAfterReload();
@@ -275,7 +299,7 @@ TEST_F(LaunchTest, ALostServerOpensTheConnectionWindowWhoseClosingReloads) {
     engine::Scene::Get<engine::Http>().Sending.Add([signIns](const engine::HttpRequest& request) {
         *signIns += !request.form.empty() && Json::parse(request.form[0].second).at(0).at("method") == "init";
     });
-    Tap("OkButton");
+    Tap("ConnectionWindow/OkButton");
     WaitUntil("the reset", [this] { return !app->playing(); });
     WaitForFarm();
     Step(60);

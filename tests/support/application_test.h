@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <ranges>
 
 namespace brumvale {
 
@@ -56,9 +57,18 @@ protected:
         return WaitUntil("the farm", [this] { return app->playing(); });
     }
 
-    /// The active node of that name, or null.
-    engine::Node* Shown(std::string_view name) {
-        return app->engine().scene().root().FindByName(name, engine::Search::ActiveOnly);
+    /// The active node of that name, or null. "Window/Button" is the first Button below the first Window.
+    engine::Node* Shown(std::string_view path) {
+        const engine::Node* below = &app->engine().scene().root();
+        engine::Node* found = nullptr;
+        for (const auto part : std::views::split(path, '/')) {
+            found = below->FindByName(std::string_view(part.begin(), part.end()), engine::Search::ActiveOnly);
+            if (!found) {
+                return nullptr;
+            }
+            below = found;
+        }
+        return found;
     }
 
     /// Also lets it finish appearing.

@@ -21,13 +21,26 @@ class MissionReactionsTest : public PointerGameTest {
 protected:
     MissionReactionsTest() { Hold(Globals::RESOURCE_COINS, 100); }
 
-    static MissionPtr Started(std::string_view attributes) {
-        return StartedMission(fmt::format(R"(<mission id="m" npc="farmer" {}>
-                                               <req id="s1" type="level" cnt="1"/>
-                                               <req id="f1" type="harvestById" value="wheat" cnt="3"/>
-                                               <bonus><row item="item_coin" cnt="40"/></bonus>
-                                             </mission>)",
-                                          attributes));
+    static std::string Xml(std::string_view attributes) {
+        return fmt::format(R"(<mission id="m" npc="farmer" {}>
+                                <req id="s1" type="level" cnt="1"/>
+                                <req id="f1" type="harvestById" value="wheat" cnt="3"/>
+                                <bonus><row item="item_coin" cnt="40"/></bonus>
+                              </mission>)",
+                           attributes);
+    }
+
+    static MissionPtr Started(std::string_view attributes) { return StartedMission(Xml(attributes)); }
+
+    /// Started as in play: by the manager, from a new mission that watches its start, and the start binds a
+    /// field mission to its building.
+    static MissionPtr StartedByTheManager(std::string_view attributes) {
+        const MissionPtr mission = ReadMission(Xml(attributes));
+        MissionManager& missions = MissionManager::Current();
+        missions.RegisterMission(mission);
+        missions.registerActiveRequirements(mission->startRequirements);
+        missions.setMissionStarted(mission, false, false);
+        return mission;
     }
 
     static void Met(const Mission& mission) {
@@ -67,8 +80,8 @@ TEST_F(MissionReactionsTest, AMissionIsPaidOnceWhicheverWayItIsCompleted) {
 }
 
 TEST_F(MissionReactionsTest, TheFieldBriefingWindowLetsAMetMissionBeFinishedAndPaysItOnce) {
-    const MissionPtr mission = Started("");
-    FieldMissions::OnMissionAdded(mission);
+    const MissionPtr mission = StartedByTheManager("");
+    ASSERT_TRUE(FieldMissions::BuildingOf(*mission));
     UserInterface::Instance().ShowFieldBriefingWindow(mission);
     Wait(1);
     auto* window = TopWindow<FieldBriefingWindow>();
@@ -89,6 +102,8 @@ TEST_F(MissionReactionsTest, TheFieldBriefingWindowLetsAMetMissionBeFinishedAndP
     window->OnFinishClick();
     Wait(3);
     EXPECT_EQ(TopWindow<FieldBriefingWindow>(), nullptr);
+    EXPECT_TRUE(MissionManager::Current().isMissionCompleted(mission->id));
+    EXPECT_EQ(FieldMissions::BuildingOf(*mission), nullptr);
     EXPECT_EQ(Held(Globals::RESOURCE_COINS), 140);
 }
 

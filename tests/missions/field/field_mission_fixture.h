@@ -8,12 +8,18 @@
 
 namespace brumvale {
 
-/// Reads the mission with the game's own requirement classes, and starts it.
-inline MissionPtr StartedMission(std::string_view xml) {
+/// Reads the mission with the game's own requirement classes.
+inline MissionPtr ReadMission(std::string_view xml) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_buffer(xml.data(), xml.size()));
     const auto mission = std::make_shared<Mission>();
     mission->parseFromXML(document.first_child(), MissionRequirementFactory());
+    return mission;
+}
+
+/// Reads the mission, and marks it started without the manager's knowing.
+inline MissionPtr StartedMission(std::string_view xml) {
+    const MissionPtr mission = ReadMission(xml);
     mission->state = Mission::STATE_STARTED;
     return mission;
 }

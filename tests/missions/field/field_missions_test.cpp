@@ -38,32 +38,32 @@ TEST_F(FieldMissionsTest, TheFirstRequirementWithAKindDecidesIt) {
     }
 }
 
-TEST_F(FieldMissionsTest, FarmingMissionsGoToTheWarehouseThenToFreeHousesAndWaitForTheNextBuilding) {
+TEST_F(FieldMissionsTest,
+       FarmingMissionsGoToTheWarehouseAndTheOfficeThenToFreeHousesAndWaitForTheNextBuilding) {
     EXPECT_EQ(FieldMissions::GetMissionType(*Farming("none")), Kind::Building);
     MissionList missions;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         missions.push_back(Farming(fmt::format("m{}", i)));
         FieldMissions::OnMissionAdded(missions.back());
     }
     const GameFieldObjects houses = FindAll("house_1");
     ASSERT_EQ(houses.size(), 2u);
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[0]), Find("warehouse_l1"));
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[1]), houses[0]);
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[2]), houses[1]);
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[3]), Find("house_2"));
-    EXPECT_EQ(FieldMissions::GetMissionType(*missions[0]), Kind::Farming);
-    for (int i = 0; i < 4; ++i) {
+    const GameFieldObjectPtr carriers[] = {Find("warehouse_l1"), Find("office_l1"), houses[0], houses[1],
+                                           Find("house_2")};
+    for (int i = 0; i < std::ssize(carriers); ++i) {
+        ASSERT_TRUE(carriers[i]) << i;
+        EXPECT_EQ(FieldMissions::BuildingOf(*missions[i]), carriers[i]) << i;
         EXPECT_TRUE(FieldMissions::IsFieldMission(*missions[i])) << i;
-        EXPECT_TRUE(FieldMissions::BuildingOf(*missions[i])->libraryItem()) << i;
     }
+    EXPECT_EQ(FieldMissions::GetMissionType(*missions[0]), Kind::Farming);
 
-    // No building is left for the fifth: it stays in the missions list until a shop is built for it.
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[4]), nullptr);
-    EXPECT_FALSE(FieldMissions::IsFieldMission(*missions[4]));
+    // No building is left for the sixth: it stays in the missions list until a shop is built for it.
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[5]), nullptr);
+    EXPECT_FALSE(FieldMissions::IsFieldMission(*missions[5]));
     const GameFieldObjectPtr stall = Add("farm_stall|12|10|3|0");
     FieldMissions::OnBuildingPlaced();
-    EXPECT_EQ(FieldMissions::BuildingOf(*missions[4]), stall);
-    EXPECT_TRUE(FieldMissions::IsFieldMission(*missions[4]));
+    EXPECT_EQ(FieldMissions::BuildingOf(*missions[5]), stall);
+    EXPECT_TRUE(FieldMissions::IsFieldMission(*missions[5]));
 }
 
 TEST_F(FieldMissionsTest, AMissionWithoutAKindStaysInTheListAndIsNeverBound) {
@@ -101,20 +101,22 @@ TEST_F(FieldMissionsTest, TheMarkerFollowsTheMissionThroughAnUpgradeAndLeavesWhe
 }
 
 TEST_F(FieldMissionsTest, BuildModeHidesTheMarkersOfTheKindsIcons) {
-    const GameFieldObjectPtr stall = Add("farm_stall|12|10|3|0");
+    // Revenue goes to the office first.
+    const GameFieldObjectPtr office = Find("office_l1");
     const MissionPtr mission = Started(R"(<mission id="a"><req id="s1" type="level" cnt="1"/>
         <req id="f1" type="collectBonusById" value="farm_stall" cnt="2"/></mission>)");
     FieldMissions::OnMissionAdded(mission);
-    ASSERT_EQ(FieldMissions::BuildingOf(*mission), stall);
+    ASSERT_TRUE(office);
+    ASSERT_EQ(FieldMissions::BuildingOf(*mission), office);
     Wait(1);
-    EXPECT_TRUE(stall->HasMissionPopup());
+    EXPECT_TRUE(office->HasMissionPopup());
 
     FieldMissions::SetFieldMissionsVisible(false);
     Wait(1);
-    EXPECT_FALSE(stall->HasMissionPopup());
+    EXPECT_FALSE(office->HasMissionPopup());
     FieldMissions::SetFieldMissionsVisible(true);
     Wait(1);
-    EXPECT_TRUE(stall->HasMissionPopup());
+    EXPECT_TRUE(office->HasMissionPopup());
 }
 
 TEST_F(FieldMissionsTest, ASessionResetForgetsTheBuildingsButNotWhichMissionsWereForTheField) {
