@@ -42,6 +42,14 @@ protected:
         }
     }
 
+    /// At most that many frames, stopping after the first at whose end `done` holds.
+    template <class Done>
+    void PlayUntil(int frames, Done done) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Play(1);
+        }
+    }
+
     VehicleVOPtr Bought() {
         const auto van = std::make_shared<VehicleVO>(Item("van"));
         van->generateObjectId();
@@ -250,7 +258,8 @@ TEST_F(DriveTest, AGuestDrivesInWaitsForATapAndDrivesOffWithoutOne) {
     Play(10);
     EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
     EXPECT_FALSE(guest->vehicleSprite()->statePopUp() || guest->vehicleSprite()->canClick());
-    Play(1800);
+    // Back in the pool, the car may soon pass by again: look at it as it leaves.
+    PlayUntil(1800, [&] { return visit->isKilled(); });
     EXPECT_TRUE(visit->isKilled());
     EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
     EXPECT_EQ(Drivers(), 0);
@@ -265,7 +274,7 @@ TEST_F(DriveTest, AGuestWhoseRoadIsTakenAwayLeavesAndEndsItsVisit) {
     Play(40);
     ASSERT_EQ(guest->state(), VehicleVO::STATE_GUEST_ARRIVING);
     Lift(At(2, 8));
-    Play(600);
+    PlayUntil(600, [&] { return visit->isKilled(); });
     EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
     EXPECT_TRUE(visit->isKilled());
     EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
