@@ -39,6 +39,8 @@ public:
     void onActionStart() override;
     void onActionUpdate() override;
     void onActionFinish() override;
+    /// A wander cut short ends as one that has run its course.
+    void onActionCanceled() override { onActionFinish(); }
     void onActionKilled() override;
 
     const GameFieldObjectRoadDataPtr& currRoad() const { return _currRoad; }
