@@ -34,14 +34,6 @@ protected:
         manager.onGameInitialized();
     }
 
-    /// Frames as the game plays them: the manager's tick, then the action queues.
-    void Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            manager.update();
-            Step();
-        }
-    }
-
     /// At most that many frames, stopping after the first at whose end `done` holds.
     template <class Done>
     void PlayUntil(int frames, Done done) {
@@ -76,14 +68,6 @@ protected:
             windows->CloseAllWindows();
         }
         return shown;
-    }
-
-    int Drivers() const {
-        int drivers = 0;
-        for (const GameFieldObjectPtr& object : field->children()) {
-            drivers += object->isRoad() ? object->roadData()->Drivers() : 0;
-        }
-        return drivers;
     }
 
     GameFieldObjectPtr garage;

@@ -3,6 +3,7 @@
 #include "field/geometry/iso_math.h"
 #include "foundation/actions/action_manager.h"
 #include "transport/traffic/action_npc_no_path_vehicle_animation.h"
+#include "transport/traffic/action_npc_transit_vehicle_animation.h"
 #include "transport/traffic/npc_targets.h"
 #include "transport/transport_test.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -52,22 +53,6 @@ protected:
         for (int i = 0; i < ticks; ++i) {
             manager.update();
         }
-    }
-
-    /// Frames as the game plays them.
-    void Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            manager.update();
-            Step();
-        }
-    }
-
-    int Drivers() const {
-        int drivers = 0;
-        for (const GameFieldObjectPtr& object : field->children()) {
-            drivers += object->isRoad() ? object->roadData()->Drivers() : 0;
-        }
-        return drivers;
     }
 
     GameFieldObjectPtr market;
@@ -175,6 +160,23 @@ TEST_F(TrafficTest, AGuestShipBerthsBesideThePlayersShipsAndNotWhileOneOfThemIsO
     EXPECT_THAT(manager.guestShipsWaiting(), SizeIs(1));
     EXPECT_FALSE(ship->guest());
     EXPECT_EQ(ship->activeAction, nullptr);
+}
+
+TEST_F(TrafficTest, ACarInTransitDrivesItsLegsAndGoesBackToThePool) {
+    manager.guestVehiclesActiveMax = 0;
+    const auto car = std::make_shared<VehicleVO>(Item("police"), true);
+    const auto route = std::make_shared<ActionNPCTransitVehicleAnimation>(
+        &manager, car, At(TransportManager::MAIN_ROAD_2_X, TransportManager::MAIN_ROAD_DIR_1_Y), At(10, 8));
+    ActionManager::instance().startAction(route, GameConstants::TRANSPORT_ANIMATION_QUEUE);
+    bool drove = false;
+    for (int frame = 0; frame < 6000 && !route->isKilled(); ++frame) {
+        Play(1);
+        drove = drove || car->vehicleSprite()->parent() != nullptr;
+    }
+    EXPECT_TRUE(route->isKilled());
+    EXPECT_TRUE(drove);
+    EXPECT_EQ(car->vehicleSprite()->parent(), nullptr);
+    EXPECT_EQ(manager.npcVehiclesWaiting().back(), car);
 }
 
 /// One passing car wandering from a road that the test chooses.

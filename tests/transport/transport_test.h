@@ -61,6 +61,23 @@ protected:
         Lay(-8, 8);
     }
 
+    /// Frames as the game plays them: the manager's tick, then the action queues.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            manager.update();
+            Step();
+        }
+    }
+
+    /// The drives counted on all the field's road pieces.
+    int Drivers() const {
+        int drivers = 0;
+        for (const GameFieldObjectPtr& object : field->children()) {
+            drivers += object->isRoad() ? object->roadData()->Drivers() : 0;
+        }
+        return drivers;
+    }
+
     GameFieldObjectPtr At(int x, int y) const { return field->Mask().GetObjectAt({x, y}); }
     GameFieldObjectRoadData& Road(int x, int y) const { return *At(x, y)->roadData(); }
 
