@@ -41,6 +41,9 @@ protected:
         manager.afterLibraryLoaded();
     }
 
+    /// As the session's end does: the drives still under way let go of their vehicles.
+    ~TransportTest() override { manager.Kill(); }
+
     GameFieldObjectPtr Lay(int x, int y) {
         const GameFieldObjectPtr piece = Add("road_2x2", x, y);
         manager.addRoad(piece, true);
