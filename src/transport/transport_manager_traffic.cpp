@@ -34,7 +34,7 @@ constexpr float kTownSquaredRadius = 144;
 
 /// 1 or 2 for the two lanes of the main road; a draw of exactly 0 leaves the arrival road to draw its own.
 int DrawLane() {
-    return static_cast<int>(std::ceil(2 * engine::RandomValue()));
+    return static_cast<int>(std::ceil(2 * engine::AmbientRandomValue()));
 }
 
 bool SameSegment(const GameFieldObjectPtr& a, const GameFieldObjectPtr& b) {
@@ -97,7 +97,8 @@ void TransportManager::UpdateTraffic() {
 void TransportManager::tryToStartRandomNPCVehicle() {
     ++_npcVehiclesFramesSinceLastLaunch;
     if (_npcVehiclesFramesSinceLastLaunch > kNPCFramesBetweenLaunch &&
-        engine::RandomValue() < kNPCLaunchChance && _npcVehiclesActive.size() < kNPCVehiclesActiveMax) {
+        engine::AmbientRandomValue() < kNPCLaunchChance &&
+        _npcVehiclesActive.size() < kNPCVehiclesActiveMax) {
         startNPCVehicle();
     }
 }
@@ -211,7 +212,7 @@ GameFieldObjectPtr TransportManager::getRandomBuildingForGuestVehicle() const {
     if (candidates.empty()) {
         return nullptr;
     }
-    return candidates[engine::RandomRange(0, static_cast<int>(candidates.size()))];
+    return candidates[engine::AmbientRandomRange(0, static_cast<int>(candidates.size()))];
 }
 
 void TransportManager::tryToStartGuestShip() {
@@ -256,7 +257,7 @@ bool TransportManager::startGuestShip(Garage& port) {
         engine::LogWarning("У пункта назначения нет водного подхода");
         return false;
     }
-    const GameFieldObjectPtr berth = berths[engine::RandomRange(0, static_cast<int>(berths.size()))];
+    const GameFieldObjectPtr berth = berths[engine::AmbientRandomRange(0, static_cast<int>(berths.size()))];
     _guestShipsFramesSinceLastLaunch = 0;
     const VehicleVOPtr ship = TakeFirst(_guestShipsWaiting);
     ship->setGuest(true);

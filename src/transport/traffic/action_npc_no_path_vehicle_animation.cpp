@@ -69,7 +69,7 @@ void ActionNPCNoPathVehicleAnimation::onActionStart() {
     }
     OnRoadDataChanged(_currRoad, _nextRoad);
     _idxRoad = 0;
-    _maxIdxRoad = engine::RandomRange(kMinSteps, kMaxSteps);
+    _maxIdxRoad = engine::AmbientRandomRange(kMinSteps, kMaxSteps);
     _deadEndCounter = 0;
     _readyToFinish = false;
     _fade = 1;
@@ -89,7 +89,7 @@ GameFieldObjectRoadDataPtr ActionNPCNoPathVehicleAnimation::GetNext(const GameFi
         }
     }
     while (!_neighborRoads.empty()) {
-        const auto at = _neighborRoads.begin() + engine::RandomRange(0, std::ssize(_neighborRoads));
+        const auto at = _neighborRoads.begin() + engine::AmbientRandomRange(0, std::ssize(_neighborRoads));
         GameFieldObjectRoadDataPtr candidate = std::move(*at);
         _neighborRoads.erase(at);
         const GameFieldObjectPtr to = candidate->gameFieldObject();

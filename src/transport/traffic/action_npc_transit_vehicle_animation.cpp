@@ -28,7 +28,7 @@ void ActionNPCTransitVehicleAnimation::onActionStart() {
         return;
     }
     GameFieldObjects roads{_startRoad};
-    for (int waypoints = engine::RandomRange(0, kMaxWaypoints); waypoints > 0; --waypoints) {
+    for (int waypoints = engine::AmbientRandomRange(0, kMaxWaypoints); waypoints > 0; --waypoints) {
         if (GameFieldObjectPtr target = _transportManager->FindNextNPCTarget()) {
             roads.push_back(std::move(target));
         }

@@ -60,7 +60,8 @@ transport::RoadSegment* NPCTargets::GetNextSegmentForVisit() {
     // The list shrinks as the count grows: one call draws at most half of it, and what it skips leaves
     // the pass too.
     for (int drawn = 0; drawn < std::ssize(_segmentsForVisit);) {
-        const auto at = _segmentsForVisit.begin() + engine::RandomRange(0, std::ssize(_segmentsForVisit));
+        const auto at =
+            _segmentsForVisit.begin() + engine::AmbientRandomRange(0, std::ssize(_segmentsForVisit));
         transport::RoadSegment* segment = *at;
         _segmentsForVisit.erase(at);
         ++drawn;
@@ -83,9 +84,9 @@ std::optional<Cell> NPCTargets::TryToGetNextTargetPosition() {
     Cell position = segment->First()->Position;
     const Cell last = segment->Last()->Position;
     if (position.x == last.x && position.y != last.y) {
-        position.y += engine::RandomRange(0, last.y - position.y);
+        position.y += engine::AmbientRandomRange(0, last.y - position.y);
     } else {
-        position.x += engine::RandomRange(0, last.x - position.x);
+        position.x += engine::AmbientRandomRange(0, last.x - position.x);
     }
     return position;
 }
