@@ -7,6 +7,7 @@ namespace brumvale {
 
 class Garage;
 class GarageBuilding;
+class NPCTargets;
 class PathFinder;
 class PathsPool;
 class RoadGraph;

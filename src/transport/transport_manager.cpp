@@ -153,7 +153,7 @@ void TransportManager::Kill() {
         actions->getQueueByName(_animationQueue).CancelAllActions();
     }
     // A drive that was still searching for its path holds its vehicle, which holds the drive.
-    for (const VehicleList* vehicles : {&_vehicles, &_buyingVehicles, &_npcVehiclesActive}) {
+    for (const VehicleList* vehicles : {&_vehicles, &_buyingVehicles, &_npcVehicles, &_guestShipsActive}) {
         for (const VehicleVOPtr& vehicle : *vehicles) {
             vehicle->activeAction.reset();
         }

@@ -199,6 +199,30 @@ public:
     /// A passer-by or guest has left the field, and waits to come again.
     void onNPCVehicleReturned(const VehicleVOPtr& vehicle);
 
+    /// Each tick tries these in this order. Guest cars come only once the tutorial is over, guest ships
+    /// only to the player's own port.
+    void tryToStartGuestVehicle();
+    void tryToStartRandomNPCVehicle();
+    void tryToStartGuestShip();
+    /// Each tells in the log why it gives up.
+    void startNPCVehicle();
+    bool startGuestVehicle();
+    bool startGuestShip(Garage& port);
+    /// A building near the town hall, or any building without one; null when there is none.
+    GameFieldObjectPtr getRandomBuildingForGuestVehicle() const;
+    /// Logs and skips a vehicle that the catalogue lacks.
+    void addNPCVehicle(std::string_view vehicleType);
+    /// The road piece where a passing car next comes onto the roads, or null.
+    GameFieldObjectPtr FindNextNPCTarget();
+
+    /// Every passing car, driving or not.
+    const VehicleList& npcVehicles() const { return _npcVehicles; }
+    const VehicleList& npcVehiclesWaiting() const { return _npcVehiclesWaiting; }
+    const VehicleList& guestVehiclesActive() const { return _guestVehiclesActive; }
+    const VehicleList& guestShipsWaiting() const { return _guestShipsWaiting; }
+    const VehicleList& guestShipsActive() const { return _guestShipsActive; }
+    NPCTargets& npcTargets();
+
     int guestVehicleFramesBetweenLaunch = GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH;
     std::uint32_t guestVehiclesActiveMax = GUEST_VEHICLES_ACTIVE_MAX;
 
@@ -274,7 +298,21 @@ private:
     /// Keep the passers-by in step with the roads and with the port.
     void OnTrafficRoadAdded(int isoX, int isoY);
     void OnTrafficRoadRemoved(int isoX, int isoY);
+    /// Sends the guest ships at the port back to sea, when the port comes or goes.
     void DismissGuestShips();
+
+    /// Made with the first road, since the roads come before the game starts.
+    std::shared_ptr<NPCTargets> _npcTargets;
+    /// Passing cars, each either waiting off the field or driving; guests are taken from the same pool.
+    VehicleList _npcVehicles;
+    VehicleList _npcVehiclesWaiting;
+    VehicleList _guestVehiclesActive;
+    VehicleList _guestShipsWaiting;
+    VehicleList _guestShipsActive;
+    /// Ticks since the last start of each kind; guest cars also restart the count of passing cars.
+    int _npcVehiclesFramesSinceLastLaunch = 0;
+    int _guestVehiclesFramesSinceLastLaunch = 0;
+    int _guestShipsFramesSinceLastLaunch = 0;
 };
 
 } // namespace brumvale

@@ -139,14 +139,6 @@ void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameF
         search, std::make_shared<ActionBuyingVehicleAnimation>(this, vehicle, garage, search)));
 }
 
-void TransportManager::UpdateLights() {
-    for (const VehicleList* vehicles : {&_vehicles, &_npcVehiclesActive}) {
-        for (const VehicleVOPtr& vehicle : *vehicles) {
-            vehicle->UpdateLights();
-        }
-    }
-}
-
 void TransportManager::ResumeFlights() {
     for (const VehicleVOPtr& vehicle : VehicleList(_vehiclesOnDuty)) {
         if (vehicle->garageType() == GarageType::AEROSTAT) {

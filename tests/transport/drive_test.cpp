@@ -34,11 +34,11 @@ protected:
         manager.onGameInitialized();
     }
 
-    /// Frames as the game plays them: the manager's tick, then the action queues.
-    void Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            manager.update();
-            Step();
+    /// At most that many frames, stopping after the first at whose end `done` holds.
+    template <class Done>
+    void PlayUntil(int frames, Done done) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Play(1);
         }
     }
 
@@ -68,14 +68,6 @@ protected:
             windows->CloseAllWindows();
         }
         return shown;
-    }
-
-    int Drivers() const {
-        int drivers = 0;
-        for (const GameFieldObjectPtr& object : field->children()) {
-            drivers += object->isRoad() ? object->roadData()->Drivers() : 0;
-        }
-        return drivers;
     }
 
     GameFieldObjectPtr garage;
@@ -250,7 +242,8 @@ TEST_F(DriveTest, AGuestDrivesInWaitsForATapAndDrivesOffWithoutOne) {
     Play(10);
     EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
     EXPECT_FALSE(guest->vehicleSprite()->statePopUp() || guest->vehicleSprite()->canClick());
-    Play(1800);
+    // Back in the pool, the car may soon pass by again: look at it as it leaves.
+    PlayUntil(1800, [&] { return visit->isKilled(); });
     EXPECT_TRUE(visit->isKilled());
     EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);
     EXPECT_EQ(Drivers(), 0);
@@ -265,7 +258,7 @@ TEST_F(DriveTest, AGuestWhoseRoadIsTakenAwayLeavesAndEndsItsVisit) {
     Play(40);
     ASSERT_EQ(guest->state(), VehicleVO::STATE_GUEST_ARRIVING);
     Lift(At(2, 8));
-    Play(600);
+    PlayUntil(600, [&] { return visit->isKilled(); });
     EXPECT_EQ(guest->state(), VehicleVO::STATE_GUEST_DEPARTURE);
     EXPECT_TRUE(visit->isKilled());
     EXPECT_EQ(guest->vehicleSprite()->parent(), nullptr);

@@ -41,6 +41,9 @@ protected:
         manager.afterLibraryLoaded();
     }
 
+    /// As the session's end does: the drives still under way let go of their vehicles.
+    ~TransportTest() override { manager.Kill(); }
+
     GameFieldObjectPtr Lay(int x, int y) {
         const GameFieldObjectPtr piece = Add("road_2x2", x, y);
         manager.addRoad(piece, true);
@@ -59,6 +62,23 @@ protected:
         }
         Lay(-2, 8);
         Lay(-8, 8);
+    }
+
+    /// Frames as the game plays them: the manager's tick, then the action queues.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            manager.update();
+            Step();
+        }
+    }
+
+    /// The drives counted on all the field's road pieces.
+    int Drivers() const {
+        int drivers = 0;
+        for (const GameFieldObjectPtr& object : field->children()) {
+            drivers += object->isRoad() ? object->roadData()->Drivers() : 0;
+        }
+        return drivers;
     }
 
     GameFieldObjectPtr At(int x, int y) const { return field->Mask().GetObjectAt({x, y}); }

@@ -77,7 +77,7 @@ TEST_F(InventoryWindowTest, SellsTheChosenCountWhichStaysWithinTheStock) {
     Open();
     Press("item_wheat");
     Press("MoreButton");
-    EXPECT_THAT(TextsOf(Part("InventoryPopup")), ElementsAre("Wheat", "3/3", "9", "Sell"));
+    EXPECT_THAT(TextsOf(Part("InventoryPopup")), ElementsAre("Wheat", "3/3", "9", "Sell", "Send"));
     for (int presses = 0; presses < 3; ++presses) {
         Press("LessButton");
     }

@@ -14,4 +14,9 @@ float RandomRange(float min, float max);
 /// Uniform in [min, max); `min` when they are equal, and in (max, min] when `min` is the greater.
 int RandomRange(int min, int max);
 
+/// The same from a source of its own, for what draws all the time in the background, such as the passing
+/// traffic: the game's other draws then come out as they would without it. SeedRandom seeds it too.
+float AmbientRandomValue();
+int AmbientRandomRange(int min, int max);
+
 } // namespace brumvale::engine

@@ -169,7 +169,9 @@ void GameController::OnVoidClick(engine::Vec3 /*position*/) {
 }
 
 void GameController::OnVehicleClick(const Vehicle& vehicle) {
-    if (!vehicle || !TargetChecker::Instance().Check(vehicle, TargetTypeEnum::Any)) {
+    // A passing car only drives by; guests, which come from the same pool, are there to be tapped.
+    const bool passing = vehicle && vehicle->npc() && !vehicle->guest();
+    if (!vehicle || passing || !TargetChecker::Instance().Check(vehicle, TargetTypeEnum::Any)) {
         return;
     }
     AudioManager::PlayClick();

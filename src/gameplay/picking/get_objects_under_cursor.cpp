@@ -5,6 +5,7 @@
 #include "field/field_items.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
+#include "field/roads/field_vehicle.h"
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/display/input_event_bridge.h"
 #include "gameplay/picking/field_picking.h"
@@ -27,9 +28,9 @@ DisplayObject* FindAbove(const engine::Node* node) {
     return nullptr;
 }
 
-/// The object or bubble that the node is a part of.
+/// The object, vehicle or bubble that the node is a part of.
 DisplayObject* Monkey(const engine::Node& node) {
-    return FindAbove<GameFieldObject, StatePopUp>(&node);
+    return FindAbove<GameFieldObject, StatePopUp, FieldVehicleSprite>(&node);
 }
 
 /// The ground sprite that the node is a part of.
@@ -52,7 +53,9 @@ DisplayObject* ChooseBest(const std::vector<DisplayObject*>& candidates) {
     for (DisplayObject* candidate : candidates) {
         const GameFieldObjectPtr held = ObjectOf(*best);
         const GameFieldObjectPtr offered = ObjectOf(*candidate);
-        if (!held || (offered && IsoMath::IsCloserThan(*offered, *held))) {
+        // A vehicle answers with the road under it, and stands in front of that road.
+        const bool onHeld = offered == held && dynamic_cast<FieldVehicleSprite*>(candidate);
+        if (!held || (offered && (onHeld || IsoMath::IsCloserThan(*offered, *held)))) {
             best = candidate;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/scene/clock.h"
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
+#include "transport/actions/drive_geometry.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -12,55 +13,6 @@
 #include <stdexcept>
 
 namespace brumvale {
-
-namespace {
-
-/// From a piece to its neighbour, the picture climbs twice the step of one piece in the display's y (up): the
-/// drive moves it in a straight line from where the piece before lies to the origin of the next one.
-double VerticalShift(int direction) {
-    switch (direction) {
-    case Direction::NW:
-        return -64;
-    case Direction::NE:
-        return -32;
-    case Direction::SE:
-        return 64;
-    case Direction::SW:
-        return 32;
-    default:
-        return 0;
-    }
-}
-
-/// Whether `other` drives ahead of `self` in the same heading, near enough to be followed.
-bool IsAhead(const VehicleSprite& self, const VehicleSprite& other, double limit) {
-    if (other.direction() != self.direction() || !self.target || !other.target || other.alpha() != 1) {
-        return false;
-    }
-    const engine::Vec3 mine = self.target->worldPosition();
-    const engine::Vec3 theirs = other.target->worldPosition();
-    double ahead = 0;
-    switch (self.direction()) {
-    case Direction::NW:
-        ahead = theirs.y - mine.y;
-        break;
-    case Direction::NE:
-        ahead = theirs.x - mine.x;
-        break;
-    case Direction::SE:
-        ahead = mine.y - theirs.y;
-        break;
-    case Direction::SW:
-        ahead = mine.x - theirs.x;
-        break;
-    default:
-        return false;
-    }
-    const double distance = std::hypot(theirs.x - mine.x, theirs.y - mine.y);
-    return ahead > 0 && distance > 0 && distance <= limit;
-}
-
-} // namespace
 
 ActionMoveVehicleAnimation::ActionMoveVehicleAnimation(TransportManager* transportManager,
                                                        VehicleVOPtr vehicle, PathPtr path, bool fadeIn,
@@ -123,20 +75,12 @@ void ActionMoveVehicleAnimation::vehicleNodeChanged(const PathVO* currNode, cons
     const GameFieldObject* next = nextNode ? nextNode->road->gameFieldObject().get() : nullptr;
     if (nextNode && current && next) {
         _roadLocks.Hold(nextNode->road);
-        sprite->setDirection(
-            Direction::getDirectionByCoords(next->isoX() - current->isoX(), next->isoY() - current->isoY()));
-        _distX = next->x() - current->x();
-        _distY = next->y() - current->y();
-        sprite->offsetX = current->x() - next->x();
-        sprite->setX(sprite->offsetX);
-        sprite->offsetY = next->y() - current->y();
-        sprite->setY(-(current->y() - next->y()));
+        const drive_geometry::StepDistance step = drive_geometry::FaceStep(*sprite, *current, *next);
+        _distX = step.x;
+        _distY = step.y;
         attachTo = nextNode->road.get();
     } else {
-        sprite->offsetX = 0;
-        sprite->offsetY = 0;
-        sprite->setX(0);
-        sprite->setY(0);
+        drive_geometry::StandStill(*sprite);
     }
     attachTo->addVehicleSpriteToFieldObject(sprite);
     sprite->OnAddedToRoad();
@@ -218,12 +162,7 @@ void ActionMoveVehicleAnimation::Advance(double dt) {
 }
 
 void ActionMoveVehicleAnimation::PlaceSprite() {
-    const VehicleSpritePtr& sprite = _vehicle->vehicleSprite();
-    if (sprite->direction() == Direction::UNDEFINED) {
-        return;
-    }
-    sprite->setX(sprite->offsetX + _progress * _distX);
-    sprite->setY(-(sprite->offsetY + _progress * _distY + VerticalShift(sprite->direction())));
+    drive_geometry::PlaceOnStep(*_vehicle->vehicleSprite(), {_distX, _distY}, _progress);
 }
 
 void ActionMoveVehicleAnimation::StepFade(double dt) {
@@ -264,15 +203,10 @@ void ActionMoveVehicleAnimation::checkSpeedLimit() {
         _vehicle->speed = HIGH_SPEED;
         return;
     }
-    const VehicleSpritePtr& sprite = _vehicle->vehicleSprite();
-    double leaderSpeed = -1;
-    if (_transportManager) {
-        for (const VehicleVOPtr& other : _transportManager->npcVehiclesActive()) {
-            if (other != _vehicle && IsAhead(*sprite, *other->vehicleSprite(), kLeaderDistance)) {
-                leaderSpeed = other->speed;
-            }
-        }
-    }
+    const double leaderSpeed =
+        _transportManager
+            ? drive_geometry::LeaderSpeed(*_vehicle, _transportManager->npcVehiclesActive(), kLeaderDistance)
+            : -1;
     const GameFieldObjectRoadData* next = _nextNode ? _nextNode->road.get() : nullptr;
     if (next && next->isCrosswalk() && next->havePedestrian()) {
         _vehicle->speed = kCrosswalkSpeed;

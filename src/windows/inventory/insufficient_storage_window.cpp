@@ -79,7 +79,7 @@ void InsufficientStorageWindow::SetData(const LibraryItemPtr& libraryItem) {
                                                  : VantrelTexts::TXT_BTN_CLOSE);
     _btnSell->SetTitle(VantrelTexts::TXT_RECYCLE_BTN_SELL_ALL);
     _btnSend->SetTitle(VantrelTexts::TXT_VEHICLES_SEND_BTN);
-    _btnSend->node().SetActive(CanSendGoods() && HasVehicleFor(Trip()));
+    _btnSend->node().SetActive(HasVehicleFor(Trip()));
 }
 
 TripVOPtr InsufficientStorageWindow::Trip() const {

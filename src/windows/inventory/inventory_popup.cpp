@@ -159,7 +159,7 @@ void InventoryPopup::ShowForSale() {
     SetCurrentValue(_maxValue);
     _itemIcon->Load(_libraryItem);
     _btnSell->node().SetActive(_libraryItem->canBeRecycledFromInventory());
-    _btnSend->node().SetActive(_libraryItem->transportable && CanSendGoods());
+    _btnSend->node().SetActive(_libraryItem->transportable);
     _reward->node().SetActive(_price > 0);
 }
 

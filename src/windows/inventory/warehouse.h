@@ -8,7 +8,5 @@ namespace brumvale {
 GameFieldObjectPtr FindWarehouse();
 /// It is open for business and has a next level. False for null.
 bool CanUpgradeWarehouse(const GameFieldObjectPtr& warehouse);
-/// Whether the game can send goods on trips at all.
-bool CanSendGoods();
 
 } // namespace brumvale
