@@ -14,9 +14,10 @@ namespace brumvale {
 void MissionPopup::Build() {
     engine::Node& icon = node().AddChild("MissionIcon");
     _missionIcon = icon.Add<engine::SpriteView>();
+    _missionIcon->SetSortLayer(engine::SortLayer::Effects);
     icon.Add<engine::SpriteCollider>();
     engine::Node& complete = node().AddChild("CompleteIcon");
-    complete.Add<engine::SpriteView>(SpritesList::Instance().Check);
+    complete.Add<engine::SpriteView>(SpritesList::Instance().Check).SetSortLayer(engine::SortLayer::Effects);
     complete.Add<engine::SpriteCollider>();
     _completeIcon = complete;
 }

@@ -1,8 +1,10 @@
 #include "missions/field/field_missions.h"
 
+#include "engine/render/drawable.h"
 #include "field/object/game_field_object.h"
 #include "missions/field/field_mission_fixture.h"
 #include "missions/field/field_mission_kind.h"
+#include "missions/field/mission_popup.h"
 
 namespace brumvale {
 namespace {
@@ -98,6 +100,18 @@ TEST_F(FieldMissionsTest, TheMarkerFollowsTheMissionThroughAnUpgradeAndLeavesWhe
     EXPECT_FALSE(upgraded->HasMissionPopup());
     // It was a field mission all the same, and so it stays.
     EXPECT_TRUE(FieldMissions::IsFieldMission(*mission));
+}
+
+TEST_F(FieldMissionsTest, TheMarkerDrawsOverItsBuildingAsTheOtherBubblesDo) {
+    FieldMissions::OnMissionAdded(Farming("m"));
+    const MissionPopup* marker = Find("warehouse_l1")->node().GetBelow<MissionPopup>();
+    ASSERT_NE(marker, nullptr);
+    const std::vector<engine::Drawable*> pictures = marker->node().GetAllBelow<engine::Drawable>();
+    ASSERT_FALSE(pictures.empty());
+    // In the layer of the field's objects it would be sorted by depth, and so behind its building's walls.
+    for (const engine::Drawable* picture : pictures) {
+        EXPECT_EQ(picture->sortLayer(), engine::SortLayer::Effects) << picture->node().name();
+    }
 }
 
 TEST_F(FieldMissionsTest, BuildModeHidesTheMarkersOfTheKindsIcons) {
