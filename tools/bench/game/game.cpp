@@ -62,8 +62,6 @@ GLuint Compile(GLenum type, const char* source) {
 
 } // namespace
 
-/// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
-/// farm alone for 0.
 std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) {
     std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
     Json farm =
