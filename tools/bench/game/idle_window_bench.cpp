@@ -1,0 +1,203 @@
+#include "bench/game/game.h"
+#include "bench/game/game_benchmarks.h"
+#include "bench/virtual_display.h"
+
+#include "engine/engine.h"
+#include "engine/scene/clock.h"
+#include "engine/window/draw_rate.h"
+#include "gameplay/input/input_event_manager.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace brumvale::bench {
+namespace {
+
+using playtest::Stage;
+
+/// The processor time of the whole process so far, its drawing threads included.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The processor time of the calling thread so far: the game's own, with what the driver does on it.
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9;
+}
+
+/// The processor time that one screen of blended pixels takes, summed over the drawing threads.
+double ScreenCpuSeconds(BlendedScreen& screen) {
+    glFinish();
+    const double before = ProcessCpuSeconds();
+    screen.Seconds();
+    return ProcessCpuSeconds() - before;
+}
+
+constexpr double kIdleSettleSeconds = 1.0;
+constexpr double kIdleSeconds = 10.0;
+constexpr int kIdleScreens = 30;
+
+/// What the frames drawn in real time add up to, from the end of the start's glide on.
+struct IdleRun {
+    std::chrono::steady_clock::time_point start;
+    std::optional<BlendedScreen> screen;
+    /// The game's time at which the start's glide came to rest.
+    std::optional<double> restedAt;
+    double cpuAtStart = 0.0;
+    double cpu = 0.0;
+    double gameThreadAtStart = 0.0;
+    double gameThread = 0.0;
+    int frames = 0;
+    double painted = 0.0;
+    std::vector<double> screens;
+    /// Pixels of the window's last picture that differ from the same frame painted whole.
+    long differing = 0;
+    bool ended = false;
+
+    /// The window's back buffer, which is what it shows, against the same frame painted whole into a picture,
+    /// colour for colour.
+    static long DifferingFromWhole(engine::Engine& engine) {
+        const auto window = [] {
+            engine::Pixels pixels(kWidth, kHeight);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
+            return pixels;
+        };
+        const engine::Pixels shown = window();
+        long differing = 0;
+        const engine::Pixels whole = engine.CaptureWhole();
+        for (int y = 0; y < kHeight; ++y) {
+            // The window's rows come from the bottom.
+            const auto a = shown.Row(kHeight - 1 - y);
+            const auto b = whole.Row(y);
+            for (int x = 0; x < kWidth; ++x) {
+                differing += a[x].r != b[x].r || a[x].g != b[x].g || a[x].b != b[x].b ? 1 : 0;
+            }
+        }
+        return differing;
+    }
+
+    bool whole = false;
+
+    void OnDrawn(engine::Engine& engine, const Application& game) {
+        if (ended) {
+            return;
+        }
+        // From a second after the start's glide in has come to rest: until then the frames are painted whole,
+        // as when the camera moves, and for longer on a slower or busier machine.
+        if (!restedAt) {
+            if (game.playing() && !InputEventManager::Instance().StartZoom()) {
+                restedAt = engine::Time().game;
+            }
+            return;
+        }
+        if (engine::Time().game < *restedAt + kIdleSettleSeconds) {
+            return;
+        }
+        if (!screen) {
+            screen.emplace();
+            start = std::chrono::steady_clock::now();
+            cpuAtStart = ProcessCpuSeconds();
+            gameThreadAtStart = ThreadCpuSeconds();
+            return;
+        }
+        ++frames;
+        painted += engine.stats().painted;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kIdleSeconds) {
+            return;
+        }
+        cpu = ProcessCpuSeconds() - cpuAtStart;
+        gameThread = ThreadCpuSeconds() - gameThreadAtStart;
+        // Painted whole, the window is painted directly, with the driver's own rounding.
+        differing = whole ? 0 : DifferingFromWhole(engine);
+        for (int i = 0; i < kIdleScreens; ++i) {
+            screens.push_back(ScreenCpuSeconds(*screen));
+        }
+        ended = true;
+        engine.scene().RequestQuit();
+    }
+};
+
+/// The processor time of the whole process over 10 s of the idle farm, played in real time at 60 frames a
+/// second in a window of an X server of its own, in screens of blended pixels a frame: it should be at most
+/// 0.5 on the starting farm and at 2,500 objects. With `whole`, every frame is painted whole, for comparison.
+void GameIdleInWindow(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const bool whole = state.range(1) != 0;
+    engine::TemporaryFolder folder;
+    playtest::SessionOptions options{.farm = WriteFarm(folder.path(), objects)};
+    options.game.engine.home = folder.path() / "home";
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    {
+        // The first start signs in and agrees, offscreen; the one in the window is a returning player's.
+        Stage stage(options);
+        stage.session.Start();
+        stage.hand.EnterAsGuest();
+        stage.session.Quit();
+    }
+    std::optional<VirtualDisplay> display;
+    try {
+        display.emplace(kWidth, kHeight);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    options.game.engine.offscreen = false;
+    IdleRun run;
+    for ([[maybe_unused]] auto round : state) {
+        Stage stage(options);
+        stage.session.Start();
+        engine::Engine& engine = stage.session.game().engine();
+        engine.SetPaintChangesOnly(!whole);
+        run = IdleRun{.whole = whole};
+        engine::Scene::Get<engine::DrawRate>().Drawn.Add(
+            [&](float) { run.OnDrawn(engine, stage.session.game()); });
+        stage.session.game().Run();
+        stage.session.CheckErrors();
+        state.SetIterationTime(kIdleSeconds);
+    }
+    const double screen = Median(run.screens);
+    state.counters["screen_cpu_ms"] = screen * 1000.0;
+    state.counters["fps"] = run.frames / kIdleSeconds;
+    state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
+    state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
+    state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+    // Of which the game's own thread, the rest being the driver's drawing threads.
+    state.counters["game_thread_screens_a_frame"] = run.frames ? run.gameThread / run.frames / screen : 0.0;
+    state.counters["window_differing_pixels"] = static_cast<double>(run.differing);
+    if (run.differing > 0) {
+        state.SkipWithError(
+            fmt::format("The window shows another picture than the same frame painted whole {}",
+                        run.differing)
+                .c_str());
+    }
+}
+
+} // namespace
+
+void RegisterIdleWindowBenchmarks() {
+    BENCHMARK(GameIdleInWindow)
+        ->ArgNames({"objects", "whole"})
+        ->Args({0, 0})
+        ->Args({kObjectsCompared, 0})
+        ->Args({0, 1})
+        ->Args({kObjectsCompared, 1})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+
+} // namespace brumvale::bench

@@ -1,0 +1,88 @@
+#include "bench/game/game.h"
+#include "bench/game/game_benchmarks.h"
+
+#include "engine/engine.h"
+#include "gameplay/controller/game_controller.h"
+#include "playtest/commands.h"
+#include "playtest/script.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace brumvale::bench {
+namespace {
+
+using playtest::Stage;
+
+/// A farm at the level from which nights come.
+constexpr const char* kFarmWithNights =
+    R"({"patch": true, "profile": {"level": "5", "bonus_taked_daily": "1"}})";
+constexpr int kComparedSeconds = 10;
+constexpr int kDayInSteps = 12;
+constexpr int kDaySeconds = 1200;
+
+/// Plays a minute and more of the game, each frame painted only where it changed and, beside that, whole,
+/// and fails on any pixel that differs: idle, in edit mode, with a window open and closing, through a day
+/// and its night, and in rain.
+void GameKeptPicture(benchmark::State& state) {
+    engine::TemporaryFolder folder;
+    const std::filesystem::path farm = folder.path() / "farm.json";
+    std::ofstream(farm) << kFarmWithNights;
+    playtest::SessionOptions options{.farm = farm};
+    options.game.engine.width = kWidth;
+    options.game.engine.height = kHeight;
+    long frames = 0;
+    long differing = 0;
+    long layered = 0;
+    double painted = 0.0;
+    options.frame = [&](engine::Engine& engine) {
+        engine.Step();
+        const engine::Pixels kept = engine.Capture();
+        painted += engine.stats().painted;
+        layered += engine.stats().layered ? 1 : 0;
+        differing += std::ranges::equal(kept.data(), engine.CaptureWhole().data()) ? 0 : 1;
+        ++frames;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        Stage stage(options);
+        const auto play = [&](std::string_view line) {
+            playtest::Words words(line);
+            playtest::ReadCommand(words).play(stage);
+        };
+        const auto watch = [&](int seconds) { play(fmt::format("wait {}", seconds)); };
+        play("launch");
+        watch(kComparedSeconds);
+        play("tap EditButton");
+        watch(kComparedSeconds);
+        play("tap BuildingModeSelect/Confirm");
+        play("tap ShopButton");
+        watch(kComparedSeconds);
+        play("key Escape");
+        watch(1);
+        for (int step = 0; step < kDayInSteps; ++step) {
+            play(fmt::format("skip {}", kDaySeconds / kDayInSteps));
+            watch(1);
+        }
+        GameController::Current().StartRainfall();
+        watch(kComparedSeconds);
+        stage.session.CheckErrors();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["differing_frames"] = static_cast<double>(differing);
+    state.counters["layered_frames"] = static_cast<double>(layered);
+    state.counters["painted_share"] = frames ? painted / frames : 0.0;
+    if (differing > 0) {
+        const std::string error = fmt::format(
+            "{} of {} frames painted where they changed differ from the whole", differing, frames);
+        state.SkipWithError(error.c_str());
+    }
+}
+
+} // namespace
+
+void RegisterKeptPictureBenchmarks() {
+    BENCHMARK(GameKeptPicture)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+} // namespace brumvale::bench

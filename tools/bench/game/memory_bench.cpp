@@ -1,0 +1,56 @@
+#include "bench/game/game.h"
+#include "bench/game/game_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace brumvale::bench {
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+/// A line of /proc/self/status, in MiB.
+double StatusMiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(field.size() + 1)) * 1024.0 / kMiB;
+        }
+    }
+    return 0.0;
+}
+
+/// Lets the peak that StatusMiB("VmHWM") reports start again from what is resident now.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+constexpr int kHourFrames = 60 * 60 * 60;
+constexpr int kTenMinutesFrames = kHourFrames / 6;
+/// An hour of drawing every frame would take the better part of one here.
+constexpr int kDrawOneFrameIn = 30;
+
+/// The resident memory on the starting farm: its peak, from the program's start, should stay within 280 MiB,
+/// and it should not grow over an hour of play.
+void GameMemoryOverAnHour(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        Game game(0);
+        game.Settle(kTenMinutesFrames, kDrawOneFrameIn);
+        state.counters["peak_mib"] = StatusMiB("VmHWM:");
+        const double early = StatusMiB("VmRSS:");
+        ResetPeakMemory();
+        game.Settle(kHourFrames - kTenMinutesFrames, kDrawOneFrameIn);
+        state.counters["rss_at_10_min_mib"] = early;
+        state.counters["rss_at_1_h_mib"] = StatusMiB("VmRSS:");
+        state.counters["peak_after_10_min_mib"] = StatusMiB("VmHWM:");
+    }
+}
+
+} // namespace
+
+void RegisterMemoryBenchmarks() {
+    BENCHMARK(GameMemoryOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+} // namespace brumvale::bench
