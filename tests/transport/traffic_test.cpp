@@ -93,6 +93,29 @@ TEST_F(TrafficTest, AGuestCarComesAfterItsIntervalCountedInTicks) {
     EXPECT_EQ(manager.npcVehiclesWaiting().back(), guest);
 }
 
+TEST_F(TrafficTest, UnderTheGuestsBoosterUpToThreeGuestCarsComeAtMostEvery451Ticks) {
+    manager.guestVehicleFramesBetweenLaunch = TransportManager::GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH / 2;
+    manager.guestVehiclesActiveMax = TransportManager::GUEST_VEHICLES_ACTIVE_MAX * 3;
+    const int interval = manager.guestVehicleFramesBetweenLaunch;
+    // The catalogue's five cars would soon all be out, passing or visiting: keep the passing ones home.
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            Tick(1);
+            for (const VehicleVOPtr& car : VehicleList(manager.npcVehiclesActive())) {
+                manager.onNPCVehicleReturned(car);
+            }
+        }
+    };
+    for (const std::size_t guests : {1u, 2u, 3u}) {
+        tick(interval);
+        EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(guests - 1));
+        tick(1);
+        EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(guests));
+    }
+    tick(3 * interval);
+    EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(3));
+}
+
 TEST_F(TrafficTest, NoGuestComesWhenTheMainRoadHasLostItsEnds) {
     Lift(At(TransportManager::MAIN_ROAD_2_X, TransportManager::MAIN_ROAD_DIR_1_Y));
     Lift(At(TransportManager::MAIN_ROAD_1_X, TransportManager::MAIN_ROAD_DIR_2_Y));
