@@ -22,6 +22,8 @@ namespace brumvale {
 /// collected through transport::TransportManager, which also looks after the special ones.
 ///
 /// Each section below but the first is defined in the transport_manager_<duty>.cpp that it names.
+class ActionGuestVehicleAnimation;
+
 class TransportManager : public EventDispatcher {
 public:
     using TripList = std::vector<TripVOPtr>;
@@ -309,6 +311,8 @@ private:
     VehicleList _guestVehiclesActive;
     VehicleList _guestShipsWaiting;
     VehicleList _guestShipsActive;
+    /// The visits of the guest ships under way, to end them wherever they are when the port comes or goes.
+    std::vector<std::weak_ptr<ActionGuestVehicleAnimation>> _guestShipVisits;
     /// Ticks since the last start of each kind; guest cars also restart the count of passing cars.
     int _npcVehiclesFramesSinceLastLaunch = 0;
     int _guestVehiclesFramesSinceLastLaunch = 0;

@@ -10,15 +10,16 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
 #include "transport/actions/action_guest_vehicle_animation.h"
-#include "transport/actions/action_npc_vehicle_animation.h"
 #include "transport/garages/garage.h"
 #include "transport/traffic/action_npc_no_path_vehicle_animation.h"
 #include "transport/traffic/npc_targets.h"
 #include "transport/transport_manager.h"
+#include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brumvale {
 
@@ -263,8 +264,12 @@ bool TransportManager::startGuestShip(Garage& port) {
     ship->setGuest(true);
     ship->setGuestTargetFieldObject(berth);
     _guestShipsActive.push_back(ship);
-    StartDrive(
-        std::make_shared<ActionGuestVehicleAnimation>(this, ship, lane.seaRoadAway, berth, lane.seaRoadAway));
+    const auto visit =
+        std::make_shared<ActionGuestVehicleAnimation>(this, ship, lane.seaRoadAway, berth, lane.seaRoadAway);
+    std::erase_if(_guestShipVisits,
+                  [](const auto& weak) { return weak.expired() || weak.lock()->isKilled(); });
+    _guestShipVisits.push_back(visit);
+    StartDrive(visit);
     return true;
 }
 
@@ -298,18 +303,17 @@ void TransportManager::OnTrafficRoadRemoved(int isoX, int isoY) {
 }
 
 void TransportManager::DismissGuestShips() {
+    for (const auto& weak : std::exchange(_guestShipVisits, {})) {
+        if (const auto visit = weak.lock(); visit && !visit->isKilled()) {
+            visit->Dismiss();
+        }
+    }
+    // A leg that is cut short takes its ship off the field by itself; the wait at the berth, or a visit
+    // between two steps, does not.
     for (const VehicleVOPtr& ship : VehicleList(_guestShipsActive)) {
-        const ActionPtr action = ship->activeAction;
-        if (!action) {
-            continue;
-        }
-        // A leg that is cancelled sends the ship back to the pool by itself; the wait at the berth does not.
-        const bool sailing = std::dynamic_pointer_cast<ActionNPCVehicleAnimation>(action) != nullptr;
-        action->cancelAction();
-        if (!sailing) {
-            ship->activeAction = nullptr;
-            onNPCVehicleReturned(ship);
-        }
+        ship->activeAction = nullptr;
+        ship->vehicleSprite()->removeFromParent();
+        onNPCVehicleReturned(ship);
     }
 }
 

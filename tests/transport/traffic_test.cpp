@@ -9,6 +9,7 @@
 #include "transport/vehicles/vehicle_sprite.h"
 
 #include <cmath>
+#include <functional>
 
 namespace brumvale {
 namespace {
@@ -92,6 +93,29 @@ TEST_F(TrafficTest, AGuestCarComesAfterItsIntervalCountedInTicks) {
     EXPECT_EQ(manager.npcVehiclesWaiting().back(), guest);
 }
 
+TEST_F(TrafficTest, UnderTheGuestsBoosterUpToThreeGuestCarsComeAtMostEvery451Ticks) {
+    manager.guestVehicleFramesBetweenLaunch = TransportManager::GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH / 2;
+    manager.guestVehiclesActiveMax = TransportManager::GUEST_VEHICLES_ACTIVE_MAX * 3;
+    const int interval = manager.guestVehicleFramesBetweenLaunch;
+    // The catalogue's five cars would soon all be out, passing or visiting: keep the passing ones home.
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            Tick(1);
+            for (const VehicleVOPtr& car : VehicleList(manager.npcVehiclesActive())) {
+                manager.onNPCVehicleReturned(car);
+            }
+        }
+    };
+    for (const std::size_t guests : {1u, 2u, 3u}) {
+        tick(interval);
+        EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(guests - 1));
+        tick(1);
+        EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(guests));
+    }
+    tick(3 * interval);
+    EXPECT_THAT(manager.guestVehiclesActive(), SizeIs(3));
+}
+
 TEST_F(TrafficTest, NoGuestComesWhenTheMainRoadHasLostItsEnds) {
     Lift(At(TransportManager::MAIN_ROAD_2_X, TransportManager::MAIN_ROAD_DIR_1_Y));
     Lift(At(TransportManager::MAIN_ROAD_1_X, TransportManager::MAIN_ROAD_DIR_2_Y));
@@ -160,6 +184,42 @@ TEST_F(TrafficTest, AGuestShipBerthsBesideThePlayersShipsAndNotWhileOneOfThemIsO
     EXPECT_THAT(manager.guestShipsWaiting(), SizeIs(1));
     EXPECT_FALSE(ship->guest());
     EXPECT_EQ(ship->activeAction, nullptr);
+}
+
+TEST_F(TrafficTest, AGuestShipLeavesTheFieldForItsPoolWhereverItsVisitIsWhenThePortGoes) {
+    struct Moment {
+        const char* name;
+        std::function<bool(VehicleVO&)> reached;
+    };
+    const std::vector<Moment> moments{
+        {"before it has set off", [](VehicleVO& ship) { return !ship.activeAction; }},
+        {"while it sails in", [](VehicleVO& ship) { return ship.activeAction != nullptr; }},
+        {"while it waits at its berth",
+         [](VehicleVO& ship) { return ship.state() == VehicleVO::STATE_GUEST_READY_FOR_REWARD; }},
+    };
+    player->port()->SetCapacity(2);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        const GameFieldObjectPtr port = Build("port", 10, -3);
+        Tick(TransportManager::GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH + 1);
+        ASSERT_THAT(manager.guestShipsActive(), SizeIs(1));
+        const VehicleVOPtr ship = manager.guestShipsActive()[0];
+        for (int frame = 0; frame < 3000 && !moment.reached(*ship); ++frame) {
+            Play(1);
+        }
+        ASSERT_TRUE(moment.reached(*ship));
+
+        field->removeObject(port);
+        manager.unregisterGarage(port);
+        EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
+        Play(5);
+        EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
+        EXPECT_THAT(manager.guestShipsWaiting(), SizeIs(1));
+        EXPECT_FALSE(ship->guest());
+        EXPECT_EQ(ship->activeAction, nullptr);
+        EXPECT_EQ(dynamic_cast<const GameFieldObject*>(ship->vehicleSprite()->parent()), nullptr);
+        EXPECT_FALSE(ship->vehicleSprite()->statePopUp());
+    }
 }
 
 TEST_F(TrafficTest, ACarInTransitDrivesItsLegsAndGoesBackToThePool) {
@@ -236,6 +296,42 @@ TEST_F(NPCWalkTest, KeepsToTheDrivingDirectionOfTheMainRoadsLanes) {
     }
     EXPECT_TRUE(visited.contains({-4, 12})) << "never drove down the lane";
     EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(NPCWalkTest, TakesAtMostEightMoreStepsOnceItDrivesAlongTheMainRoad) {
+    const auto alongALane = [](const GameFieldObject& from, const GameFieldObject& to) {
+        return (to.isoX() == TransportManager::MAIN_ROAD_1_X && from.isoX() == to.isoX() &&
+                to.isoY() > from.isoY()) ||
+               (to.isoX() == TransportManager::MAIN_ROAD_2_X && from.isoX() == to.isoX() &&
+                to.isoY() < from.isoY());
+    };
+    int joined = 0;
+    for (int run = 0; run < 20; ++run) {
+        auto walk = WalkFrom(4, 8);
+        // Pieces driven onto since the car first headed along a lane; -1 before.
+        int since = -1;
+        GameFieldObjectRoadDataPtr on = walk->currRoad();
+        for (int frame = 0; frame < 3000 && walk->isStarted(); ++frame) {
+            walk->updateAction();
+            if (!walk->isStarted()) {
+                break;
+            }
+            if (walk->currRoad() != on) {
+                on = walk->currRoad();
+                since += since >= 0 ? 1 : 0;
+            }
+            if (since < 0 && walk->nextRoad() &&
+                alongALane(*walk->currRoad()->gameFieldObject(), *walk->nextRoad()->gameFieldObject())) {
+                since = 0;
+                ++joined;
+                EXPECT_LE(walk->stepsAllowed() - walk->stepsTaken(),
+                          ActionNPCNoPathVehicleAnimation::kStepsOnMainRoad);
+            }
+        }
+        EXPECT_FALSE(walk->isStarted());
+        EXPECT_LE(since, ActionNPCNoPathVehicleAnimation::kStepsOnMainRoad);
+    }
+    EXPECT_GT(joined, 0) << "no car joined the main road";
 }
 
 TEST_F(NPCWalkTest, TurnsBackAtTheFirstDeadEndAndFadesOutAtTheSecond) {

@@ -21,6 +21,14 @@ ActionGuestVehicleAnimation::ActionGuestVehicleAnimation(TransportManager* trans
                                                           false, true, true));
 }
 
+void ActionGuestVehicleAnimation::Dismiss() {
+    // A step that is cancelled cancels the visit with it; between two steps the visit is cancelled itself.
+    if (const ActionPtr step = _currentAction) {
+        step->cancelAction();
+    }
+    cancelAction();
+}
+
 void ActionGuestVehicleAnimation::OnNextActionStart(const ActionPtr& action) {
     if (!std::dynamic_pointer_cast<ActionGuestVehicleWaiting>(action) || !_vehicle) {
         return;

@@ -16,6 +16,9 @@ public:
                                 const GameFieldObjectPtr& checkpointA, const GameFieldObjectPtr& checkpointB,
                                 const GameFieldObjectPtr& checkpointC);
 
+    /// Ends the visit at once, at whichever step it is; a leg under way takes the guest off the field.
+    void Dismiss();
+
     void OnNextActionStart(const ActionPtr& action) override;
     void onActionKilled() override;
 
