@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "field/fwd.h"
 #include "foundation/actions/action.h"
 #include "transport/actions/drive_geometry.h"
@@ -62,7 +63,8 @@ private:
     void TakeNextStep();
     void StepFade(double dt);
 
-    TransportManager* _transportManager;
+    /// Null once the session that started the walk has ended.
+    engine::Handle<TransportManager> _transportManager;
     VehicleVOPtr _vehicle;
     GameFieldObjectRoadDataPtr _currRoad;
     GameFieldObjectRoadDataPtr _nextRoad;

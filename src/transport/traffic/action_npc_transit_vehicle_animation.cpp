@@ -37,8 +37,9 @@ void ActionNPCTransitVehicleAnimation::onActionStart() {
     const std::size_t legs = roads.size() - 1;
     for (std::size_t leg = 0; leg < legs; ++leg) {
         const bool first = leg == 0;
-        addAction(std::make_shared<ActionMoveVehicleAnimationTwoPoints>(
-            _transportManager, _vehicle, roads[leg], roads[leg + 1], first, leg + 1 == legs, 1.0, first));
+        addAction(std::make_shared<ActionMoveVehicleAnimationTwoPoints>(_transportManager.get(), _vehicle,
+                                                                        roads[leg], roads[leg + 1], first,
+                                                                        leg + 1 == legs, 1.0, first));
     }
     ComplexAction::onActionStart();
 }

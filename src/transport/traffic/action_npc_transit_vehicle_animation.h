@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "field/fwd.h"
 #include "foundation/actions/complex_action.h"
 #include "transport/fwd.h"
@@ -20,7 +21,8 @@ public:
     void onActionKilled() override;
 
 private:
-    TransportManager* _transportManager;
+    /// Null once the session that started the drive has ended.
+    engine::Handle<TransportManager> _transportManager;
     VehicleVOPtr _vehicle;
     GameFieldObjectPtr _startRoad;
     GameFieldObjectPtr _finishRoad;
