@@ -14,6 +14,9 @@
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "missions/manager/mission_manager.h"
+#include "missions/mission/mission.h"
+#include "missions/requirements/mission_requirement.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 
@@ -37,6 +40,11 @@ public:
         }
         for (const GameFieldObjectPtr& object : _game.field().getAllObjects()) {
             ReadObject(*object);
+        }
+        if (MissionManager* missions = MissionManager::instance()) {
+            for (const MissionPtr& mission : missions->missions()) {
+                ReadMission(*mission);
+            }
         }
         return _state;
     }
@@ -75,6 +83,35 @@ private:
                 _state._sections["inventory"][item->id] = to_string(item->value());
             }
         }
+    }
+
+    /// A mission not yet begun is left out: on a new account that is nearly all of them.
+    void ReadMission(const Mission& mission) {
+        std::string text;
+        switch (mission.state) {
+        case Mission::STATE_NOT_STARTED:
+            return;
+        case Mission::STATE_STARTED:
+            text = "started";
+            for (const MissionRequirementPtr& requirement : mission.finishRequirements) {
+                text += requirement->skipped ? fmt::format(", {} bought off", requirement->reqId)
+                                             : fmt::format(", {} {} of {}", requirement->reqId,
+                                                           requirement->cnt, requirement->cntNeeded());
+            }
+            break;
+        case Mission::STATE_COMPLETED:
+            text = "completed";
+            break;
+        case Mission::STATE_TIMEOUT:
+            text = "timed out";
+            break;
+        case Mission::STATE_ANNOUNCED:
+            text = "announced";
+            break;
+        default:
+            text = fmt::format("in state {}", mission.state);
+        }
+        _state._sections["missions"][mission.id] = text;
     }
 
     void ReadObject(const GameFieldObject& object) {

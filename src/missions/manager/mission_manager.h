@@ -78,6 +78,8 @@ public:
 
     // ---- queries
 
+    /// Every mission of the file, in its order.
+    const MissionList& missions() const { return _missions; }
     const MissionList& missionsAnnounced() const { return _missionsAnnounced; }
     const MissionList& missionStarted() const { return _missionsStarted; }
     const MissionList& missionsTutorial() const { return _missionsTutorial; }
