@@ -87,6 +87,12 @@ private:
 
     /// A mission not yet begun is left out: on a new account that is nearly all of them.
     void ReadMission(const Mission& mission) {
+        // A random mission that is over is offered afresh from the next start on, so it reads as not begun.
+        const bool over =
+            mission.state == Mission::STATE_COMPLETED || mission.state == Mission::STATE_TIMEOUT;
+        if (mission.IsRandom() && over) {
+            return;
+        }
         std::string text;
         switch (mission.state) {
         case Mission::STATE_NOT_STARTED:
