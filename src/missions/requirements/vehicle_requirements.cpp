@@ -9,11 +9,13 @@
 #include "missions/mission/mission.h"
 #include "missions/requirements/requirement_marks.h"
 #include "missions/tutorial/tutorial_manager.h"
+#include "shop/window/shop_window.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/tutorial/tutorial_arrow.h"
+#include "ui/window/windows_manager.h"
 
 #include <algorithm>
 
@@ -51,6 +53,16 @@ void MissionRequirementBuyVehicle::showHelp() {
     if (LeadHomeFromFriend(this)) {
         return;
     }
+    // The shop opens by itself only once: a tutorial step asks again whenever every window is closed, also
+    // when they are closed for a quit, and opening it then would make closing go on for ever. Afterwards the
+    // arrow shows the way in.
+    const bool shopOpen =
+        WindowsManager::Instance().IsWindowInStack(UserInterface::Instance().GetShopWindow());
+    if (_shopOpenedByHelp && !shopOpen && IsTutorialStep(this)) {
+        ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, true);
+        return;
+    }
+    _shopOpenedByHelp = true;
     VantrelGUI::instance().openShopWindow(id.value_or(""), this, true, false);
 }
 

@@ -17,6 +17,9 @@ public:
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
     void showHelp() override;
+
+private:
+    bool _shopOpenedByHelp = false;
 };
 
 /// Asks that the player owns vehicles of one kind, however they came; guests and passing cars do not count.
