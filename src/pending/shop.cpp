@@ -3,6 +3,8 @@
 #include "content/globals/game_constants.h"
 #include "gameplay/common/npc_message.h"
 #include "shop/ads/ads_manager.h"
+#include "shop/ads/rewarded_ad.h"
+#include "shop/billing/billing_product.h"
 #include "shop/billing/billing_proxy.h"
 #include "shop/marketing/marketing_manager.h"
 #include "shop/safe/safe_hud_element.h"
@@ -19,6 +21,16 @@ bool BillingProxy::HasErrors() const {
     return true;
 }
 void BillingProxy::ReadyToProcessPayments() {}
+const std::vector<IBillingProductPtr>& BillingProxy::Products() const {
+    static const std::vector<IBillingProductPtr> none;
+    return none;
+}
+IBillingProductPtr BillingProxy::GetProduct(std::string_view) const {
+    return nullptr;
+}
+void BillingProxy::InitiatePurchase(const std::string&, int, int) {}
+void BillingProxy::OnSuccess(const BillingPurchase&) {}
+void BillingProxy::OnFail(const BillingPurchase&) {}
 
 void MarketingManager::OnGameStarted() {}
 void MarketingManager::TrackPlayerAction() {}
@@ -26,6 +38,10 @@ void MarketingManager::OnResourceChanged(std::string_view, std::uint32_t, int) {
 void MarketingManager::OnLevelUp() {}
 void MarketingManager::OnMissionsUpdated() {}
 void MarketingManager::OnRaceFinished() {}
+void MarketingManager::OnScreenTap() {}
+bool MarketingManager::IsAdMessageAllowed() {
+    return false;
+}
 void MarketingManager::OnCoinsLow(int) {
     UserInterface::Instance().ShowBankWindow(GameConstants::RESOURCE_COINS, {}, true);
 }
@@ -35,11 +51,14 @@ void SafeManager::Load() {}
 void SafeManager::UpdateTime(std::uint32_t) {}
 void SafeManager::OnObjectActionPerformed(const std::shared_ptr<ISafeTarget>&, std::uint32_t) {}
 void SafeManager::Add(std::uint32_t) {}
+void SafeManager::Buyout() {}
 void SafeHudElement::SetSafeValue(int) {}
 engine::Node& SafeHudElement::GetBonusTarget() {
     return node();
 }
 
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
 void AdsManager::Initialize(bool) {}
 bool AdsManager::IsEnabled() const {
     return false;
@@ -48,6 +67,10 @@ bool AdsManager::CanWatchAdForOilRefill() const {
     return false;
 }
 void AdsManager::WatchAdForOilRefill(int, OilRefillCallback, CancelCallback) {}
+bool AdsManager::CanWatchAdForGetBooster() const {
+    return false;
+}
+void AdsManager::WatchAdForGetBooster(std::string_view, GetBoosterCallback, CancelCallback) {}
 
 void UserInterface::ShowBankWindow(const std::string& resourceId, engine::Callback callback, bool) {
     const bool coins = resourceId == GameConstants::RESOURCE_COINS;

@@ -22,6 +22,8 @@ public:
     void OnObjectActionPerformed(const std::shared_ptr<ISafeTarget>& target, std::uint32_t time);
     /// The player has taken a bonus.
     void Add(std::uint32_t operationTime);
+    /// The safe's content has been bought: it is paid out, emptied, and may go up a level.
+    void Buyout();
 
     int Value() const { return _value; }
 
