@@ -124,10 +124,12 @@ private:
     Vec2 _point;
 };
 
-/// The guest car or ship that waits for a tap, wherever it stopped.
+/// The guest car or ship that waits for a tap, wherever it stopped, or the bubble over it.
 class GuestTarget : public Target {
 public:
-    std::string name() const override { return "guest"; }
+    explicit GuestTarget(VehiclePart part) : _part(part) {}
+
+    std::string name() const override { return _part == VehiclePart::Bubble ? "guest bubble" : "guest"; }
     bool IsVisible() const override { return WaitingGuest() != nullptr; }
     void BringIntoView() const override {
         if (const VehicleVOPtr guest = WaitingGuest()) {
@@ -140,10 +142,13 @@ public:
         if (!guest) {
             return {.obstacle = "no guest waits on the field"};
         }
-        Aim aim = AimAtVehicle(*guest, purpose);
-        aim.obstacle = "the guest " + aim.obstacle;
+        Aim aim = AimAtVehicle(*guest, _part, purpose);
+        aim.obstacle = name() + " " + aim.obstacle;
         return aim;
     }
+
+private:
+    VehiclePart _part;
 };
 
 } // namespace
@@ -189,7 +194,8 @@ TargetPtr Target::Read(Words& words) {
         return std::make_shared<CellTarget>(Cell{words.Int("a column"), words.Int("a row")});
     }
     if (words.Take("guest")) {
-        return std::make_shared<GuestTarget>();
+        return std::make_shared<GuestTarget>(words.Take("bubble") ? VehiclePart::Bubble
+                                                                  : VehiclePart::Picture);
     }
     if (words.Take("point")) {
         return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});

@@ -31,16 +31,20 @@ void CollectBounds(const engine::Node& node, std::vector<engine::Rect>& bounds) 
     }
 }
 
-/// Whether a tap at the point meets the vehicle's picture, which the field takes before what lies behind it.
-/// Its bubble is not enough: the field passes a tap on a vehicle's bubble to the ground.
-bool MeetsVehicle(VehicleSprite& sprite, Vec2 point) {
+/// Whether the first thing that a tap at the point meets is that part of the vehicle: its bubble, or its
+/// picture, which the field takes before what lies behind it.
+bool Meets(VehicleSprite& sprite, VehiclePart part, Vec2 point) {
     const std::vector<engine::Hit> hits = engine::Picking::AlongRay(point, 1);
-    if (hits.empty() || !hits.front().node().IsInside(sprite.node())) {
+    if (hits.empty()) {
         return false;
     }
+    const engine::Node& hit = hits.front().node();
     const std::shared_ptr<StatePopUp>& bubble = sprite.statePopUp();
-    return !(bubble && hits.front().node().IsInside(bubble->node())) &&
-           PickForClick(point).kind == ClickPick::Kind::Object;
+    const bool onBubble = bubble && hit.IsInside(bubble->node());
+    if (part == VehiclePart::Bubble) {
+        return onBubble;
+    }
+    return hit.IsInside(sprite.node()) && !onBubble && PickForClick(point).kind == ClickPick::Kind::Object;
 }
 
 } // namespace
@@ -61,13 +65,17 @@ VehicleVOPtr WaitingGuest() {
     return nullptr;
 }
 
-Aim AimAtVehicle(VehicleVO& vehicle, Purpose purpose) {
+Aim AimAtVehicle(VehicleVO& vehicle, VehiclePart part, Purpose purpose) {
     VehicleSprite* sprite = vehicle.vehicleSprite().get();
     if (!sprite || !sprite->parent()) {
         return {.obstacle = "is not on the field"};
     }
+    const std::shared_ptr<StatePopUp>& bubble = sprite->statePopUp();
+    if (part == VehiclePart::Bubble && !bubble) {
+        return {.obstacle = "has no bubble"};
+    }
     std::vector<engine::Rect> bounds;
-    CollectBounds(sprite->node(), bounds);
+    CollectBounds(part == VehiclePart::Bubble ? bubble->node() : sprite->node(), bounds);
     const engine::Camera& camera = engine::Camera::Main();
     const Vec2 middle = camera.WorldToScreen(Vec2(sprite->node().worldPosition()));
     std::vector<Vec2> points;
@@ -81,7 +89,7 @@ Aim AimAtVehicle(VehicleVO& vehicle, Purpose purpose) {
     }
     std::ranges::stable_sort(points, {}, [&](Vec2 point) { return engine::Length(point - middle); });
     for (const Vec2 point : points) {
-        if (!Cover(point, purpose) && MeetsVehicle(*sprite, point)) {
+        if (!Cover(point, purpose) && Meets(*sprite, part, point)) {
             return {point};
         }
     }

@@ -7,8 +7,10 @@ namespace brumvale::playtest {
 
 /// The first guest car or ship that waits on the field for a tap, or null.
 VehicleVOPtr WaitingGuest();
-/// The point nearest to the middle of the vehicle's picture at which a tap meets that vehicle and no other.
-Aim AimAtVehicle(VehicleVO& vehicle, Purpose purpose);
+enum class VehiclePart { Picture, Bubble };
+
+/// The point nearest to the vehicle's middle at which a tap meets that part of it first.
+Aim AimAtVehicle(VehicleVO& vehicle, VehiclePart part, Purpose purpose);
 /// Puts the camera over the vehicle.
 void LookAtVehicle(VehicleVO& vehicle);
 
