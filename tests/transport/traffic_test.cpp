@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "field/geometry/iso_math.h"
 #include "foundation/actions/action_manager.h"
+#include "foundation/util/collections_utils.h"
 #include "transport/traffic/action_npc_no_path_vehicle_animation.h"
 #include "transport/traffic/action_npc_transit_vehicle_animation.h"
 #include "transport/traffic/npc_targets.h"
@@ -186,7 +187,7 @@ TEST_F(TrafficTest, AGuestShipBerthsBesideThePlayersShipsAndNotWhileOneOfThemIsO
     EXPECT_EQ(ship->activeAction, nullptr);
 }
 
-TEST_F(TrafficTest, AGuestShipLeavesTheFieldForItsPoolWhereverItsVisitIsWhenThePortGoes) {
+TEST_F(TrafficTest, AGuestShipLeavesTheFieldForItsPoolWhereverItsVisitIsWhenAPortComesOrGoes) {
     struct Moment {
         const char* name;
         std::function<bool(VehicleVO&)> reached;
@@ -197,28 +198,52 @@ TEST_F(TrafficTest, AGuestShipLeavesTheFieldForItsPoolWhereverItsVisitIsWhenTheP
         {"while it waits at its berth",
          [](VehicleVO& ship) { return ship.state() == VehicleVO::STATE_GUEST_READY_FOR_REWARD; }},
     };
+    struct Change {
+        const char* name;
+        std::function<void(const GameFieldObjectPtr& port)> make;
+    };
+    const std::vector<Change> changes{
+        {"the port goes",
+         [&](const GameFieldObjectPtr& port) {
+             field->removeObject(port);
+             manager.unregisterGarage(port);
+         }},
+        // The new port lays its own lane; the visit on the old one must not go on as a passing car's.
+        {"another port comes", [&](const GameFieldObjectPtr&) { Build("port", 40, -3); }},
+    };
     player->port()->SetCapacity(2);
-    for (const Moment& moment : moments) {
-        SCOPED_TRACE(moment.name);
-        const GameFieldObjectPtr port = Build("port", 10, -3);
-        Tick(TransportManager::GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH + 1);
-        ASSERT_THAT(manager.guestShipsActive(), SizeIs(1));
-        const VehicleVOPtr ship = manager.guestShipsActive()[0];
-        for (int frame = 0; frame < 3000 && !moment.reached(*ship); ++frame) {
-            Play(1);
-        }
-        ASSERT_TRUE(moment.reached(*ship));
+    for (const Change& change : changes) {
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(std::string(change.name) + ", " + moment.name);
+            const GameFieldObjectPtr port = Build("port", 10, -3);
+            Tick(TransportManager::GUEST_VEHICLE_FRAMES_BETWEEN_LAUNCH + 1);
+            ASSERT_THAT(manager.guestShipsActive(), SizeIs(1));
+            const VehicleVOPtr ship = manager.guestShipsActive()[0];
+            for (int frame = 0; frame < 3000 && !moment.reached(*ship); ++frame) {
+                Play(1);
+            }
+            ASSERT_TRUE(moment.reached(*ship));
 
-        field->removeObject(port);
-        manager.unregisterGarage(port);
-        EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
-        Play(5);
-        EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
-        EXPECT_THAT(manager.guestShipsWaiting(), SizeIs(1));
-        EXPECT_FALSE(ship->guest());
-        EXPECT_EQ(ship->activeAction, nullptr);
-        EXPECT_EQ(dynamic_cast<const GameFieldObject*>(ship->vehicleSprite()->parent()), nullptr);
-        EXPECT_FALSE(ship->vehicleSprite()->statePopUp());
+            change.make(port);
+            EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
+            // Long enough for a visit left running to have ended.
+            manager.guestVehiclesActiveMax = 0;
+            Play(3000);
+            manager.guestVehiclesActiveMax = TransportManager::GUEST_VEHICLES_ACTIVE_MAX;
+            EXPECT_THAT(manager.guestShipsActive(), IsEmpty());
+            EXPECT_THAT(manager.guestShipsWaiting(), SizeIs(1));
+            EXPECT_FALSE(CollectionsUtils::Contains(manager.npcVehiclesWaiting(), ship));
+            EXPECT_FALSE(ship->guest());
+            EXPECT_EQ(ship->activeAction, nullptr);
+            EXPECT_EQ(dynamic_cast<const GameFieldObject*>(ship->vehicleSprite()->parent()), nullptr);
+            EXPECT_FALSE(ship->vehicleSprite()->statePopUp());
+            for (const GameFieldObjectPtr& object : GameFieldObjects(field->getAllObjects())) {
+                if (object->libraryItem()->garageType() == GarageType::PORT) {
+                    field->removeObject(object);
+                    manager.unregisterGarage(object);
+                }
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "playtest/saved_state.h"
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
+#include "playtest/traffic_watch.h"
 #include "server/session/main.h"
 
 namespace brumvale::playtest {
@@ -208,6 +209,22 @@ Command ExpectError(Words& words) {
             text};
 }
 
+Command ExpectTraffic(Words& words) {
+    const float seconds = words.Number("a number of seconds");
+    return {[seconds](Stage& stage) {
+        TrafficWatch watch;
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+            stage.session.Step();
+            if (const Obstacle broken = watch.Frame()) {
+                throw Failure(fmt::format("after {} frames: {}", frame + 1, *broken));
+            }
+        }
+        if (const Obstacle unseen = watch.Unseen()) {
+            throw Failure(*unseen);
+        }
+    }};
+}
+
 Command Expect(Words& words) {
     const std::string what = words.Text("what to expect");
     if (what == "item") {
@@ -226,7 +243,11 @@ Command Expect(Words& words) {
     if (what == "error") {
         return ExpectError(words);
     }
-    throw Failure("expect an item, an object, a level, an error, or that something is visible or hidden");
+    if (what == "traffic") {
+        return ExpectTraffic(words);
+    }
+    throw Failure(
+        "expect an item, an object, a level, an error, traffic, or that something is visible or hidden");
 }
 
 Command Roundtrip(Words&) {

@@ -49,7 +49,8 @@ std::vector<Vec2> PointsOver(const GameFieldObject& object, Vec2 ground) {
     return points;
 }
 
-/// What keeps the pointer from the field at this point, or nothing.
+} // namespace
+
 std::optional<std::string> Cover(Vec2 point, Purpose purpose) {
     const Vec2 offCentre = glm::abs(point - ScreenArea().center()) * 2.0f / ScreenArea().size();
     if (std::max(offCentre.x, offCentre.y) > kUsableShare) {
@@ -67,6 +68,8 @@ std::optional<std::string> Cover(Vec2 point, Purpose purpose) {
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool Hits(const GameFieldObject& object, Vec2 point, float leeway) {
     const Vec2 shifts[] = {{0, 0}, {leeway, 0}, {-leeway, 0}, {0, leeway}, {0, -leeway}};

@@ -52,15 +52,15 @@ std::vector<std::string> MissionsDone(MissionsAtStart missions) {
     return ids;
 }
 
-int FramesIn(float seconds) {
-    return TruncateToInt(std::round(seconds / engine::kFrameSeconds));
-}
-
 double DayOf(double unixTime) {
     return std::floor(unixTime / TimeManager::SecondsInDay);
 }
 
 } // namespace
+
+int FramesIn(float seconds) {
+    return TruncateToInt(std::round(seconds / engine::kFrameSeconds));
+}
 
 Session::Session(SessionOptions options)
     : _options(std::move(options)), _logListener([this](engine::LogLevel level, std::string_view message) {

@@ -38,6 +38,9 @@ struct SessionOptions {
     std::function<void(engine::Engine&)> frame;
 };
 
+/// The frames that the game plays in that much game time.
+int FramesIn(float seconds);
+
 /// The game under test, over any number of starts in one home. It owns the time, which the server shares and
 /// which only passes here, and it holds each frame back until the replies that are due have come.
 class Session {

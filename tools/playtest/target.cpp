@@ -6,6 +6,8 @@
 #include "playtest/field_places.h"
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
+#include "playtest/vehicle_places.h"
+#include "transport/vehicles/vehicle_vo.h"
 
 namespace brumvale::playtest {
 namespace {
@@ -122,6 +124,33 @@ private:
     Vec2 _point;
 };
 
+/// The guest car or ship that waits for a tap, wherever it stopped, or the bubble over it.
+class GuestTarget : public Target {
+public:
+    explicit GuestTarget(VehiclePart part) : _part(part) {}
+
+    std::string name() const override { return _part == VehiclePart::Bubble ? "guest bubble" : "guest"; }
+    bool IsVisible() const override { return WaitingGuest() != nullptr; }
+    void BringIntoView() const override {
+        if (const VehicleVOPtr guest = WaitingGuest()) {
+            LookAtVehicle(*guest);
+        }
+    }
+
+    Aim Find(Purpose purpose) const override {
+        const VehicleVOPtr guest = WaitingGuest();
+        if (!guest) {
+            return {.obstacle = "no guest waits on the field"};
+        }
+        Aim aim = AimAtVehicle(*guest, _part, purpose);
+        aim.obstacle = name() + " " + aim.obstacle;
+        return aim;
+    }
+
+private:
+    VehiclePart _part;
+};
+
 } // namespace
 
 Aim AimAtNode(Node& node, Purpose purpose) {
@@ -163,6 +192,10 @@ TargetPtr Target::Read(Words& words) {
     }
     if (words.Take("cell")) {
         return std::make_shared<CellTarget>(Cell{words.Int("a column"), words.Int("a row")});
+    }
+    if (words.Take("guest")) {
+        return std::make_shared<GuestTarget>(words.Take("bubble") ? VehiclePart::Bubble
+                                                                  : VehiclePart::Picture);
     }
     if (words.Take("point")) {
         return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});

@@ -33,7 +33,7 @@ struct Aim {
 /// Something on the screen that a script names. It is looked for anew each time.
 class Target {
 public:
-    /// PATH, text "TEXT", cell X Y or point X Y.
+    /// PATH, text "TEXT", cell X Y, point X Y, guest or guest bubble.
     static std::shared_ptr<Target> Read(Words& words);
     static std::shared_ptr<Target> AtPath(std::string path);
 

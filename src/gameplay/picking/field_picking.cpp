@@ -3,8 +3,10 @@
 #include "engine/picking/picking.h"
 #include "engine/render/sprite_view.h"
 #include "field/object/game_field_object.h"
+#include "field/roads/field_vehicle.h"
 #include "fieldview/forest/ground_particle_library_object.h"
 #include "fieldview/objects/visual_field_object.h"
+#include "fieldview/popups/state_pop_up.h"
 #include "foundation/display/input_event_bridge.h"
 #include "missions/field/mission_popup.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -33,6 +35,21 @@ GameFieldObjectPtr OwnerOf(DisplayObject* part) {
         }
     }
     return nullptr;
+}
+
+/// Whether the node is a part of the bubble over a vehicle, which stands for the vehicle.
+bool OnVehicleBubble(const engine::Node& node) {
+    const auto* bridge = node.Get<InputEventBridge>();
+    DisplayObject* part = bridge ? bridge->dispObj() : nullptr;
+    for (int step = 0; part && step < kMostSteps; ++step, part = part->parent()) {
+        if (dynamic_cast<const StatePopUp*>(part)) {
+            return dynamic_cast<const FieldVehicleSprite*>(part->parent()) != nullptr;
+        }
+        if (AsFieldObject(part)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 /// The animated picture that the node belongs to, or null.
@@ -117,7 +134,8 @@ ClickPick PickForClick(engine::Vec2 screenPoint) {
         const VisualFieldObject* picture = PictureOn(node);
         if (const ObjectHit hit = ObjectOn(node); hit.object) {
             if (hit.overlay) {
-                return {.kind = Kind::Overlay, .object = hit.object};
+                // The field's cursor finds the vehicle under its bubble, as it does under its picture.
+                return {.kind = OnVehicleBubble(node) ? Kind::Object : Kind::Overlay, .object = hit.object};
             }
             ranking.Offer(hit);
         } else if (picture && picture->node().Get<MissionPopup>()) {

@@ -1,32 +1,48 @@
 #include "bench/game/game.h"
 #include "bench/game/game_benchmarks.h"
 
-#include "content/catalogue/library.h"
 #include "foundation/actions/action.h"
 #include "foundation/actions/action_manager.h"
+#include "foundation/core/game.h"
+#include "foundation/time/time_manager.h"
 #include "transport/actions/action_move_vehicle_animation_two_points.h"
+#include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
+#include "transport/vehicles/stored_vehicle.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <string>
 
 namespace brumvale::bench {
 namespace {
 
 constexpr int kOwnVehicles = 20;
+/// The first of the player's vehicle ids, as the game gives them to bought vehicles.
+constexpr int kFirstVehicleId = 1001;
+/// The van's longest trip, 1-based as the saved farm has it: three minutes, far longer than the measure, so
+/// that no van comes due and starts home while it is measured.
+constexpr int kLongTripCargo = 3;
 /// Frames between two of the player's vans setting off, so that they spread along the road.
 constexpr int kVanSpacingFrames = 40;
 constexpr int kTrafficFrames = 600;
 
-/// The player's vans, driving up and down the lanes of the main road, each setting off again once it is off
-/// the field.
+/// The player's vans, each filed in the player's lists on a trip as a load files them, so that the transport
+/// manager's pass over the vehicles on duty sees them each frame; they drive up and down the lanes of the
+/// main road, each setting off again once it is off the field.
 class Convoy {
 public:
     explicit Convoy(TransportManager& transport) : _transport(transport) {
-        const LibraryItemPtr van = Library::instance().getItemById("farm_van");
+        const auto sentAt = static_cast<long long>(brumvale::Game::Facade::GetTimeManager()->UnixTime());
         for (int i = 0; i < kOwnVehicles; ++i) {
-            _vans.push_back({std::make_shared<VehicleVO>(van), nullptr, i % 2 + 1});
+            const VehicleVOPtr van = ReadStoredVehicle(
+                std::to_string(kFirstVehicleId + i),
+                fmt::format("farm_van|{}|{}|{}", VehicleVO::STATE_ON_DUTY, sentAt, kLongTripCargo));
+            transport::TransportManager::Instance().AddVehicle(van);
+            _vans.push_back({van, nullptr, i % 2 + 1});
         }
     }
 
@@ -114,6 +130,7 @@ void GameTraffic(benchmark::State& state) {
     std::vector<double> steps;
     std::vector<double> screens;
     int onTheRoad = kOwnVehicles;
+    int onDuty = kOwnVehicles;
     for (auto _ : state) {
         convoy.Frame(frame++);
         const auto [step, whole] = game.TimedFrame();
@@ -122,6 +139,7 @@ void GameTraffic(benchmark::State& state) {
         screens.push_back(game.Screen());
         state.SetIterationTime(whole);
         onTheRoad = std::min(onTheRoad, convoy.OnTheRoad());
+        onDuty = std::min(onDuty, static_cast<int>(transport.getVehiclesOnDuty().size()));
     }
     const double stillFrame = Median(still) / Median(stillScreens);
     const double screen = Median(screens);
@@ -132,6 +150,7 @@ void GameTraffic(benchmark::State& state) {
     state.counters["worst_vs_still"] = Worst(frames) / screen / stillFrame;
     state.counters["passing_cars"] = static_cast<double>(transport.npcVehiclesActive().size());
     state.counters["own_on_the_road"] = onTheRoad;
+    state.counters["own_on_duty"] = onDuty;
 }
 
 } // namespace

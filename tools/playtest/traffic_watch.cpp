@@ -1,0 +1,117 @@
+#include "playtest/traffic_watch.h"
+
+#include "field/geometry/direction.h"
+#include "field/object/game_field_object.h"
+#include "field/roads/road_data.h"
+#include "transport/actions/drive_geometry.h"
+#include "transport/traffic/action_npc_no_path_vehicle_animation.h"
+#include "transport/transport_manager.h"
+#include "transport/vehicles/vehicle_sprite.h"
+#include "transport/vehicles/vehicle_vo.h"
+
+#include <algorithm>
+
+namespace brumvale::playtest {
+namespace {
+
+constexpr double kSpeedTolerance = 1e-6;
+/// A passing car drives no faster; behind another it keeps to half the other's speed.
+constexpr double kTopSpeed = 1.0;
+/// World units within the distance at which a car follows another, so that the car's drive, which saw the
+/// other a step nearer or farther, followed it too.
+constexpr double kLeaderMargin = 10;
+/// Drives move in fixed steps, which a frame may lack, and a step may come before what it reads has changed
+/// in the frame: what has held for this many frames, two of them with a step between, the drive has seen.
+constexpr int kHeldFrames = 3;
+
+/// The road piece that the car drives to, which its picture hangs under.
+const GameFieldObject* PieceOf(VehicleVO& car) {
+    const auto* piece = dynamic_cast<const GameFieldObject*>(car.vehicleSprite()->parent());
+    return piece && piece->roadData() ? piece : nullptr;
+}
+
+bool IsLane(int isoX) {
+    return isoX == TransportManager::MAIN_ROAD_1_X || isoX == TransportManager::MAIN_ROAD_2_X;
+}
+
+/// The heading that each lane of the main road allows along it.
+int LaneHeading(int isoX) {
+    return isoX == TransportManager::MAIN_ROAD_1_X ? Direction::SW : Direction::NE;
+}
+
+} // namespace
+
+bool TrafficWatch::HeldLongEnough(const std::vector<Held>& before, std::vector<Held>& now,
+                                  const Sighting& sighting) {
+    const auto held = std::ranges::find(before, sighting, &Held::sighting);
+    const int frames = held == before.end() ? 1 : held->frames + 1;
+    now.push_back({sighting, frames});
+    return frames >= kHeldFrames;
+}
+
+Session::Obstacle TrafficWatch::Frame() {
+    const TransportManager* transport = TransportManager::instance();
+    if (!transport) {
+        return std::nullopt;
+    }
+    const VehicleList& cars = transport->npcVehiclesActive();
+    std::vector<Held> beforeCrosswalk;
+    std::vector<Held> following;
+    for (const VehicleVOPtr& car : cars) {
+        const GameFieldObject* piece = PieceOf(*car);
+        VehicleSprite& sprite = *car->vehicleSprite();
+        if (!piece || sprite.alpha() != 1) {
+            continue;
+        }
+        const int heading = sprite.direction();
+        if (IsLane(piece->isoX()) && (heading == Direction::NE || heading == Direction::SW)) {
+            ++_seenOnLanes;
+            if (heading != LaneHeading(piece->isoX())) {
+                return fmt::format("{} drives against the lane at {} {}", car->ToString(), piece->isoX(),
+                                   piece->isoY());
+            }
+        }
+        const GameFieldObjectRoadData& road = *piece->roadData();
+        if (road.isCrosswalk() && road.havePedestrian() &&
+            HeldLongEnough(_beforeCrosswalk, beforeCrosswalk, {car.get(), piece, heading, heading})) {
+            ++_seenBeforeCrosswalk;
+            if (car->speed > ActionNPCNoPathVehicleAnimation::kCrosswalkSpeed + kSpeedTolerance) {
+                return fmt::format("{} drives at {} onto the crosswalk at {} {} with people on it",
+                                   car->ToString(), car->speed, piece->isoX(), piece->isoY());
+            }
+        }
+        for (const VehicleVOPtr& other : cars) {
+            VehicleSprite& ahead = *other->vehicleSprite();
+            if (other == car || !PieceOf(*other) ||
+                !drive_geometry::IsAhead(sprite, ahead,
+                                         ActionNPCNoPathVehicleAnimation::kLeaderDistance - kLeaderMargin) ||
+                !HeldLongEnough(_following, following,
+                                {car.get(), other.get(), heading, ahead.direction()})) {
+                continue;
+            }
+            ++_seenFollowing;
+            if (car->speed > kTopSpeed / 2 + kSpeedTolerance) {
+                return fmt::format("{} keeps no distance to {}: it drives at {}", car->ToString(),
+                                   other->ToString(), car->speed);
+            }
+        }
+    }
+    _beforeCrosswalk = std::move(beforeCrosswalk);
+    _following = std::move(following);
+    return std::nullopt;
+}
+
+Session::Obstacle TrafficWatch::Unseen() const {
+    if (_seenFollowing == 0) {
+        return "no passing car was seen close behind another";
+    }
+    if (_seenBeforeCrosswalk == 0) {
+        return "no passing car was seen before a crosswalk with people on it";
+    }
+    if (_seenOnLanes == 0) {
+        return "no passing car was seen on the main road";
+    }
+    return std::nullopt;
+}
+
+} // namespace brumvale::playtest
