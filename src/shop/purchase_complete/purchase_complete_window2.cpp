@@ -51,8 +51,8 @@ void PurchaseCompleteWindow2::Build() {
                        .Named(fmt::format("Extra{}", index + 1))
                        .MinSize(kExtraCardWidth));
     }
-    Mount(Dialog({}, Column(Heading().Into(_thankYou), PopIn(amount, 0.1f),
-                            Column(Caption().Into(_message), extras).Into(_additionalProductsSection),
+    Mount(Dialog({}, Column(Heading().Into(_thankYou), Caption().Into(_message), PopIn(amount, 0.1f),
+                            extras.Into(_additionalProductsSection),
                             Row(Button({}, Tone::Primary, {this, &PurchaseCompleteWindow2::HandlerOkClick})
                                     .Named("OkButton")
                                     .MinSize(220)
