@@ -92,8 +92,10 @@ void BoosterOfferWindow::HandlerUseClick() {
 
 void BoosterOfferWindow::HandlerBuyClick() {
     GameController& game = GameController::Current();
-    // A buy that is not covered shows nothing: the offer only goes away.
-    if (game.checkCanBuy(_booster, /*interactive=*/false, /*withdraw=*/true)) {
+    // A buy that is not covered shows nothing: the offer only goes away. It is asked first without taking
+    // the price, since a withdrawal that falls short counts as a fault of the caller.
+    if (game.checkCanBuy(_booster, /*interactive=*/false, /*withdraw=*/false) &&
+        game.checkCanBuy(_booster, /*interactive=*/false, /*withdraw=*/true)) {
         game.onBuyIntoInventory(_booster, LaunchPointOf(node()), "default");
     }
     UseOne();
