@@ -110,13 +110,13 @@ void MarketingManager::OnRaceFinished() {
 }
 
 void MarketingManager::OnCoinsLow(int delta) {
-    if (!Game()) {
-        return;
-    }
     ++insufficientCoinsCounter;
     if (insufficientCoinsCounter >= COINS_DEFICIT_OFFER_TRESHOLD) {
         insufficientCoinsCounter = 0;
         Queue([this, delta] { ShowCoinsOffer(delta); });
+        return;
+    }
+    if (!Game()) {
         return;
     }
     WindowsManager::Instance().CloseAllWindows();
