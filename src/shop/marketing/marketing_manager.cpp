@@ -10,8 +10,12 @@
 #include "ui/facade/user_interface.h"
 #include "ui/window/windows_manager.h"
 
+#include <algorithm>
+
 namespace brumvale {
 namespace {
+
+using Threshold = std::pair<std::string_view, std::uint32_t>;
 
 constexpr int kActionsBeforeBoosterOffer = 10;
 constexpr int kLevelOfBoosterOffer = 6;
@@ -87,8 +91,13 @@ void MarketingManager::OnResourceChanged(std::string_view itemID, std::uint32_t 
     if (delta < 0) {
         ++_resourceSpendsInSession;
     }
+    if (!IsAdMessageAllowed()) {
+        return;
+    }
+    const auto* threshold = std::ranges::find(ResourceLowerTreshold, itemID, &Threshold::first);
     // Of the watched resources only the premium currency brings an offer when it runs low.
-    if (IsAdMessageAllowed() && itemID == GameConstants::RESOURCE_MONEY && newValue <= MONEY_LOWER_TRESHOLD) {
+    if (threshold != ResourceLowerTreshold.end() && threshold->second >= newValue &&
+        itemID == GameConstants::RESOURCE_MONEY) {
         Queue([this] { ShowMoneyOffer(); });
     }
 }

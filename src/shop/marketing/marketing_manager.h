@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace brumvale {
 
@@ -38,8 +39,9 @@ public:
     /// 36 hours between two money offers, across launches.
     static constexpr double MINIMUM_TIME_BETWEEN_OFFERS = 129600;
     static constexpr int RESOURCE_SPENDS_PER_SESSION_TRESHOLD = 3;
-    /// Premium currency at or below this after a change may bring a money offer.
-    static constexpr std::uint32_t MONEY_LOWER_TRESHOLD = 7;
+    /// The amounts at or below which a resource runs low. Only the premium currency's brings a money offer.
+    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 3> ResourceLowerTreshold{
+        {{"item_oil", 3}, {"item_money", 7}, {"item_coin", 30}}};
 
     /// The preferences that outlast a launch.
     static constexpr const char* kTimeOfferShownKey = "TimeOfferShown";
