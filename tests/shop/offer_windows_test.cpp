@@ -1,3 +1,4 @@
+#include "content/catalogue/shop_data.h"
 #include "content/records/value_records.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/boosts/discounts.h"
@@ -149,6 +150,18 @@ protected:
         return shown;
     }
 };
+
+TEST_F(BoosterOfferTest, EveryBoosterThatMayBeOfferedHasAShopPriceAndAPicture) {
+    for (const std::string_view id : MarketingManager::OfferedBoosters) {
+        const LibraryItemPtr booster = Item(id);
+        ASSERT_TRUE(booster->shopData) << id;
+        EXPECT_FALSE(booster->shopData->price.empty()) << id;
+        EXPECT_TRUE(
+            engine::Sprite::Find("content/" + BoosterOfferWindow::PictureAddress(id).substr(
+                                                  0, BoosterOfferWindow::PictureAddress(id).size() - 4)))
+            << id;
+    }
+}
 
 TEST_F(BoosterOfferTest, OffersToUseOneFromStockElseToBuyOneWhereNoAdCanBeWatched) {
     EXPECT_EQ(BoosterOfferWindow::PictureAddress(kBooster), "comix/boost_production_x2.jpg");
