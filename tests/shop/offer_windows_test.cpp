@@ -1,5 +1,6 @@
 #include "content/catalogue/shop_data.h"
 #include "content/records/value_records.h"
+#include "foundation/loading/url.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/boosts/discounts.h"
 #include "server/social/social_manager.h"
@@ -156,10 +157,9 @@ TEST_F(BoosterOfferTest, EveryBoosterThatMayBeOfferedHasAShopPriceAndAPicture) {
         const LibraryItemPtr booster = Item(id);
         ASSERT_TRUE(booster->shopData) << id;
         EXPECT_FALSE(booster->shopData->price.empty()) << id;
-        EXPECT_TRUE(
-            engine::Sprite::Find("content/" + BoosterOfferWindow::PictureAddress(id).substr(
-                                                  0, BoosterOfferWindow::PictureAddress(id).size() - 4)))
-            << id;
+        // Packaged pictures answer to their address without its extension.
+        const std::string picture = ContentAddress(BoosterOfferWindow::PictureAddress(id));
+        EXPECT_TRUE(engine::Sprite::Find(UrlWithoutExtension(picture))) << picture;
     }
 }
 
