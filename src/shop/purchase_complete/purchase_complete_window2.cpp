@@ -61,19 +61,17 @@ void PurchaseCompleteWindow2::Build() {
 }
 
 void PurchaseCompleteWindow2::Initialize(const IBillingProduct* product, const PaymentVO& payment) {
-    const bool safe = payment.itemId == GameConstants::SAFE;
-    SafeManager* safeManager =
-        safe && GameController::instance() ? &GameController::Current().GetSafeManager() : nullptr;
-    // The safe's content is read before it is emptied.
-    const PriceVO amount =
-        safe ? PriceVO(GameConstants::RESOURCE_MONEY,
-                       static_cast<std::uint32_t>(std::max(safeManager ? safeManager->Value() : 0, 0)))
-             : PriceVO(payment.itemId, payment.total);
     const std::optional<PriceList> extras = product ? product->ProductConfig().AdditionalItems : std::nullopt;
-    if (safeManager) {
-        safeManager->Buyout();
+    if (payment.itemId != GameConstants::SAFE) {
+        Initialize(PriceVO(payment.itemId, payment.total), extras);
+        return;
     }
-    Initialize(amount, extras);
+    // The safe pays out what it holds, read before it is emptied.
+    SafeManager& safe = GameController::Current().GetSafeManager();
+    const PriceVO content(GameConstants::RESOURCE_MONEY,
+                          static_cast<std::uint32_t>(std::max(safe.Value(), 0)));
+    safe.Buyout();
+    Initialize(content, extras);
 }
 
 void PurchaseCompleteWindow2::Initialize(const PriceVO& product,
