@@ -42,6 +42,7 @@ void CompleteHosts(services::Settings& settings) {
     FillIfEmpty(settings.webHost, settings.contentHost);
     FillIfEmpty(settings.sharePictureHost, settings.contentHost);
     FillIfEmpty(settings.connectivityCheckUrl, settings.contentHost + "/vt/");
+    FillIfEmpty(settings.geolocationUrl, settings.contentHost + "/country");
 }
 
 void ApplySettings(const services::Settings& settings) {

@@ -6,7 +6,6 @@
 #include "shop/ads/rewarded_ad.h"
 #include "shop/billing/billing_product.h"
 #include "shop/billing/billing_proxy.h"
-#include "shop/marketing/marketing_manager.h"
 #include "shop/safe/safe_hud_element.h"
 #include "shop/safe/safe_manager.h"
 #include "ui/facade/user_interface.h"
@@ -31,20 +30,6 @@ IBillingProductPtr BillingProxy::GetProduct(std::string_view) const {
 void BillingProxy::InitiatePurchase(const std::string&, int, int) {}
 void BillingProxy::OnSuccess(const BillingPurchase&) {}
 void BillingProxy::OnFail(const BillingPurchase&) {}
-
-void MarketingManager::OnGameStarted() {}
-void MarketingManager::TrackPlayerAction() {}
-void MarketingManager::OnResourceChanged(std::string_view, std::uint32_t, int) {}
-void MarketingManager::OnLevelUp() {}
-void MarketingManager::OnMissionsUpdated() {}
-void MarketingManager::OnRaceFinished() {}
-void MarketingManager::OnScreenTap() {}
-bool MarketingManager::IsAdMessageAllowed() {
-    return false;
-}
-void MarketingManager::OnCoinsLow(int) {
-    UserInterface::Instance().ShowBankWindow(GameConstants::RESOURCE_COINS, {}, true);
-}
 
 void SafeManager::Initialize(bool, std::weak_ptr<ISafeTargetProvider>, GenerationModeEnum, bool) {}
 void SafeManager::Load() {}
@@ -77,15 +62,7 @@ void UserInterface::ShowBankWindow(const std::string& resourceId, engine::Callba
     NpcSays(NPC::MAYOR, VantrelTexts::Get(coins ? "TXT_NO_BANK_COINS" : "TXT_NO_BANK_CASH"), callback);
 }
 
-void UserInterface::ShowMoneyOfferWindow(const IBillingProductPtr&) {}
-void UserInterface::ShowCoinsOfferWindow(const IBillingProductPtr&) {}
-void UserInterface::ShowPromoPackOfferWindow(const IBillingProductPtr&) {}
-void UserInterface::ShowBoosterOfferWindow(const LibraryItemPtr&) {}
 void UserInterface::ShowSafeWindow() {}
 void UserInterface::OpenFortuneWheelWindow() {}
-void UserInterface::OpenPurchaseCompleteWindow(const std::string&, std::uint32_t, std::uint32_t,
-                                               std::uint32_t, const std::optional<PriceVO>&, bool) {}
-void UserInterface::OpenPurchaseCompleteWindow(const IBillingProduct&, const PaymentVO&, bool) {}
-void UserInterface::OpenPurchaseCompleteWindow(const PriceVO&, const PriceList&, bool) {}
 
 } // namespace brumvale

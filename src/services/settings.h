@@ -19,6 +19,8 @@ struct Settings {
     std::string sharePictureHost;
     /// A page that can be fetched whenever the machine is online.
     std::string connectivityCheckUrl;
+    /// Answers a GET with a JSON object whose "countryCode" names the player's country.
+    std::string geolocationUrl;
     /// A PEM file of certificates to trust besides the system's.
     std::string trustedCertificates;
 

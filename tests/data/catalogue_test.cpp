@@ -63,10 +63,12 @@ TEST_F(Catalogue, HasEveryIdThatTheCodeNames) {
     for (const std::string& id : StringUtils::Split(kIdsInCode, ' ')) {
         EXPECT_TRUE(_library.getItemById(id)) << id;
     }
-    // A resource that the code names anywhere, apart from the beginnings that it completes.
+    // A resource that the code names anywhere, apart from the beginnings that it completes. A discount on
+    // "item_coins" shows the coins' bag, which is no item of the catalogue.
+    const std::set<std::string> notItems{"item_coins"};
     for (const std::string& literal : Literals(ReadSources())) {
         const bool resource = literal.starts_with("item_") || literal.starts_with("virtual_item_");
-        if (resource && !literal.ends_with('_')) {
+        if (resource && !literal.ends_with('_') && !notItems.contains(literal)) {
             EXPECT_TRUE(_library.getItemById(literal)) << literal;
         }
     }

@@ -1,4 +1,6 @@
 #include "content/catalogue/library_item.h"
+#include "content/icons/asset_icon.h"
+#include "foundation/icons/sprites_list.h"
 #include "gameplay/boosts/discounts.h"
 #include "server/social/social_manager.h"
 #include "shop/discount/discount_window.h"
@@ -98,6 +100,26 @@ TEST_F(DiscountWindowTest, OnlyWhatIsForSaleShowsItsPercentAndATwoPartTextNamesI
     EXPECT_EQ(DiscountWindow::DiscountHeadline(discount, &priced), "Wheat for 30% less");
     priced.discountText = "Wheat is cheaper";
     EXPECT_EQ(DiscountWindow::DiscountHeadline(discount, &priced), std::nullopt);
+}
+
+TEST_F(DiscountWindowTest, TheCurrenciesShowTheirBagsAndEverythingElseItsCatalogueIcon) {
+    const SpritesList& sprites = SpritesList::Instance();
+    const std::pair<std::string, engine::SpritePtr> cases[] = {
+        {"item_coins", sprites.CoinsBag}, {"item_money", sprites.MoneyBag}, {"item_coin", nullptr}};
+    for (const auto& [item, bag] : cases) {
+        ui.ShowDiscountWindow(DiscountVO{.item = item, .value = 20});
+        Settle();
+        AssetIcon* icon = Top().GetBelow<AssetIcon>();
+        ASSERT_TRUE(icon) << item;
+        if (bag) {
+            EXPECT_EQ(icon->image().sprite(), bag) << item;
+        } else {
+            EXPECT_NE(icon->image().sprite(), sprites.CoinsBag) << item;
+            EXPECT_TRUE(icon->image().sprite()) << item;
+        }
+        windows.CloseAllWindows();
+        Settle();
+    }
 }
 
 } // namespace

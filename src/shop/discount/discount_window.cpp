@@ -27,6 +27,7 @@ using Ids = GameConstants;
 
 constexpr float kSecondsBetweenUpdates = 1.0f;
 constexpr float kIconSize = 150.0f;
+constexpr std::string_view kCoinsBagItem = "item_coins";
 
 bool IsCurrencyOrLand(std::string_view itemId) {
     return itemId == Ids::RESOURCE_COINS || itemId == Ids::RESOURCE_MONEY ||
@@ -112,8 +113,11 @@ std::optional<std::string> DiscountWindow::DiscountHeadline(const DiscountVO& di
 }
 
 void DiscountWindow::LoadIcon() {
-    // The premium currency shows its bag; coins, like every other item, show their catalogue icon.
-    if (_discount.item == Ids::RESOURCE_MONEY) {
+    // The bags stand for the currencies: the coins' bag for "item_coins" (with an "s"), the money bag for the
+    // premium currency. "item_coin" shows its catalogue icon like every other item.
+    if (_discount.item == kCoinsBagItem) {
+        _assetIcon->Load(SpritesList::Instance().CoinsBag);
+    } else if (_discount.item == Ids::RESOURCE_MONEY) {
         _assetIcon->Load(SpritesList::Instance().MoneyBag);
     } else if (_libraryItem) {
         _assetIcon->Load(_libraryItem);
