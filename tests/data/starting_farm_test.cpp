@@ -127,7 +127,7 @@ TEST_F(StartingFarm, TheTutorialPlacesOnFreeLandBesideTheRoad) {
             free.erase(cell);
         }
     }
-    const std::set<Cell> roadside = Roadside();
+    std::set<Cell> roadside = Roadside();
     int places = 0;
     for (const pugi::xpath_node found : missions.select_nodes("//req[@tutcoords]")) {
         const pugi::xml_node req = found.node();
@@ -142,6 +142,12 @@ TEST_F(StartingFarm, TheTutorialPlacesOnFreeLandBesideTheRoad) {
             }
             EXPECT_TRUE(std::ranges::any_of(site.Cells(), [&](Cell cell) { return roadside.contains(cell); }))
                 << point;
+            // A road's next piece goes on from the one before.
+            if (site.item->roadData) {
+                for (const Cell& cell : site.Cells()) {
+                    std::ranges::copy(Neighbours(cell), std::inserter(roadside, roadside.end()));
+                }
+            }
             ++places;
         }
     }

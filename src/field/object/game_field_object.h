@@ -285,6 +285,8 @@ private:
 
     /// The middle of the footprint, in its own node's space.
     engine::Vec3 LocalCenter() const;
+    /// Where the tip of the mission marker's tail stands, in its own node's space.
+    engine::Vec3 MissionMarkerPosition() const;
     void ShowCoinPopup();
     void RemoveMissionPopup();
     bool StartProductionEffect();

@@ -15,13 +15,16 @@
 #include "foundation/display/outline_2d.h"
 #include "foundation/loading/assets_manager_new.h"
 
+#include <algorithm>
+
 namespace brumvale {
 namespace {
 
 /// The bubble hangs right of the middle of the object's box, and above it.
 constexpr double kWidthsToBubble = 1.4;
 constexpr double kBubbleLift = 30;
-constexpr engine::Vec3 kMarkerPosition{0.0f, 50.0f, 0.0f};
+/// From the middle of a rent's coin to the tip of the mission marker's tail.
+constexpr float kAboveTheCoin = 20.0f;
 
 void Trigger(const engine::Node& node, const char* trigger) {
     if (auto* animator = node.Get<engine::Animator>()) {
@@ -46,6 +49,9 @@ void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_v
     ReturnEffect(_coinCollectPopup);
     if (smallCoin) {
         ShowCoinPopup();
+    }
+    if (_missionPopUp) {
+        _missionPopUp->SetLocalPosition(MissionMarkerPosition());
     }
     if (icon != StatePopUp::ICON_NONE && !smallCoin) {
         _statePopUp = std::make_shared<StatePopUp>(icon, bg, filler, product, playerUid, stroke);
@@ -101,6 +107,16 @@ Point GameFieldObject::getObjectStateIconPoint() const {
             _boundingRect.top() + _boundingRect.height / 2 - kBubbleLift};
 }
 
+engine::Vec3 GameFieldObject::MissionMarkerPosition() const {
+    // As high as the state bubbles, which it takes turns with, but over the middle, as it stands for the
+    // building as a whole; and above the coin of a rent, which it is shown with.
+    float height = static_cast<float>(-getObjectStateIconPoint().y);
+    if (_coinCollectPopup) {
+        height = std::max(height, _coinCollectPopup->node().localPosition().y + kAboveTheCoin);
+    }
+    return {static_cast<float>(_boundingRect.left() + _boundingRect.width / 2), height, 0.0f};
+}
+
 void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission,
                                       std::string_view actionObjectId) {
     const LibraryItemPtr item = Library::instance().getItemById(actionObjectId);
@@ -125,7 +141,7 @@ void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission, e
     if (!_missionPopUp) {
         _missionPopUp = missions->TakeMarker(mission, std::move(iconSprite));
         _missionPopUp->SetParent(&node());
-        _missionPopUp->SetLocalPosition(kMarkerPosition);
+        _missionPopUp->SetLocalPosition(MissionMarkerPosition());
     }
     if (_statePopUp && _statePopUp->icon() != StatePopUp::ICON_REFILL) {
         _missionPopUp->SetActive(false);

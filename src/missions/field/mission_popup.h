@@ -10,15 +10,16 @@
 
 namespace brumvale {
 
-/// The marker over a building that carries a field mission: the mission's picture while it runs, a tick once
-/// its requirements are fulfilled. A tap calls back whoever placed it, who knows the mission. It takes taps
+/// The marker over a building that carries a field mission: a bubble like the field's state bubbles, with the
+/// mission's picture while it runs and a tick once its requirements are fulfilled. Its node stands where the
+/// tip of the bubble's tail points. A tap calls back whoever placed it, who knows the mission. It takes taps
 /// itself.
 class MissionPopup : public engine::Component, public engine::PointerHandler {
 public:
-    /// Pictures wider than this are scaled down to it.
-    static constexpr float kMostIconWidth = 64.0f;
-    static constexpr float kIconScale = 1.1f;
-    static constexpr engine::Vec3 kScaledIconPosition{0.3f, 7.0f, 0.0f};
+    /// The longer side of a picture in the bubble's disc.
+    static constexpr float kIconSide = 34.0f;
+    /// From the tip of the bubble's tail to the middle of its disc.
+    static constexpr engine::Vec3 kDiscCentre{0.0f, 35.0f, 0.0f};
 
     void Build();
     /// Without a picture the one shown before stays.

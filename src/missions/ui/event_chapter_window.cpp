@@ -3,7 +3,12 @@
 #include "content/icons/asset_icon.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/render/sprite.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
+#include "foundation/loading/assets_manager_new.h"
+#include "foundation/loading/url.h"
 #include "foundation/util/utils.h"
 #include "missions/events/game_events_manager.h"
 #include "missions/manager/mission_manager.h"
@@ -26,7 +31,9 @@ constexpr engine::Vec2 kPictureSize{300.0f, 220.0f};
 constexpr float kDescriptionWidth = 520.0f;
 constexpr float kRewardSlotSize = 84.0f;
 /// Faint, behind the page.
-constexpr engine::Color kBackgroundTint{1.0f, 1.0f, 1.0f, 0.18f};
+constexpr engine::Color kBackgroundTint{1.0f, 1.0f, 1.0f, 0.3f};
+/// Cuts off the frame that the pictures of a story are drawn with.
+constexpr float kBackdropOverscale = 1.08f;
 
 } // namespace
 
@@ -64,11 +71,17 @@ void EventChapterWindow::Build() {
         Column(Paragraph({}, kDescriptionWidth).Named("Chapter").Into(_descriptionText),
                Column().Named("Requirements").Gap(skin::kSmallGap).Into(_listContainer), reward)
             .AlignItems(Align::Stretch);
+    // The chapter's picture once more, over the whole page behind the rest: cut to fill it, and set into the
+    // page by a frame.
     const Element background =
         Element::Create("LargeBackground")
-            .With<AssetIcon>(AssetIcon::Options{.pivotPoint = anchor::kCenter, .raycast = false})
             .Fill()
-            .Into(_imageLargeBackground);
+            .Add(Element::Create("Picture")
+                     .With<AssetIcon>(AssetIcon::Options{.pivotPoint = anchor::kCenter, .raycast = false})
+                     .Fill()
+                     .Into(_imageLargeBackground),
+                 Element::Create("Frame").Fill().Frame(skin::kInsetFrame));
+    engine::Widget::Of(background.node()).SetClips(true);
     Mount(Dialog({}, Layers(background, Row(left, right).AlignItems(Align::Start))));
     _imageLargeBackground->SetColor(kBackgroundTint);
     _itemsCache.Attach(node(), *_listContainer);
@@ -118,10 +131,34 @@ void EventChapterWindow::LoadComixImg(const MissionPtr& m) {
         if (url && url != _comixUrl && IsContentPicture(*url)) {
             _comixUrl = url;
             _image->Load(*url);
-            _imageLargeBackground->Load(*url);
+            _imageLargeBackground->Initialize();
+            const auto cover = [this, shown = *url](const engine::SpritePtr& sprite) {
+                // Another chapter's picture may have been asked for meanwhile.
+                if (_comixUrl == shown) {
+                    _imageLargeBackground->Load(sprite);
+                    CoverWithBackdrop();
+                }
+            };
+            AssetsManagerNew::Instance().LoadSprite(ContentAddress(*url), {this, cover});
         }
     }
     _progressMax = GameEventsManager::Instance().ChaptersCount();
+}
+
+void EventChapterWindow::CoverWithBackdrop() {
+    const engine::SpritePtr& sprite = _imageLargeBackground->image().sprite();
+    const engine::Vec2 room = engine::Widget::Of(_imageLargeBackground->node()).size();
+    if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) {
+        return;
+    }
+    // Fitted, the picture leaves bands on two sides; scaled up about its middle it fills the page and the
+    // page cuts it off.
+    const engine::Vec2 ratio = room / engine::Vec2(sprite->width(), sprite->height());
+    const float fitted = std::min(ratio.x, ratio.y);
+    if (fitted > 0) {
+        _imageLargeBackground->SetScale(
+            engine::Vec2(std::max(ratio.x, ratio.y) / fitted * kBackdropOverscale));
+    }
 }
 
 void EventChapterWindow::ShowProgress() {
@@ -150,6 +187,8 @@ void EventChapterWindow::UpdateRequirements() {
 }
 
 void EventChapterWindow::afterWindowShown() {
+    // The page's size is known now, and a chapter of a longer text makes it taller.
+    CoverWithBackdrop();
     const MissionPtr starter = _starterMission.lock();
     if (starter && starter->hasTimeout()) {
         _updateTask = StartTask(Countdown());

@@ -37,6 +37,8 @@ public:
 private:
     engine::Task Countdown();
     void ShowProgress();
+    /// Scales the backdrop to fill the page, which cuts off what is more.
+    void CoverWithBackdrop();
 
     engine::Handle<engine::Label> _descriptionText;
     engine::Handle<engine::Node> _listContainer;

@@ -17,7 +17,7 @@
 namespace brumvale {
 namespace {
 
-/// Four whole cards in view; more scroll.
+/// Up to four whole cards in view; more scroll, and fewer leave no empty room.
 constexpr int kCardsInView = 4;
 constexpr float kListWidth = (200.0f + skin::kGap) * kCardsInView - skin::kGap + 2 * skin::kListMargin;
 
@@ -35,11 +35,9 @@ void ExchangeWindow::Build() {
                                Pill(Icon("icons/time", 32), Caption().Named("TimeLeft").Into(_timeLeft),
                                     Number().Named("Timer").Into(_timerText)))
                                .AlignSelf(Align::Stretch);
-    Mount(Dialog({}, Column(header, ScrollRow(kAuto)
-                                        .MinSize(kListWidth)
-                                        .MaxSize(kListWidth)
-                                        .Justify(Align::Center)
-                                        .Into(_itemsContainer))));
+    Mount(Dialog(
+        {},
+        Column(header, ScrollRow(kAuto).MaxSize(kListWidth).Justify(Align::Center).Into(_itemsContainer))));
     _cache.Attach(node(), _itemsContainer->content());
 }
 

@@ -78,6 +78,8 @@ inline constexpr const char* kCardSelected = "ui/card_selected";
 inline constexpr const char* kCardLocked = "ui/card_locked";
 inline constexpr const char* kCardGold = "ui/card_gold";
 inline constexpr const char* kWell = "ui/well";
+/// Drawn over a picture, which it frames and rounds off.
+inline constexpr const char* kInsetFrame = "ui/inset_frame";
 inline constexpr const char* kSlot = "ui/slot";
 inline constexpr const char* kDarkPlate = "ui/dark";
 inline constexpr const char* kBubble = "ui/bubble";

@@ -90,6 +90,24 @@ void VehicleLoadPopup::OnCargoClick(TripsPopupTripItem& row) {
     _scrollRect->StopMovement();
     _tripDetails->node().SetActive(true);
     _tripDetails->SetData(row.Trip, {this, &VehicleLoadPopup::OnSendClick});
+    MoveTutorialArrowToSend(row);
+}
+
+void VehicleLoadPopup::MoveTutorialArrowToSend(const TripsPopupTripItem& row) {
+    TutorialArrow& arrow = HelpArrow();
+    MissionRequirement* requirement = arrow.Requirement();
+    const std::vector<TripsPopupTripItem*> rows = Rows();
+    if (!dynamic_cast<MissionRequirementSendVehicle*>(requirement) || !arrow.Visible() || rows.empty()) {
+        return;
+    }
+    // The step is done only once the trip is sent: from the row that it points at, the arrow goes on to the
+    // trip's send button; the details of another row send it back to its own.
+    if (&row == rows.front()) {
+        arrow.ShowOnGui(requirement, &_tripDetails->sendButton(), TargetTypeEnum::TripItem,
+                        arrow.Obligatory(), RotationEnum::Top, std::weak_ptr<TripVO>(row.Trip));
+    } else {
+        ShowTutorialArrow();
+    }
 }
 
 void VehicleLoadPopup::OnSendClick(const TripVOPtr& trip) {

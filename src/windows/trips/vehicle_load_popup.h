@@ -36,6 +36,7 @@ public:
 private:
     void AddRows();
     void ShowTutorialArrow();
+    void MoveTutorialArrowToSend(const TripsPopupTripItem& row);
     void ShowTutorialArrowAndScroll(const std::string& cargoId);
     void OnSendClick(const TripVOPtr& trip);
 

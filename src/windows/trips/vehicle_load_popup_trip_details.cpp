@@ -61,6 +61,10 @@ void VehicleLoadPopupTripDetails::SetReward(const PriceList& reward) {
     _levelBonus->Initialize({Globals::RESOURCE_COINS, static_cast<std::uint32_t>(levelBonus)});
 }
 
+engine::Node& VehicleLoadPopupTripDetails::sendButton() const {
+    return _sendButton->node();
+}
+
 void VehicleLoadPopupTripDetails::OnSendClick() {
     // Copies, since the callback may fill the panel anew.
     const auto [callback, trip] = std::pair(_callback, _trip);

@@ -17,6 +17,7 @@ public:
     void SetData(const TripVOPtr& trip, SendCallback callback);
     void SetTitle(std::string title);
     void OnSendClick();
+    engine::Node& sendButton() const;
 
 private:
     void SetReward(const PriceList& reward);

@@ -1,6 +1,7 @@
 #include "missions/field/field_missions.h"
 
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_view.h"
 #include "field/object/game_field_object.h"
 #include "missions/field/field_mission_fixture.h"
 #include "missions/field/field_mission_kind.h"
@@ -102,10 +103,17 @@ TEST_F(FieldMissionsTest, TheMarkerFollowsTheMissionThroughAnUpgradeAndLeavesWhe
     EXPECT_TRUE(FieldMissions::IsFieldMission(*mission));
 }
 
-TEST_F(FieldMissionsTest, TheMarkerDrawsOverItsBuildingAsTheOtherBubblesDo) {
+TEST_F(FieldMissionsTest, TheMarkerIsABubbleCentredOverItsBuildingAndDrawnOverItAsTheOtherBubblesAre) {
     FieldMissions::OnMissionAdded(Farming("m"));
-    const MissionPopup* marker = Find("warehouse_l1")->node().GetBelow<MissionPopup>();
+    const GameFieldObjectPtr warehouse = Find("warehouse_l1");
+    const MissionPopup* marker = warehouse->node().GetBelow<MissionPopup>();
     ASSERT_NE(marker, nullptr);
+    const engine::Node* bubble = marker->node().FindByName("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(bubble->Get<engine::SpriteView>()->sprite(), nullptr);
+    const Rectangle& box = warehouse->boundingRect();
+    EXPECT_FLOAT_EQ(marker->node().localPosition().x, static_cast<float>(box.left() + box.width / 2));
+    EXPECT_GT(marker->node().localPosition().y, 0.0f) << "above the foot of its building";
     const std::vector<engine::Drawable*> pictures = marker->node().GetAllBelow<engine::Drawable>();
     ASSERT_FALSE(pictures.empty());
     // In the layer of the field's objects it would be sorted by depth, and so behind its building's walls.

@@ -15,7 +15,9 @@
 #include "ui/facade/vantrel_gui.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/trips/trip_popup.h"
+#include "windows/trips/trips_popup_trip_item.h"
 #include "windows/trips/trips_window.h"
+#include "windows/trips/vehicle_load_popup.h"
 
 #include <pugixml.hpp>
 
@@ -49,6 +51,7 @@ protected:
         return vehicle->libraryItem()->carData->availableTrips.at(0);
     }
 
+    using VehiclesGameTest::Tap;
     void Tap(const VehicleVOPtr& vehicle) {
         game().OnVehicleClick(vehicle);
         FinishUses();
@@ -154,6 +157,28 @@ TEST_F(VehicleRequirementsTest, SendHelpWalksAVanThroughItsStepsInTheTutorial) {
     van->isWaitingForPath = false;
     PlayUntil(van, VehicleVO::STATE_ON_DUTY);
     EXPECT_EQ(van->Duration(), 1) << "a hidden tutorial step does not keep the player waiting";
+}
+
+TEST_F(VehicleRequirementsTest, InTheCargoPopupTheArrowGoesFromTheFirstCargoToTheSendButtonOfItsTrip) {
+    const auto send = Require<MissionRequirementSendVehicle>(kSendVan, kTutorialStep);
+    const VehicleVOPtr van = Own("1001", "farm_van|0|0");
+    send->showHelp();
+    game().PrepareCarForTheTrip(Find("garage_l1"), van);
+    Settle();
+    const VehicleLoadPopup* popup = TopWindow<VehicleLoadPopup>();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<TripsPopupTripItem*> rows = popup->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(Arrow().TargetNode(), &rows[0]->node());
+
+    Tap(Part("item_corn"));
+    Settle();
+    EXPECT_EQ(Arrow().TargetNode(), &rows[0]->node()) << "another cargo is not the one asked for";
+    Tap(Part("item_wheat"));
+    Settle();
+    EXPECT_EQ(Arrow().TargetNode(), &Part("SendButton"));
+    EXPECT_TRUE(Arrow().Obligatory());
+    EXPECT_EQ(Arrow().ContextAs<TripVO>(), rows[0]->Trip);
 }
 
 TEST_F(VehicleRequirementsTest, TutorialHelpFindsTheGarageAfterItsUpgradeAndShowsNoArrowWithoutOne) {

@@ -24,19 +24,21 @@ engine::SpritePtr SpriteOfWidth(float width) {
     return std::make_shared<engine::Sprite>("icon", check->texture(), layout);
 }
 
-TEST_F(MissionMarkersTest, AMarkerFitsItsPictureAndTicksOnceTheMissionIsMet) {
+TEST_F(MissionMarkersTest, AMarkerFitsItsPictureInItsBubbleAndTicksOnceTheMissionIsMet) {
     const MissionPtr mission = Read(kMill);
     int taps = 0;
     MissionPopup& popup = ui.GetNewMissionPopup();
-    popup.Initialize(mission, {&popup, [&] { ++taps; }}, SpriteOfWidth(128));
     engine::Node& icon = *popup.node().FindByName("MissionIcon");
-    EXPECT_EQ(icon.localScale(), engine::Vec3(0.5f));
-    EXPECT_EQ(icon.localPosition(), MissionPopup::kScaledIconPosition);
+    const engine::Rect bubble = popup.node().FindByName("Bubble")->Get<engine::SpriteView>()->WorldBounds();
+    for (const float width : {128.0f, 20.0f}) {
+        popup.Initialize(mission, {&popup, [&] { ++taps; }}, SpriteOfWidth(width));
+        const engine::Rect picture = icon.Get<engine::SpriteView>()->WorldBounds();
+        EXPECT_EQ(picture.Intersection(bubble), picture) << width << " wide: within the bubble";
+        EXPECT_NEAR(picture.size().x, MissionPopup::kIconSide, 0.01f) << width << " wide";
+        EXPECT_GT(picture.min.y, popup.node().worldPosition().y) << "above the tip of the tail";
+    }
     EXPECT_TRUE(icon.activeSelf());
     EXPECT_FALSE(popup.node().FindByName("CompleteIcon")->activeSelf());
-
-    popup.Initialize(mission, {&popup, [&] { ++taps; }}, SpriteOfWidth(32));
-    EXPECT_EQ(icon.localScale(), engine::Vec3(MissionPopup::kIconScale));
 
     RequirementOf(mission, "f1").cnt = 2;
     popup.UpdateState();

@@ -94,6 +94,15 @@ TEST_P(MissionWindowsLookTest, TheChapterOfAnEventIsTidy) {
     }
     events.OnMissionsChange();
     ExpectTidyOnBothScreens(Name("event_chapter"), [&] { events.ShowEventProgress(); });
+
+    Settle();
+    events.ShowEventProgress();
+    Settle();
+    engine::Node& backdrop = Part("LargeBackground");
+    const engine::Rect page = engine::Widget::Of(backdrop).ScreenRect();
+    const engine::Rect picture = engine::Widget::Of(*backdrop.FindByName("Image")).ScreenRect();
+    EXPECT_TRUE(engine::Widget::Of(backdrop).clips());
+    EXPECT_EQ(picture.Intersection(page), page) << "the picture behind the page fills it, and is cut off";
 }
 
 TEST_P(MissionWindowsLookTest, TheExchangeIsTidy) {
