@@ -16,7 +16,8 @@ public:
     static void Present(const services::DemoQuestion& question, services::DemoDialog::Reply reply);
 
     void Build();
-    /// The question goes unanswered, since whoever asked it is gone with the session.
+    /// A question of a sign-in goes unanswered, since whoever asked it is gone with the session; a purchase
+    /// is cancelled.
     void ResetTask() override;
 
 private:
@@ -29,6 +30,7 @@ private:
     /// Only where the settings ask for it.
     engine::Handle<engine::Node> _failButton;
     services::DemoDialog::Reply _reply;
+    bool _purchase = false;
 };
 
 } // namespace brumvale
