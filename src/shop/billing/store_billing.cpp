@@ -1,14 +1,13 @@
 #include "shop/billing/store_billing.h"
 
 #include "content/globals/game_constants.h"
-#include "content/records/value_records.h"
 #include "engine/core/log.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
-#include "gameplay/controller/game_controller.h"
 #include "server/protocol/vantrel_network.h"
 #include "server/protocol/vantrel_network_packet.h"
 #include "shop/billing/billing_product.h"
+#include "shop/billing/purchase_payment.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +19,6 @@ using services::StorePurchaseRecordPtr;
 
 constexpr const char* kPlatform = "android";
 constexpr int kSendDelayFrames = 5;
-constexpr int kFirstPaymentMultiplier = 2;
 
 std::string Describe(const StorePurchaseRecord& product) {
     // Never the receipt or the transaction: they are the purchase's proof.
@@ -183,20 +181,7 @@ void StoreBilling::OnResponseShopPacket(const VantrelNetworkPacket& packet, cons
 void StoreBilling::PurchaseSuccess(const BillingPurchase& purchase) {
     engine::LogInfo("PurchaseSuccess {}", purchase.Id);
     Success.Emit(purchase);
-    const IBillingProduct& product = GetBillingProduct(purchase.Id);
-    const BillingConfig::Entry row = product.ProductConfig();
-    PaymentVO payment;
-    payment.itemId = row.ResourceId;
-    payment.optionIndex = 0;
-    payment.discountPercents = static_cast<std::uint32_t>(purchase.DiscountValue);
-    payment.firstPayment = purchase.Multiplier == kFirstPaymentMultiplier;
-    payment.based = static_cast<std::uint32_t>(row.BaseValue);
-    payment.total =
-        static_cast<std::uint32_t>(rules::PurchaseCredit(row, purchase.DiscountValue, purchase.Multiplier));
-    payment.coupons = static_cast<std::uint32_t>(row.Coupons);
-    if (GameController* controller = GameController::instance()) {
-        controller->OnPaymentComplete(product, payment);
-    }
+    CompletePayment(GetBillingProduct(purchase.Id), purchase);
 }
 
 void StoreBilling::PurchaseFail(const BillingPurchase& purchase) {

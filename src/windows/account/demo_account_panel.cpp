@@ -36,6 +36,12 @@ void DemoAccountPanel::Present(const services::DemoQuestion& question, services:
     panel.node().SetActive(true);
 }
 
+bool DemoAccountPanel::AsksForPurchase() {
+    UserInterface& ui = UserInterface::Instance();
+    const auto& panel = ui.Obtain<DemoAccountPanel>(ui.TopLevelWindowsLayer());
+    return panel._purchase && panel.node().activeInHierarchy();
+}
+
 void DemoAccountPanel::Build() {
     using namespace kit;
     const auto button = [this](const char* name, const std::string& title, Tone tone, DemoAnswer answer) {

@@ -15,6 +15,9 @@ public:
     /// Fits services::DemoDialog::presenter.
     static void Present(const services::DemoQuestion& question, services::DemoDialog::Reply reply);
 
+    /// Whether the panel is up and asks to confirm a purchase in the store.
+    static bool AsksForPurchase();
+
     void Build();
     /// A question of a sign-in goes unanswered, since whoever asked it is gone with the session; a purchase
     /// is cancelled.
