@@ -5,6 +5,7 @@
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
 #include "server/protocol/vantrel_network.h"
+#include "services/analytics/analytics_service.h"
 #include "services/settings.h"
 #include "services/social/demo_account.h"
 #include "services/store/local_store_service.h"
@@ -201,6 +202,13 @@ TEST_F(BillingTest, ADeliveryOfAnotherProductDuringAPurchaseIsCreditedAsItselfAf
     EXPECT_EQ(payments[1].at("receipt"), "receipt-B");
     EXPECT_EQ(payments[1].at("discount"), "0");
     EXPECT_EQ(payments[1].at("multiplier"), "1");
+
+    // Each credited purchase is reported as a transaction and as revenue.
+    const auto& events =
+        static_cast<services::LocalAnalytics&>(*engine::Scene::Get<services::AnalyticsServices>().primary)
+            .events;
+    EXPECT_EQ(std::ranges::count(events, std::string("TRANSACTION"), &services::AnalyticsEvent::name), 2);
+    EXPECT_EQ(std::ranges::count(events, std::string("REVENUE"), &services::AnalyticsEvent::name), 2);
 }
 
 TEST_F(BillingTest, AQueuedPurchaseThatFailsLeavesTheWindowOnTopOpen) {

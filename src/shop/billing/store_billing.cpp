@@ -8,6 +8,7 @@
 #include "server/protocol/vantrel_network_packet.h"
 #include "shop/billing/billing_product.h"
 #include "shop/billing/purchase_payment.h"
+#include "shop/billing/purchase_reports.h"
 
 #include <fmt/format.h>
 
@@ -124,6 +125,7 @@ services::ProcessingResult StoreBilling::ProcessPurchase(const StorePurchaseReco
     }
     _currentPurchase->Data = purchase;
     SendPacket();
+    ReportDelivery(*purchase);
     return services::ProcessingResult::Pending;
 }
 
@@ -165,8 +167,10 @@ void StoreBilling::OnResponseShopPacket(const VantrelNetworkPacket& packet, cons
                                    : "";
     const BillingPurchase purchase = *_currentPurchase;
     if (result == "ok") {
+        ReportTransaction(*purchase.Data);
         engine::LogInfo("{}", Describe(*purchase.Data));
         services::StoreService::Get().ConfirmPendingPurchase(*purchase.Data);
+        ReportRevenue(*purchase.Data);
         PurchaseSuccess(purchase);
     } else if (result == "already_processed") {
         engine::LogInfo("{}", Describe(*purchase.Data));
