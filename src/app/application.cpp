@@ -15,6 +15,7 @@
 #include "server/session/main.h"
 #include "server/session/vantrel.h"
 #include "services/local_server_process.h"
+#include "services/store/store_receipt.h"
 #include "ui/facade/user_interface.h"
 #include "ui/startup/loading_screen.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kServerFolder = "server";
+constexpr const char* kStoreKeyFile = "store/receipt.key";
 
 engine::Device& Device() {
     return engine::Scene::Get<engine::Device>();
@@ -87,6 +89,7 @@ Application::~Application() {
 }
 
 void Application::UseLocalServer(services::Settings& settings) {
+    ShareStoreKey(settings);
     StartServer();
     settings.apiHostFb = _server->origin();
     settings.trustedCertificates = _server->certificateFile();
@@ -127,6 +130,20 @@ void Application::StopServer() {
     _server.reset();
 }
 
+std::filesystem::path Application::StoreKeyFile() const {
+    return Device().folders().data / kStoreKeyFile;
+}
+
+void Application::ShareStoreKey(services::Settings& settings) const {
+    // The store stand-in and the local server must sign and check with the same key.
+    if (settings.storeReceiptKey.empty()) {
+        settings.storeReceiptKey = services::StoreKeyInFile(StoreKeyFile()).value_or("");
+    } else if (engine::ReadFile(StoreKeyFile()) != settings.storeReceiptKey &&
+               !engine::WritePrivateFile(StoreKeyFile(), settings.storeReceiptKey)) {
+        engine::LogError("The store's key could not be handed to the local server");
+    }
+}
+
 std::filesystem::path Application::ServerFolder() const {
     return Device().folders().data / kServerFolder;
 }
@@ -143,6 +160,9 @@ void Application::StartServer() {
     };
     addPath("--clock-file", _options.serverClockFile);
     addPath("--starting-farm", _options.startingFarm);
+    if (std::filesystem::exists(StoreKeyFile())) {
+        addPath("--store-key-file", StoreKeyFile());
+    }
     _server = std::make_unique<services::LocalServerProcess>(server);
     _serverPort = _server->port();
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     void UseLocalServer(services::Settings& settings);
+    std::filesystem::path StoreKeyFile() const;
+    void ShareStoreKey(services::Settings& settings) const;
 
     ApplicationOptions _options;
     std::unique_ptr<engine::Engine> _engine;

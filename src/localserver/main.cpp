@@ -26,6 +26,7 @@ struct Options {
     std::filesystem::path content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
     std::filesystem::path startingFarm;
     std::filesystem::path clockFile;
+    std::filesystem::path storeKeyFile;
     int port = 0;
     bool followInput = false;
 };
@@ -35,6 +36,18 @@ Api::Clock ClockOf(const Options& options) {
         return [] { return std::time(nullptr); };
     }
     return [file = options.clockFile] { return ParseLong(ReadRequiredFile(file)); };
+}
+
+/// The key of the store's receipts, or none when no file was named.
+std::string StoreKey(const Options& options) {
+    if (options.storeKeyFile.empty()) {
+        return {};
+    }
+    std::string key = ReadRequiredFile(options.storeKeyFile);
+    if (key.empty()) {
+        throw std::runtime_error(fmt::format("{} holds no key", options.storeKeyFile.string()));
+    }
+    return key;
 }
 
 /// Turns the signals that ask a program to end into a file to wait on. Threads started later inherit this.
@@ -65,7 +78,7 @@ void Serve(const Options& options) {
                                                    : options.startingFarm);
     const FolderLock lock(options.home);
     Database database(options.home / "farms.sqlite");
-    Api api(database, content, ClockOf(options));
+    Api api(database, content, ClockOf(options), StoreKey(options));
     const Certificate certificate = Certificate::InFolder(options.home);
     const HttpsServer server(api, certificate, options.content, options.port);
 
@@ -90,6 +103,8 @@ int main(int argc, char** argv) try {
                    "Folder of the generated content (default: beside the program)");
     app.add_option("--starting-farm", options.startingFarm, "Progress of new accounts, as a \"load\" reply");
     app.add_option("--clock-file", options.clockFile, "Read the unix time from this file, for playtests");
+    app.add_option("--store-key-file", options.storeKeyFile,
+                   "The key that the store signs receipts with (default: no purchase is accepted)");
     app.add_flag("--follow-input", options.followInput,
                  "End when standard input closes, rather than on a signal");
     CLI11_PARSE(app, argc, argv);

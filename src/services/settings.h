@@ -37,6 +37,9 @@ struct Settings {
     /// Whether the stand-ins of the sign-in networks offer, beside going on and cancelling, to fail, so
     /// that one can see how the game copes.
     bool demoFailures = false;
+    /// Signs the receipts of the store stand-in; the game server must hold the same key to accept them.
+    /// Empty: the game makes one and shares it with the local server that it starts.
+    std::string storeReceiptKey;
 
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;

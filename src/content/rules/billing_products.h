@@ -45,5 +45,10 @@ namespace rules {
 /// For "{safe}" the caller passes the safe's content as the row's `BaseValue`.
 int PurchaseCredit(const BillingConfig::Entry& entry, int discount, int multiplier);
 
+/// The amount that the bank shows on the row's card. Reckoned in float, each percentage truncated, apart from
+/// the crediting: `BaseValue` with `ConstantDiscount` percent, then `discount` percent of that, doubled on
+/// the first payment.
+int ShownPurchaseAmount(const BillingConfig::Entry& entry, int discount, bool firstPayment);
+
 } // namespace rules
 } // namespace brumvale

@@ -421,4 +421,32 @@ std::string LocalTexts::DemoFailure() {
                  .es = "Simular un error"});
 }
 
+std::string LocalTexts::DemoStore() {
+    return Pick({.en = "Demonstration store",
+                 .ru = "Демонстрационный магазин",
+                 .de = "Demo-Shop",
+                 .pt = "Loja de demonstração",
+                 .tr = "Deneme mağazası",
+                 .fr = "Boutique de démonstration",
+                 .es = "Tienda de demostración"});
+}
+
+std::string LocalTexts::DemoPurchase() {
+    return Pick(
+        {.en = "This is a demonstration purchase: nothing is charged and no payment details are asked "
+               "for. Buy it at this price?",
+         .ru = "Это демонстрационная покупка: деньги не списываются, платёжные данные не нужны. Купить "
+               "по этой цене?",
+         .de = "Dies ist ein Demokauf: Es wird nichts berechnet und keine Zahlungsdaten werden "
+               "verlangt. Zu diesem Preis kaufen?",
+         .pt = "Esta é uma compra de demonstração: nada é cobrado e nenhum dado de pagamento é pedido. "
+               "Comprar por este preço?",
+         .tr = "Bu bir deneme satın alımıdır: hiçbir ücret alınmaz ve ödeme bilgisi istenmez. Bu "
+               "fiyata satın alınsın mı?",
+         .fr = "Ceci est un achat de démonstration : rien n'est facturé et aucune donnée de paiement "
+               "n'est demandée. Acheter à ce prix ?",
+         .es = "Esta es una compra de demostración: no se cobra nada ni se piden datos de pago. "
+               "¿Comprar a este precio?"});
+}
+
 } // namespace brumvale

@@ -63,6 +63,8 @@ public:
     static std::string DemoSignIn();
     static std::string DemoPost();
     static std::string DemoFailure();
+    static std::string DemoStore();
+    static std::string DemoPurchase();
 };
 
 } // namespace brumvale

@@ -56,10 +56,10 @@ Json Apply(const Method& method, Call& call) {
 
 } // namespace
 
-Api::Api(Database& database, const GameContent& content, Clock clock)
-    : _database(database), _content(content), _clock(std::move(clock)) {
+Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey)
+    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
-                              ProgressionMethods, VehicleMethods, MissionMethods}) {
+                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods}) {
         _methods.merge(family());
     }
 }
@@ -106,6 +106,7 @@ std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int6
         std::vector<std::pair<std::size_t, Call>> toCheck;
         for (std::size_t index = 0; index < packets.size(); ++index) {
             Call call{_database, _content, group, now, Packet(packets[index])};
+            call.storeKey = _storeKey;
             if (const auto found = refused.find(index); found != refused.end()) {
                 call.refusal = found->second;
             }

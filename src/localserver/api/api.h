@@ -22,7 +22,8 @@ public:
     /// request whose answers come to more is refused whole, and what it had applied is undone.
     static constexpr std::size_t kLargestReply = std::size_t{16} << 20;
 
-    Api(Database& database, const GameContent& content, Clock clock);
+    /// Receipts of the store are checked with `storeKey`; without one, none is accepted.
+    Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {});
 
     /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when
     /// it throws, nothing has changed. While another program holds the farms file, every packet is refused
@@ -45,6 +46,7 @@ private:
     Database& _database;
     const GameContent& _content;
     Clock _clock;
+    std::string _storeKey;
     MethodTable _methods;
     std::mutex _mutex;
 };

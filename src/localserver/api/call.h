@@ -24,6 +24,8 @@ struct Call {
     void (*checkAtEnd)(const Call& call) = nullptr;
     /// Why the packet is refused before it is applied, when an earlier pass found that it did not stand.
     std::optional<std::string> refusal;
+    /// What the store signs its receipts with; empty when this server accepts none.
+    std::string_view storeKey;
 
     Accounts accounts() const { return Accounts(database); }
     Farm farm() const { return {database, account.value().id, content}; }
@@ -60,5 +62,6 @@ MethodTable InventoryMethods();
 MethodTable ProgressionMethods();
 MethodTable VehicleMethods();
 MethodTable MissionMethods();
+MethodTable PaymentMethods();
 
 } // namespace brumvale::localserver

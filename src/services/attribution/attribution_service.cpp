@@ -11,6 +11,11 @@ public:
     void Initialize(const std::string& storePackageId, const std::string& /*developerKey*/) override {
         engine::LogInfo("Attribution: {} was installed without a campaign", storePackageId);
     }
+
+    void TrackPurchase(const std::string& revenue, const std::string& contentId,
+                       const std::string& currency) override {
+        engine::LogInfo("Attribution: a purchase of {} for {} {}", contentId, revenue, currency);
+    }
 };
 
 } // namespace

@@ -13,8 +13,10 @@ enum class DemoAnswer { Accept, Cancel, Fail };
 struct DemoQuestion {
     /// As the player knows the network.
     std::string network;
-    /// What would have been posted or sent; empty for a sign-in.
+    /// What would have been posted or sent, or the price of a purchase; empty for a sign-in.
     std::string message;
+    /// A purchase in the store, for which nothing is charged.
+    bool purchase = false;
 };
 
 /// How the stand-ins reach the player. The application connects it to the interface.

@@ -53,6 +53,9 @@ public:
     /// The result's "to" lists the recipients, divided by commas, if there were any.
     virtual void SendRequest(const AppRequest& request, ResultCallback callback) = 0;
     virtual void Share(const FeedPost& post, ResultCallback callback) = 0;
+    /// Records a purchase in the app's events, with its parameters.
+    virtual void LogPurchase(float amount, const std::string& currency,
+                             const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
 };
 
 } // namespace brumvale::services

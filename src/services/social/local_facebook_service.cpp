@@ -1,5 +1,7 @@
 #include "services/social/local_facebook_service.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/format.h>
 
 #include <utility>
@@ -41,6 +43,12 @@ void LocalFacebookService::SendRequest(const AppRequest& request, ResultCallback
 
 void LocalFacebookService::Share(const FeedPost& post, ResultCallback callback) {
     _account.Present(post.description, AsResult(std::move(callback)));
+}
+
+void LocalFacebookService::LogPurchase(float amount, const std::string& currency,
+                                       const std::vector<std::pair<std::string, std::string>>& parameters) {
+    engine::LogInfo("Facebook: a purchase for {} {} ({} parameters) is not sent", amount, currency,
+                    parameters.size());
 }
 
 } // namespace brumvale::services

@@ -20,6 +20,9 @@ public:
     void Query(const std::string& path, ResultCallback callback) override;
     void SendRequest(const AppRequest& request, ResultCallback callback) override;
     void Share(const FeedPost& post, ResultCallback callback) override;
+    /// Nobody is told.
+    void LogPurchase(float amount, const std::string& currency,
+                     const std::vector<std::pair<std::string, std::string>>& parameters) override;
 
 private:
     DemoAccount _account{"Facebook", "fb"};

@@ -18,6 +18,8 @@ public:
     /// A purchase has been confirmed by the server and is to be credited.
     engine::Signal<const BillingPurchase&> Success;
     engine::Signal<const BillingPurchase&> Fail;
+    /// The server had already credited the purchase: it is closed, and nothing more is credited.
+    engine::Signal<const BillingPurchase&> Confirmed;
 
     virtual void Initialize() = 0;
     virtual bool Initialized() const = 0;

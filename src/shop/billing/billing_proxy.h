@@ -24,8 +24,12 @@ public:
 protected:
     virtual void OnSuccess(const BillingPurchase& purchase);
     virtual void OnFail(const BillingPurchase& purchase);
+    virtual void OnConfirmed(const BillingPurchase& purchase);
 
 private:
+    /// Only the wait indicator, which may not be on top or open at all.
+    static void CloseWaitTimer();
+
     std::unique_ptr<IBilling> _billing;
 };
 

@@ -24,13 +24,22 @@ void DemoAccountPanel::Present(const services::DemoQuestion& question, services:
 
     const bool signIn = question.message.empty();
     panel._reply = std::move(reply);
-    panel._network->SetText(question.network);
-    panel._explanation->SetText(signIn ? LocalTexts::DemoSignIn() : LocalTexts::DemoPost());
+    panel._purchase = question.purchase;
+    panel._network->SetText(question.purchase ? LocalTexts::DemoStore() : question.network);
+    panel._explanation->SetText(question.purchase ? LocalTexts::DemoPurchase()
+                                : signIn          ? LocalTexts::DemoSignIn()
+                                                  : LocalTexts::DemoPost());
     panel._message->SetText(question.message);
     panel._quote->SetActive(!signIn);
     panel._failButton->SetActive(services::CurrentSettings().demoFailures);
     panel.node().MoveToLast();
     panel.node().SetActive(true);
+}
+
+bool DemoAccountPanel::AsksForPurchase() {
+    UserInterface& ui = UserInterface::Instance();
+    const auto& panel = ui.Obtain<DemoAccountPanel>(ui.TopLevelWindowsLayer());
+    return panel._purchase && panel.node().activeInHierarchy();
 }
 
 void DemoAccountPanel::Build() {
@@ -62,6 +71,11 @@ void DemoAccountPanel::Answer(DemoAnswer answer) {
 }
 
 void DemoAccountPanel::ResetTask() {
+    if (_purchase) {
+        // The store outlives the session and waits for an answer, or no other purchase could start.
+        Answer(DemoAnswer::Cancel);
+        return;
+    }
     _reply = {};
     node().SetActive(false);
 }

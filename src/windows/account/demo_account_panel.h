@@ -15,8 +15,12 @@ public:
     /// Fits services::DemoDialog::presenter.
     static void Present(const services::DemoQuestion& question, services::DemoDialog::Reply reply);
 
+    /// Whether the panel is up and asks to confirm a purchase in the store.
+    static bool AsksForPurchase();
+
     void Build();
-    /// The question goes unanswered, since whoever asked it is gone with the session.
+    /// A question of a sign-in goes unanswered, since whoever asked it is gone with the session; a purchase
+    /// is cancelled.
     void ResetTask() override;
 
 private:
@@ -29,6 +33,7 @@ private:
     /// Only where the settings ask for it.
     engine::Handle<engine::Node> _failButton;
     services::DemoDialog::Reply _reply;
+    bool _purchase = false;
 };
 
 } // namespace brumvale
