@@ -39,6 +39,10 @@ struct Settings {
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;
     std::string pushAppId;
+    /// The rewarded videos' application and the units of its two placements.
+    std::string adsAppId = "brumvale-local-ads";
+    std::string adsOilRefillUnitId = "oil-refill";
+    std::string adsGetBoosterUnitId = "get-booster";
     std::string fbAppId;
 };
 

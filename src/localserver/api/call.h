@@ -60,5 +60,7 @@ MethodTable InventoryMethods();
 MethodTable ProgressionMethods();
 MethodTable VehicleMethods();
 MethodTable MissionMethods();
+MethodTable SafeMethods();
+MethodTable FortuneWheelMethods();
 
 } // namespace brumvale::localserver
