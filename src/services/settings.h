@@ -32,8 +32,8 @@ struct Settings {
     std::string supportAddress = "support@brumvale.example";
     std::string gameTitle = "Brumvale";
 
-    /// Whether the stand-ins of the sign-in networks offer, beside going on and cancelling, to fail, so
-    /// that one can see how the game copes.
+    /// Whether the stand-ins of the sign-in networks and of the ads offer, beside going on and cancelling, to
+    /// fail, so that one can see how the game copes.
     bool demoFailures = false;
 
     std::string storePackageId = "org.brumvale.game";
