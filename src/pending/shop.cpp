@@ -1,4 +1,4 @@
-// The store, the offers, the safe and the ads are not built yet: each behaves as if it were switched off.
+// The store and the offers are not built yet: each behaves as if it were switched off.
 
 #include "content/globals/game_constants.h"
 #include "gameplay/common/npc_message.h"

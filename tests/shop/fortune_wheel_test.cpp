@@ -1,4 +1,5 @@
 #include "content/rules/fortune_wheel_config.h"
+#include "engine/scene/node.h"
 #include "foundation/util/json.h"
 #include "server/protocol/vantrel_network.h"
 #include "shop/wheel/fortune_wheel_window.h"
@@ -42,7 +43,17 @@ TEST_F(FortuneWheelTest, TheWonPrizeStopsUnderThePointerAndIsGivenOnce) {
     const int before = Held(prize.item);
     SpinAndAnswer(Json::parse(R"({"data": {"prize_index": 0}})"));
     EXPECT_EQ(window->State(), State::BrakeDown);
-    Wait(20);
+    // The index is the prize's place in the roll, which stands in a sector of its own.
+    const int sector = window->SectorOfPrize(kPrize);
+    for (int frame = 0; frame < 3000 && window->State() != State::PrizeGiveAway; ++frame) {
+        Step();
+    }
+    ASSERT_EQ(window->State(), State::PrizeGiveAway);
+    const float turned = window->node().FindByName("Wheel")->localRotation();
+    const float degreesInSector = 360.0f / FortuneWheelConfig::kPrizes;
+    EXPECT_NEAR(std::remainder(turned - static_cast<float>(sector) * degreesInSector, 360.0f), 0.0f, 0.01f)
+        << "sector " << sector << " stops under the pointer";
+    Wait(4);
     EXPECT_EQ(window->State(), State::Idle);
     EXPECT_EQ(Held(prize.item), before + static_cast<int>(prize.cnt));
     EXPECT_EQ(player().fortuneWheelToday, 1u);

@@ -8,7 +8,7 @@
 namespace brumvale {
 namespace {
 
-constexpr float kIconSize = 40.0f;
+constexpr float kIconSize = 38.0f;
 
 } // namespace
 
