@@ -1,10 +1,13 @@
+#include "engine/scene/node.h"
 #include "foundation/core/main_thread_dispatcher.h"
 #include "foundation/util/json.h"
 #include "server/protocol/vantrel_network.h"
 #include "shop/ads/ads_manager.h"
 #include "shop/marketing/marketing_manager.h"
 #include "shop/safe/safe_manager.h"
+#include "shop/safe/safe_window.h"
 #include "support/game_test.h"
+#include "ui/facade/user_interface.h"
 
 namespace brumvale {
 namespace {
@@ -50,6 +53,12 @@ protected:
         ASSERT_TRUE(_target->generated);
         safe().Add(_time);
         EXPECT_FALSE(_target->generated);
+    }
+
+    /// Whether the safe's window shows that button.
+    static bool ButtonShown(std::string_view name) {
+        const engine::Node* button = TopWindow<SafeWindow>()->node().FindByName(name);
+        return button && button->activeInHierarchy();
     }
 
     std::shared_ptr<Target> _target = std::make_shared<Target>();
@@ -132,6 +141,42 @@ TEST_F(SafeManagerTest, TheCollectionThatFillsTheSafeIsTheLastThatCounts) {
     // The lost unit holds the next bonus back all the same.
     safe().OnObjectActionPerformed(_target, _time + safe().Period() - 1);
     EXPECT_FALSE(_target->generated);
+}
+
+TEST_F(SafeManagerTest, TheWindowOffersAdsUntilTheKeysAreThereAndThenTheOpenButton) {
+    game().GetAdsManager().Initialize(true);
+    const int keys = std::exchange(VantrelGlobals::SafeOpenForAdsCost, 3);
+    Load(Json::parse(R"({"level": 1, "value": 12, "lower_limit": 50, "upper_limits": [100, 200]})"),
+         Tier::Tier3);
+    Hold("item_safe_key", 2);
+    UserInterface::Instance().ShowSafeWindow();
+    Wait(1);
+    ASSERT_TRUE(TopWindow<SafeWindow>());
+    EXPECT_TRUE(Shows("Watch an ad 2/3"));
+    EXPECT_FALSE(ButtonShown("OpenButton"));
+    EXPECT_TRUE(Shows("This safe holds up to 20"));
+
+    // The mode and the buttons are chosen as the window opens.
+    Hold("item_safe_key", 3);
+    UserInterface::Instance().ShowSafeWindow();
+    EXPECT_TRUE(Shows("Watch an ad 2/3")) << "an open window is not filled again";
+    TopWindow<SafeWindow>()->OnCloseClick();
+    Wait(1);
+    UserInterface::Instance().ShowSafeWindow();
+    Wait(1);
+    EXPECT_FALSE(ButtonShown("WatchAdButton"));
+    EXPECT_TRUE(ButtonShown("OpenButton"));
+    VantrelGlobals::SafeOpenForAdsCost = keys;
+}
+
+TEST_F(SafeManagerTest, AtTheLastLevelTheWindowSaysSoAndLeavesOutTheBiggerSafe) {
+    Load(Json::parse(R"({"level": 2, "value": 12, "lower_limit": 50, "upper_limits": [100, 200]})"));
+    UserInterface::Instance().ShowSafeWindow();
+    Wait(1);
+    EXPECT_TRUE(Shows("The largest safe: it holds up to 200"));
+    EXPECT_FALSE(Shows("get a bigger one"));
+    // The store is not open: the buy-out names no price and cannot be pressed.
+    EXPECT_TRUE(Shows("Open for -"));
 }
 
 } // namespace
