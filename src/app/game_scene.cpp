@@ -8,6 +8,8 @@
 #include "gameplay/input/input_event_manager.h"
 #include "gameplay/roads/road_builder.h"
 #include "server/protocol/vantrel_network.h"
+#include "services/ads/local_ad_service.h"
+#include "shop/ads/ad_card_panel.h"
 #include "shop/analytics/brumvale_analytics.h"
 #include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
@@ -34,6 +36,7 @@ void BuildGameScene() {
     slots.analytics = engine::Scene::Get<BrumvaleAnalytics>();
 
     engine::Scene::Get<services::DemoDialog>().presenter = &DemoAccountPanel::Present;
+    engine::Scene::Get<services::AdCard>().presenter = &AdCardPanel::Present;
 
     AnimatedPictures::Offer();
     FieldScene::Build();

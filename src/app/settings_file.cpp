@@ -35,6 +35,9 @@ constexpr Key kKeys[] = {{"api_host_fb", &Settings::apiHostFb, Kind::Host},
                          {"store_package_id", &Settings::storePackageId, Kind::Text},
                          {"attribution_key", &Settings::attributionKey, Kind::Text},
                          {"push_app_id", &Settings::pushAppId, Kind::Text},
+                         {"ads_app_id", &Settings::adsAppId, Kind::Text},
+                         {"ads_oil_refill_unit_id", &Settings::adsOilRefillUnitId, Kind::Text},
+                         {"ads_get_booster_unit_id", &Settings::adsGetBoosterUnitId, Kind::Text},
                          {"fb_app_id", &Settings::fbAppId, Kind::Text},
                          {"store_receipt_key", &Settings::storeReceiptKey, Kind::Text}};
 

@@ -34,8 +34,8 @@ struct Settings {
     std::string supportAddress = "support@brumvale.example";
     std::string gameTitle = "Brumvale";
 
-    /// Whether the stand-ins of the sign-in networks offer, beside going on and cancelling, to fail, so
-    /// that one can see how the game copes.
+    /// Whether the stand-ins of the sign-in networks and of the ads offer, beside going on and cancelling, to
+    /// fail, so that one can see how the game copes.
     bool demoFailures = false;
     /// Signs the receipts of the store stand-in; the game server must hold the same key to accept them.
     /// Empty: the game makes one and shares it with the local server that it starts.
@@ -44,6 +44,10 @@ struct Settings {
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;
     std::string pushAppId;
+    /// The rewarded videos' application and the units of its two placements.
+    std::string adsAppId = "brumvale-local-ads";
+    std::string adsOilRefillUnitId = "oil-refill";
+    std::string adsGetBoosterUnitId = "get-booster";
     std::string fbAppId;
 };
 

@@ -55,7 +55,8 @@ constexpr std::string_view kMissions = R"xml(<missions>
 
 constexpr std::string_view kSettings =
     R"({"new_level_bonus_coins": [0, 100], "daily_bonus": [{"item_coin": 15}, {"item_money": 2}],
-        "extensions_coins": [400, 800], "extensions_money": [6, 10], "experience_table": [0, 1, 50]})";
+        "extensions_coins": [400, 800], "extensions_money": [6, 10], "experience_table": [0, 1, 50],
+        "safe_open_for_ads_cost": 3})";
 
 // The discounts are on the lagging clock of the group "fb", and cover the test's first hour.
 constexpr std::string_view kStartingFarm = R"({

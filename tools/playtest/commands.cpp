@@ -263,6 +263,7 @@ Command Roundtrip(Words&) {
         session.Quit();
         Start(stage, false);
         SavedState after = SavedState::Capture();
+        before.ForgetSafeUnlessIn(after);
         if (!sameDay || !session.sameDay()) {
             before.ForgetToday();
             after.ForgetToday();

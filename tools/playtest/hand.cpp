@@ -3,11 +3,13 @@
 #include "content/globals/vantrel_globals.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scroll_view.h"
+#include "gameplay/controller/game_controller.h"
 #include "gameplay/input/input_event_manager.h"
 #include "playtest/field_places.h"
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "shop/safe/safe_manager.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale::playtest {
@@ -45,10 +47,13 @@ bool IsWindowAppearing() {
 }
 
 Session::Obstacle FarmObstacle(Session& session) {
-    if (session.game().playing() && !InputEventManager::Instance().StartZoom()) {
-        return std::nullopt;
+    if (!session.game().playing() || InputEventManager::Instance().StartZoom()) {
+        return "the farm does not appear";
     }
-    return "the farm does not appear";
+    if (GameController::Current().GetSafeManager().IsLoading()) {
+        return "the safe is loading";
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
+#include "shop/safe/safe_manager.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 
@@ -34,6 +35,10 @@ public:
                 _state._sections["boosters"][booster.id] =
                     fmt::format("until {}", TruncateToLong(booster.finishTime));
             }
+        }
+        if (const SafeManager& safe = _game.GetSafeManager(); safe.IsLoaded()) {
+            _state._sections["safe"] = {{"level", std::to_string(safe.Level())},
+                                        {"value", std::to_string(safe.Value())}};
         }
         for (const VehicleVOPtr& vehicle : TransportManager::Current().vehicles()) {
             _state._sections["vehicles"][std::to_string(vehicle->vehicleId())] = vehicle->libraryItem()->id;
@@ -204,6 +209,13 @@ private:
 
 SavedState SavedState::Capture() {
     return Reader().Read();
+}
+
+void SavedState::ForgetSafeUnlessIn(SavedState& other) {
+    if (!_sections.contains("safe") || !other._sections.contains("safe")) {
+        _sections.erase("safe");
+        other._sections.erase("safe");
+    }
 }
 
 std::string SavedState::DifferenceTo(const SavedState& later) const {

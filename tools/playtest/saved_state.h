@@ -15,6 +15,8 @@ public:
     bool ChangesWithin(double seconds) const { return _secondsToChange <= seconds; }
     /// Drops the counters that begin anew each day.
     void ForgetToday() { _sections.erase("today"); }
+    /// The safe is loaded only at a start from a level on, so one of two states may lack it.
+    void ForgetSafeUnlessIn(SavedState& other);
     /// A line for each entry that differs; empty when none does.
     std::string DifferenceTo(const SavedState& later) const;
     std::string ToJson() const;

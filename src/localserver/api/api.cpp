@@ -59,7 +59,8 @@ Json Apply(const Method& method, Call& call) {
 Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey)
     : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
-                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods}) {
+                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
+                              FortuneWheelMethods}) {
         _methods.merge(family());
     }
 }

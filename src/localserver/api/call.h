@@ -63,5 +63,7 @@ MethodTable ProgressionMethods();
 MethodTable VehicleMethods();
 MethodTable MissionMethods();
 MethodTable PaymentMethods();
+MethodTable SafeMethods();
+MethodTable FortuneWheelMethods();
 
 } // namespace brumvale::localserver

@@ -17,6 +17,8 @@ namespace {
 /// The sections that are maps of texts both in storage and in the reply.
 constexpr const char* kMapSections[] = {"profile",        "inventory", "vehicles", "missions",
                                         "friendsactions", "objects",   "free_oil"};
+/// Sections that a starting farm may fill but that have methods of their own to be read.
+constexpr const char* kStoredSections[] = {"safe"};
 
 /// The profile's counters, all of which the client requires.
 constexpr const char* kCounters[] = {"payments_cnt",
@@ -49,6 +51,12 @@ std::int64_t MidnightAfter(std::time_t time) {
     return std::mktime(&midnight);
 }
 
+std::vector<std::string_view> JoinedSections() {
+    std::vector<std::string_view> names(std::begin(kMapSections), std::end(kMapSections));
+    names.insert(names.end(), std::begin(kStoredSections), std::end(kStoredSections));
+    return names;
+}
+
 /// A count that the client reads as an unsigned number and the server as an int.
 bool IsCount(const Json& value) {
     const std::optional<int> count = TryParseInt(value.is_string() ? value.get<std::string>() : value.dump());
@@ -58,7 +66,8 @@ bool IsCount(const Json& value) {
 } // namespace
 
 void Farm::CheckStartingFarm(const Json& farm) {
-    for (const char* name : kMapSections) {
+    for (const std::string_view view : JoinedSections()) {
+        const std::string name(view);
         if (farm.contains(name) && !farm[name].is_object() && !farm[name].is_null()) {
             throw std::runtime_error(fmt::format("\"{}\" is not an object", name));
         }
@@ -81,6 +90,7 @@ void Farm::CheckStartingFarm(const Json& farm) {
     requireCounts("inventory", items);
     requireCounts("profile", kCounters);
     requireCounts("free_oil", std::array{"start_time", "duration"});
+    requireCounts("safe", std::array{"level", "value", "time"});
 
     const Json bonuses = farm.value("pendingbonuses", Json::array());
     if (!bonuses.is_array() || !std::ranges::all_of(bonuses, &Json::is_string)) {
@@ -92,8 +102,8 @@ void Farm::Found() {
     for (const char* counter : kCounters) {
         profile.Set(counter, 0);
     }
-    for (const char* name : kMapSections) {
-        const Json entries = _content.startingFarm.value(name, Json::object());
+    for (const std::string_view name : JoinedSections()) {
+        const Json entries = _content.startingFarm.value(std::string(name), Json::object());
         for (const auto& [key, value] : entries.items()) {
             Section(name).Set(key, value.is_string() ? value.get<std::string>() : value.dump());
         }

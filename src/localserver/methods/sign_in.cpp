@@ -7,7 +7,7 @@ namespace brumvale::localserver {
 namespace {
 
 /// The features that the client is to switch on.
-constexpr std::array kModules{"island", "nightMode", "initial_defined_extensions"};
+constexpr std::array kModules{"island", "nightMode", "initial_defined_extensions", "safe", "ads"};
 /// Loader, client, catalogue, missions, texts. There is one edition of each file, served under any number.
 constexpr std::string_view kContentVersion = "1.1.1.1.1";
 

@@ -41,6 +41,7 @@ private:
     void DefaultOnCanceled();
     void AdServiceOnAdOpening();
     void AdServiceOnAdClosed();
+    void AdServiceOnAdShowError();
 
     bool _enabled = false;
     std::unique_ptr<IRewardedAd> _oilRefillAd;

@@ -1,0 +1,38 @@
+// The fortune wheel: the server draws the prize of each spin and charges the day's price for it.
+
+#include "content/globals/game_constants.h"
+#include "content/rules/fortune_wheel_config.h"
+#include "localserver/api/call.h"
+
+#include <random>
+
+namespace brumvale::localserver {
+namespace {
+
+/// The same spin draws the same prize, so that a playtest plays the same way again.
+int DrawPrize(const Call& call, int spinsToday, std::size_t prizes) {
+    std::seed_seq seed{static_cast<std::uint32_t>(call.account->id), static_cast<std::uint32_t>(spinsToday),
+                       static_cast<std::uint32_t>(call.optime())};
+    std::mt19937 random(seed);
+    return std::uniform_int_distribution<int>(0, static_cast<int>(prizes) - 1)(random);
+}
+
+void Spin(Call& call) {
+    static const FortuneWheelConfig config;
+    Farm farm = call.farm();
+    const auto spinsToday = static_cast<int>(farm.profile.Number("fortune_wheel_today"));
+    farm.Take(GameConstants::RESOURCE_MONEY, config.GetStrokePrice(spinsToday));
+    farm.profile.Set("fortune_wheel_today", spinsToday + 1);
+    const std::vector<PriceVO>& prizes = config.GetStrokePrizes(spinsToday);
+    const int index = DrawPrize(call, spinsToday, prizes.size());
+    farm.Give({prizes[index]});
+    call.answer["data"] = {{"prize_index", index}};
+}
+
+} // namespace
+
+MethodTable FortuneWheelMethods() {
+    return {{"fortune_wheel", {Spin}}};
+}
+
+} // namespace brumvale::localserver
