@@ -92,8 +92,8 @@ void TransportManager::ReturnStuckShips(const GarageData& port, Garage& ships) {
 
 void TransportManager::unregisterGarage(GameFieldObjectPtr building) {
     engine::LogInfo("unregistered {} {}", building->libraryItem()->id, building->objectId());
-    const auto port = _garageDict.extract(building);
-    if (!port) {
+    const auto port = _garageDict.find(building);
+    if (port == _garageDict.end()) {
         return;
     }
     DismissGuestShips();
@@ -112,11 +112,15 @@ void TransportManager::unregisterGarage(GameFieldObjectPtr building) {
             _stuckShips.push_back(ship);
         }
     }
-    for (const GameFieldObjectPtr& piece : port.mapped().seaRoads) {
+    // The port stays known, without a lane: its ships find no way in by the town's roads while it is away.
+    GarageData& lane = port->second;
+    for (const GameFieldObjectPtr& piece : std::exchange(lane.seaRoads, {})) {
         removeRoad(piece);
         Field().removeObject(piece);
         piece->kill();
     }
+    lane.seaRoadNearGarage = nullptr;
+    lane.seaRoadAway = nullptr;
 }
 
 Garage* TransportManager::getGarageByType(int garageType) const {

@@ -61,6 +61,11 @@ TEST_F(GarageTest, APortTakesItsSeaLaneAndItsShipsAlongWhenItMoves) {
     manager.unregisterGarage(port);
     EXPECT_EQ(field->getObjectsCount(), 0);
     EXPECT_THAT(manager.roadSegments(), IsEmpty());
+    // A port that is away leaves its ships no way at all, not the town's roads from the main road.
+    LayMainRoad();
+    EXPECT_EQ(manager.getStartRoadOfArrival(idle, port), nullptr);
+    EXPECT_EQ(manager.getFinishRoadOfDeparture(idle, port), nullptr);
+    EXPECT_EQ(manager.getRoadNearGarage(idle, port), nullptr);
 
     port->setCell({30, 0});
     field->addObject(port);

@@ -64,6 +64,32 @@ TEST_F(TripWindowsTest, TheCargoPopupListsTheVehiclesTripsAndSendsTheChosenOne) 
     EXPECT_EQ(chosen.front().second->cargoId, "item_corn");
 }
 
+TEST_F(TripWindowsTest, TheCargoPopupOfAVehicleWithFewTripsLeavesNoEmptyEnd) {
+    constexpr float kTolerance = 1.5f;
+    const VehicleVOPtr van = Own("1001", "farm_van|6|0");
+    std::vector<TripVOPtr> trips;
+    for (const TripVOPtr& trip : Transport().availableTrips()) {
+        if (trip->vehicleId == "farm_van") {
+            trips.push_back(trip);
+        }
+    }
+    ASSERT_EQ(trips.size(), 4u);
+    for (size_t kept : {1u, 2u, 3u}) {
+        for (size_t i = 0; i < trips.size(); ++i) {
+            trips[i]->disabled = i >= kept;
+        }
+        OpenCargos(van);
+        ASSERT_EQ(Cargos().size(), kept);
+        const std::vector<TripsPopupTripItem*> rows = TopWindow<VehicleLoadPopup>()->Rows();
+        const engine::Rect frame = engine::Widget::Of(*Part("Cargos").parent()->parent()).ScreenRect();
+        const float left = engine::Widget::Of(rows.front()->node()).ScreenRect().min.x - frame.min.x;
+        const float right = frame.max.x - engine::Widget::Of(rows.back()->node()).ScreenRect().max.x;
+        EXPECT_NEAR(left, right, kTolerance) << kept << " cargos stand in the middle of the pop-up";
+        windows.CloseAllWindows();
+        ExpectTidyOnBothScreens(fmt::format("cargo_popup_{}", kept), [&] { OpenCargos(van); });
+    }
+}
+
 TEST_F(TripWindowsTest, ATapBesideTheCargoPopupTakesTheVehicleHome) {
     const VehicleVOPtr van = Own("1001", "farm_van|6|0");
     OpenCargos(van);

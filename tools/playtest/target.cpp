@@ -151,6 +151,36 @@ private:
     VehiclePart _part;
 };
 
+/// One of the player's vehicles on the field, by its catalogue item, or the bubble over it.
+class VehicleTarget : public Target {
+public:
+    VehicleTarget(std::string itemId, VehiclePart part) : _itemId(std::move(itemId)), _part(part) {}
+
+    std::string name() const override {
+        return "vehicle " + _itemId + (_part == VehiclePart::Bubble ? " bubble" : "");
+    }
+    bool IsVisible() const override { return VehicleOnField(_itemId) != nullptr; }
+    void BringIntoView() const override {
+        if (const VehicleVOPtr vehicle = VehicleOnField(_itemId)) {
+            LookAtVehicle(*vehicle);
+        }
+    }
+
+    Aim Find(Purpose purpose) const override {
+        const VehicleVOPtr vehicle = VehicleOnField(_itemId);
+        if (!vehicle) {
+            return {.obstacle = name() + " is not on the field"};
+        }
+        Aim aim = AimAtVehicle(*vehicle, _part, purpose);
+        aim.obstacle = name() + " " + aim.obstacle;
+        return aim;
+    }
+
+private:
+    std::string _itemId;
+    VehiclePart _part;
+};
+
 } // namespace
 
 Aim AimAtNode(Node& node, Purpose purpose) {
@@ -196,6 +226,11 @@ TargetPtr Target::Read(Words& words) {
     if (words.Take("guest")) {
         return std::make_shared<GuestTarget>(words.Take("bubble") ? VehiclePart::Bubble
                                                                   : VehiclePart::Picture);
+    }
+    if (words.Take("vehicle")) {
+        std::string itemId = words.Text("a vehicle's catalogue id");
+        return std::make_shared<VehicleTarget>(
+            std::move(itemId), words.Take("bubble") ? VehiclePart::Bubble : VehiclePart::Picture);
     }
     if (words.Take("point")) {
         return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});

@@ -1,8 +1,10 @@
 #include "playtest/vehicle_places.h"
 
+#include "content/catalogue/library_item.h"
 #include "engine/picking/collider.h"
 #include "engine/picking/picking.h"
 #include "engine/render/camera.h"
+#include "field/object/game_field_object.h"
 #include "fieldview/camera/camera_controller.h"
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/core/game.h"
@@ -31,6 +33,12 @@ void CollectBounds(const engine::Node& node, std::vector<engine::Rect>& bounds) 
     }
 }
 
+/// What a tap on the vehicle picks: the road it stands on, or the building that holds it.
+GameFieldObjectPtr AsFieldObjectUnder(VehicleSprite& sprite) {
+    auto* holder = dynamic_cast<GameFieldObject*>(sprite.parent());
+    return holder ? holder->Shared() : nullptr;
+}
+
 /// Whether the first thing that a tap at the point meets is that part of the vehicle: its bubble, or its
 /// picture, which the field takes before what lies behind it.
 bool Meets(VehicleSprite& sprite, VehiclePart part, Vec2 point) {
@@ -44,7 +52,9 @@ bool Meets(VehicleSprite& sprite, VehiclePart part, Vec2 point) {
     if (part == VehiclePart::Bubble) {
         return onBubble;
     }
-    return hit.IsInside(sprite.node()) && !onBubble && PickForClick(point).kind == ClickPick::Kind::Object;
+    const ClickPick pick = PickForClick(point);
+    return hit.IsInside(sprite.node()) && !onBubble && pick.kind == ClickPick::Kind::Object &&
+           pick.object == AsFieldObjectUnder(sprite);
 }
 
 } // namespace
@@ -60,6 +70,20 @@ VehicleVOPtr WaitingGuest() {
                 guest->vehicleSprite()->parent()) {
                 return guest;
             }
+        }
+    }
+    return nullptr;
+}
+
+VehicleVOPtr VehicleOnField(std::string_view itemId) {
+    const TransportManager* transport = TransportManager::instance();
+    if (!transport) {
+        return nullptr;
+    }
+    for (const VehicleVOPtr& vehicle : transport->vehicles()) {
+        if (vehicle->libraryItem() && vehicle->libraryItem()->id == itemId && vehicle->vehicleSprite() &&
+            vehicle->vehicleSprite()->parent()) {
+            return vehicle;
         }
     }
     return nullptr;

@@ -48,9 +48,24 @@ bool GoatCheck(const DisplayObject& ground) {
     return object && object->libraryItem()->id == FieldItems::kRoad;
 }
 
+/// Whether the first is a vehicle and the second the flat ground of a road, which lies under every vehicle.
+bool StandsOver(const DisplayObject& vehicle, const DisplayObject& ground) {
+    return dynamic_cast<const FieldVehicleSprite*>(&vehicle) &&
+           dynamic_cast<const GameFieldGroundSprite*>(&ground);
+}
+
 DisplayObject* ChooseBest(const std::vector<DisplayObject*>& candidates) {
     DisplayObject* best = candidates.back();
     for (DisplayObject* candidate : candidates) {
+        // A vehicle's picture is drawn over the ground of the roads beside it, such as one that passes in
+        // front of a building site: a tap on it is a tap on the vehicle, whatever road lies nearer.
+        if (StandsOver(*best, *candidate)) {
+            continue;
+        }
+        if (StandsOver(*candidate, *best)) {
+            best = candidate;
+            continue;
+        }
         const GameFieldObjectPtr held = ObjectOf(*best);
         const GameFieldObjectPtr offered = ObjectOf(*candidate);
         // A vehicle answers with the road under it, and stands in front of that road.

@@ -38,7 +38,9 @@ void VehicleLoadPopup::Build() {
     constexpr float kTitleSideRoom = 52.0f;
     constexpr float kStripWidth =
         kRowsInView * kCargoCardWidth + (kRowsInView - 1) * skin::kGap + 2 * skin::kListMargin;
-    const Element strip = ScrollRow(kStripWidth).Named("Cargos").Into(_scrollRect);
+    // As wide as its cards, up to four: a vehicle with fewer trips gets a narrower pop-up, not an empty end.
+    const Element strip =
+        ScrollRow(kAuto).MaxSize(kStripWidth).Justify(Align::Center).Named("Cargos").Into(_scrollRect);
     const Element column = Column(Row(Heading().Named("Title")).Pad({kTitleSideRoom, 0}), strip);
     _tripDetails = TemplatesList::Instantiate<VehicleLoadPopupTripDetails>(column.node());
     _anchor = MountPopup(Popup(column.Gap(skin::kSmallGap)).Add(CloseButton().Pin(anchor::kTopRight)));

@@ -1,5 +1,6 @@
 #include "ui/hud/counters/trip_timer.h"
 
+#include "content/icons/asset_icon.h"
 #include "foundation/util/utils.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/hud/hud_kit.h"
@@ -10,13 +11,17 @@ void TripTimer::Build() {
     using namespace kit;
     Element(node())
         .With<engine::Stack>()
-        .Add(Pill(Icon("hud/trips"), Readout(130).Into(_timer)))
+        .Add(Pill(ItemIcon().Named("Vehicle").Into(_picture), Readout(130).Into(_timer)))
         .PassPointer();
 }
 
 void TripTimer::OnNewTrip(const VehicleVOPtr& vehicle) {
     _vehicle = vehicle;
     StopTasks();
+    if (vehicle) {
+        // The vehicle's own picture, so that a ship's or a helicopter's trip reads as theirs.
+        _picture->Load(vehicle->libraryItem());
+    }
     if (vehicle && node().activeInHierarchy()) {
         StartTask(SecondsTicker());
     } else {

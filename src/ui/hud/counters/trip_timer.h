@@ -4,7 +4,11 @@
 #include "engine/widgets/fwd.h"
 #include "transport/fwd.h"
 
+#include <memory>
+
 namespace brumvale {
+
+class AssetIcon;
 
 /// Counts down the time that a vehicle's trip has left.
 class TripTimer : public engine::Component {
@@ -18,6 +22,7 @@ public:
 private:
     engine::Task SecondsTicker();
 
+    engine::Handle<AssetIcon> _picture;
     engine::Handle<engine::Label> _timer;
     std::weak_ptr<VehicleVO> _vehicle;
 };
