@@ -23,6 +23,10 @@ namespace {
 constexpr float kAmountIconSize = 80.0f;
 constexpr float kAddGoodIconSize = 44.0f;
 constexpr float kAddGoodCardWidth = 140.0f;
+constexpr float kOldPriceSize = 24.0f;
+/// How far the line through the old price stands in from the top and the bottom of its text.
+constexpr float kStrikeInset = kOldPriceSize * 0.55f;
+constexpr float kStrikeOverhang = 6.0f;
 /// The share of the old price that the new one is, as the offer advertises it.
 constexpr float kNewPriceShare = 0.4f;
 
@@ -130,7 +134,15 @@ void OfferWindow::HandlerBuyClick() {
 void MoneyOfferWindow::Build() {
     using namespace kit;
     const Element amount = AmountPicture().Add(SaleTag().Height(56).Into(_discountValue));
-    const Element oldPrice = Text({}, skin::Plain(24, skin::kFaintInk)).Named("OldPrice").Into(_oldPrice);
+    // Struck through, as an old price is.
+    const Element oldPrice =
+        Layers(Text({}, skin::Plain(kOldPriceSize, skin::kFaintInk)).Named("OldPrice").Into(_oldPrice))
+            .Add(Element::Create("Strike")
+                     .Frame(skin::kDivider)
+                     .Tint(skin::kFaintInk)
+                     .Fill({-kStrikeOverhang, kStrikeInset, -kStrikeOverhang, kStrikeInset})
+                     .PassPointer())
+            .AlignSelf(engine::Align::Center);
     Mount(Dialog({}, Column(amount, Column(oldPrice, NewPriceText()).Gap(0), BuyButton())));
 }
 
