@@ -77,6 +77,25 @@ TEST_F(DiscountWindowTest, APersonalDiscountClosesItsWindowWhenItEndsAndACommonO
     }
 }
 
+TEST_F(DiscountWindowTest, ADiscountOverBeforeItsWindowAppearsClosesItAtOnceIfPersonalElseShowsZero) {
+    const int now = static_cast<int>(SocialManager::instance().SocialFixedUnixTime());
+    for (const bool personal : {true, false}) {
+        SCOPED_TRACE(personal ? "personal" : "common");
+        ui.ShowDiscountWindow(DiscountVO{.item = "item_coin",
+                                         .value = 20,
+                                         .start = now - 600,
+                                         .finish = now - 5,
+                                         .personalDuration = personal ? 600 : 0});
+        Settle();
+        EXPECT_EQ(TopWindow<DiscountWindow>() == nullptr, personal);
+        if (!personal) {
+            EXPECT_THAT(TextsOf(Part("CountDown")), Contains("00:00:00"));
+        }
+        windows.CloseAllWindows();
+        Settle();
+    }
+}
+
 TEST_F(DiscountWindowTest, OnlyWhatIsForSaleShowsItsPercentAndATwoPartTextNamesIt) {
     LibraryItem free = *Item("wheat");
     free.shopData = nullptr;

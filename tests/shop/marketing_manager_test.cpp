@@ -181,6 +181,23 @@ TEST_F(MarketingManagerTest, HardCurrencyRunningLowBringsAMoneyOfferOnceAndTheGa
     log.TakeWarnings("country");
 }
 
+TEST_F(MarketingManagerTest,
+       AStoredTimeOfTheLastOfferThatIsNoNumberIsPassedOverAndTheSessionStartsAllTheSame) {
+    LocalStorage::SetString(MarketingManager::kTimeOfferShownKey, "yesterday");
+    player().firstPaymentBonusEnabled = false;
+    marketing().OnGameStarted();
+    EXPECT_EQ(log.TakeWarnings("not a number"), 1);
+    EXPECT_EQ(marketing().PlayerCategory, Category::PAYER);
+
+    OpenTheGateButForSpendingsAndActions();
+    Act(MarketingManager::MINIMUM_NUMBER_OF_ACTIONS_IN_SESSION);
+    for (int spending = 0; spending < MarketingManager::RESOURCE_SPENDS_PER_SESSION_TRESHOLD; ++spending) {
+        marketing().OnResourceChanged("item_coin", 500, -10);
+    }
+    EXPECT_TRUE(marketing().IsAdMessageAllowed()) << "as for a player who was never made an offer";
+    log.TakeWarnings("country");
+}
+
 TEST_F(MarketingManagerTest, OfAllThatIsQueuedBeforeAWindowClosesOnlyTheFirstOpens) {
     player().level = 8;
     marketing().PlayerCategory = Category::NON_PAYER;

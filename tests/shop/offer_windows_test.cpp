@@ -69,6 +69,21 @@ TEST_F(OfferWindowsTest, TheProductsIdNamesWhatAnOfferGives) {
     EXPECT_EQ(OfferWindow::OldPrice(TestBillingProduct({.BundleId = "offer_35"}, 0.99f)), "USD 2");
 }
 
+TEST_F(OfferWindowsTest, TheNewPriceReadsLikeTheOldOneWhateverTheStoreWritesOnItsButtons) {
+    // A store may write its own price label, as the social network does in its votes.
+    class LabelledProduct : public TestBillingProduct {
+    public:
+        using TestBillingProduct::TestBillingProduct;
+        std::string UserFriendlyText() const override { return "149 votes"; }
+    };
+    const auto product = std::make_shared<LabelledProduct>(
+        BillingConfig::Entry{.BundleId = "offer_400", .ResourceId = "item_money", .BaseValue = 400}, 149.0f,
+        "EUR");
+    Open([&] { ui.ShowMoneyOfferWindow(product); });
+    EXPECT_THAT(TextsOf(Top()), IsSupersetOf({"EUR 372", "EUR 149"}));
+    EXPECT_THAT(TextsOf(Top()), Not(Contains("149 votes")));
+}
+
 TEST_F(OfferWindowsTest, TheMoneyOfferShowsTheOldAndTheNewPriceAndBuysWithoutExtras) {
     Open([&] { ui.ShowMoneyOfferWindow(moneyOffer); });
     ASSERT_TRUE(TopWindow<MoneyOfferWindow>());

@@ -23,6 +23,10 @@ namespace {
 constexpr float kAmountIconSize = 80.0f;
 constexpr float kAddGoodIconSize = 44.0f;
 constexpr float kAddGoodCardWidth = 140.0f;
+constexpr float kOldPriceSize = 24.0f;
+/// How far the line through the old price stands in from the top and the bottom of its text.
+constexpr float kStrikeInset = kOldPriceSize * 0.55f;
+constexpr float kStrikeOverhang = 6.0f;
 /// The share of the old price that the new one is, as the offer advertises it.
 constexpr float kNewPriceShare = 0.4f;
 
@@ -64,6 +68,10 @@ std::string OfferWindow::OldPrice(const IBillingProduct& product) {
                        TruncateToInt(product.LocalizedPrice() / kNewPriceShare));
 }
 
+std::string OfferWindow::NewPrice(const IBillingProduct& product) {
+    return fmt::format("{} {}", product.IsoCurrencyCode(), product.LocalizedPrice());
+}
+
 kit::Element OfferWindow::AmountPicture() {
     using namespace kit;
     return PopIn(Shine(PriceTag(kAmountIconSize).Named("Amount").Into(_amount), kAmountIconSize * 2.4f)
@@ -71,7 +79,7 @@ kit::Element OfferWindow::AmountPicture() {
                  0.1f);
 }
 
-kit::Element OfferWindow::NewPrice() {
+kit::Element OfferWindow::NewPriceText() {
     return kit::Text({}, skin::Outlined(34, skin::kDarkInk)).Named("NewPrice").Into(_newPrice);
 }
 
@@ -97,7 +105,7 @@ void OfferWindow::Fill(const IBillingProductPtr& product, const std::optional<st
     _amount->Initialize(PriceVO(resourceId.value_or(""),
                                 static_cast<std::uint32_t>(std::max(product->ProductConfig().BaseValue, 0))),
                         false);
-    _newPrice->SetText(product->UserFriendlyText());
+    _newPrice->SetText(NewPrice(*product));
     _buttonText->SetTitle(LocalTexts::BuyNow());
     SetTitle(LocalTexts::Offer());
 }
@@ -126,8 +134,16 @@ void OfferWindow::HandlerBuyClick() {
 void MoneyOfferWindow::Build() {
     using namespace kit;
     const Element amount = AmountPicture().Add(SaleTag().Height(56).Into(_discountValue));
-    const Element oldPrice = Text({}, skin::Plain(24, skin::kFaintInk)).Named("OldPrice").Into(_oldPrice);
-    Mount(Dialog({}, Column(amount, Column(oldPrice, NewPrice()).Gap(0), BuyButton())));
+    // Struck through, as an old price is.
+    const Element oldPrice =
+        Layers(Text({}, skin::Plain(kOldPriceSize, skin::kFaintInk)).Named("OldPrice").Into(_oldPrice))
+            .Add(Element::Create("Strike")
+                     .Frame(skin::kDivider)
+                     .Tint(skin::kFaintInk)
+                     .Fill({-kStrikeOverhang, kStrikeInset, -kStrikeOverhang, kStrikeInset})
+                     .PassPointer())
+            .AlignSelf(engine::Align::Center);
+    Mount(Dialog({}, Column(amount, Column(oldPrice, NewPriceText()).Gap(0), BuyButton())));
 }
 
 void MoneyOfferWindow::Initialize(const IBillingProductPtr& product) {
@@ -140,7 +156,7 @@ void MoneyOfferWindow::Initialize(const IBillingProductPtr& product) {
 
 void CoinsOfferWindow::Build() {
     using namespace kit;
-    Mount(Dialog({}, Column(AmountPicture(), AddGoods(kAddGoods), NewPrice(), BuyButton())));
+    Mount(Dialog({}, Column(AmountPicture(), AddGoods(kAddGoods), NewPriceText(), BuyButton())));
 }
 
 void CoinsOfferWindow::Initialize(const IBillingProductPtr& product) {
@@ -157,7 +173,7 @@ void CoinsOfferWindow::Initialize(const IBillingProductPtr& product) {
 
 void PromoPackOfferWindow::Build() {
     using namespace kit;
-    Mount(Dialog({}, Column(Heading().Into(_txtLimited), AmountPicture(), AddGoods(kAddGoods), NewPrice(),
+    Mount(Dialog({}, Column(Heading().Into(_txtLimited), AmountPicture(), AddGoods(kAddGoods), NewPriceText(),
                             BuyButton())));
 }
 

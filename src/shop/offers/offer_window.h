@@ -25,13 +25,15 @@ public:
     static std::optional<std::string> GetResourceID(const IBillingProduct& product);
     /// The price before the advertised discount: the currency, a blank and the price's whole part.
     static std::string OldPrice(const IBillingProduct& product);
+    /// The price: the currency, a blank and the price, as the old price beside it reads.
+    static std::string NewPrice(const IBillingProduct& product);
 
     virtual void HandlerBuyClick();
 
 protected:
     // Parts of the window, each given the handles it fills.
     kit::Element AmountPicture();
-    kit::Element NewPrice();
+    kit::Element NewPriceText();
     kit::Element BuyButton();
     /// A row of `count` cards for the extra items.
     kit::Element AddGoods(std::size_t count);
