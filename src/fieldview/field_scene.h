@@ -17,11 +17,6 @@ public:
     virtual GameFieldPtr ownField() const = 0;
     /// The friend's field during a visit, else null.
     virtual GameFieldPtr visitedField() const = 0;
-    /// What the viewport shows: the visited field, else the player's own.
-    GameFieldPtr shownField() const {
-        GameFieldPtr visited = visitedField();
-        return visited ? visited : ownField();
-    }
     /// May be null.
     virtual GameViewPort* viewPort() const = 0;
 

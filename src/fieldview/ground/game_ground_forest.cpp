@@ -85,7 +85,7 @@ void GameGround::AddTrailParticlesAt(GameGroundSector& sector) {
     const auto [x, y] = sector.coordinates();
     const InitialFieldData& layout = *_initialFieldData;
     const FieldSceneHost* host = FieldScene::host();
-    const GameFieldPtr field = host ? host->shownField() : nullptr;
+    const GameFieldPtr field = host && !host->visitedField() ? host->ownField() : nullptr;
     if (!field || !layout.HasSectorDataAt(x, y)) {
         return;
     }

@@ -66,7 +66,7 @@ void FriendHud::BuildOwnerPanel() {
 }
 
 void FriendHud::BuildReputation() {
-    const Element heart = ItemIcon(VantrelGlobals::RESOURCE_REPUTATION, kReputationIconSize).Named("Heart");
+    const Element heart = ItemIcon({}, kReputationIconSize).Named("Heart").Into(_reputationIcon);
     const Element level = Number().Into(_reputationLevelText);
     const Element bar =
         Progress(Tone::Info).Into(_reputationSlider).Size(kReputationWidth - 120, engine::kAuto);
@@ -79,8 +79,9 @@ void FriendHud::BuildReputation() {
                                    .AlignItems(Align::Center);
     const Element actions = Row();
     for (int i = 0; i < kActionSlots; ++i) {
-        actions.Add(
-            Disc(ItemIcon(kActionItem, kActionIconSize), kActionIconSize + 8).Named("Action").Into(_actions));
+        actions.Add(Disc(ItemIcon({}, kActionIconSize).Into(_actionIcons), kActionIconSize + 8)
+                        .Named("Action")
+                        .Into(_actions));
     }
     Column(reputation, actions.Named("Actions").Gap(6))
         .Named("Visit")
@@ -122,6 +123,7 @@ void FriendHud::SetReputationLevel(std::uint32_t level) {
 
 void FriendHud::OnGameInitialized() {
     const GameController& game = GameController::Current();
+    _reputationIcon->LoadByResourceId(VantrelGlobals::RESOURCE_REPUTATION);
     SetReputationLevel(game.playerSelf().reputation);
     SetReputation(game.getResourceValue(VantrelGlobals::RESOURCE_REPUTATION));
 }
@@ -171,6 +173,7 @@ void FriendHud::InitializeActionsCount(int count) {
     _actionsLeft = count;
     for (int i = 0; i < std::ssize(_actions); ++i) {
         _actions[i]->SetActive(i < count);
+        _actionIcons[i]->Load(Library::instance().getItemById(kActionItem));
     }
 }
 

@@ -83,7 +83,9 @@ private:
     engine::Handle<ProgressMeter> _reputationSlider;
     engine::Handle<AssetIcon> _avatar;
     engine::Handle<engine::Label> _ownerText;
+    engine::Handle<AssetIcon> _reputationIcon;
     std::vector<engine::Handle<engine::Node>> _actions;
+    std::vector<engine::Handle<AssetIcon>> _actionIcons;
     int _actionsLeft = 0;
     engine::Handle<engine::Node> _homeBonusTarget;
     engine::Handle<engine::Node> _reputationBonusTarget;
