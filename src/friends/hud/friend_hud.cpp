@@ -66,17 +66,19 @@ void FriendHud::BuildOwnerPanel() {
 }
 
 void FriendHud::BuildReputation() {
+    // The level on the heart, and the points on the bar towards the next level, in a gauge like the counters.
     const Element heart = ItemIcon({}, kReputationIconSize).Named("Heart").Into(_reputationIcon);
-    const Element level = Number().Into(_reputationLevelText);
-    const Element bar =
-        Progress(Tone::Info).Into(_reputationSlider).Size(kReputationWidth - 120, engine::kAuto);
-    const Element points = Text({}, skin::kSmallNumber).Into(_reputationText);
-    const Element reputation = Row(Layers(heart, level).Into(_reputationBonusTarget), Column(bar, points))
-                                   .Named("Reputation")
-                                   .Frame(skin::kDarkPlate)
-                                   .Pad({10, 6, 18, 8})
-                                   .Gap(kGap)
-                                   .AlignItems(Align::Center);
+    const Element level = Number().Named("Level").Into(_reputationLevelText).Pin(anchor::kCenter, {0, 2});
+    const Element bar = Progress(Tone::Info)
+                            .Named("Points")
+                            .Into(_reputationSlider)
+                            .Into(_reputationText)
+                            .Size(kReputationWidth - kReputationIconSize - 2 * kGap, engine::kAuto)
+                            .Pin(anchor::kRight, {-kGap, 2});
+    const Element reputation =
+        Gauge(Layers(heart, level).Size(kReputationIconSize).Into(_reputationBonusTarget), bar,
+              kReputationWidth)
+            .Named("Reputation");
     const Element actions = Row();
     for (int i = 0; i < kActionSlots; ++i) {
         actions.Add(Disc(ItemIcon({}, kActionIconSize).Into(_actionIcons), kActionIconSize + 8)
