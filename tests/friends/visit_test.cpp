@@ -11,7 +11,9 @@
 #include "server/protocol/vantrel_network.h"
 #include "support/game_test.h"
 #include "transport/transport_manager.h"
+
 #include "ui/facade/user_interface.h"
+#include <fmt/format.h>
 
 namespace brumvale {
 namespace {

@@ -1,5 +1,7 @@
 #include "localserver/server_test.h"
 
+#include <fmt/format.h>
+
 namespace brumvale::localserver {
 namespace {
 

@@ -30,7 +30,7 @@ Account Neighbour(Database& database, const GameContent& content, std::string_vi
         return *neighbour;
     }
     // Its token is thrown away, and its network issues none, so no sign-in can reach it.
-    const Account neighbour = accounts.Create(group, kNeighbourUid, "npc", Accounts::NewSecret());
+    Account neighbour = accounts.Create(group, kNeighbourUid, "npc", Accounts::NewSecret());
     Farm(database, neighbour.id, content).Found();
     GrowFarm(database, neighbour.id, content);
     return neighbour;

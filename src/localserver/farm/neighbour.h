@@ -4,7 +4,7 @@
 
 namespace brumvale::localserver {
 
-class GameContent;
+struct GameContent;
 
 /// The neighbour whom every player can visit: a farm of the server's own, a few levels into the game, on
 /// which nobody signs in.
