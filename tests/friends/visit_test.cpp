@@ -185,6 +185,18 @@ TEST_F(VisitTest, NoVisitBeginsWhileAUseWaits) {
     EXPECT_EQ(&game().shownField(), &game().field());
 }
 
+TEST_F(VisitTest, WhatWasInHandOnTheOwnFieldIsGivenUpBeforeTheVisit) {
+    const GameFieldObjects own = game().field().children();
+    game().StartPlacing(Item("house_1"), Globals::BUILD_MODE_SHOP);
+    ASSERT_TRUE(game().objectInHand());
+    Visit();
+    EXPECT_EQ(game().objectInHand(), nullptr);
+    EXPECT_EQ(game().gameMode(), Globals::MODE_USE);
+    EXPECT_EQ(game().buildMode(), Globals::BUILD_MODE_NONE);
+    game().returnOwnField();
+    EXPECT_EQ(game().field().children(), own);
+}
+
 TEST_F(VisitTest, AProfileThatTheServerRefusedLeavesTheFieldUnloaded) {
     Ask(Json{{"error", "unknown_friend"}});
     Step(30);

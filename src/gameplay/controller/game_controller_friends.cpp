@@ -78,6 +78,12 @@ void GameController::visitOtherField(std::string_view playerId) {
         AudioManager::PlayWrongAction();
         return;
     }
+    // Whatever was being built or moved on the player's field is given up: it cannot go on over another.
+    CancelBuildMode();
+    if (_objectInHand) {
+        releaseObjectInHand();
+    }
+    setBuildMode(Globals::BUILD_MODE_NONE);
     setGameMode(Globals::MODE_USE);
     _viewPort->centerViewPortOn(0, 0);
     const auto ground = Game::Facade::GetGameGround();
