@@ -231,7 +231,7 @@ TEST_F(VisitTest, TheOwnerCollectsWhatAFriendLeftAsTheOwnersRuleSays) {
     }
 }
 
-TEST_F(VisitTest, TheHudsBarFollowsTheReputationAndAnOwnerWithoutAFaceShowsNoOtherOne) {
+TEST_F(VisitTest, TheHudFollowsTheReputationAndTheActionsLeftAndAnOwnerWithoutAFaceShowsNoOtherOne) {
     FriendHud& hud = Hud();
     hud.Show();
     struct Case {
@@ -245,6 +245,18 @@ TEST_F(VisitTest, TheHudsBarFollowsTheReputationAndAnOwnerWithoutAFaceShowsNoOth
         hud.SetReputation(each.points);
         EXPECT_FLOAT_EQ(hud.ReputationShare(), each.share) << each.level << " " << each.points;
     }
+
+    hud.InitializeActionsCount(5);
+    for (int action = 0; action < 3; ++action) {
+        hud.ActionPerformed();
+    }
+    EXPECT_EQ(hud.ActionsShown(), 2);
+    for (int action = 0; action < 4; ++action) {
+        hud.ActionPerformed();
+    }
+    EXPECT_EQ(hud.ActionsShown(), 0);
+    hud.InitializeActionsCount(2);
+    EXPECT_EQ(hud.ActionsShown(), 2);
 
     // As if the last friend's face had come.
     AssetIcon& avatar = *hud.node().Find("Owner")->GetBelow<AssetIcon>();

@@ -1,14 +1,12 @@
 #include "friends/hud/friend_hud.h"
 
-#include "content/catalogue/library.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/icons/asset_icon.h"
-#include "content/player/player.h"
 #include "content/player/player_self.h"
-#include "content/texts/vantrel_texts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "foundation/util/string_utils.h"
+#include "friends/hud/field_owner_info_panel.h"
+#include "friends/hud/friend_actions_icons_panel.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/kit/skin.h"
@@ -21,15 +19,10 @@ namespace {
 
 using namespace kit;
 
-constexpr float kAvatarSize = 64.0f;
-constexpr float kOwnerTextWidth = 250.0f;
 constexpr float kReputationWidth = 300.0f;
 constexpr float kReputationIconSize = 56.0f;
-constexpr float kActionIconSize = 50.0f;
 constexpr float kSettingsSize = 66.0f;
 constexpr float kGap = 12.0f;
-constexpr const char* kActionItem = "item_oil_canister";
-constexpr const char* kDefaultAvatar = "hud/avatar";
 
 } // namespace
 
@@ -47,13 +40,7 @@ void FriendHud::Build() {
 }
 
 void FriendHud::BuildOwnerPanel() {
-    const Element avatar = Layers(Icon(kDefaultAvatar, kAvatarSize), ItemIcon({}, kAvatarSize).Into(_avatar));
-    const Element owner = Row(Disc(avatar, kAvatarSize + 12),
-                              Paragraph({}, kOwnerTextWidth, skin::kSmallNumber).Into(_ownerText))
-                              .Named("FieldOwner")
-                              .Frame(skin::kDarkPlate)
-                              .Pad({10, 8, 18, 8})
-                              .Gap(kGap);
+    const Element owner = FieldOwnerInfoPanel::Create().Into(_ownerPanel);
     const Element settings = HudKey(Icon("hud/settings", kSettingsSize * 0.72f), kSettingsSize,
                                     {this, &FriendHud::OnSettingsClick})
                                  .Named("SettingsButton");
@@ -79,13 +66,8 @@ void FriendHud::BuildReputation() {
         Gauge(Layers(heart, level).Size(kReputationIconSize).Into(_reputationBonusTarget), bar,
               kReputationWidth)
             .Named("Reputation");
-    const Element actions = Row();
-    for (int i = 0; i < kActionSlots; ++i) {
-        actions.Add(Disc(ItemIcon({}, kActionIconSize).Into(_actionIcons), kActionIconSize + 8)
-                        .Named("Action")
-                        .Into(_actions));
-    }
-    Column(reputation, actions.Named("Actions").Gap(6))
+    const Element actions = FriendActionsIconsPanel::Create().Into(_actionsPanel);
+    Column(reputation, actions)
         .Named("Visit")
         .Gap(kGap)
         .AlignItems(Align::End)
@@ -158,39 +140,19 @@ void FriendHud::Hide() {
 }
 
 void FriendHud::InitializeOwnerPanel(const Player& owner) {
-    _ownerText->SetText(
-        StringUtils::Replace(VantrelTexts::Get("TXT_CURR_FARM_OWNER"), "{1}", "\n" + owner.displayName));
-    RefreshAvatar(owner.avatarURL());
-}
-
-void FriendHud::RefreshAvatar(const std::optional<std::string>& url) {
-    // A friend without a face shows the default one, not the last friend's.
-    _avatar->Initialize();
-    if (url && !url->empty()) {
-        _avatar->Load(*url);
-    }
+    _ownerPanel->Initialize(owner);
 }
 
 void FriendHud::InitializeActionsCount(int count) {
-    _actionsLeft = count;
-    for (int i = 0; i < std::ssize(_actions); ++i) {
-        _actions[i]->SetActive(i < count);
-        _actionIcons[i]->Load(Library::instance().getItemById(kActionItem));
-    }
+    _actionsPanel->Initialize(count);
 }
 
 void FriendHud::ActionPerformed() {
-    if (_actionsLeft > 0) {
-        --_actionsLeft;
-        if (_actionsLeft < std::ssize(_actions)) {
-            _actions[_actionsLeft]->SetActive(false);
-        }
-    }
+    _actionsPanel->HideLastAction();
 }
 
 int FriendHud::ActionsShown() const {
-    return static_cast<int>(
-        std::ranges::count_if(_actions, [](const auto& slot) { return slot->activeSelf(); }));
+    return _actionsPanel->ActionsShown();
 }
 
 engine::Node* FriendHud::GetTargetTransform(BonusTargetType type) {

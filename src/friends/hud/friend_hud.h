@@ -19,6 +19,8 @@ class Label;
 } // namespace engine
 
 class AssetIcon;
+class FieldOwnerInfoPanel;
+class FriendActionsIconsPanel;
 class ProgressMeter;
 
 /// The HUD of a visit to a friend, as the rest of the game sees it.
@@ -46,9 +48,6 @@ public:
 /// Flying rewards land on the Home button, and reputation on its heart.
 class FriendHud final : public IFriendHud, public IBonusTargetProvider {
 public:
-    /// The canisters that it can show.
-    static constexpr int kActionSlots = 5;
-
     void Build();
 
     void SetReputation(int points) override;
@@ -74,19 +73,15 @@ private:
     void BuildButtons();
     void RefreshReputationLevel();
     void RefreshReputationBar();
-    void RefreshAvatar(const std::optional<std::string>& url);
     void OnHomeClick();
     void OnSettingsClick();
 
     engine::Handle<engine::Label> _reputationText;
     engine::Handle<engine::Label> _reputationLevelText;
     engine::Handle<ProgressMeter> _reputationSlider;
-    engine::Handle<AssetIcon> _avatar;
-    engine::Handle<engine::Label> _ownerText;
     engine::Handle<AssetIcon> _reputationIcon;
-    std::vector<engine::Handle<engine::Node>> _actions;
-    std::vector<engine::Handle<AssetIcon>> _actionIcons;
-    int _actionsLeft = 0;
+    engine::Handle<FieldOwnerInfoPanel> _ownerPanel;
+    engine::Handle<FriendActionsIconsPanel> _actionsPanel;
     engine::Handle<engine::Node> _homeBonusTarget;
     engine::Handle<engine::Node> _reputationBonusTarget;
     int _reputation = 0;
