@@ -95,7 +95,7 @@ GameFieldObjectPtr ObjectOn(Cell cell) {
         return game.objectInHand();
     }
     GameFieldObjectPtr best;
-    for (const GameFieldObjectPtr& object : game.field().getAllObjects()) {
+    for (const GameFieldObjectPtr& object : game.shownField().getAllObjects()) {
         if (object->footprint().Contains(cell) && object->libraryItem()->id != FieldItems::kLand &&
             (!best || GameFieldMask::GetObjectLayer(*object) >= GameFieldMask::GetObjectLayer(*best))) {
             best = object;

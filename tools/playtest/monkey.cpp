@@ -145,7 +145,7 @@ Monkey::Spot Monkey::ObjectSpot() {
     if (!_session.game().playing()) {
         return AnySpot();
     }
-    GameFieldObjects objects = GameController::Current().field().children();
+    GameFieldObjects objects = GameController::Current().shownField().children();
     std::erase_if(objects, [](const GameFieldObjectPtr& object) {
         return object->libraryItem()->id == FieldItems::kLand ||
                !ScreenArea().Contains(ScreenPointOf(object->cell()));

@@ -74,6 +74,12 @@ bool AssetsManagerNew::MayDownload(std::string_view webUrl) {
     return webUrl.starts_with("https://") || (!contentHost.empty() && webUrl.starts_with(contentHost));
 }
 
+std::string AssetsManagerNew::PackagedPath(const std::string& url) {
+    // The pictures of the content host are packaged with the game under their path there.
+    const std::string_view contentHost = LoadingGlobals::STATIC_URL;
+    return !contentHost.empty() && url.starts_with(contentHost) ? url.substr(contentHost.size()) : url;
+}
+
 engine::SpritePtr AssetsManagerNew::CreateSpriteFromTexture(engine::TexturePtr texture) {
     return engine::Sprite::FromTexture(std::move(texture));
 }
@@ -84,7 +90,7 @@ engine::Task AssetsManagerNew::LoadSpriteTask(std::string url) {
         Deliver(url, std::move(bundled));
         co_return;
     }
-    if (engine::SpritePtr packaged = engine::Sprite::Find(UrlWithoutExtension(url))) {
+    if (engine::SpritePtr packaged = engine::Sprite::Find(UrlWithoutExtension(PackagedPath(url)))) {
         Deliver(url, std::move(packaged));
         co_return;
     }

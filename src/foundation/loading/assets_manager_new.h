@@ -60,6 +60,8 @@ public:
     static std::string GetWebUrl(const std::string& url);
     /// A picture is fetched over https, or from the content host however it is reached.
     static bool MayDownload(std::string_view webUrl);
+    /// A picture's name in the package: its address, without the content host's origin.
+    static std::string PackagedPath(const std::string& url);
     /// The whole texture, with the pivot at its centre.
     static engine::SpritePtr CreateSpriteFromTexture(engine::TexturePtr texture);
 

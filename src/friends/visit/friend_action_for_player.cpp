@@ -1,15 +1,25 @@
 #include "friends/visit/friend_action_for_player.h"
 
-#include "content/globals/game_constants.h"
+#include "content/catalogue/library_item.h"
+#include "content/rules/friends.h"
+#include "field/object/game_field_object.h"
 
 namespace brumvale {
 
+std::string FriendActionForPlayer::GetAction(const LibraryItem& item) {
+    return rules::OwnerAction(item.id);
+}
+
+std::string FriendActionForPlayer::GetAction(const GameFieldObject& object) {
+    return GetAction(*object.libraryItem());
+}
+
 PriceList FriendActionForPlayer::GetBonus(std::string_view action) {
-    constexpr uint32_t kCoins = 20;
-    if (action == "take_coins") {
-        return {{GameConstants::RESOURCE_COINS, kCoins}, {GameConstants::RESOURCE_OIL_CANISTER, 1}};
-    }
-    return {{GameConstants::RESOURCE_EXPERIENCE, 1}};
+    return rules::OwnerBonus(action);
+}
+
+PriceList FriendActionForPlayer::GetBonus(const GameFieldObject& object) {
+    return GetBonus(GetAction(object));
 }
 
 } // namespace brumvale

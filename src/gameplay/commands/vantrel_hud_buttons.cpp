@@ -1,4 +1,4 @@
-// The HUD's buttons that open a window.
+// The HUD's buttons that open a window, and the friend HUD's way home.
 
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
@@ -117,6 +117,15 @@ void Vantrel::SettingsClickHandler() {
     if (Acknowledge(IsClickTargetCorrect(SettingsButton))) {
         UserInterface::Instance().ShowSettingsWindow();
     }
+}
+
+void Vantrel::HomeClickHandler() {
+    if (!TutorialAllows(ReturnHomeButton)) {
+        AudioManager::PlayWrongAction();
+        return;
+    }
+    AudioManager::PlayClick();
+    GameController::Current().returnOwnField();
 }
 
 } // namespace brumvale

@@ -86,7 +86,11 @@ public:
 
     PlayerSelf& playerSelf() const { return *_playerSelf; }
     const PlayerSelfPtr& sharedPlayerSelf() const { return _playerSelf; }
+    /// The player's own field, which goes on running while a friend's is shown. The operations of this class
+    /// all act on it.
     GameField& field() const { return *_field; }
+    /// What the viewport shows: the friend's field during a visit, else the player's own.
+    GameField& shownField() const;
     GameViewPort& viewPort() const { return *_viewPort; }
     FinishBuildingHelper& finishBuildingHelper() const { return *_finishBuildingHelper; }
     BoostManager& boostManager() const { return *_boostManager; }
@@ -399,14 +403,27 @@ public:
     void UpdateMissionsBadge();
     std::string getClosedBeforeMissionCompleteText(const LibraryItem& item) const;
 
-    // ---- friends
+    // ---- friends: visits, in game_controller_friends.cpp
 
+    /// Shows the field of the friend with that user id in place of the player's own; the player's own id, or
+    /// one that names no friend, goes home. Refused while a use of a field object waits or runs.
+    void visitOtherField(std::string_view playerId);
+    void returnOwnField();
     bool isVisitingFriend() const;
     /// Null unless a friend's field is shown.
     FriendFieldController* friendFieldController() const;
-    void AskForItem(std::string_view libraryItemId);
+    /// No friend's field is shown, or the one shown is another's.
+    bool canVisitingFriend(std::string_view userId) const;
     std::uint32_t getNumOfActionsOnFriendField(const Player& player) const;
+    /// An action on a friend's building has ended: the reward flies home while the field is still shown,
+    /// `animation`, else it is credited at once.
+    void onFriendFieldBuildingBonusCollect(const PlayerPtr& friendPlayer, const GameFieldObjectPtr& object,
+                                           std::string_view actionType, bool animation);
+    /// The player collects what a friend left on one of their buildings.
     void onBuildingFriendBonusCollect(const GameFieldObjectPtr& object);
+
+    // ---- friends: gifts and requests
+    void AskForItem(std::string_view libraryItemId);
 
 private:
     // ---- core

@@ -5,6 +5,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/rules/economy.h"
+#include "content/rules/friends.h"
 #include "content/rules/trips.h"
 #include "field/extensions/building_data.h"
 #include "field/object/game_field_object.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Globals = VantrelGlobals;
 using Trigger = MissionObjectGenerator;
-
-constexpr uint32_t kCoinsFromFriendsBuilding = 15;
 
 /// The reward followed by what the running missions add for that trigger and source.
 PriceList WithDrops(PriceList reward, std::string_view trigger, std::string_view sourceId) {
@@ -84,18 +83,8 @@ PriceList BonusManager::GenerateBonusForFriendBuilding(const GameFieldObjectPtr&
 PriceList BonusManager::GenerateBonusForFriendBuildingInternal(const GameFieldObjectPtr& object,
                                                                std::string_view actionType,
                                                                bool generateReputation) {
-    PriceList reward;
-    if (generateReputation) {
-        reward.emplace_back(Globals::RESOURCE_REPUTATION,
-                            TruncateToUInt(Globals::BOOST_MULTIPLIER_REPUTATION));
-    }
-    if (actionType == "take_coins") {
-        reward.emplace_back(Globals::RESOURCE_COINS, kCoinsFromFriendsBuilding);
-    } else if (actionType == "take_experience") {
-        reward.emplace_back(Globals::RESOURCE_EXPERIENCE, 1);
-    } else if (actionType == "take_oil") {
-        reward.emplace_back(Globals::RESOURCE_OIL_CANISTER, 1);
-    }
+    const PriceList reward = rules::VisitorReward(actionType, generateReputation,
+                                                  TruncateToUInt(Globals::BOOST_MULTIPLIER_REPUTATION));
     return WithDrops(reward, Trigger::ON_NEIGHBOR_BUILDING_COLLECT, object->libraryItem()->id);
 }
 

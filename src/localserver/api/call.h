@@ -65,5 +65,6 @@ MethodTable MissionMethods();
 MethodTable PaymentMethods();
 MethodTable SafeMethods();
 MethodTable FortuneWheelMethods();
+MethodTable FriendVisitMethods();
 
 } // namespace brumvale::localserver

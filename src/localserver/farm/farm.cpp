@@ -15,8 +15,10 @@ using Ids = GameConstants;
 Farm::Farm(Database& database, AccountId account, const GameContent& content)
     : profile(database, account, "profile"), vehicles(database, account, "vehicles"),
       pendingBonuses(database, account, "pendingbonuses"), missions(database, account, "missions"),
-      _database(database), _account(account), _content(content), _inventory(Section("inventory")),
-      _objects(Section("objects")), _freeOil(Section("free_oil")), _notes(Section("notes")) {}
+      friendsActions(database, account, "friendsactions"),
+      friendsHelpedToday(database, account, "friends_helped_today"), _database(database), _account(account),
+      _content(content), _inventory(Section("inventory")), _objects(Section("objects")),
+      _freeOil(Section("free_oil")), _notes(Section("notes")) {}
 
 LibraryItemPtr Farm::Item(std::string_view id) const {
     LibraryItemPtr item = _content.library.getItemById(id);

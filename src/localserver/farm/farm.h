@@ -20,6 +20,8 @@ public:
     void Found();
     /// The "load" reply. Loading is also when a new day begins for the player.
     Json Load(std::int64_t now);
+    /// What a visiting friend is shown: the "objects" and the "inventory". Reading it changes nothing.
+    Json ShownToFriend() const;
 
     const GameContent& content() const { return _content; }
     /// Throws a Refusal for an unknown id.
@@ -56,6 +58,10 @@ public:
     Records pendingBonuses;
     /// Each mission's state and progress, as the client stores it.
     Records missions;
+    /// The bonuses that friends left on the buildings: "friend uid,time" by object id.
+    Records friendsActions;
+    /// The actions of this player on each friend's field today, by the friend's uid.
+    Records friendsHelpedToday;
 
 private:
     Records Section(std::string_view name) const { return {_database, _account, name}; }

@@ -133,6 +133,9 @@ void Farm::BeginDay(std::int64_t now) {
     for (const char* counter : kDailyCounters) {
         profile.Set(counter, 0);
     }
+    for (const Database::Row& row : friendsHelpedToday.All()) {
+        friendsHelpedToday.Remove(row[0]);
+    }
     const auto earned =
         std::min<std::int64_t>(_notes.Number("earnings_today"), std::numeric_limits<int>::max());
     profile.Set("earnings_prev", earned);
@@ -159,6 +162,18 @@ Json Farm::Load(std::int64_t now) {
         reply["pendingbonuses"].push_back(row[1]);
     }
     return reply;
+}
+
+Json Farm::ShownToFriend() const {
+    Json shown{{"objects", Json::object()}, {"inventory", Json::object()}};
+    for (const char* name : {"objects", "inventory"}) {
+        Json::object_t section;
+        for (const Database::Row& row : Section(name).All()) {
+            section.emplace_back(row[0], row[1]);
+        }
+        shown[name] = std::move(section);
+    }
+    return shown;
 }
 
 } // namespace brumvale::localserver

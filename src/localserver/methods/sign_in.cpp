@@ -2,6 +2,7 @@
 // the token with which it was first seen.
 
 #include "localserver/api/call.h"
+#include "localserver/farm/neighbour.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -63,6 +64,10 @@ void Init(Call& call) {
     const std::string& uid = call.packet.Word("uid");
     const std::string& token = call.packet.Word(facebook ? "fb_token" : "token");
 
+    // The neighbour's uid is the server's own, and no network may claim it before the neighbour is made.
+    if (uid == kNeighbourUid) {
+        throw Refusal("bad_token");
+    }
     std::optional<Account> account = call.accounts().ByUid(call.group, uid);
     if (account) {
         RequireToken(call, *account, socialNetwork, token);
@@ -89,7 +94,7 @@ void HaveFbProfile(Call& call) {
 void CopyToFb(Call& call) {
     RequireToken(call, *call.account, "guest", call.packet.Word("token"));
     const std::string& uid = call.packet.Word("fb_uid");
-    if (call.accounts().ByUid(call.group, uid)) {
+    if (uid == kNeighbourUid || call.accounts().ByUid(call.group, uid)) {
         throw Refusal("profile_exists");
     }
     CreateAccount(call, uid, "fb", call.packet.Word("fb_token"), call.account);

@@ -55,7 +55,7 @@ void Reminder::OnTimer() {
 void Reminder::Step() {
     ++_time;
     const GameController* game = GameController::instance();
-    if (!game || TargetChecker::Blocked() || game->gameMode() != GameConstants::MODE_USE ||
+    if (!game || _paused || TargetChecker::Blocked() || game->gameMode() != GameConstants::MODE_USE ||
         WindowsManager::Instance().IsAnyWindowOpened()) {
         _time = 0;
         return;

@@ -31,8 +31,9 @@ public:
 
     /// The player has acted: the idle time starts again.
     void reset() { _time = 0; }
-    bool pause() const { return false; }
-    void setPause(bool /*paused*/) {}
+    /// While a friend's field is shown, nothing of the player's own is recalled.
+    bool pause() const { return _paused; }
+    void setPause(bool paused) { _paused = paused; }
     void remindVehicleSend() {}
 
 private:
@@ -42,6 +43,7 @@ private:
     void RemindVehicle();
 
     int _time = 0;
+    bool _paused = false;
     /// Fixed steps of the engine since the last idle step.
     int _fixedSteps = 0;
     std::unique_ptr<Timer> _timer;

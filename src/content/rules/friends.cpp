@@ -1,0 +1,63 @@
+#include "content/rules/friends.h"
+
+#include "content/catalogue/library.h"
+#include "content/globals/game_constants.h"
+#include "content/rules/reputation.h"
+
+namespace brumvale::rules {
+namespace {
+
+constexpr std::uint32_t kVisitorCoins = 15;
+constexpr std::uint32_t kOwnerCoins = 20;
+
+bool IsFirstHouse(std::string_view id) {
+    return id == "house_1" || id == "house_1_premium";
+}
+
+} // namespace
+
+std::string VisitorAction(const Library& library, const LibraryItem& building) {
+    const LibraryItemPtr firstLevel = library.getMostParentObject(building.id);
+    const std::string& id = firstLevel ? firstLevel->id : building.id;
+    if (id == "garage_l1") {
+        return "take_oil";
+    }
+    return IsFirstHouse(id) ? "take_experience" : "take_coins";
+}
+
+std::string OwnerAction(std::string_view buildingId) {
+    return IsFirstHouse(buildingId) ? "take_coins" : "take_experience";
+}
+
+PriceList OwnerBonus(std::string_view action) {
+    if (action == "take_coins") {
+        return {{GameConstants::RESOURCE_COINS, kOwnerCoins}, {GameConstants::RESOURCE_OIL_CANISTER, 1}};
+    }
+    return {{GameConstants::RESOURCE_EXPERIENCE, 1}};
+}
+
+PriceList VisitorReward(std::string_view action, bool fifth, std::uint32_t reputationMultiplier) {
+    PriceList reward;
+    if (fifth) {
+        reward.emplace_back(GameConstants::RESOURCE_REPUTATION, reputationMultiplier);
+    }
+    if (action == "take_coins") {
+        reward.emplace_back(GameConstants::RESOURCE_COINS, kVisitorCoins);
+    } else if (action == "take_experience") {
+        reward.emplace_back(GameConstants::RESOURCE_EXPERIENCE, 1);
+    } else if (action == "take_oil") {
+        reward.emplace_back(GameConstants::RESOURCE_OIL_CANISTER, 1);
+    }
+    return reward;
+}
+
+std::uint32_t FriendActionsAllowed(std::uint32_t actionsOnFriendToday, std::uint32_t friendsHelpedToday,
+                                   std::uint32_t reputationLevel) {
+    if (actionsOnFriendToday > 0) {
+        return actionsOnFriendToday >= kFriendActionsPerField ? 0
+                                                              : kFriendActionsPerField - actionsOnFriendToday;
+    }
+    return friendsHelpedToday >= ReputationLevel(reputationLevel).canVisit ? 0 : kFriendActionsPerField;
+}
+
+} // namespace brumvale::rules
