@@ -95,6 +95,9 @@ private:
         // A random mission that is over is offered afresh from the next start on, so it reads as not begun.
         const bool over =
             mission.state == Mission::STATE_COMPLETED || mission.state == Mission::STATE_TIMEOUT;
+        if (mission.IsRandom() && (over || mission.state == Mission::STATE_NOT_STARTED)) {
+            _state._randomOffers.insert(mission.id);
+        }
         if (mission.IsRandom() && over) {
             return;
         }
@@ -226,6 +229,13 @@ std::string SavedState::DifferenceTo(const SavedState& later) const {
                 entries.try_emplace(section + ": " + key, std::array<std::string, 2>{"none", "none"})
                     .first->second[side] = value;
             }
+        }
+    }
+    // The day's random missions are chosen as the game starts, from those that it may then offer.
+    for (const std::string& id : _randomOffers) {
+        if (const auto offered = entries.find("missions: " + id);
+            offered != entries.end() && offered->second[0] == "none") {
+            entries.erase(offered);
         }
     }
     std::string lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace brumvale::playtest {
@@ -26,6 +27,8 @@ private:
     using Section = std::map<std::string, std::string>;
 
     std::map<std::string, Section> _sections;
+    /// The random missions not under way: the next start may offer any of them.
+    std::set<std::string> _randomOffers;
     double _secondsToChange = 0;
 };
 

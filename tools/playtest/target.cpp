@@ -1,8 +1,11 @@
 #include "playtest/target.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/scroll_view.h"
+#include "field/object/game_field_object.h"
+#include "missions/field/mission_popup.h"
 #include "playtest/field_places.h"
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
@@ -105,6 +108,66 @@ public:
     }
 
 private:
+    Cell _cell;
+};
+
+/// The mission marker over the object on a cell, wherever its picture puts it.
+class MarkerTarget : public Target {
+public:
+    explicit MarkerTarget(Cell cell) : _cell(cell) {}
+
+    std::string name() const override { return fmt::format("marker {} {}", _cell.x, _cell.y); }
+    bool IsVisible() const override { return Marker() != nullptr; }
+    std::optional<Cell> cell() const override { return _cell; }
+    void BringIntoView() const override { LookAt({_cell}); }
+
+    Aim Find(Purpose) const override {
+        Node* marker = Marker();
+        if (!marker) {
+            return {.obstacle = name() + " is not shown"};
+        }
+        // Nearest to where the marker stands first: its picture is centred there or just above.
+        const Vec2 centre = engine::Camera::Main().WorldToScreen(Vec2(marker->worldPosition()));
+        std::vector<Vec2> points;
+        for (float dy = -kReach; dy <= kReach; dy += kStep) {
+            for (float dx = -kReach; dx <= kReach; dx += kStep) {
+                points.push_back(centre + Vec2(dx, dy));
+            }
+        }
+        std::ranges::stable_sort(points, {}, [&](Vec2 point) { return engine::Length(point - centre); });
+        std::string obstacle = name() + " cannot be reached";
+        for (const Vec2 point : points) {
+            if (!ScreenArea().Contains(point)) {
+                continue;
+            }
+            const engine::PointerHit hit = engine::Scene::Get<engine::Input>().HitAt(point);
+            if (hit.widget) {
+                obstacle = name() + " is covered by " + ShortPath(*hit.node);
+            } else if (hit.clicked && hit.clicked->IsInside(*marker)) {
+                return {point};
+            }
+        }
+        return {.obstacle = obstacle};
+    }
+
+private:
+    /// Pixels around the marker's position in which its picture is looked for, and the step of the search.
+    static constexpr float kReach = 60.0f;
+    static constexpr float kStep = 4.0f;
+
+    Node* Marker() const {
+        const GameFieldObjectPtr object = ObjectOn(_cell);
+        if (!object) {
+            return nullptr;
+        }
+        for (Node* child : object->node().children()) {
+            if (child->activeInHierarchy() && child->Get<MissionPopup>()) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
     Cell _cell;
 };
 
@@ -231,6 +294,9 @@ TargetPtr Target::Read(Words& words) {
         std::string itemId = words.Text("a vehicle's catalogue id");
         return std::make_shared<VehicleTarget>(
             std::move(itemId), words.Take("bubble") ? VehiclePart::Bubble : VehiclePart::Picture);
+    }
+    if (words.Take("marker")) {
+        return std::make_shared<MarkerTarget>(Cell{words.Int("a column"), words.Int("a row")});
     }
     if (words.Take("point")) {
         return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});

@@ -11,6 +11,7 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "server/session/main.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -77,6 +78,12 @@ void VantrelGUI::openMessageNPCWindow(const MissionPtr& mission, const MessagePt
         --speaking->messagesQueueLength;
         if (!msg->comix_url) {
             FollowUp(*speaking, msg);
+        }
+        // The windows manager reports the last window closed before this window's own close, so a tutorial
+        // step whose last message this was is shown from here.
+        if (speaking->tutorial && speaking->messagesQueueLength == 0 &&
+            !WindowsManager::Instance().IsAnyWindowOpened()) {
+            tutorial::TutorialManager::Instance().ShowNextTutorialArrow();
         }
     };
     UserInterface& ui = UserInterface::Instance();
