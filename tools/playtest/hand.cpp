@@ -1,5 +1,7 @@
 #include "playtest/hand.h"
 
+#include <cstring>
+
 #include "content/globals/vantrel_globals.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scroll_view.h"
@@ -46,6 +48,25 @@ bool IsWindowAppearing() {
     return windows.WindowOnTop() && !windows.IsWindowOnTopAndActive(*windows.WindowOnTop());
 }
 
+/// The windows in which the game offers something to buy, each with a close button.
+constexpr std::string_view kOfferWindows[] = {"MoneyOfferWindow", "CoinsOfferWindow", "PromoPackOfferWindow",
+                                              "BoosterOfferWindow"};
+
+/// The offer window that covers a target, when that is what keeps the hand from it.
+std::optional<std::string_view> OfferInTheWay(const Target& target, const std::string& obstacle) {
+    const std::size_t covered = obstacle.find("is covered by ");
+    if (covered == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string_view cover = std::string_view(obstacle).substr(covered + std::strlen("is covered by "));
+    for (const std::string_view window : kOfferWindows) {
+        if (cover.starts_with(window) && !target.name().starts_with(window)) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
 Session::Obstacle FarmObstacle(Session& session) {
     if (!session.game().playing() || InputEventManager::Instance().StartZoom()) {
         return "the farm does not appear";
@@ -68,6 +89,15 @@ Aim Hand::Reach(const Target& target, Purpose purpose, float patienceSeconds) {
             const bool rests =
                 before && !IsWindowAppearing() && engine::Length(*aim.point - *before) < kRestPixels;
             return rests || ++framesInReach > kRestlessFrames ? Session::Obstacle() : "moving";
+        }
+        if (_session.options().closeOffers) {
+            if (const std::optional<std::string_view> offer = OfferInTheWay(target, aim.obstacle)) {
+                const TargetPtr close = Target::AtPath(std::string(*offer) + "/CloseButton");
+                if (const Aim closing = close->Find(Purpose::Tap); closing.point && !IsWindowAppearing()) {
+                    Tap(*closing.point);
+                }
+                return aim.obstacle;
+            }
         }
         if (++framesMissed % kFramesBetweenScrolls == 0) {
             target.BringIntoView();

@@ -32,6 +32,13 @@ MissionsAtStart ReadMissions(std::string_view text) {
     throw Failure(fmt::format("missions are new, after-tutorial or done, not '{}'", text));
 }
 
+bool ReadOffers(const std::string& text) {
+    if (text == "close" || text == "stay") {
+        return text == "close";
+    }
+    throw Failure(fmt::format("offers close or stay, not '{}'", text));
+}
+
 Script ReadScript(const std::string& file) {
     const std::optional<std::string> text =
         file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::ReadFile(file);
@@ -66,6 +73,9 @@ SessionOptions OptionsFor(const Arguments& arguments, const Script& script) {
     }
     if (chosen.contains("missions")) {
         options.missions = ReadMissions(chosen["missions"]);
+    }
+    if (chosen.contains("offers")) {
+        options.closeOffers = ReadOffers(chosen["offers"]);
     }
     return options;
 }
@@ -128,6 +138,8 @@ int main(int argc, char** argv) try {
                       "For the game's chance and the monkey (default: 1)");
     parser.add_option("--missions", arguments.options["missions"],
                       "new, after-tutorial or done: how far a new account has come (default: done)");
+    parser.add_option("--offers", arguments.options["offers"],
+                      "close or stay: whether an offer in the way of a tap is closed first (default: close)");
     parser.add_option("--wire", arguments.wire, "Write each request's data and sig to this file");
     CLI11_PARSE(parser, argc, argv);
 

@@ -11,7 +11,7 @@
 namespace brumvale::playtest {
 namespace {
 
-constexpr const char* kOptionNames[] = {"farm", "size", "language", "seed", "missions"};
+constexpr const char* kOptionNames[] = {"farm", "size", "language", "seed", "missions", "offers"};
 
 /// A `repeat` whose `end` is still to come.
 struct OpenRepeat {

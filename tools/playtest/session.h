@@ -32,6 +32,8 @@ struct SessionOptions {
     std::filesystem::path wire;
     std::uint32_t seed = 1;
     MissionsAtStart missions = MissionsAtStart::Done;
+    /// Whether an offer that stands in the way of a tap is closed first, as a player who wants none does.
+    bool closeOffers = true;
     /// Written into the game's settings file before each start.
     std::map<std::string, std::string> settings;
     /// Plays one frame. Unless given, the frame is only stepped and not drawn.
@@ -56,6 +58,7 @@ public:
     void Crash();
 
     bool running() const { return _game.has_value(); }
+    const SessionOptions& options() const { return _options; }
     /// Throws unless it is running.
     Application& game();
     engine::Input& input() { return game().engine().input(); }
