@@ -34,7 +34,8 @@ constexpr Key kKeys[] = {{"api_host_fb", &Settings::apiHostFb, Kind::Host},
                          {"store_package_id", &Settings::storePackageId, Kind::Text},
                          {"attribution_key", &Settings::attributionKey, Kind::Text},
                          {"push_app_id", &Settings::pushAppId, Kind::Text},
-                         {"fb_app_id", &Settings::fbAppId, Kind::Text}};
+                         {"fb_app_id", &Settings::fbAppId, Kind::Text},
+                         {"demo_account", &Settings::demoAccount, Kind::Text}};
 
 /// A setting that is on or off.
 struct Flag {

@@ -3,9 +3,7 @@
 #include "friends/hud/friend_hud.h"
 #include "friends/visit/friend_field_controller.h"
 #include "gameplay/controller/game_controller.h"
-#include "pending/not_open_yet.h"
 #include "server/session/vantrel.h"
-#include "ui/facade/user_interface.h"
 
 namespace brumvale {
 
@@ -35,23 +33,12 @@ bool GameController::isVisitingFriend() const {
 FriendFieldController* GameController::friendFieldController() const {
     return nullptr;
 }
-void GameController::AskForItem(std::string_view) {
-    UserInterface::Instance().ShowFriendsWindow();
-}
+void GameController::visitOtherField(const std::string&) {}
 std::uint32_t GameController::getNumOfActionsOnFriendField(const Player&) const {
     return 0;
 }
 void GameController::onBuildingFriendBonusCollect(const GameFieldObjectPtr&) {}
 
 void Vantrel::HomeClickHandler() {}
-
-void UserInterface::ShowFriendsWindow() {
-    SayNotOpenYet();
-}
-void UserInterface::ShowSendGiftsWindow(const PlayerPtr&, bool) {}
-void UserInterface::ShowAskForItemFriendsWindow(const LibraryItemPtr&, int,
-                                                engine::Delegate<const std::vector<std::string>&>) {}
-void UserInterface::ShowNotificationsWindow(const std::vector<NotificationVO>&) {}
-void UserInterface::ShowNotificationsWindow() {}
 
 } // namespace brumvale

@@ -35,6 +35,8 @@ struct Settings {
     /// Whether the stand-ins of the sign-in networks offer, beside going on and cancelling, to fail, so
     /// that one can see how the game copes.
     bool demoFailures = false;
+    /// Which of the stand-ins' demonstration people this machine signs in as, counted from "1".
+    std::string demoAccount = "1";
 
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;

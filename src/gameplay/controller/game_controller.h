@@ -404,7 +404,21 @@ public:
     bool isVisitingFriend() const;
     /// Null unless a friend's field is shown.
     FriendFieldController* friendFieldController() const;
+    /// A free gift goes once the social network has delivered it.
+    void sendGiftFree(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    /// False, having shown where to get what is missing, when the gift cannot be paid for now. It is paid
+    /// once the social network has delivered it.
+    bool sendGiftPaid(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    void onSendGift(const PlayerPtr& player, const LibraryItemPtr& libraryItem, bool paid);
+    /// Lets the player choose the friends to ask. Nothing happens for an unknown id, or for a guest.
     void AskForItem(std::string_view libraryItemId);
+    void AskForItem(const LibraryItemPtr& libraryItem);
+    /// Asks one friend, unless that friend was asked today already.
+    void onAskItem(const std::string& playerId, const LibraryItemPtr& libraryItem);
+    void onSendResponseForAsk(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    void WakeFriend(const std::string& friendId);
+    /// Shows the field of the friend with that id, or the player's own for the player's own id.
+    void visitOtherField(const std::string& playerId);
     std::uint32_t getNumOfActionsOnFriendField(const Player& player) const;
     void onBuildingFriendBonusCollect(const GameFieldObjectPtr& object);
 

@@ -59,7 +59,7 @@ Json Apply(const Method& method, Call& call) {
 Api::Api(Database& database, const GameContent& content, Clock clock)
     : _database(database), _content(content), _clock(std::move(clock)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
-                              ProgressionMethods, VehicleMethods, MissionMethods}) {
+                              ProgressionMethods, VehicleMethods, MissionMethods, FriendSocialMethods}) {
         _methods.merge(family());
     }
 }

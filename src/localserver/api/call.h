@@ -60,5 +60,6 @@ MethodTable InventoryMethods();
 MethodTable ProgressionMethods();
 MethodTable VehicleMethods();
 MethodTable MissionMethods();
+MethodTable FriendSocialMethods();
 
 } // namespace brumvale::localserver

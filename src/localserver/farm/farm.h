@@ -20,6 +20,8 @@ public:
     void Found();
     /// The "load" reply. Loading is also when a new day begins for the player.
     Json Load(std::int64_t now);
+    /// The midnight that ends the day of `now`, by the machine's own time zone, which is the player's.
+    static std::int64_t DayEnd(std::int64_t now);
 
     const GameContent& content() const { return _content; }
     /// Throws a Refusal for an unknown id.

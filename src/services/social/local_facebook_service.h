@@ -22,7 +22,7 @@ public:
     void Share(const FeedPost& post, ResultCallback callback) override;
 
 private:
-    DemoAccount _account{"Facebook", "fb"};
+    DemoAccount _account{"Facebook", "fb", &ChosenDemoPerson()};
     bool _initialized = false;
 };
 
