@@ -18,7 +18,7 @@ using testing::ElementsAre;
 /// The starting farm signed in to a network that delivers gifts, with three friends who play.
 class FriendsWindowsTest : public WithWindows<GameTest> {
 protected:
-    FriendsWindowsTest() {
+    explicit FriendsWindowsTest(const std::string& language = "en") : WithWindows(language) {
         windows.CloseAllWindows();
         auto owned = std::make_unique<FakeSocialNetwork>();
         network = owned.get();
@@ -173,6 +173,45 @@ TEST_F(FriendsWindowsTest, TheSelectorAsksThePickedFriendsUpToItsLimit) {
     EXPECT_FALSE(Friend("7")->can_ask);
     EXPECT_TRUE(Friend("9")->can_ask);
 }
+
+class FriendsWindowsLookTest : public testing::WithParamInterface<const char*>, public FriendsWindowsTest {
+protected:
+    FriendsWindowsLookTest() : FriendsWindowsTest(GetParam()) {}
+
+    void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
+    }
+};
+
+TEST_P(FriendsWindowsLookTest, EveryFriendsWindowIsTidy) {
+    Friend("8")->sleeping = true;
+    Friend("8")->numOfFriendActionsToday = 2;
+    Friend("9")->setCanSendGift(false);
+    Friend("9")->setCanSendResponseForRequest(false);
+    ExpectTidyAtAnySize("friends", [&] { ui.ShowFriendsWindow(); });
+    ExpectTidyAtAnySize("send_gifts", [&] { ui.ShowSendGiftsWindow(Friend("7"), false); });
+    ExpectTidyAtAnySize("send_gifts_paid", [&] { ui.ShowSendGiftsWindow(Friend("9"), false); });
+    ExpectTidyAtAnySize("send_gifts_warning", [&] {
+        ui.ShowSendGiftsWindow(Friend("9"), false);
+        Settle();
+        Tap(*Top().FindByName("FreeTab"));
+    });
+    ExpectTidyAtAnySize("ask_friends",
+                        [&] { ui.ShowAskForItemFriendsWindow(Item("item_oil_canister"), 2, {}); });
+    ExpectTidyAtAnySize("notifications", [&] {
+        ui.ShowNotificationsWindow(
+            {Gift("7"),
+             Gift("9"),
+             {"request", "9", kStartTime, "item_planks", {}},
+             {"wake_bonus", "8", kStartTime, "item_coin", {{"item_coin", 50}}},
+             {"invite_bonus", "7", kStartTime, "item_coin", {{"item_coin", 100}, {"item_money", 2}}},
+             {"request_error", "7", kStartTime, "", {}}});
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FriendsWindowsLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace
 } // namespace brumvale

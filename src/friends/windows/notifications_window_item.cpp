@@ -143,7 +143,8 @@ void NotificationsWindowItem::Refresh() {
 }
 
 void NotificationsWindowItem::ShowTimerBlock(const std::string& title) {
-    _timerTitleText->SetText(StringUtils::EscapeLineBreak(title));
+    // A line break, as every window shows one, where EscapeLineBreak would leave a backslash before it.
+    _timerTitleText->SetText(StringUtils::Replace(title, "\\n", "\n"));
     if (!_timerBlock->activeSelf()) {
         _timerBlock->SetActive(true);
         VantrelDispatcher::addEventListener(VantrelEvent::ON_REFRESH_PLAYERS_RESPONCES,

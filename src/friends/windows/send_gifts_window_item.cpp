@@ -61,7 +61,7 @@ void SendGiftWarning::Build() {
 }
 
 void SendGiftWarning::OnShow() {
-    _text1->SetText(StringUtils::EscapeLineBreak(VantrelTexts::TXT_SEND_GIFT_CANT_FREE_GIFTS));
+    _text1->SetText(StringUtils::Replace(VantrelTexts::TXT_SEND_GIFT_CANT_FREE_GIFTS, "\\n", "\n"));
     _timer->SetText(kNoTime);
     _text2->SetText(VantrelTexts::TXT_SEND_GIFT_CANT_FREE_GIFTS_PREMIUM);
     _button->SetTitle(VantrelTexts::TXT_SEND_GIFT_PREMIUM_GIFTS_BUTTON);
