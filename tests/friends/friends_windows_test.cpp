@@ -1,5 +1,7 @@
 #include "content/player/player_list.h"
 #include "engine/core/log.h"
+#include "foundation/display/display_object_container.h"
+#include "friends/windows/action_invite_friends_bonus_animation.h"
 #include "friends/windows/friend_selector_window.h"
 #include "friends/windows/friends_window.h"
 #include "friends/windows/notifications_window.h"
@@ -172,6 +174,27 @@ TEST_F(FriendsWindowsTest, TheSelectorAsksThePickedFriendsUpToItsLimit) {
                                     "ask_for_item otype=item_oil_canister optime friend=8"));
     EXPECT_FALSE(Friend("7")->can_ask);
     EXPECT_TRUE(Friend("9")->can_ask);
+}
+
+TEST_F(FriendsWindowsTest, AnInvitationsBonusBobsForFifteenStepsAndEndsWhereItBegan) {
+    const auto sprite = std::make_shared<FSprite>();
+    sprite->setY(40);
+    const double start = sprite->y();
+    int completed = 0;
+    const auto bob = std::make_shared<ActionInviteFriendsBonusAnimation>(
+        sprite, [&](ActionInviteFriendsBonusAnimation&) { ++completed; });
+    bob->startAction();
+    int steps = 0;
+    double farthest = 0;
+    while (bob->isStarted()) {
+        bob->updateAction();
+        farthest = std::max(farthest, std::abs(sprite->y() - start));
+        ++steps;
+    }
+    EXPECT_EQ(steps, 15);
+    EXPECT_NEAR(farthest, ActionInviteFriendsBonusAnimation::Y_OFFSET, 1);
+    EXPECT_EQ(sprite->y(), start);
+    EXPECT_EQ(completed, 1);
 }
 
 class FriendsWindowsLookTest : public testing::WithParamInterface<const char*>, public FriendsWindowsTest {
