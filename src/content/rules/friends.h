@@ -16,7 +16,7 @@ constexpr std::int64_t kGiftSpacingSeconds = 25;
 std::int64_t NextGiftTime(std::int64_t lastGiftTime, std::int64_t now);
 
 /// A player who has not played for this long is asleep, and may be woken by a friend.
-constexpr std::int64_t kSleepingAfterSeconds = 3 * 24 * 60 * 60;
+constexpr std::int64_t kSleepingAfterSeconds = std::int64_t{3} * 24 * 60 * 60;
 
 /// What a player earns when a friend they woke comes back, and when a friend they invited first plays.
 std::vector<PriceVO> WakeBonus();

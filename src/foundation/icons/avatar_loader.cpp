@@ -42,7 +42,7 @@ void AvatarLoader::load() {
 }
 
 BitmapPtr AvatarLoader::AddWebBitmap() {
-    const BitmapPtr bitmap = addChild(std::make_shared<Bitmap>());
+    BitmapPtr bitmap = addChild(std::make_shared<Bitmap>());
     bitmap->setX(-kWebHalfSide);
     bitmap->setY(kWebHalfSide);
     bitmap->setScaleX(kWebScale);
