@@ -22,6 +22,12 @@ constexpr float kRowWidth = 520.0f;
 constexpr float kAvatarSize = 60.0f;
 constexpr float kFaded = 0.2f;
 
+bool Askable(const PlayerPtr& player) {
+    const bool self = dynamic_cast<const PlayerSelf*>(player.get()) != nullptr;
+    const bool neighbour = dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
+    return !self && !neighbour && player->can_ask;
+}
+
 } // namespace
 
 void UserInterface::ShowAskForItemFriendsWindow(
@@ -29,12 +35,6 @@ void UserInterface::ShowAskForItemFriendsWindow(
     auto& window = SingleWindow<FriendSelectorWindow>();
     window.Init(item, callsLeft, std::move(callbackOk));
     Windows().OpenChild(window);
-}
-
-bool FriendSelectorWindow::IsAskable(const Player& player) {
-    const bool self = dynamic_cast<const PlayerSelf*>(&player) != nullptr;
-    const bool neighbour = dynamic_cast<const PlayerVirtual*>(&player) != nullptr;
-    return !self && !neighbour && player.can_ask;
 }
 
 void FriendSelectorWindowItem::Build() {
@@ -99,7 +99,7 @@ void FriendSelectorWindow::beforeWindowShown() {
         _itemsCache.Clear();
         _friendItems.clear();
         for (const PlayerPtr& player : PlayerList::getInstance().players()) {
-            if (IsAskable(*player)) {
+            if (Askable(player)) {
                 FriendSelectorWindowItem& row = _itemsCache.Append("Friend");
                 row.SetPlayer(player);
                 _friendItems.push_back(&row);

@@ -48,9 +48,6 @@ class FriendSelectorWindow : public WindowWithCloseButton {
 public:
     using Chosen = engine::Delegate<const std::vector<std::string>&>;
 
-    /// A friend, not the player nor the neighbour, who has not been asked today.
-    static bool IsAskable(const Player& player);
-
     void Build() override;
     void Init(const LibraryItemPtr& target, int callsLeft, Chosen callbackOk);
 

@@ -9,10 +9,8 @@
 #include "content/player/player.h"
 #include "content/player/player_list.h"
 #include "content/rules/friends.h"
-#include "content/texts/vantrel_texts.h"
 #include "foundation/events/vantrel_dispatcher.h"
 #include "foundation/events/vantrel_event.h"
-#include "friends/windows/friend_selector_window.h"
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
@@ -30,8 +28,6 @@ struct LastGiftTime : engine::System {
 
 /// How many friends the player may ask for an item at once.
 constexpr int kMostFriendsAsked = 5;
-/// Who says that nobody can be asked.
-constexpr const char* kAdvisor = "secretary";
 
 void Dispatch(const char* type, const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
     VantrelEvent event(type);
@@ -111,22 +107,12 @@ void GameController::AskForItem(std::string_view libraryItemId) {
     }
 }
 
-// The stand-in networks have no dialog of their own that picks friends, so the player picks them here. Where
-// nobody can be asked, the player is told so rather than shown an empty list.
+// The stand-in networks have no dialog of their own that picks friends, so the player picks them here.
 void GameController::AskForItem(const LibraryItemPtr& libraryItem) {
-    UserInterface& ui = UserInterface::Instance();
-    const SocialManager& social = SocialManager::instance();
-    if (!social.IsAnyNetworkSignedIn() || social.IsGuest()) {
-        ui.ShowMessageWindow("", VantrelTexts::TXT_ASK_FOR_ITEM_NOT_AVAILABLE, kAdvisor, true);
+    if (!SocialManager::instance().IsAnyNetworkSignedIn() || SocialManager::instance().IsGuest()) {
         return;
     }
-    const std::vector<PlayerPtr>& players = PlayerList::getInstance().players();
-    if (std::ranges::none_of(
-            players, [](const PlayerPtr& player) { return FriendSelectorWindow::IsAskable(*player); })) {
-        ui.ShowMessageWindow("", VantrelTexts::TXT_ASK_FOR_ITEM_NO_FRIENDS, kAdvisor, true);
-        return;
-    }
-    ui.ShowAskForItemFriendsWindow(libraryItem, kMostFriendsAsked, {});
+    UserInterface::Instance().ShowAskForItemFriendsWindow(libraryItem, kMostFriendsAsked, {});
 }
 
 void GameController::onAskItem(const std::string& playerId, const LibraryItemPtr& libraryItem) {
