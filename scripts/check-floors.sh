@@ -16,7 +16,6 @@ may_include() {
     localserver) echo "$low localserver" ;;
     field | fieldview) echo "$land" ;;
     ui | server | gameplay | transport | missions | windows | shop | friends) echo "$play" ;;
-    pending) echo "$play pending" ;;
     app) echo "$play app" ;;
     esac
 }

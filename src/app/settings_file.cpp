@@ -39,7 +39,8 @@ constexpr Key kKeys[] = {{"api_host_fb", &Settings::apiHostFb, Kind::Host},
                          {"ads_oil_refill_unit_id", &Settings::adsOilRefillUnitId, Kind::Text},
                          {"ads_get_booster_unit_id", &Settings::adsGetBoosterUnitId, Kind::Text},
                          {"fb_app_id", &Settings::fbAppId, Kind::Text},
-                         {"store_receipt_key", &Settings::storeReceiptKey, Kind::Text}};
+                         {"store_receipt_key", &Settings::storeReceiptKey, Kind::Text},
+                         {"demo_account", &Settings::demoAccount, Kind::Text}};
 
 /// A setting that is on or off.
 struct Flag {

@@ -40,6 +40,8 @@ struct Settings {
     /// Signs the receipts of the store stand-in; the game server must hold the same key to accept them.
     /// Empty: the game makes one and shares it with the local server that it starts.
     std::string storeReceiptKey;
+    /// Which of the stand-ins' demonstration people this machine signs in as, counted from "1".
+    std::string demoAccount = "1";
 
     std::string storePackageId = "org.brumvale.game";
     std::string attributionKey;

@@ -4,6 +4,7 @@
 #include "content/player/player_self.h"
 #include "content/rules/balance.h"
 #include "content/rules/collections_utils.h"
+#include "content/rules/friends.h"
 #include "content/rules/random_generator.h"
 #include "foundation/util/json.h"
 
@@ -148,6 +149,17 @@ TEST_F(RulesTest, TheRandomSequenceHoldsEachNumberOnceAndBoundsItsIndex) {
         random.setCurrentIndex(given);
         EXPECT_EQ(random.currentIndex(), taken);
     }
+}
+
+TEST(GiftRulesTest, GiftsInABurstAreDatedApartAheadOfTheClock) {
+    constexpr std::int64_t kT = 1'800'000'000;
+    std::int64_t last = 0;
+    std::vector<std::int64_t> dates;
+    for (const std::int64_t now : {kT, kT, kT, kT + 100, kT + 110}) {
+        last = rules::NextGiftTime(last, now);
+        dates.push_back(last);
+    }
+    EXPECT_THAT(dates, testing::ElementsAre(kT, kT + 25, kT + 50, kT + 100, kT + 125));
 }
 
 } // namespace

@@ -224,7 +224,8 @@ TEST_F(LoadingTest, AWebAvatarThatCannotBeHadIsTheDefaultPicture) {
         std::make_shared<AvatarLoader>(url, note, false, 50, 50).reset();
         Run(1);
     }
-    EXPECT_EQ(story, "30 8 8 8 ");
+    // The address that is neither web nor content is refused at once, also for the loader dropped after it.
+    EXPECT_EQ(story, "30 8 8 8 8 ");
     EXPECT_EQ(scene.root().Find("Loader web"), nullptr);
 }
 
@@ -233,6 +234,16 @@ TEST_F(LoadingTest, TheRegistryMatchesWholeIds) {
     EXPECT_EQ(list.GetIcon("item_coin")->width(), 32);
     EXPECT_EQ(list.GetIcon("item_coins"), nullptr);
     EXPECT_EQ(list.GetNpcSprite("mayor_new_year")->width(), 9);
+}
+
+TEST(ContentAddressTest, APictureComesOnlyFromTheWebOrFromInsideTheContent) {
+    for (const char* allowed : {"https://host/a.png", "http://host/a.png", "icons/a.png", "a..b.png"}) {
+        EXPECT_TRUE(IsPictureAddressAllowed(allowed)) << allowed;
+    }
+    for (const char* refused : {"", "/etc/passwd", "../settings.json", "icons/../../a.png", "icons/..",
+                                "file:///tmp/a.png", "icons\\..\\a.png"}) {
+        EXPECT_FALSE(IsPictureAddressAllowed(refused)) << refused;
+    }
 }
 
 TEST(ContentAddressTest, OnlyARelativeAddressIsInTheContent) {

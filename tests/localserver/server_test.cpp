@@ -12,10 +12,11 @@ constexpr std::string_view kLibrary = R"xml(<library>
 <item id="opened_territory" url="" title=""><field sizeX="8" sizeY="8"/></item>
 <item id="item_oil" url="" title=""/>
 <item id="item_wheat" url="" title="" recycle_price="3"/>
-<item id="item_planks" url="" title=""><shop tabMisc="1"><price><row item="item_money" cnt="3"/></price></shop>
+<item id="item_planks" url="" title="" can_gift_paid="1"><shop tabMisc="1"><price><row item="item_money" cnt="3"/></price></shop>
   <alter_price><row item="item_wheat" cnt="5"/></alter_price></item>
 <item id="item_oil_canister" url="" title=""><shop tabMisc="1"><price><row item="item_money" cnt="1"/></price></shop>
   <use_bonus use_mode="1"><row item="item_oil" cnt="5"/></use_bonus></item>
+<item id="item_bricks" url="" title="" can_gift="1" can_ask="1"><shop tabMisc="1"><price><row item="item_money" cnt="1"/></price></shop></item>
 <item id="item_oil_barrel" url="" title=""><use_bonus use_mode="1"><row item="item_oil" cnt="10"/></use_bonus></item>
 <item id="item_oil_barrels" url="" title=""><use_bonus use_mode="1"><row item="item_oil" cnt="30"/></use_bonus></item>
 <item id="item_boost_profit_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>

@@ -5,8 +5,8 @@
 
 namespace brumvale {
 
-/// A network that can wake friends, and answers Initialize only when the test says so.
-class FakeSocialNetwork final : public ISocialNetwork, public ISocialWake {
+/// A network that can wake friends and send them gifts, and answers Initialize only when the test says so.
+class FakeSocialNetwork final : public ISocialNetwork, public ISocialWake, public ISocialGifts {
 public:
     void Initialize(InitializeCallback callback) override { initialized = callback; }
     void SignIn(SignInCallback callback) override {
@@ -27,11 +27,19 @@ public:
     Packet CreateInitPacket() const override { return Packet("init"); }
     void Kill() override { signedIn = false; }
     void Wake(const std::string&, SocialCallback callback) override { callback(true); }
+    void SendGiftFree(const std::string&, const LibraryItem&, SocialCallback callback) override {
+        callback(delivers);
+    }
+    void SendGiftPaid(const std::string&, const LibraryItem&, SocialCallback callback) override {
+        callback(delivers);
+    }
 
     std::string code = "ok";
     InitializeCallback initialized;
     std::vector<UserInfoPtr> friends;
     bool signedIn = false;
+    /// What a gift's dialog answers.
+    bool delivers = true;
 };
 
 } // namespace brumvale

@@ -23,22 +23,41 @@ constexpr double kRestartSeconds = 10.0;
 
 // ---- starting and stopping
 
-void Start(Stage& stage, bool bare) {
+/// How a start signs in: as a guest, not at all, or as one of the stand-ins' demonstration people.
+struct SignIn {
+    bool bare = false;
+    std::optional<std::string> demoPerson;
+
+    static SignIn Read(Words& words) {
+        SignIn signIn{.bare = words.Take("bare")};
+        if (!signIn.bare && words.Take("as")) {
+            signIn.demoPerson = words.Text("the number of a demonstration person");
+        }
+        return signIn;
+    }
+};
+
+void Start(Stage& stage, const SignIn& signIn) {
+    if (signIn.demoPerson) {
+        stage.session.SetSetting("demo_account", fmt::format("\"{}\"", *signIn.demoPerson));
+    }
     stage.session.Start();
-    if (!bare) {
+    if (signIn.demoPerson) {
+        stage.hand.EnterThroughFacebook();
+    } else if (!signIn.bare) {
         stage.hand.EnterAsGuest();
     }
 }
 
 Command Launch(Words& words) {
-    return {[bare = words.Take("bare")](Stage& stage) { Start(stage, bare); }};
+    return {[signIn = SignIn::Read(words)](Stage& stage) { Start(stage, signIn); }};
 }
 
 template <void (Session::*End)()>
 Command Restart(Words& words) {
-    return {[bare = words.Take("bare")](Stage& stage) {
+    return {[signIn = SignIn::Read(words)](Stage& stage) {
         (stage.session.*End)();
-        Start(stage, bare);
+        Start(stage, signIn);
     }};
 }
 
@@ -261,7 +280,7 @@ Command Roundtrip(Words&) {
         SavedState before = SavedState::Capture();
         const bool sameDay = session.sameDay();
         session.Quit();
-        Start(stage, false);
+        Start(stage, SignIn{});
         SavedState after = SavedState::Capture();
         before.ForgetSafeUnlessIn(after);
         if (!sameDay || !session.sameDay()) {

@@ -200,7 +200,15 @@ void Hand::TurnWheel(float notches) {
 }
 
 void Hand::EnterAsGuest() {
-    const TargetPtr buttons[] = {Target::AtPath("LoginPanel/GuestButton"), Target::AtPath("AgreeButton")};
+    EnterBy({Target::AtPath("LoginPanel/GuestButton"), Target::AtPath("AgreeButton")});
+}
+
+void Hand::EnterThroughFacebook() {
+    EnterBy({Target::AtPath("LoginPanel/FacebookButton"), Target::AtPath("DemoAccountPanel/OkButton"),
+             Target::AtPath("AgreeButton")});
+}
+
+void Hand::EnterBy(const std::vector<TargetPtr>& buttons) {
     _session.Until(kLaunchSeconds, [&] {
         for (const TargetPtr& button : buttons) {
             if (button->Find(Purpose::Tap).point) {

@@ -34,10 +34,14 @@ public:
 
     /// Goes through the login panel and the consent window, where they appear, up to the farm.
     void EnterAsGuest();
+    /// The same through the Facebook stand-in, accepting its sign-in.
+    void EnterThroughFacebook();
     /// Waits until the farm takes input and the camera has come to rest.
     void WaitForFarm();
 
 private:
+    /// Taps whichever of the buttons turns up, until the farm is there.
+    void EnterBy(const std::vector<TargetPtr>& buttons);
     void Press(engine::Vec2 point);
     void MoveTo(engine::Vec2 point);
     void Release();

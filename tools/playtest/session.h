@@ -53,6 +53,10 @@ public:
     explicit Session(SessionOptions options);
 
     void Start();
+    /// Written into the settings file from the next start on.
+    void SetSetting(std::string name, std::string value) {
+        _options.settings[std::move(name)] = std::move(value);
+    }
     /// Both leave the session ready for another start.
     void Quit();
     void Crash();

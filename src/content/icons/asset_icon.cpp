@@ -51,6 +51,11 @@ void AssetIcon::Load(const std::string& url, bool isVehicle) {
         engine::LogError("Trying to load icon with empty url");
         return;
     }
+    if (!IsPictureAddressAllowed(url)) {
+        // Avatars and announcements name pictures that come from outside the game.
+        engine::LogWarning("Refused a picture from outside the content and the web");
+        return;
+    }
     _asset = AssetsManager::instance().getAsset(ContentAddress(url), AssetsManager::kPicture);
     AssetExtensions::OnComplete(*_asset, {this, &AssetIcon::OnAssetLoaded});
 }

@@ -14,6 +14,10 @@ bool IsFirstHouse(std::string_view id) {
     return id == "house_1" || id == "house_1_premium";
 }
 
+constexpr std::uint32_t kWakeBonusCoins = 50;
+constexpr std::uint32_t kInviteBonusCoins = 100;
+constexpr std::uint32_t kInviteBonusMoney = 2;
+
 } // namespace
 
 std::string VisitorAction(const Library& library, const LibraryItem& building) {
@@ -58,6 +62,19 @@ std::uint32_t FriendActionsAllowed(std::uint32_t actionsOnFriendToday, std::uint
                                                               : kFriendActionsPerField - actionsOnFriendToday;
     }
     return friendsHelpedToday >= ReputationLevel(reputationLevel).canVisit ? 0 : kFriendActionsPerField;
+}
+
+std::int64_t NextGiftTime(std::int64_t lastGiftTime, std::int64_t now) {
+    return lastGiftTime + kGiftSpacingSeconds < now ? now : lastGiftTime + kGiftSpacingSeconds;
+}
+
+std::vector<PriceVO> WakeBonus() {
+    return {{GameConstants::RESOURCE_COINS, kWakeBonusCoins}};
+}
+
+std::vector<PriceVO> InviteBonus() {
+    return {{GameConstants::RESOURCE_COINS, kInviteBonusCoins},
+            {GameConstants::RESOURCE_MONEY, kInviteBonusMoney}};
 }
 
 } // namespace brumvale::rules

@@ -1,7 +1,7 @@
 #pragma once
 
-// What helping on a friend's field allows and yields. The game and its server both call these, so that an
-// action is offered, refused and paid alike on both sides.
+// What helping on a friend's field allows and yields, and what gifts, wake-ups and invitations pay. The game
+// and its server both call these, so that an action is offered, refused and paid alike on both sides.
 
 #include "content/fwd.h"
 #include "content/records/price_vo.h"
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brumvale::rules {
 
@@ -33,5 +34,20 @@ PriceList VisitorReward(std::string_view action, bool fifth, std::uint32_t reput
 /// friend was helped today, else five unless the reputation level allows no new friend today.
 std::uint32_t FriendActionsAllowed(std::uint32_t actionsOnFriendToday, std::uint32_t friendsHelpedToday,
                                    std::uint32_t reputationLevel);
+
+/// Gifts sent in a burst are dated this far apart, running ahead of the clock; the server accepts a gift
+/// dated up to this far ahead of its own.
+constexpr std::int64_t kGiftSpacingSeconds = 25;
+
+/// The date to give the next gift, and so the new date of the last one: now, unless that is less than the
+/// spacing after the last gift, which then moves on by the spacing.
+std::int64_t NextGiftTime(std::int64_t lastGiftTime, std::int64_t now);
+
+/// A player who has not played for this long is asleep, and may be woken by a friend.
+constexpr std::int64_t kSleepingAfterSeconds = std::int64_t{3} * 24 * 60 * 60;
+
+/// What a player earns when a friend they woke comes back, and when a friend they invited first plays.
+std::vector<PriceVO> WakeBonus();
+std::vector<PriceVO> InviteBonus();
 
 } // namespace brumvale::rules

@@ -401,14 +401,15 @@ std::string LocalTexts::DemoSignIn() {
 }
 
 std::string LocalTexts::DemoPost() {
+    // What it sends to friends reaches their accounts on this machine's server, and goes no further.
     return Pick(
-        {.en = "This is a local demonstration account, so nobody will receive this:",
-         .ru = "Это локальная демонстрационная учётная запись, поэтому никто не получит это сообщение:",
-         .de = "Dies ist ein lokales Demokonto, deshalb wird niemand diese Nachricht erhalten:",
-         .pt = "Esta é uma conta local de demonstração, por isso ninguém receberá isto:",
-         .tr = "Bu yerel bir deneme hesabı olduğu için bunu kimse almayacak:",
-         .fr = "Ceci est un compte local de démonstration, personne ne recevra donc ce message :",
-         .es = "Esta es una cuenta local de demostración, así que nadie recibirá esto:"});
+        {.en = "This is a local demonstration account, so nothing leaves this computer:",
+         .ru = "Это локальная демонстрационная учётная запись, поэтому ничто не покинет этот компьютер:",
+         .de = "Dies ist ein lokales Demokonto, deshalb verlässt nichts diesen Rechner:",
+         .pt = "Esta é uma conta local de demonstração, por isso nada sai deste computador:",
+         .tr = "Bu yerel bir deneme hesabı olduğu için hiçbir şey bu bilgisayardan çıkmaz:",
+         .fr = "Ceci est un compte local de démonstration, donc rien ne quitte cet ordinateur :",
+         .es = "Esta es una cuenta local de demostración, así que nada sale de este equipo:"});
 }
 
 std::string LocalTexts::DemoFailure() {

@@ -1,8 +1,10 @@
 #include "foundation/icons/avatar_loader.h"
 
+#include "engine/render/sprite.h"
 #include "foundation/loading/assets_manager.h"
+#include "foundation/loading/assets_manager_new.h"
+#include "foundation/loading/url.h"
 #include "foundation/loading/web_sprite_loader.h"
-#include "foundation/util/string_utils.h"
 
 namespace brumvale {
 namespace {
@@ -25,20 +27,31 @@ void AvatarLoader::load() {
     if (std::exchange(_loadStarted, true) || !_bitmap) {
         return;
     }
-    if (StringUtils::Contains(_url, "http")) {
+    if (!IsPictureAddressAllowed(_url)) {
+        // A player's picture is named by a social network, outside the game: one that may not be had is
+        // shown as one that could not be.
+        engine::LogWarning("Refused a picture from outside the content and the web");
+        const BitmapPtr bitmap = AddWebBitmap();
+        bitmap->setSprite(AssetsManagerNew::Instance().DefaultSprite()->WithPivot(engine::Vec2(0.0f)));
+        OnLoad(*bitmap);
+    } else if (_url.starts_with("https://") || _url.starts_with("http://")) {
         LoadFromWeb();
     } else {
         Await(AssetsManager::instance().getAssetBitmap(_url, AssetsManager::kPicture));
     }
 }
 
-void AvatarLoader::LoadFromWeb() {
-    const BitmapPtr bitmap = addChild(std::make_shared<Bitmap>());
+BitmapPtr AvatarLoader::AddWebBitmap() {
+    BitmapPtr bitmap = addChild(std::make_shared<Bitmap>());
     bitmap->setX(-kWebHalfSide);
     bitmap->setY(kWebHalfSide);
     bitmap->setScaleX(kWebScale);
     bitmap->setScaleY(kWebScale);
+    return bitmap;
+}
 
+void AvatarLoader::LoadFromWeb() {
+    const BitmapPtr bitmap = AddWebBitmap();
     auto& loader = engine::Node::Create("Loader web").Add<WebSpriteLoader>();
     loader.OnLoad = {this, [this, bitmap] { OnLoad(*bitmap); }};
     loader.LoadSprite(*bitmap, _url);

@@ -23,6 +23,8 @@ public:
     Callback OnLoad;
 
 private:
+    /// Where a picture from the web is shown.
+    BitmapPtr AddWebBitmap();
     void LoadFromWeb();
     void AssetLoaded(const BitmapDataPtr& picture) final;
 };

@@ -15,6 +15,7 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/tutorial/target_checker.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "server/session/vantrel.h"
 #include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
@@ -150,6 +151,8 @@ void Vantrel::ExitEditModeHandler() {
     game.setGameMode(Globals::MODE_USE);
     game.setBuildMode(Globals::BUILD_MODE_NONE);
     game.ContinueDestroyStonesTutorial();
+    // Back in use mode, the tutorial's step points again, as after a cancelled building.
+    tutorial::TutorialManager::Instance().ShowNextTutorialArrow();
 }
 
 void Vantrel::RoadsClickHandler() {
@@ -188,6 +191,7 @@ void Vantrel::handlerBuildActionCancelClicked() {
     AudioManager::PlayClick();
     GameController::Current().CancelBuildMode();
     updateBottomBuildingPanel();
+    tutorial::TutorialManager::Instance().ShowNextTutorialArrow();
 }
 
 void Vantrel::BuildRoadConfirmClick() {

@@ -403,7 +403,7 @@ public:
     void UpdateMissionsBadge();
     std::string getClosedBeforeMissionCompleteText(const LibraryItem& item) const;
 
-    // ---- friends: visits, in game_controller_friends.cpp
+    // ---- friends: visits, in game_controller_visits.cpp
 
     /// Shows the field of the friend with that user id in place of the player's own; the player's own id, or
     /// one that names no friend, goes home. Refused while a use of a field object waits or runs.
@@ -422,8 +422,21 @@ public:
     /// The player collects what a friend left on one of their buildings.
     void onBuildingFriendBonusCollect(const GameFieldObjectPtr& object);
 
-    // ---- friends: gifts and requests
+    // ---- friends: gifts, requests and wake-ups, in game_controller_friends.cpp
+
+    /// A free gift goes once the social network has delivered it.
+    void sendGiftFree(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    /// False, having shown where to get what is missing, when the gift cannot be paid for now. It is paid
+    /// once the social network has delivered it.
+    bool sendGiftPaid(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    void onSendGift(const PlayerPtr& player, const LibraryItemPtr& libraryItem, bool paid);
+    /// Lets the player choose the friends to ask. Nothing happens for an unknown id, or for a guest.
     void AskForItem(std::string_view libraryItemId);
+    void AskForItem(const LibraryItemPtr& libraryItem);
+    /// Asks one friend, unless that friend was asked today already.
+    void onAskItem(const std::string& playerId, const LibraryItemPtr& libraryItem);
+    void onSendResponseForAsk(const PlayerPtr& player, const LibraryItemPtr& libraryItem);
+    void WakeFriend(const std::string& friendId);
 
 private:
     // ---- core

@@ -1,181 +1,144 @@
-// Visits: the player's field and a friend's take turns in the one viewport, and what the player does on a
-// friend's field pays both of them.
+// Gifts, requests and wake-ups between the player and friends. The social network carries each to the
+// friend; the game server hears of it only once the network has, so a gift that never leaves costs nothing.
 
+#include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
+#include "content/catalogue/shop_data.h"
+#include "content/globals/game_constants.h"
 #include "content/globals/vantrel_globals.h"
+#include "content/player/player.h"
 #include "content/player/player_list.h"
-#include "content/player/player_self.h"
 #include "content/rules/friends.h"
-#include "content/texts/local_texts.h"
-#include "field/extensions/building_data.h"
-#include "field/game_field.h"
-#include "field/object/game_field_object.h"
-#include "fieldview/ground/game_ground.h"
-#include "fieldview/life/citizens_manager.h"
-#include "fieldview/viewport/game_view_port.h"
-#include "foundation/actions/action_manager.h"
-#include "foundation/core/game.h"
-#include "foundation/loading/assets_manager.h"
-#include "foundation/sound/audio_manager.h"
-#include "friends/visit/friend_action_for_player.h"
-#include "friends/visit/friend_field_controller.h"
+#include "foundation/events/vantrel_dispatcher.h"
+#include "foundation/events/vantrel_event.h"
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
-#include "gameplay/rewards/bonus_manager.h"
 #include "missions/manager/mission_manager.h"
-#include "missions/tutorial/reminder.h"
-#include "server/background/action_timeout.h"
-#include "transport/transport_manager.h"
+#include "server/social/social_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/startup/loading_screen.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {
 
-using Globals = VantrelGlobals;
+/// The date given to the last gift, kept for the whole run of the game.
+struct LastGiftTime : engine::System {
+    std::int64_t value = 0;
+};
 
-constexpr float kHomeLoadingSeconds = 1.0f;
-constexpr float kFullBar = 100;
+/// How many friends the player may ask for an item at once.
+constexpr int kMostFriendsAsked = 5;
 
-void ShowLoadingScreen() {
-    LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.ShowScreen();
-    screen.GetProgressBar().Show();
-    screen.GetProgressBar().Reset();
-    screen.GetProgressBar().setText(LocalTexts::Loading());
-    screen.GetProgressBar().goToPercent(kFullBar);
-}
-
-void HideLoadingScreen() {
-    LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.HideScreen();
-    screen.GetProgressBar().Hide();
+void Dispatch(const char* type, const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
+    VantrelEvent event(type);
+    event.player = player;
+    event.libraryItem = libraryItem;
+    VantrelDispatcher::dispatchEvent(event);
 }
 
 } // namespace
 
-GameField& GameController::shownField() const {
-    const FriendFieldController* visit = friendFieldController();
-    return visit && visit->field() ? *visit->field() : *_field;
+void GameController::sendGiftFree(const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
+    // Not the friend's id: the log is no place for who the player's friends are.
+    engine::LogInfo("Sending a free gift, item {}", libraryItem->id);
+    const auto onSent = [this, player, libraryItem](bool sent) {
+        if (sent) {
+            onSendGift(player, libraryItem, false);
+        }
+    };
+    SocialManager::instance().SendGiftFree(player->userId(), *libraryItem, {this, onSent});
 }
 
-bool GameController::isVisitingFriend() const {
-    return _friendFieldController && !_friendFieldController->destroyed();
+bool GameController::sendGiftPaid(const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
+    if (!VantrelGlobals::PAID_GIFTS_ENABLED) {
+        engine::LogError("Paid gifts disabled");
+    }
+    if (libraryItem->can_gift_paid <= 0 || !libraryItem->shopData) {
+        return false;
+    }
+    engine::LogInfo("Sending a paid gift, item {}", libraryItem->id);
+    const PriceList price = libraryItem->shopData->price;
+    for (const PriceVO& entry : price) {
+        const int missing = static_cast<int>(entry.cnt) - getResourceValue(entry.item);
+        if (missing <= 0) {
+            continue;
+        }
+        VantrelGUI& gui = VantrelGUI::instance();
+        if (entry.item == GameConstants::RESOURCE_MONEY || entry.item == GameConstants::RESOURCE_COINS) {
+            gui.openBankWindow(true, entry.item);
+        } else {
+            gui.openInsufficientResourcesWindow(entry.item, missing);
+        }
+        return false;
+    }
+    const auto onSent = [this, player, libraryItem, price](bool sent) {
+        if (!sent) {
+            return;
+        }
+        for (const PriceVO& entry : price) {
+            modifyResourceValue(entry.item, -static_cast<int>(entry.cnt));
+        }
+        onSendGift(player, libraryItem, true);
+    };
+    SocialManager::instance().SendGiftPaid(player->userId(), *libraryItem, {this, onSent});
+    return true;
 }
 
-FriendFieldController* GameController::friendFieldController() const {
-    return _friendFieldController.get();
+void GameController::onSendGift(const PlayerPtr& player, const LibraryItemPtr& libraryItem, bool paid) {
+    if (paid && !VantrelGlobals::PAID_GIFTS_ENABLED) {
+        engine::LogError("Paid gifts disabled");
+    }
+    if (!paid) {
+        player->setCanSendGift(false);
+    }
+    std::int64_t& last = engine::Scene::Get<LastGiftTime>().value;
+    last = rules::NextGiftTime(last, UnixNow());
+    Report(paid ? Packet::METHOD_SEND_GIFT_PAID : Packet::METHOD_SEND_GIFT,
+           {{Packet::FIELD_OTYPE, libraryItem->id},
+            Optime(static_cast<double>(last)),
+            {Packet::FIELD_FRIEND, player->userId()}});
+    MissionManager::Current().onSendGift(libraryItem);
+    Dispatch(VantrelEvent::ON_GIFT_SEND, player, libraryItem);
 }
 
-bool GameController::canVisitingFriend(std::string_view userId) const {
-    return !isVisitingFriend() || _friendFieldController->player()->userId() != userId;
+void GameController::AskForItem(std::string_view libraryItemId) {
+    if (const LibraryItemPtr item = Library::instance().getItemById(libraryItemId)) {
+        AskForItem(item);
+    }
 }
 
-void GameController::visitOtherField(std::string_view playerId) {
-    if (ActionManager::instance().getQueueByName(Globals::USE_ACTION_QUEUE).actionsInQueue() > 0) {
-        AudioManager::PlayWrongAction();
+// The stand-in networks have no dialog of their own that picks friends, so the player picks them here.
+void GameController::AskForItem(const LibraryItemPtr& libraryItem) {
+    if (!SocialManager::instance().IsAnyNetworkSignedIn() || SocialManager::instance().IsGuest()) {
         return;
     }
-    // Whatever was being built or moved on the player's field is given up: it cannot go on over another.
-    CancelBuildMode();
-    if (_objectInHand) {
-        releaseObjectInHand();
-    }
-    setBuildMode(Globals::BUILD_MODE_NONE);
-    setGameMode(Globals::MODE_USE);
-    _viewPort->centerViewPortOn(0, 0);
-    const auto ground = Game::Facade::GetGameGround();
-    if (ground) {
-        ground->MarkAllSectorsLocked();
-    }
+    UserInterface::Instance().ShowAskForItemFriendsWindow(libraryItem, kMostFriendsAsked, {});
+}
 
-    PlayerPtr friendPlayer = PlayerList::getInstance().getPlayerById(playerId);
-    if (friendPlayer && friendPlayer->userId() == _playerSelf->userId()) {
-        friendPlayer = nullptr;
-    }
-    VantrelGUI::instance().setVisitFriend(friendPlayer);
-    if (ground) {
-        ground->SetCanBuySectors(friendPlayer == nullptr);
-    }
-
-    if (const std::shared_ptr<FriendFieldController> visit = std::exchange(_friendFieldController, nullptr)) {
-        TransportManager::Current().setPause(false);
-        _reminder->setPause(false);
-        visit->destroy();
-    }
-
-    if (friendPlayer) {
-        AssetsManager::instance().UnpauseNotLoadedLazyQueue();
-        ActionManager::instance().cancelCurrActionInQueue(Globals::USE_ACTION_QUEUE);
-        TransportManager::Current().setPause(true);
-        _reminder->setPause(true);
-        _friendFieldController = FriendFieldController::Create(friendPlayer, *_viewPort);
+void GameController::onAskItem(const std::string& playerId, const LibraryItemPtr& libraryItem) {
+    const PlayerPtr player = PlayerList::getInstance().getPlayerById(playerId);
+    if (!libraryItem || !player || !player->can_ask) {
         return;
     }
+    player->can_ask = false;
+    Report(Packet::METHOD_ASK_FOR_ITEM,
+           {{Packet::FIELD_OTYPE, libraryItem->id}, Optime(), {Packet::FIELD_FRIEND, playerId}});
+}
 
-    ShowLoadingScreen();
-    const engine::Handle<GameController> self(this);
-    ActionManager::instance().startAction(std::make_shared<ActionTimeout>(kHomeLoadingSeconds, [self] {
-        if (self) {
-            self->RestoreUnlockedSectors();
+void GameController::onSendResponseForAsk(const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
+    player->setCanSendResponseForRequest(false);
+    Report(Packet::METHOD_SEND_RESPONSE,
+           {{Packet::FIELD_OTYPE, libraryItem->id}, Optime(), {Packet::FIELD_FRIEND, player->userId()}});
+    Dispatch(VantrelEvent::ON_SEND_RESPONCE_FOR_ASK, player, libraryItem);
+}
+
+void GameController::WakeFriend(const std::string& friendId) {
+    const auto onWoken = [friendId](bool woken) {
+        if (woken) {
+            Report(Packet::METHOD_WAKE_FRIEND, {{Packet::FIELD_FRIEND, friendId}, Optime()});
         }
-        HideLoadingScreen();
-        VantrelGUI::instance().tutorialArrow().UpdateSuspended();
-    }));
-    CitizensManager& citizens = CitizensManager::Instance();
-    citizens.setGameField(_field);
-    citizens.SetIsFriendField(false);
-    citizens.RefreshPaths();
-    for (const GameFieldObjectPtr& building : _field->GetAllActiveBuildings()) {
-        building->buildingData()->updateVisualState();
-    }
-}
-
-void GameController::returnOwnField() {
-    AssetsManager::instance().PauseNotLoadedLazyQueue();
-    visitOtherField(_playerSelf->userId());
-}
-
-std::uint32_t GameController::getNumOfActionsOnFriendField(const Player& player) const {
-    return rules::FriendActionsAllowed(player.numOfFriendActionsToday, _playerSelf->numOfFriendsVisitedToday,
-                                       _playerSelf->reputation);
-}
-
-void GameController::onFriendFieldBuildingBonusCollect(const PlayerPtr& friendPlayer,
-                                                       const GameFieldObjectPtr& object,
-                                                       std::string_view actionType, bool animation) {
-    Report(Packet::METHOD_FRIEND_ACTION, {{Packet::FIELD_FRIEND, friendPlayer->userId()},
-                                          {Packet::FIELD_OID, object->objectId()},
-                                          Optime(),
-                                          {Packet::FIELD_ADDITIONAL_PARAMS, actionType}});
-    const bool earnsReputation = friendPlayer->numOfFriendActionsToday == rules::kReputationAction - 1;
-    BonusManager& bonuses = BonusManager::Instance();
-    PriceList reward;
-    if (animation) {
-        reward = bonuses.GenerateBonusForFriendBuilding(object, actionType, earnsReputation);
-    } else {
-        reward = bonuses.GenerateBonusForFriendBuildingInternal(object, actionType, earnsReputation);
-        for (const PriceVO& entry : reward) {
-            modifyResourceValue(entry.item, static_cast<int>(entry.cnt));
-        }
-    }
-    for (const PriceVO& entry : reward) {
-        MissionManager::Current().onNeighborCollectItem(entry.item, static_cast<int>(entry.cnt));
-    }
-    if (friendPlayer->numOfFriendActionsToday == 0) {
-        ++_playerSelf->numOfFriendsVisitedToday;
-    }
-    ++friendPlayer->numOfFriendActionsToday;
-}
-
-void GameController::onBuildingFriendBonusCollect(const GameFieldObjectPtr& object) {
-    object->setFriendVisited(std::nullopt);
-    const std::string action = FriendActionForPlayer::GetAction(*object);
-    Report(Packet::METHOD_FRIEND_ACTION_RECEIVE,
-           {{Packet::FIELD_OID, object->objectId()}, {Packet::FIELD_ADDITIONAL_PARAMS, action}, Optime()});
-    BonusManager::Instance().GenerateBonusForFriendAction(object, action);
+    };
+    SocialManager::instance().Wake(friendId, {this, onWoken});
 }
 
 } // namespace brumvale

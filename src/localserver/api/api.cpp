@@ -60,7 +60,7 @@ Api::Api(Database& database, const GameContent& content, Clock clock, std::strin
     : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
                               ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
-                              FortuneWheelMethods, FriendVisitMethods}) {
+                              FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
         _methods.merge(family());
     }
 }

@@ -66,5 +66,6 @@ MethodTable PaymentMethods();
 MethodTable SafeMethods();
 MethodTable FortuneWheelMethods();
 MethodTable FriendVisitMethods();
+MethodTable FriendSocialMethods();
 
 } // namespace brumvale::localserver

@@ -22,6 +22,8 @@ public:
     Json Load(std::int64_t now);
     /// What a visiting friend is shown: the "objects" and the "inventory". Reading it changes nothing.
     Json ShownToFriend() const;
+    /// The midnight that ends the day of `now`, by the machine's own time zone, which is the player's.
+    static std::int64_t DayEnd(std::int64_t now);
 
     const GameContent& content() const { return _content; }
     /// Throws a Refusal for an unknown id.

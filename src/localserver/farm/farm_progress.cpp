@@ -113,6 +113,10 @@ void Farm::Found() {
     }
 }
 
+std::int64_t Farm::DayEnd(std::int64_t now) {
+    return MidnightAfter(now);
+}
+
 void Farm::BeginDay(std::int64_t now) {
     const std::int64_t lastDayEnd = _notes.Number("day_ends");
     if (now < lastDayEnd) {

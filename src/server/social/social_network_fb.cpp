@@ -64,6 +64,10 @@ const char* OutcomeOf(const services::FacebookService::Result& result) {
     return result.cancelled ? "cancelled" : result.error.empty() ? "done" : "failed";
 }
 
+bool Delivered(const services::FacebookService::Result& result) {
+    return !result.cancelled && result.error.empty();
+}
+
 } // namespace
 
 void SocialNetworkFb::Initialize(InitializeCallback callback) {
@@ -215,7 +219,8 @@ void SocialNetworkFb::SendGiftImpl(const std::string& friendId, const LibraryIte
          .recipients = {friendId}},
         [callback = std::move(callback)](const Result& result) {
             engine::LogInfo("SocialNetworkFB.SendGiftFree() result: {}", OutcomeOf(result));
-            callback(true);
+            // A gift that the player called off must not be paid for.
+            callback(Delivered(result));
         });
 }
 
@@ -225,7 +230,7 @@ void SocialNetworkFb::Wake(const std::string& friendId, SocialCallback callback)
         return;
     }
     _service.SendRequest({.message = VantrelTexts::TXT_WAKE_FRIEND, .recipients = {friendId}},
-                         [callback](const Result&) { callback(true); });
+                         [callback](const Result& result) { callback(Delivered(result)); });
 }
 
 void SocialNetworkFb::ShareLevelUp(int level, SocialCallback callback) {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/system.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -23,12 +25,30 @@ std::string RandomText(size_t length, std::string_view alphabet) {
     return text;
 }
 
+/// The first person keeps the network's own file, which an account made before there were several had.
+std::string FileName(std::string_view network, const DemoPerson* person) {
+    const auto people = DemoPeople();
+    if (!person || person == &people.front()) {
+        return std::string(network);
+    }
+    return fmt::format("{}-{}", network, person - people.data() + 1);
+}
+
 } // namespace
 
-DemoAccount::DemoAccount(std::string network, std::string_view fileName)
-    : _network(std::move(network)),
-      _file(engine::Scene::Get<engine::Device>().folders().data / kFolder / fileName) {
+DemoAccount::DemoAccount(std::string network, std::string_view fileName, const DemoPerson* person)
+    : _network(std::move(network)), _person(person),
+      _file(engine::Scene::Get<engine::Device>().folders().data / kFolder / FileName(fileName, person)) {
     std::istringstream(engine::ReadFile(_file).value_or("")) >> _uid >> _token >> _signedIn;
+}
+
+std::vector<DemoPerson> DemoAccount::friends() const {
+    std::vector<DemoPerson> others;
+    if (_person && _signedIn) {
+        std::ranges::copy_if(DemoPeople(), std::back_inserter(others),
+                             [this](const DemoPerson& other) { return &other != _person; });
+    }
+    return others;
 }
 
 void DemoAccount::SignIn(DemoDialog::Reply reply) {
@@ -43,7 +63,8 @@ void DemoAccount::SignIn(DemoDialog::Reply reply) {
 
 bool DemoAccount::Open() {
     if (_token.empty()) {
-        _uid = RandomText(kUidLength, "123456789");
+        // A new one. An account kept from before keeps its id, and with it its farm.
+        _uid = _person ? std::string(_person->uid) : RandomText(kUidLength, "123456789");
         _token = RandomText(kTokenLength, "0123456789abcdef");
     }
     _signedIn = true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "services/social/demo_people.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace brumvale::services {
 
@@ -26,16 +28,22 @@ struct DemoDialog : engine::System {
     engine::Delegate<const DemoQuestion&, Reply> presenter;
 };
 
-/// This machine's make-believe account in one social network: it has no password and no friends, and nobody
-/// is contacted. The game server ties a farm to its id and token, so they are made once and outlast a
-/// sign-out, in a file that only its owner can read.
+/// This machine's make-believe account in one social network: it has no password, and nobody is contacted.
+/// The game server ties a farm to its id and token, so they are made once and outlast a sign-out, in a file
+/// that only its owner can read. As one of the demonstration people it has the others as friends; without
+/// one it has a random id and no friends.
 class DemoAccount : public engine::Tracked {
 public:
     static constexpr const char* kFirstName = "Demo";
     static constexpr const char* kLastName = "Player";
     static constexpr const char* kFailure = "the demonstration account is not available";
 
-    DemoAccount(std::string network, std::string_view fileName);
+    DemoAccount(std::string network, std::string_view fileName, const DemoPerson* person = nullptr);
+
+    std::string_view firstName() const { return _person ? _person->firstName : kFirstName; }
+    std::string_view lastName() const { return _person ? _person->lastName : kLastName; }
+    /// The other demonstration people, while it is signed in.
+    std::vector<DemoPerson> friends() const;
 
     bool signedIn() const { return _signedIn; }
     /// Both are empty while it is signed out.
@@ -53,6 +61,7 @@ private:
     bool Store() const;
 
     std::string _network;
+    const DemoPerson* _person;
     std::filesystem::path _file;
     std::string _uid;
     std::string _token;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <utility>
 
@@ -27,14 +28,23 @@ void LocalFacebookService::SignIn(const std::vector<std::string>&, ResultCallbac
     _account.SignIn(AsResult(std::move(callback)));
 }
 
-void LocalFacebookService::Query(const std::string&, ResultCallback callback) {
+void LocalFacebookService::Query(const std::string& path, ResultCallback callback) {
     if (!signedIn()) {
         callback({.error = "not signed in"});
         return;
     }
-    // All that there is to know about the account answers any query.
-    callback({.rawResult = fmt::format(R"({{"id":"{}","first_name":"{}","last_name":"{}"}})", userId(),
-                                       DemoAccount::kFirstName, DemoAccount::kLastName)});
+    // All that there is to know about the account answers any query, with its friends when they are asked.
+    nlohmann::json me = {
+        {"id", userId()}, {"first_name", _account.firstName()}, {"last_name", _account.lastName()}};
+    if (path.find("friends") != std::string::npos) {
+        nlohmann::json friends = nlohmann::json::array();
+        for (const DemoPerson& person : _account.friends()) {
+            friends.push_back(
+                {{"id", person.uid}, {"first_name", person.firstName}, {"last_name", person.lastName}});
+        }
+        me["friends"] = {{"data", std::move(friends)}};
+    }
+    callback({.rawResult = me.dump()});
 }
 
 void LocalFacebookService::SendRequest(const AppRequest& request, ResultCallback callback) {

@@ -25,7 +25,7 @@ public:
                      const std::vector<std::pair<std::string, std::string>>& parameters) override;
 
 private:
-    DemoAccount _account{"Facebook", "fb"};
+    DemoAccount _account{"Facebook", "fb", &ChosenDemoPerson()};
     bool _initialized = false;
 };
 

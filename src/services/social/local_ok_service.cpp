@@ -15,14 +15,28 @@ void LocalOkService::LoadOwnProfile(Receiver<Profile> callback) {
 }
 
 void LocalOkService::LoadAppFriendIds(Receiver<Ids> callback) {
-    callback(IfSignedIn(Ids()));
+    Ids ids;
+    for (const DemoPerson& person : _account.friends()) {
+        ids.emplace_back(person.uid);
+    }
+    callback(IfSignedIn(ids));
 }
 
 void LocalOkService::LoadProfiles(const Ids& ids, const std::vector<std::string>&,
                                   Receiver<Profiles> callback) {
-    // The account itself is all the people that this network has.
-    const bool asked = std::ranges::find(ids, _account.uid()) != ids.end();
-    callback(IfSignedIn(asked ? Profiles{OwnProfile()} : Profiles()));
+    // The account and its friends are all the people that this network has.
+    Profiles profiles;
+    const auto asked = [&](std::string_view uid) { return std::ranges::find(ids, uid) != ids.end(); };
+    if (asked(_account.uid())) {
+        profiles.push_back(OwnProfile());
+    }
+    for (const DemoPerson& person : _account.friends()) {
+        if (asked(person.uid)) {
+            profiles.push_back(
+                {std::string(person.uid), std::string(person.firstName), std::string(person.lastName)});
+        }
+    }
+    callback(IfSignedIn(profiles));
 }
 
 void LocalOkService::Invite(const std::string& defaultMessage, const Ids&, engine::Callback callback) {

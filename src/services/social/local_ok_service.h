@@ -24,14 +24,16 @@ public:
     void Publish(const Post& post, engine::Callback callback) override;
 
 private:
-    Profile OwnProfile() const { return {_account.uid(), DemoAccount::kFirstName, DemoAccount::kLastName}; }
+    Profile OwnProfile() const {
+        return {_account.uid(), std::string(_account.firstName()), std::string(_account.lastName())};
+    }
     /// Nothing can be read without a session.
     template <class T>
     std::optional<T> IfSignedIn(T value) const {
         return signedIn() ? std::optional(std::move(value)) : std::nullopt;
     }
 
-    DemoAccount _account{"Odnoklassniki", "ok"};
+    DemoAccount _account{"Odnoklassniki", "ok", &ChosenDemoPerson()};
 };
 
 } // namespace brumvale::services

@@ -8,6 +8,7 @@
 #include "server/social/social_network_fb.h"
 #include "server/social/social_network_gpgs.h"
 #include "server/social/social_network_ok.h"
+#include "services/settings.h"
 #include "services/social/local_facebook_service.h"
 #include "services/social/local_ok_service.h"
 #include "services/social/local_play_games_service.h"
@@ -190,6 +191,52 @@ TEST_F(NetworksTest, FacebookRefusesWhatItCannotPutIntoADialog) {
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false, false, true));
     EXPECT_THAT(asked, testing::ElementsAre("1", "2"));
     EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(NetworksTest, AGiftOrAWakeUpGoesOnlyWhenThePlayerWentThroughWithIt) {
+    SocialNetworkFb fb(facebook);
+    facebook.Initialize("");
+    const LibraryItem item;
+    const struct {
+        services::FacebookService::Result result;
+        bool delivered;
+    } cases[] = {
+        {{}, true},
+        {{.cancelled = true}, false},
+        {{.error = "failed"}, false},
+    };
+    for (const auto& [result, delivered] : cases) {
+        facebook.result = result;
+        std::vector<bool> outcomes;
+        const auto note = [&](bool done) { outcomes.push_back(done); };
+        fb.SendGiftFree("7", item, note);
+        fb.SendGiftPaid("7", item, note);
+        fb.Wake("7", note);
+        EXPECT_THAT(outcomes, testing::Each(delivered)) << result.error << result.cancelled;
+        EXPECT_EQ(outcomes.size(), 3);
+    }
+}
+
+TEST_F(NetworksTest, TheDemonstrationPeopleHaveEachOtherForFriends) {
+    using testing::ElementsAre;
+    services::LocalFacebookService localFacebook;
+    services::LocalOkService localOk;
+    SocialNetworkFb fb(localFacebook);
+    SocialNetworkOk other(localOk);
+    EXPECT_THAT(FriendsOf(fb), ElementsAre());
+    EXPECT_EQ(log.TakeErrors("not signed in"), 1);
+    SignIn(fb);
+    SignIn(other);
+    EXPECT_EQ(fb.ViewerId(), "100000000000001");
+    EXPECT_THAT(FriendsOf(fb), ElementsAre("100000000000002 Sam -", "100000000000003 Alex -"));
+    EXPECT_THAT(FriendsOf(other), ElementsAre("100000000000002 Sam -", "100000000000003 Alex -"));
+
+    services::CurrentSettings().demoAccount = "3";
+    services::LocalFacebookService third;
+    SocialNetworkFb thirdFb(third);
+    SignIn(thirdFb);
+    EXPECT_EQ(thirdFb.ViewerId(), "100000000000003");
+    EXPECT_THAT(FriendsOf(thirdFb), ElementsAre("100000000000001 Robin -", "100000000000002 Sam -"));
 }
 
 TEST_F(NetworksTest, PlayGamesHoldsTheServersAccountOnlyWhileTheServerAgrees) {

@@ -1,0 +1,105 @@
+#include "friends/windows/send_gifts_window_item.h"
+
+#include "content/catalogue/library_item.h"
+#include "content/catalogue/shop_data.h"
+#include "content/texts/vantrel_texts.h"
+#include "foundation/time/time_manager.h"
+#include "foundation/util/string_utils.h"
+#include "foundation/util/utils.h"
+#include "ui/kit/kit.h"
+#include "windows/common/building_windows.h"
+
+namespace brumvale {
+namespace {
+
+constexpr float kCardWidth = 196.0f;
+constexpr float kIconSize = 96.0f;
+constexpr float kWarningWidth = 600.0f;
+constexpr const char* kNoTime = "00:00:00";
+
+} // namespace
+
+void SendGiftsWindowItem::Build() {
+    using namespace kit;
+    MountRow(node(), Card(ItemIcon({}, kIconSize).Into(_icon), Text().Named("Title").Into(_title),
+                          PriceButton({}, Tone::Primary, {this, &SendGiftsWindowItem::handlerBtnSendClick})
+                              .Named("SendButton")
+                              .Into(_button))
+                         .Width(kCardWidth));
+}
+
+void SendGiftsWindowItem::SetData(const LibraryItemPtr& item, bool paid) {
+    _libraryItem = item;
+    _paid = paid;
+    node().SetName(item->id);
+    _title->SetText(item->title);
+    _icon->Load(item);
+    _button->SetPriceVisible(paid);
+    if (item->shopData && !item->shopData->price.empty()) {
+        _button->SetPrice(static_cast<int>(item->shopData->price.front().cnt));
+    }
+    _button->SetTitle(VantrelTexts::TXT_SEND_GIFT_BTN_SEND);
+}
+
+void SendGiftsWindowItem::handlerBtnSendClick() {
+    if (Callback) {
+        Callback(_libraryItem);
+    }
+}
+
+void SendGiftWarning::Build() {
+    using namespace kit;
+    Element(node()).Fill().Add(Column(Paragraph({}, kWarningWidth).Into(_text1),
+                                      Heading().Named("Timer").Into(_timer),
+                                      Paragraph({}, kWarningWidth, skin::kCaption).Into(_text2),
+                                      Button({}, Tone::Gold, {this, &SendGiftWarning::HandlerClick})
+                                          .Named("PaidGiftsButton")
+                                          .Into(_button))
+                                   .Frame(skin::kWell)
+                                   .Pad(skin::kGap)
+                                   .Pin(anchor::kCenter));
+}
+
+void SendGiftWarning::OnShow() {
+    _text1->SetText(StringUtils::Replace(VantrelTexts::TXT_SEND_GIFT_CANT_FREE_GIFTS, "\\n", "\n"));
+    _timer->SetText(kNoTime);
+    _text2->SetText(VantrelTexts::TXT_SEND_GIFT_CANT_FREE_GIFTS_PREMIUM);
+    _button->SetTitle(VantrelTexts::TXT_SEND_GIFT_PREMIUM_GIFTS_BUTTON);
+    refreshTimerText();
+    StartTimer();
+}
+
+void SendGiftWarning::ResetTask() {
+    _countDown.Stop();
+}
+
+void SendGiftWarning::StartTimer() {
+    _countDown.Stop();
+    _timeLeft = TimeManager::Instance().TimeToNextMidnight();
+    _countDown = StartTask(CountDown());
+}
+
+engine::Task SendGiftWarning::CountDown() {
+    while (_timeLeft > 0) {
+        co_await engine::Seconds(1.0f);
+        refreshTimerText();
+    }
+}
+
+void SendGiftWarning::refreshTimerText() {
+    _timeLeft = TimeManager::Instance().TimeToNextMidnight();
+    if (_timeLeft > 0) {
+        _timer->SetText(Utils::secondsLeftToHuman(_timeLeft));
+    } else {
+        _countDown.Stop();
+        _timer->SetText(VantrelTexts::TXT_SEND_GIFT_RESTART_GAME);
+    }
+}
+
+void SendGiftWarning::HandlerClick() {
+    if (Callback) {
+        Callback();
+    }
+}
+
+} // namespace brumvale

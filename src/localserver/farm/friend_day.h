@@ -1,0 +1,21 @@
+#pragma once
+
+#include "localserver/storage/records.h"
+
+namespace brumvale::localserver {
+
+/// What one player has done today to each friend: gifts, requests, answers, wake-ups and help on their
+/// field, each counted by kind and friend. Counts of an earlier day read as 0.
+class FriendDay {
+public:
+    FriendDay(Database& database, AccountId account, std::int64_t now);
+
+    int Count(std::string_view kind, std::string_view friendUid) const;
+    void Add(std::string_view kind, std::string_view friendUid);
+
+private:
+    Records _records;
+    std::int64_t _dayEnd;
+};
+
+} // namespace brumvale::localserver

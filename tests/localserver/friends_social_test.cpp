@@ -1,0 +1,128 @@
+#include "localserver/server_test.h"
+
+namespace brumvale::localserver {
+namespace {
+
+/// Two players of one server who know each other through Facebook.
+class FriendsTest : public ServerTest {
+protected:
+    Session Player(const std::string& uid) {
+        Session session{.uid = uid, .token = "token-" + uid};
+        Init(session, "fb_token");
+        // The first launch, after which a player can be found asleep.
+        Send(session, {"load_notifications"});
+        return session;
+    }
+
+    Json Notifications(Session& session) { return Send(session, {"load_notifications"}).at(0).at("data"); }
+    int Held(Session& session, const std::string& item) {
+        const Json inventory = Load(session).at("inventory");
+        return inventory.contains(item) ? std::stoi(inventory.at(item).get<std::string>()) : 0;
+    }
+    Json FriendData(Session& session, const std::string& uid) {
+        return Send(session, {"load_friends_data params=" + uid}).at(0).at("data").at(0);
+    }
+
+    Session robin = Player("101");
+    Session sam = Player("102");
+};
+
+TEST_F(FriendsTest, GiftsReachTheFriendWhoHearsOfThemOnce) {
+    EXPECT_EQ(Send(robin, {"send_gift otype=item_bricks friend=102",
+                           "send_gift_paid otype=item_planks friend=102 optime=1800014425"}),
+              Json::array({Json::object(), Json::object()}));
+    EXPECT_EQ(Held(robin, "item_money"), 47);
+    EXPECT_EQ(Held(sam, "item_bricks"), 1);
+    EXPECT_EQ(Held(sam, "item_planks"), 6);
+    EXPECT_EQ(Notifications(sam),
+              Json::array({"gift|101|1800014400|item_bricks", "gift|101|1800014425|item_planks"}));
+    EXPECT_EQ(Notifications(sam), Json::array());
+    EXPECT_EQ(FriendData(robin, "102").at("can_gift"), false);
+    EXPECT_EQ(FriendData(sam, "101").at("can_gift"), true);
+}
+
+TEST_F(FriendsTest, WhatIsNotAGiftOrGoesTooFarIsRefused) {
+    const struct {
+        std::string packet;
+        std::string error;
+    } cases[] = {
+        {"send_gift otype=item_planks friend=102", "not_a_gift"},
+        {"send_gift_paid otype=item_bricks friend=102", "not_a_paid_gift"},
+        {"send_gift otype=item_bricks friend=999", "unknown_friend"},
+        {"send_gift otype=item_bricks friend=101", "unknown_friend"},
+        // Only a burst of gifts runs ahead of the clock, by 25 s a gift.
+        {"send_gift otype=item_bricks friend=102 optime=1800014426", "optime_ahead"},
+        {"ask_for_item otype=item_planks friend=102", "cannot_ask"},
+        {"send_response otype=item_bricks friend=102", "not_asked"},
+        {"wake_friend friend=102", "not_sleeping"},
+    };
+    for (const auto& [packet, error] : cases) {
+        SCOPED_TRACE(packet);
+        const Json farm = Load(robin);
+        EXPECT_EQ(Send(robin, {packet}), Json::array({{{"error", error}}}));
+        EXPECT_EQ(Load(robin), farm);
+    }
+    EXPECT_EQ(Notifications(sam), Json::array());
+}
+
+TEST_F(FriendsTest, EachKindOfFavourGoesToAFriendOnceADay) {
+    EXPECT_EQ(Send(robin, {"send_gift otype=item_bricks friend=102",
+                           "send_gift otype=item_bricks friend=102 optime=1800014425"})
+                  .at(1),
+              Json({{"error", "gift_done_today"}}));
+    EXPECT_EQ(Send(robin,
+                   {"ask_for_item otype=item_bricks friend=102", "ask_for_item otype=item_bricks friend=102"})
+                  .at(1),
+              Json({{"error", "ask_done_today"}}));
+    SetTime(kNow + kDay);
+    EXPECT_EQ(Send(robin, {"send_gift otype=item_bricks friend=102 optime=1800100800"}).at(0),
+              Json::object());
+}
+
+TEST_F(FriendsTest, ARequestIsListedUntilItIsAnsweredWithTheItem) {
+    Send(robin, {"ask_for_item otype=item_bricks friend=102"});
+    const Json request = Json::array({"request|101|1800014400|item_bricks"});
+    EXPECT_EQ(Notifications(sam), request);
+    EXPECT_EQ(Notifications(sam), request);
+    EXPECT_EQ(FriendData(sam, "101").at("can_response"), true);
+    EXPECT_EQ(Send(sam, {"send_response otype=item_bricks friend=101"}).at(0), Json::object());
+    EXPECT_EQ(Held(robin, "item_bricks"), 1);
+    EXPECT_EQ(Notifications(sam), Json::array());
+    EXPECT_EQ(Notifications(robin), Json::array({"gift|102|1800014400|item_bricks"}));
+    EXPECT_EQ(FriendData(sam, "101").at("can_response"), false);
+}
+
+TEST_F(FriendsTest, AFriendWhoIsWokenEarnsTheWakerABonusOnComingBack) {
+    SetTime(kNow + 4 * kDay);
+    Init(robin, "fb_token");
+    EXPECT_EQ(FriendData(robin, "102").at("sleeping"), true);
+    EXPECT_EQ(Send(robin, {"wake_friend friend=102"}).at(0), Json::object());
+    const int coins = Held(robin, "item_coin");
+    Init(sam, "fb_token");
+    EXPECT_EQ(Notifications(sam), Json::array());
+    EXPECT_EQ(Held(robin, "item_coin"), coins + 50);
+    EXPECT_EQ(Notifications(robin), Json::array({"wake_bonus|102|1800360000|item_coin;50"}));
+    EXPECT_EQ(FriendData(robin, "102").at("sleeping"), false);
+}
+
+TEST_F(FriendsTest, AnInvitedFriendEarnsTheInviterABonusAtTheFirstLaunch) {
+    EXPECT_EQ(Send(robin, {"players_invited params=103,101"}).at(0), Json::object());
+    Player("103");
+    EXPECT_EQ(Notifications(robin), Json::array({"invite_bonus|103|1800014400|item_coin;100;item_money;2"}));
+    EXPECT_EQ(Held(robin, "item_money"), 52);
+}
+
+TEST_F(FriendsTest, AGuestCanSendNothingAndAsksNothingOfItsFriends) {
+    Session guest = Guest();
+    for (const std::string packet :
+         {"send_gift otype=item_bricks friend=101", "wake_friend friend=101",
+          "ask_for_item otype=item_bricks friend=101", "players_invited params=9"}) {
+        EXPECT_EQ(Send(guest, {packet}), Json::array({{{"error", "guest_has_no_friends"}}})) << packet;
+    }
+    const Json entry = Send(guest, {"load_friends_data params=101"}).at(0).at("data").at(0);
+    EXPECT_EQ(entry.at("can_gift"), false);
+    EXPECT_EQ(entry.at("can_ask"), false);
+}
+
+} // namespace
+} // namespace brumvale::localserver
