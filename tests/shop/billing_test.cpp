@@ -240,6 +240,34 @@ TEST_F(BillingTest, AnAnswerToACopySentAgainAfterAReloadIsNotTakenForTheNextPurc
     EXPECT_EQ(_replies.size(), 1u) << "the next purchase starts";
 }
 
+TEST_F(BillingTest, AnUnconfirmedPurchaseIsSentAgainWithItsOwnDiscountAndOthersWithNone) {
+    // The last session was killed with two purchases unconfirmed; the player had started the second.
+    const std::string key = "the store's key";
+    const std::string money = services::SignReceipt({"money_50", "a", "0"}, key);
+    const std::string coins = services::SignReceipt({"coins_5000", "b", "10"}, key);
+    ASSERT_TRUE(engine::WritePrivateFile(
+        engine::Scene::Get<engine::Device>().folders().data / "store/pending.json",
+        Json::array({{{"product", "money_50"}, {"transaction", "a"}, {"receipt", money}},
+                     {{"product", "coins_5000"}, {"transaction", "b"}, {"receipt", coins}}})
+            .dump()));
+    LocalStorage::SetString(StoreBilling::KeyProductId, "coins_5000");
+    LocalStorage::SetInt(StoreBilling::KeyDiscount, 10);
+    LocalStorage::SetInt(StoreBilling::KeyMultiplier, 2);
+    StoreBilling billing;
+    billing.Initialize();
+    billing.ReadyToProcessPayments();
+    Exchange();
+    const std::vector<Json> payments = Payments();
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0].at("receipt"), money);
+    EXPECT_EQ(payments[0].at("discount"), "0");
+    EXPECT_EQ(payments[0].at("multiplier"), "1");
+    EXPECT_EQ(payments[1].at("receipt"), coins);
+    EXPECT_EQ(payments[1].at("discount"), "10");
+    EXPECT_EQ(payments[1].at("multiplier"), "2");
+    EXPECT_FALSE(LocalStorage::HasKey(StoreBilling::KeyProductId)) << "the player's purchase has finished";
+}
+
 TEST_F(BillingTest, AQueuedPurchaseThatFailsLeavesTheWindowOnTopOpen) {
     UserInterface::Instance().ShowBankWindow("item_coin", {}, false);
     Settle();
