@@ -86,9 +86,12 @@ protected:
         server.Handle("/vt/apifb/api.php", [this](const TestHttpServer::Request& request) {
             Json elements = Json::array();
             for (const Json& packet : Json::parse(request.fields.at("data"))) {
-                elements.push_back(packet.at("method") == Packet::METHOD_MOBILE_PAYMENT_NEW
-                                       ? Json{{"result", result}}
-                                       : Json::object());
+                if (packet.at("method") != Packet::METHOD_MOBILE_PAYMENT_NEW) {
+                    elements.push_back(Json::object());
+                    continue;
+                }
+                const auto own = resultFor.find(packet.at("receipt").get<std::string>());
+                elements.push_back(Json{{"result", own == resultFor.end() ? result : own->second}});
             }
             return TestHttpServer::Reply{.body = Json{{"response", elements}}.dump()};
         });
@@ -139,6 +142,8 @@ protected:
 
     TestHttpServer server;
     std::string result = "ok";
+    /// Answers of their own for some receipts.
+    std::map<std::string, std::string> resultFor;
     std::vector<services::DemoDialog::Reply> _replies;
 };
 
@@ -209,6 +214,58 @@ TEST_F(BillingTest, ADeliveryOfAnotherProductDuringAPurchaseIsCreditedAsItselfAf
             .events;
     EXPECT_EQ(std::ranges::count(events, std::string("TRANSACTION"), &services::AnalyticsEvent::name), 2);
     EXPECT_EQ(std::ranges::count(events, std::string("REVENUE"), &services::AnalyticsEvent::name), 2);
+}
+
+TEST_F(BillingTest, AnAnswerToACopySentAgainAfterAReloadIsNotTakenForTheNextPurchase) {
+    StoreBilling billing;
+    std::vector<std::string> credited;
+    billing.Success.Add({[&credited](const BillingPurchase& purchase) { credited.push_back(purchase.Id); }});
+    billing.Initialize();
+    billing.ReadyToProcessPayments();
+    billing.InitiatePurchase("money_50", 0, 1);
+    billing.ProcessPurchase(Delivered("coins_5000", "receipt-B"));
+    resultFor["receipt-B"] = "refused";
+    Answer(DemoAnswer::Accept);
+    // The farm loads again before the answer has come, and the purchase goes once more. The first answer lets
+    // the waiting delivery go next, and the copy's answer comes before that delivery's own.
+    billing.ReadyToProcessPayments();
+    Exchange();
+    const std::vector<Json> payments = Payments();
+    ASSERT_EQ(payments.size(), 3u);
+    EXPECT_EQ(payments[0].at("receipt"), payments[1].at("receipt"));
+    EXPECT_EQ(payments[2].at("receipt"), "receipt-B");
+    EXPECT_EQ(credited, std::vector<std::string>{"money_50"}) << "the refused delivery is not credited";
+
+    billing.InitiatePurchase("coins_1000", 0, 1);
+    EXPECT_EQ(_replies.size(), 1u) << "the next purchase starts";
+}
+
+TEST_F(BillingTest, AnUnconfirmedPurchaseIsSentAgainWithItsOwnDiscountAndOthersWithNone) {
+    // The last session was killed with two purchases unconfirmed; the player had started the second.
+    const std::string key = "the store's key";
+    const std::string money = services::SignReceipt({"money_50", "a", "0"}, key);
+    const std::string coins = services::SignReceipt({"coins_5000", "b", "10"}, key);
+    ASSERT_TRUE(engine::WritePrivateFile(
+        engine::Scene::Get<engine::Device>().folders().data / "store/pending.json",
+        Json::array({{{"product", "money_50"}, {"transaction", "a"}, {"receipt", money}},
+                     {{"product", "coins_5000"}, {"transaction", "b"}, {"receipt", coins}}})
+            .dump()));
+    LocalStorage::SetString(StoreBilling::KeyProductId, "coins_5000");
+    LocalStorage::SetInt(StoreBilling::KeyDiscount, 10);
+    LocalStorage::SetInt(StoreBilling::KeyMultiplier, 2);
+    StoreBilling billing;
+    billing.Initialize();
+    billing.ReadyToProcessPayments();
+    Exchange();
+    const std::vector<Json> payments = Payments();
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0].at("receipt"), money);
+    EXPECT_EQ(payments[0].at("discount"), "0");
+    EXPECT_EQ(payments[0].at("multiplier"), "1");
+    EXPECT_EQ(payments[1].at("receipt"), coins);
+    EXPECT_EQ(payments[1].at("discount"), "10");
+    EXPECT_EQ(payments[1].at("multiplier"), "2");
+    EXPECT_FALSE(LocalStorage::HasKey(StoreBilling::KeyProductId)) << "the player's purchase has finished";
 }
 
 TEST_F(BillingTest, AQueuedPurchaseThatFailsLeavesTheWindowOnTopOpen) {

@@ -152,7 +152,8 @@ void StoreBilling::SendPacket() {
 }
 
 void StoreBilling::OnResponseShopPacket(const VantrelNetworkPacket& packet, const Json& reply) {
-    engine::LogInfo("API response received {}", reply.contains("result") ? reply["result"].dump() : "");
+    // The reply holds no receipt: only the result and, when refused, the server's error.
+    engine::LogInfo("API response received {}", reply.dump());
     const auto& fields = packet.ToDictionary();
     const auto receipt = fields.find("receipt");
     const bool current = _currentPurchase && _currentPurchase->Data && _currentPurchase->Data->receipt &&
