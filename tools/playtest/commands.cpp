@@ -112,12 +112,24 @@ Command Hold(Words& words) {
     }};
 }
 
-Command Drag(Words& words) {
+std::vector<TargetPtr> ReadDragTargets(Words& words) {
     std::vector<TargetPtr> targets{Target::Read(words), Target::Read(words)};
     while (!words.empty()) {
         targets.push_back(Target::Read(words));
     }
-    return {[targets](Stage& stage) { stage.hand.Drag(targets); }};
+    return targets;
+}
+
+Command Drag(Words& words) {
+    return {[targets = ReadDragTargets(words)](Stage& stage) { stage.hand.Drag(targets); }};
+}
+
+Command DragIfThere(Words& words) {
+    return {[targets = ReadDragTargets(words)](Stage& stage) {
+        if (stage.hand.Reach(*targets.front(), Purpose::Grab, kOptionalSeconds).point) {
+            stage.hand.Drag(targets);
+        }
+    }};
 }
 
 Command Scroll(Words& words) {
@@ -325,6 +337,7 @@ Command ReadCommand(Words& words) {
         {"tap?", TapIfThere},
         {"hold", Hold},
         {"drag", Drag},
+        {"drag?", DragIfThere},
         {"scroll", Scroll},
         {"key", Key},
         {"wheel", Wheel},
