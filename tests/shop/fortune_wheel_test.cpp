@@ -6,6 +6,8 @@
 #include "support/game_test.h"
 #include "ui/facade/user_interface.h"
 
+#include <optional>
+
 namespace brumvale {
 namespace {
 
@@ -19,18 +21,28 @@ protected:
         window = TopWindow<FortuneWheelWindow>();
     }
 
-    /// Spins, and answers the spin's packet as the server would.
-    void SpinAndAnswer(const Json& reply) {
+    /// Spins, and gives back the spin's packet unanswered.
+    std::optional<Packet> Spin() {
         window->OnPlayClick();
-        ASSERT_EQ(window->State(), State::Running);
+        EXPECT_EQ(window->State(), State::Running);
         const auto& queue = VantrelNetwork::instance().queue();
         const auto spin =
             std::ranges::find(queue, std::string(Packet::METHOD_FORTUNE_WHEEL), &Packet::Method);
-        ASSERT_NE(spin, queue.end());
-        const Packet packet = *spin;
+        EXPECT_NE(spin, queue.end());
+        std::optional<Packet> packet;
+        if (spin != queue.end()) {
+            packet = *spin;
+        }
         Sent();
+        return packet;
+    }
+
+    /// Spins, and answers the spin's packet as the server would.
+    void SpinAndAnswer(const Json& reply) {
+        const std::optional<Packet> packet = Spin();
+        ASSERT_TRUE(packet);
         Step(10);
-        packet.handler(packet, reply);
+        packet->handler(*packet, reply);
     }
 
     FortuneWheelWindow* window = nullptr;
@@ -70,6 +82,36 @@ TEST_F(FortuneWheelTest, AnAnswerWithoutAPrizeOfTheRollEndsTheSpinWithNothingWon
         EXPECT_EQ(log.TakeWarnings("names no prize"), 1) << reply;
         Wait(5);
         EXPECT_EQ(Held("item_coin"), coins) << reply;
+    }
+}
+
+TEST_F(FortuneWheelTest, AWheelClosedWhileItTurnsGivesItsPrizeOnceWheneverTheAnswerComes) {
+    ASSERT_TRUE(window);
+    Hold("item_money", 100);
+    const Json reply = Json::parse(R"({"data": {"prize_index": 0}})");
+    for (const bool answeredBeforeTheClose : {true, false}) {
+        const auto stroke = static_cast<int>(player().fortuneWheelToday);
+        const PriceVO prize = FortuneWheelConfig().GetStrokePrizes(stroke)[0];
+        // The spin's price comes off first when the prize is cash too.
+        const int price = prize.item == "item_money" ? FortuneWheelConfig().GetStrokePrice(stroke) : 0;
+        const int before = Held(prize.item);
+        const std::optional<Packet> packet = Spin();
+        ASSERT_TRUE(packet);
+        Step(10);
+        if (answeredBeforeTheClose) {
+            packet->handler(*packet, reply);
+        }
+        window->OnCloseClick();
+        Wait(1);
+        // Opened again before the answer, the window lays out a new roll that the late answer leaves alone.
+        UserInterface::Instance().OpenFortuneWheelWindow();
+        Wait(1);
+        if (!answeredBeforeTheClose) {
+            packet->handler(*packet, reply);
+        }
+        Wait(16);
+        EXPECT_EQ(window->State(), State::Idle) << answeredBeforeTheClose;
+        EXPECT_EQ(Held(prize.item), before - price + static_cast<int>(prize.cnt)) << answeredBeforeTheClose;
     }
 }
 
