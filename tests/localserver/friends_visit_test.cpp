@@ -97,5 +97,30 @@ TEST_F(FriendVisitTest, TheNeighboursFarmIsTheServersOwnAndNoSignInReachesIt) {
     EXPECT_EQ(Init(claimant, "fb_token"), Error("bad_token"));
 }
 
+TEST_F(FriendVisitTest,
+       ADemonstrationPersonsGrownFarmCanBeVisitedBeforeThePersonPlaysAndIsTheirsAtFirstSignIn) {
+    for (const std::string group : {"fb", "ok"}) {
+        Session visitor{.uid = "100000000000001", .token = "first", .group = group};
+        EXPECT_TRUE(Init(visitor, group == "fb" ? "fb_token" : "token").contains("session")) << group;
+        const std::string helped = "100000000000002";
+        const Json shown = Send(visitor, {"load_friend_profile friend=" + helped}).at(0);
+        EXPECT_TRUE(shown.at("objects").contains("3")) << group;
+        EXPECT_EQ(Send(visitor, {fmt::format("friend_action friend={} oid=3 params=take_coins", helped)}),
+                  Json::array({Json::object()}))
+            << group;
+
+        Session person{.uid = helped, .token = "theirs", .group = group};
+        const char* tokenKey = group == "fb" ? "fb_token" : "token";
+        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+        const Json farm = Load(person);
+        // Grown beyond a new farm's start.
+        EXPECT_NE(farm.at("inventory").at("item_coin"), Load(owner).at("inventory").at("item_coin")) << group;
+        EXPECT_EQ(farm.at("friendsactions").size(), 1U) << group;
+        Session stranger{.uid = helped, .token = "another", .group = group};
+        EXPECT_EQ(Init(stranger, tokenKey), Error("bad_token")) << group;
+        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+    }
+}
+
 } // namespace
 } // namespace brumvale::localserver

@@ -69,7 +69,9 @@ void Init(Call& call) {
         throw Refusal("bad_token");
     }
     std::optional<Account> account = call.accounts().ByUid(call.group, uid);
-    if (account) {
+    if (account && account->network == socialNetwork && Unclaimed(call.database, *account)) {
+        Claim(call.database, *account, token);
+    } else if (account) {
         RequireToken(call, *account, socialNetwork, token);
     } else if (socialNetwork.empty()) {
         throw Refusal("bad_token");
@@ -85,7 +87,10 @@ void Init(Call& call) {
 void HaveFbProfile(Call& call) {
     call.answer["data"] = nullptr;
     if (const auto account = call.accounts().ByUid(call.group, call.packet.Word("fb_uid"))) {
-        RequireToken(call, *account, "fb", call.packet.Word("fb_token"));
+        // A demonstration farm that waits for its person is theirs to take up at the sign-in that follows.
+        if (!Unclaimed(call.database, *account)) {
+            RequireToken(call, *account, "fb", call.packet.Word("fb_token"));
+        }
         call.answer["data"] = {
             {"level", Farm(call.database, account->id, call.content).profile.Number("level")}};
     }
