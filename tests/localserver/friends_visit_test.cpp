@@ -97,6 +97,29 @@ TEST_F(FriendVisitTest, TheNeighboursFarmIsTheServersOwnAndNoSignInReachesIt) {
     EXPECT_EQ(Init(claimant, "fb_token"), Error("bad_token"));
 }
 
+TEST_F(FriendVisitTest, TheFriendsListReportsTheSameCountOfTodaysHelpThatTheAllowanceIsCountedIn) {
+    const auto reported = [this] {
+        const Json answer = Send(visitor, {"load_friends_data params=" + owner.uid}).at(0);
+        return answer.at("data").at(0).at("actions").get<int>();
+    };
+    EXPECT_EQ(reported(), 0);
+    Send(visitor, {Action("3", "take_coins"), Action("4", "take_coins")});
+    EXPECT_EQ(reported(), 2);
+    // What a relaunched client offers, 5 less the reported actions, is exactly what the server still takes.
+    std::vector<std::string> rest(5 - reported(), Action("5", "take_coins"));
+    rest.push_back(Action("5", "take_coins"));
+    const Json answers = Send(visitor, rest);
+    EXPECT_EQ(answers,
+              Json::array({Json::object(), Json::object(), Json::object(), Error("no_friend_actions_left")}));
+    EXPECT_EQ(reported(), 5);
+
+    SetTime(kNow + kDay);
+    Init(visitor);
+    EXPECT_EQ(reported(), 0);
+    EXPECT_EQ(Send(visitor, {Action("3", "take_coins")}).at(0), Json::object());
+    EXPECT_EQ(reported(), 1);
+}
+
 TEST_F(FriendVisitTest,
        ADemonstrationPersonsGrownFarmCanBeVisitedBeforeThePersonPlaysAndIsTheirsAtFirstSignIn) {
     for (const std::string group : {"fb", "ok"}) {
