@@ -145,5 +145,21 @@ TEST_F(FriendVisitTest,
     }
 }
 
+TEST_F(FriendVisitTest, AGuestWhoBecomesADemonstrationPersonTakesTheGuestsFarmInPlaceOfTheWaitingOne) {
+    const std::string person = "100000000000003";
+    const Json played = Load(visitor);
+    EXPECT_EQ(Send(visitor, {"have_fb_profile fb_uid=" + person + " fb_token=chosen"}).at(0).at("data"),
+              nullptr);
+    EXPECT_EQ(
+        Send(visitor, {fmt::format("copy_to_fb token={} fb_uid={} fb_token=chosen", visitor.token, person)})
+            .at(0),
+        Json::object());
+    Session moved{.uid = person, .token = "chosen"};
+    EXPECT_TRUE(Init(moved, "fb_token").contains("session"));
+    EXPECT_EQ(Load(moved).at("inventory"), played.at("inventory"));
+    Session stranger{.uid = person, .token = "another"};
+    EXPECT_EQ(Init(stranger, "fb_token"), Error("bad_token"));
+}
+
 } // namespace
 } // namespace brumvale::localserver

@@ -68,4 +68,10 @@ void Claim(Database& database, const Account& account, std::string_view token) {
     Records(database, account.id, kClaim).Remove(kUnclaimed);
 }
 
+void ClaimWith(Database& database, const Account& account, std::string_view token, AccountId played) {
+    database.Run("DELETE FROM records WHERE account = ?", {account.id});
+    Records::CopyAll(database, played, account.id);
+    Accounts(database).SetToken(account, token);
+}
+
 } // namespace brumvale::localserver

@@ -23,5 +23,7 @@ void KeepDemoFarms(Database& database, const GameContent& content, std::string_v
 bool Unclaimed(Database& database, const Account& account);
 /// The first sign-in of its person: from now on the account belongs to that token alone.
 void Claim(Database& database, const Account& account, std::string_view token);
+/// The same, by a player who brings the farm that they have played so far: it takes the waiting one's place.
+void ClaimWith(Database& database, const Account& account, std::string_view token, AccountId played);
 
 } // namespace brumvale::localserver
