@@ -1,5 +1,6 @@
 #include "foundation/util/numbers.h"
 #include "localserver/api/api.h"
+#include "localserver/farm/neighbour.h"
 #include "localserver/https/https_server.h"
 #include "localserver/storage/folder_lock.h"
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <ctime>
 
@@ -20,6 +22,8 @@ namespace {
 
 /// Memory freed in blocks from this size on goes back to the system at once.
 constexpr int kReturnedBlock = 1 << 20;
+/// The server groups that the API's addresses name, one a sign-in network's family.
+constexpr std::array<std::string_view, 2> kServerGroups{"fb", "ok"};
 
 struct Options {
     std::filesystem::path home;
@@ -78,6 +82,11 @@ void Serve(const Options& options) {
                                                    : options.startingFarm);
     const FolderLock lock(options.home);
     Database database(options.home / "farms.sqlite");
+    database.Atomically([&] {
+        for (const std::string_view group : kServerGroups) {
+            KeepDemoFarms(database, content, group);
+        }
+    });
     Api api(database, content, ClockOf(options), StoreKey(options));
     const Certificate certificate = Certificate::InFolder(options.home);
     const HttpsServer server(api, certificate, options.content, options.port);

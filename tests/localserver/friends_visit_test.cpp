@@ -97,5 +97,69 @@ TEST_F(FriendVisitTest, TheNeighboursFarmIsTheServersOwnAndNoSignInReachesIt) {
     EXPECT_EQ(Init(claimant, "fb_token"), Error("bad_token"));
 }
 
+TEST_F(FriendVisitTest, TheFriendsListReportsTheSameCountOfTodaysHelpThatTheAllowanceIsCountedIn) {
+    const auto reported = [this] {
+        const Json answer = Send(visitor, {"load_friends_data params=" + owner.uid}).at(0);
+        return answer.at("data").at(0).at("actions").get<int>();
+    };
+    EXPECT_EQ(reported(), 0);
+    Send(visitor, {Action("3", "take_coins"), Action("4", "take_coins")});
+    EXPECT_EQ(reported(), 2);
+    // What a relaunched client offers, 5 less the reported actions, is exactly what the server still takes.
+    std::vector<std::string> rest(5 - reported(), Action("5", "take_coins"));
+    rest.push_back(Action("5", "take_coins"));
+    const Json answers = Send(visitor, rest);
+    EXPECT_EQ(answers,
+              Json::array({Json::object(), Json::object(), Json::object(), Error("no_friend_actions_left")}));
+    EXPECT_EQ(reported(), 5);
+
+    SetTime(kNow + kDay);
+    Init(visitor);
+    EXPECT_EQ(reported(), 0);
+    EXPECT_EQ(Send(visitor, {Action("3", "take_coins")}).at(0), Json::object());
+    EXPECT_EQ(reported(), 1);
+}
+
+TEST_F(FriendVisitTest,
+       ADemonstrationPersonsGrownFarmCanBeVisitedBeforeThePersonPlaysAndIsTheirsAtFirstSignIn) {
+    for (const std::string group : {"fb", "ok"}) {
+        Session visitor{.uid = "100000000000001", .token = "first", .group = group};
+        EXPECT_TRUE(Init(visitor, group == "fb" ? "fb_token" : "token").contains("session")) << group;
+        const std::string helped = "100000000000002";
+        const Json shown = Send(visitor, {"load_friend_profile friend=" + helped}).at(0);
+        EXPECT_TRUE(shown.at("objects").contains("3")) << group;
+        EXPECT_EQ(Send(visitor, {fmt::format("friend_action friend={} oid=3 params=take_coins", helped)}),
+                  Json::array({Json::object()}))
+            << group;
+
+        Session person{.uid = helped, .token = "theirs", .group = group};
+        const char* tokenKey = group == "fb" ? "fb_token" : "token";
+        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+        const Json farm = Load(person);
+        // Grown beyond a new farm's start.
+        EXPECT_NE(farm.at("inventory").at("item_coin"), Load(owner).at("inventory").at("item_coin")) << group;
+        EXPECT_EQ(farm.at("friendsactions").size(), 1U) << group;
+        Session stranger{.uid = helped, .token = "another", .group = group};
+        EXPECT_EQ(Init(stranger, tokenKey), Error("bad_token")) << group;
+        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+    }
+}
+
+TEST_F(FriendVisitTest, AGuestWhoBecomesADemonstrationPersonTakesTheGuestsFarmInPlaceOfTheWaitingOne) {
+    const std::string person = "100000000000003";
+    const Json played = Load(visitor);
+    EXPECT_EQ(Send(visitor, {"have_fb_profile fb_uid=" + person + " fb_token=chosen"}).at(0).at("data"),
+              nullptr);
+    EXPECT_EQ(
+        Send(visitor, {fmt::format("copy_to_fb token={} fb_uid={} fb_token=chosen", visitor.token, person)})
+            .at(0),
+        Json::object());
+    Session moved{.uid = person, .token = "chosen"};
+    EXPECT_TRUE(Init(moved, "fb_token").contains("session"));
+    EXPECT_EQ(Load(moved).at("inventory"), played.at("inventory"));
+    Session stranger{.uid = person, .token = "another"};
+    EXPECT_EQ(Init(stranger, "fb_token"), Error("bad_token"));
+}
+
 } // namespace
 } // namespace brumvale::localserver

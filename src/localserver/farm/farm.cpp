@@ -15,8 +15,7 @@ using Ids = GameConstants;
 Farm::Farm(Database& database, AccountId account, const GameContent& content)
     : profile(database, account, "profile"), vehicles(database, account, "vehicles"),
       pendingBonuses(database, account, "pendingbonuses"), missions(database, account, "missions"),
-      friendsActions(database, account, "friendsactions"),
-      friendsHelpedToday(database, account, "friends_helped_today"), _database(database), _account(account),
+      friendsActions(database, account, "friendsactions"), _database(database), _account(account),
       _content(content), _inventory(Section("inventory")), _objects(Section("objects")),
       _freeOil(Section("free_oil")), _notes(Section("notes")) {}
 

@@ -62,8 +62,6 @@ public:
     Records missions;
     /// The bonuses that friends left on the buildings: "friend uid,time" by object id.
     Records friendsActions;
-    /// The actions of this player on each friend's field today, by the friend's uid.
-    Records friendsHelpedToday;
 
 private:
     Records Section(std::string_view name) const { return {_database, _account, name}; }

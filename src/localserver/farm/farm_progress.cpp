@@ -137,9 +137,6 @@ void Farm::BeginDay(std::int64_t now) {
     for (const char* counter : kDailyCounters) {
         profile.Set(counter, 0);
     }
-    for (const Database::Row& row : friendsHelpedToday.All()) {
-        friendsHelpedToday.Remove(row[0]);
-    }
     const auto earned =
         std::min<std::int64_t>(_notes.Number("earnings_today"), std::numeric_limits<int>::max());
     profile.Set("earnings_prev", earned);

@@ -3,6 +3,7 @@
 #include "content/globals/game_constants.h"
 #include "content/rules/balance.h"
 #include "localserver/farm/farm.h"
+#include "services/social/demo_people.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -11,6 +12,15 @@ namespace {
 constexpr int kGrownLevel = 6;
 constexpr int kGrownReputation = 2;
 constexpr int kGrownCoins = 4000;
+
+/// The section whose key kUnclaimed marks a demonstration farm that waits for its person.
+constexpr std::string_view kClaim = "claim";
+constexpr std::string_view kUnclaimed = "unclaimed";
+
+/// As the stand-in networks of that group sign in.
+std::string_view DemoNetwork(std::string_view group) {
+    return group == "ok" ? "ok" : "fb";
+}
 
 } // namespace
 
@@ -34,6 +44,34 @@ Account Neighbour(Database& database, const GameContent& content, std::string_vi
     Farm(database, neighbour.id, content).Found();
     GrowFarm(database, neighbour.id, content);
     return neighbour;
+}
+
+void KeepDemoFarms(Database& database, const GameContent& content, std::string_view group) {
+    Accounts accounts(database);
+    for (const services::DemoPerson& person : services::DemoPeople()) {
+        if (accounts.ByUid(group, person.uid)) {
+            continue;
+        }
+        const Account account = accounts.Create(group, person.uid, DemoNetwork(group), Accounts::NewSecret());
+        Farm(database, account.id, content).Found();
+        GrowFarm(database, account.id, content);
+        Records(database, account.id, kClaim).Set(kUnclaimed, 1);
+    }
+}
+
+bool Unclaimed(Database& database, const Account& account) {
+    return Records(database, account.id, kClaim).Find(kUnclaimed).has_value();
+}
+
+void Claim(Database& database, const Account& account, std::string_view token) {
+    Accounts(database).SetToken(account, token);
+    Records(database, account.id, kClaim).Remove(kUnclaimed);
+}
+
+void ClaimWith(Database& database, const Account& account, std::string_view token, AccountId played) {
+    database.Run("DELETE FROM records WHERE account = ?", {account.id});
+    Records::CopyAll(database, played, account.id);
+    Accounts(database).SetToken(account, token);
 }
 
 } // namespace brumvale::localserver

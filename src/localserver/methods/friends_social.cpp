@@ -233,7 +233,7 @@ void LoadFriendsData(Call& call) {
                         {"can_take_bonus", false},
                         {"sleeping", Sleeping(call, *other)},
                         {"can_response", !guest && today.Count("response", uid) == 0},
-                        {"actions", today.Count("action", uid)}});
+                        {"actions", today.Count(FriendDay::kAction, uid)}});
     }
     call.answer["data"] = std::move(data);
 }

@@ -5,6 +5,7 @@
 #include "content/globals/game_constants.h"
 #include "content/rules/friends.h"
 #include "localserver/api/call.h"
+#include "localserver/farm/friend_day.h"
 #include "localserver/farm/neighbour.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ Account Friend(const Call& call) {
 }
 
 /// Different friends helped today; a friend on whom actions are counted counts, whatever the profile says.
-std::uint32_t FriendsHelpedToday(const Farm& visitor) {
-    const auto counted = static_cast<std::int64_t>(visitor.friendsHelpedToday.All().size());
+std::uint32_t FriendsHelpedToday(const Farm& visitor, const FriendDay& today) {
+    const auto counted = static_cast<std::int64_t>(today.Friends(FriendDay::kAction));
     return static_cast<std::uint32_t>(std::max(counted, visitor.profile.Number("friends_visited_today")));
 }
 
@@ -59,9 +60,10 @@ void FriendAction(Call& call) {
     }
 
     Farm visitor = call.farm();
-    const auto done = static_cast<std::uint32_t>(visitor.friendsHelpedToday.Number(owner.uid));
+    FriendDay today(call.database, call.account->id, call.now);
+    const auto done = static_cast<std::uint32_t>(today.Count(FriendDay::kAction, owner.uid));
     const auto reputation = static_cast<std::uint32_t>(visitor.profile.Number("reputation"));
-    if (rules::FriendActionsAllowed(done, FriendsHelpedToday(visitor), reputation) == 0) {
+    if (rules::FriendActionsAllowed(done, FriendsHelpedToday(visitor, today), reputation) == 0) {
         throw Refusal("no_friend_actions_left");
     }
     visitor.Earn(rules::VisitorReward(action, done + 1 == rules::kReputationAction,
@@ -69,7 +71,7 @@ void FriendAction(Call& call) {
     if (done == 0) {
         visitor.profile.Add("friends_visited_today", 1);
     }
-    visitor.friendsHelpedToday.Set(owner.uid, done + 1);
+    today.Add(FriendDay::kAction, owner.uid);
 
     const std::string key = std::to_string(building.id);
     if (!ownerFarm.friendsActions.Find(key)) {

@@ -69,7 +69,9 @@ void Init(Call& call) {
         throw Refusal("bad_token");
     }
     std::optional<Account> account = call.accounts().ByUid(call.group, uid);
-    if (account) {
+    if (account && account->network == socialNetwork && Unclaimed(call.database, *account)) {
+        Claim(call.database, *account, token);
+    } else if (account) {
         RequireToken(call, *account, socialNetwork, token);
     } else if (socialNetwork.empty()) {
         throw Refusal("bad_token");
@@ -85,6 +87,11 @@ void Init(Call& call) {
 void HaveFbProfile(Call& call) {
     call.answer["data"] = nullptr;
     if (const auto account = call.accounts().ByUid(call.group, call.packet.Word("fb_uid"))) {
+        // A demonstration farm that waits for its person is no farm of theirs yet: a guest who becomes that
+        // person takes their own farm along, as to a new account.
+        if (Unclaimed(call.database, *account)) {
+            return;
+        }
         RequireToken(call, *account, "fb", call.packet.Word("fb_token"));
         call.answer["data"] = {
             {"level", Farm(call.database, account->id, call.content).profile.Number("level")}};
@@ -94,7 +101,12 @@ void HaveFbProfile(Call& call) {
 void CopyToFb(Call& call) {
     RequireToken(call, *call.account, "guest", call.packet.Word("token"));
     const std::string& uid = call.packet.Word("fb_uid");
-    if (uid == kNeighbourUid || call.accounts().ByUid(call.group, uid)) {
+    const std::optional<Account> existing = call.accounts().ByUid(call.group, uid);
+    if (existing && existing->network == "fb" && Unclaimed(call.database, *existing)) {
+        ClaimWith(call.database, *existing, call.packet.Word("fb_token"), call.account->id);
+        return;
+    }
+    if (uid == kNeighbourUid || existing) {
         throw Refusal("profile_exists");
     }
     CreateAccount(call, uid, "fb", call.packet.Word("fb_token"), call.account);
