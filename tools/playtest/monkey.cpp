@@ -11,6 +11,7 @@
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "ui/window/windows_manager.h"
+#include "windows/account/demo_account_panel.h"
 
 #include <fmt/ranges.h>
 
@@ -24,6 +25,7 @@ constexpr size_t kLongestSkipSeconds = 120;
 
 constexpr int kTidyRounds = 6;
 constexpr float kTidyPauseSeconds = 0.5f;
+constexpr const char* kStoreCancelButton = "DemoAccountPanel/CancelButton";
 /// For what the back key does not end.
 constexpr const char* kCancelButtons[] = {"DemoAccountPanel/CancelButton",
                                           "FacebookProgressPanel/CancelButton", "BuildingModeBar/Cancel"};
@@ -77,6 +79,13 @@ void Monkey::TidyUp() {
 
 void Monkey::Move() {
     _session.game();
+    // Random play spends no money: what a purchase gives is the business of the scripts that buy.
+    if (const Aim cancel = Target::AtPath(kStoreCancelButton)->Find(Purpose::Tap);
+        cancel.point && DemoAccountPanel::AsksForPurchase()) {
+        Note(fmt::format("tap {}", kStoreCancelButton));
+        _hand.Tap(*cancel.point);
+        return;
+    }
     const size_t kind = Below(kHundred);
     if (kind < kTaps) {
         const Spot spot = LikelySpot();
