@@ -131,6 +131,7 @@ struct GameConstants {
     static constexpr StaticId BOOST_GUESTS_AUTOMATIC = "item_boost_guests_automatic";
     static constexpr StaticId BOOST_COLLECT_AUTOMATIC = "item_boost_collect_automatic";
     static constexpr StaticId BOOST_COLLECT_ALL = "item_boost_collect_all";
+    static constexpr StaticId BOOST_OIL_X2 = "item_boost_oil_x2";
 
     static constexpr StaticId SAFE = "{safe}";
     static constexpr StaticId NPC001_UID = "npc001";

@@ -28,7 +28,7 @@ public:
     static inline bool NEIGHBOR_ENABLED = true;
     static inline bool FORTUNE_WHEEL_ENABLED = false;
     static inline bool SHOW_TAGGED_AREAS = false;
-    static inline bool SHOW_SPEEDUP_WINDOW_AFTER_PRODUCTION_STARTED = false;
+    static inline bool m_SHOW_SPEEDUP_WINDOW_AFTER_PRODUCTION_STARTED = false;
     static inline bool PAID_GIFTS_ENABLED = true;
     static inline bool MoveTutorialEnabled = false;
     static inline bool SETTINGS_ANIMATION_ENABLED = true;

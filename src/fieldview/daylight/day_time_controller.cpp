@@ -16,9 +16,8 @@
 namespace brumvale {
 namespace {
 
-constexpr float kRainfallProbability = 0.5f;
 constexpr int kFirstLevelWithNights = 5;
-constexpr float kNoon = MaterialsManager::kNoon;
+static_assert(DayTimeController::dayTimeNoon == MaterialsManager::kNoon);
 constexpr float kDaySeconds = DayTimeController::OneDayDuration;
 /// The fraction of the day that dawn takes, and dusk.
 constexpr float kTwilight = DayTimeController::ChangeDayNightDuration / kDaySeconds;
@@ -57,11 +56,11 @@ void DayTimeController::ApplyPhase() {
     if (_dayTime < NightTimePart - kTwilight) {
         SetNight(true);
     } else if (_dayTime < NightTimePart) {
-        UpdateMaterialsDayTime((_dayTime + kTwilight - NightTimePart) * kNoon / kTwilight);
+        UpdateMaterialsDayTime((_dayTime + kTwilight - NightTimePart) * dayTimeNoon / kTwilight);
     } else if (_dayTime <= 1.0f - kTwilight) {
         SetNight(false);
     } else {
-        UpdateMaterialsDayTime(((_dayTime + kTwilight - 1.0f) / kTwilight + 1.0f) * kNoon);
+        UpdateMaterialsDayTime(((_dayTime + kTwilight - 1.0f) / kTwilight + 1.0f) * dayTimeNoon);
     }
 }
 
@@ -87,7 +86,7 @@ void DayTimeController::SetDayTimeAnimationDisabled(bool value) {
 }
 
 void DayTimeController::SetNight(bool night) {
-    const float dayTime = night ? 0.0f : kNoon;
+    const float dayTime = night ? 0.0f : dayTimeNoon;
     if (_materials.DayTime() == dayTime) {
         return;
     }
@@ -99,7 +98,7 @@ void DayTimeController::SetNight(bool night) {
 
 void DayTimeController::DecideOnRain() {
     _rainyDay = false;
-    if (!_disabled && engine::RandomValue() <= kRainfallProbability) {
+    if (!_disabled && engine::RandomValue() <= rainfallProbability) {
         _rainStartTime =
             RainfallController::CalculateRainStartTime(OneDayDuration, _dayTime, ChangeDayNightDuration);
         _rainyDay = _rainStartTime >= 0.0f;

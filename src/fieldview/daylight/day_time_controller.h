@@ -12,11 +12,15 @@ namespace brumvale {
 /// morning whether it will rain. New players stay at the start of the day.
 class DayTimeController : public engine::Tracked {
 public:
+    /// The chance that a day brings rain.
+    static constexpr float rainfallProbability = 0.5f;
     /// The fraction of the day at which dawn is over.
     static constexpr float NightTimePart = 0.275f;
     /// In seconds.
     static constexpr int OneDayDuration = 1200;
     static constexpr int ChangeDayNightDuration = 50;
+    /// The materials' time of day in full daylight.
+    static constexpr float dayTimeNoon = 0.5f;
 
     /// The materials must outlive it.
     explicit DayTimeController(MaterialsManager& materials) : _materials(materials) {}

@@ -114,7 +114,9 @@ void AssetsManagerNew::OnDownloaded(const std::string& url, const engine::HttpRe
 
 void AssetsManagerNew::Deliver(const std::string& url, engine::SpritePtr sprite) {
     if (sprite) {
-        _cachedSprites.emplace(url, sprite);
+        if (!_cachedSprites.emplace(url, sprite).second) {
+            engine::LogWarning("An element with the same key already exists in the dictionary {}", url);
+        }
     } else {
         engine::LogError("Sprite not loaded {}", url);
         sprite = DefaultSprite();

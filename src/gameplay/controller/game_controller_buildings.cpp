@@ -264,7 +264,7 @@ void GameController::onProductionStarted(const GameFieldObjectPtr& building, con
     building->buildingData()->setRecipe(recipe);
     Begin(building, State::PRODUCTION, operationTime);
     building->showWorkingAnimation(true);
-    if (VantrelGlobals::SHOW_SPEEDUP_WINDOW_AFTER_PRODUCTION_STARTED) {
+    if (VantrelGlobals::m_SHOW_SPEEDUP_WINDOW_AFTER_PRODUCTION_STARTED) {
         VantrelGUI::instance().openBuildingSpeedUpWindow(building);
     }
 }

@@ -82,9 +82,9 @@ kit::Element TripPopup::BuildScene() {
     scene.Add(Picture("trips/sky").Fill(), StripOf("trips/hills", kHillsWidth, kHillsY, _background),
               StripOf("trips/trees", kTreesWidth, kTreesY, _trees),
               StripOf("trips/road", kRoadWidth, 0, _road), car);
-    _background.speed = kBackgroundSpeed;
-    _trees.speed = kTreesSpeed;
-    _road.speed = kRoadSpeed;
+    _background.speed = bgSpeed;
+    _trees.speed = treesSpeed;
+    _road.speed = roadSpeed;
     return scene;
 }
 

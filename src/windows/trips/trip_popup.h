@@ -15,9 +15,9 @@ class AssetIcon;
 class TripPopup : public WindowWithCloseButton, public IAutoFittingWindow {
 public:
     /// Scroll speeds of the strips, in units a frame at full speed.
-    static constexpr float kBackgroundSpeed = 0.1f;
-    static constexpr float kTreesSpeed = 0.2f;
-    static constexpr float kRoadSpeed = 1.2f;
+    static constexpr float bgSpeed = 0.1f;
+    static constexpr float treesSpeed = 0.2f;
+    static constexpr float roadSpeed = 1.2f;
 
     void Build() override;
     void Initialize(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& targetObject);
