@@ -23,7 +23,7 @@ namespace {
 
 /// The date given to the last gift, kept for the whole run of the game.
 struct LastGiftTime : engine::System {
-    std::int64_t value = 0;
+    std::int64_t lastSendingTime = 0;
 };
 
 /// How many friends the player may ask for an item at once.
@@ -90,7 +90,7 @@ void GameController::onSendGift(const PlayerPtr& player, const LibraryItemPtr& l
     if (!paid) {
         player->setCanSendGift(false);
     }
-    std::int64_t& last = engine::Scene::Get<LastGiftTime>().value;
+    std::int64_t& last = engine::Scene::Get<LastGiftTime>().lastSendingTime;
     last = rules::NextGiftTime(last, UnixNow());
     Report(paid ? Packet::METHOD_SEND_GIFT_PAID : Packet::METHOD_SEND_GIFT,
            {{Packet::FIELD_OTYPE, libraryItem->id},
