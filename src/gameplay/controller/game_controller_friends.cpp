@@ -39,7 +39,8 @@ void Dispatch(const char* type, const PlayerPtr& player, const LibraryItemPtr& l
 } // namespace
 
 void GameController::sendGiftFree(const PlayerPtr& player, const LibraryItemPtr& libraryItem) {
-    engine::LogInfo("Sending free gift to user {}, item {}", player->userId(), libraryItem->id);
+    // Not the friend's id: the log is no place for who the player's friends are.
+    engine::LogInfo("Sending a free gift, item {}", libraryItem->id);
     const auto onSent = [this, player, libraryItem](bool sent) {
         if (sent) {
             onSendGift(player, libraryItem, false);
@@ -55,7 +56,7 @@ bool GameController::sendGiftPaid(const PlayerPtr& player, const LibraryItemPtr&
     if (libraryItem->can_gift_paid <= 0 || !libraryItem->shopData) {
         return false;
     }
-    engine::LogInfo("Sending paid gift to user {}, item {}", player->userId(), libraryItem->id);
+    engine::LogInfo("Sending a paid gift, item {}", libraryItem->id);
     const PriceList price = libraryItem->shopData->price;
     for (const PriceVO& entry : price) {
         const int missing = static_cast<int>(entry.cnt) - getResourceValue(entry.item);
