@@ -1,10 +1,14 @@
 #include "content/icons/asset_icon.h"
+#include "content/icons/asset_icon_library_item.h"
 #include "content/player/player.h"
 #include "content/player/player_list.h"
 #include "content/rules/friends.h"
 #include "engine/widgets/image.h"
+#include "fieldview/popups/state_pop_up.h"
 #include "fieldview/viewport/game_view_port.h"
 #include "foundation/actions/action_manager.h"
+#include "foundation/display/display_object_container.h"
+#include "foundation/icons/sprites_list.h"
 #include "foundation/util/json.h"
 #include "friends/hud/friend_hud.h"
 #include "friends/visit/friend_field_controller.h"
@@ -228,6 +232,43 @@ TEST_F(VisitTest, TheOwnerCollectsWhatAFriendLeftAsTheOwnersRuleSays) {
         EXPECT_EQ(building->visitedFriendData(), nullptr);
         EXPECT_THAT(Sent(), Contains(fmt::format("friend_action_receive oid={} params={} optime",
                                                  building->objectId(), each.action)));
+    }
+}
+
+/// Whether the picture shows anywhere in the display tree below.
+bool DrawsBelow(const DisplayObject& part, const auto& isPicture) {
+    if (isPicture(part)) {
+        return true;
+    }
+    const auto* group = dynamic_cast<const DisplayObjectContainer*>(&part);
+    return group && std::ranges::any_of(group->children(), [&](const DisplayObjectPtr& child) {
+               return child && DrawsBelow(*child, isPicture);
+           });
+}
+
+TEST_F(VisitTest, ABuildingAFriendHelpedOnShowsWhoHelpedThere) {
+    // A friend who plays has no picture here: a townsperson's face stands in for theirs.
+    const auto sam = std::make_shared<Player>();
+    sam->setSocialUserInfo(std::make_shared<UserInfo>(
+        UserInfo{.uid = "100000000000002", .firstName = "Sam", .lastName = "Brook"}));
+    PlayerList::getInstance().addPlayer(sam);
+    const std::function<bool(const DisplayObject&)> neighboursPortrait = [](const DisplayObject& part) {
+        return part.sprite() == SpritesList::Instance().NpcNeighbor;
+    };
+    const std::function<bool(const DisplayObject&)> townspersonsFace = [](const DisplayObject& part) {
+        const auto* icon = dynamic_cast<const AssetIconLibraryItem*>(&part);
+        return icon && icon->libraryItem()->id == Globals::RESOURCE_PEOPLE;
+    };
+    const std::pair<std::string, std::function<bool(const DisplayObject&)>> cases[] = {
+        {"npc001", neighboursPortrait}, {"100000000000002", townspersonsFace}};
+    for (const auto& [uid, face] : cases) {
+        const GameFieldObjectPtr house = Find("house_1");
+        house->setFriendVisited(std::nullopt);
+        house->setFriendVisited(uid);
+        const std::shared_ptr<StatePopUp>& bubble = house->statePopUpIcon();
+        ASSERT_NE(bubble, nullptr) << uid << ": the help shows as a coin like any other";
+        EXPECT_EQ(bubble->playerUid(), uid);
+        EXPECT_TRUE(DrawsBelow(*bubble, face)) << uid;
     }
 }
 

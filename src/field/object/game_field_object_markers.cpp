@@ -36,8 +36,9 @@ void Trigger(const engine::Node& node, const char* trigger) {
 
 void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_view product, bool animation,
                                     std::string_view playerUid, bool stroke) {
-    const bool smallCoin =
-        icon == StatePopUp::ICON_COLLECT && product.empty() && VantrelGlobals::FIELD_COINBONUS_MINIMIZED;
+    // A friend's help keeps its bubble, which shows who helped.
+    const bool smallCoin = icon == StatePopUp::ICON_COLLECT && product.empty() && playerUid.empty() &&
+                           VantrelGlobals::FIELD_COINBONUS_MINIMIZED;
     if (_statePopUp && _statePopUp->icon() == icon && _statePopUp->Background() == bg &&
         _statePopUp->product() == product && _statePopUp->playerUid() == playerUid) {
         return;

@@ -1,10 +1,12 @@
 #include "fieldview/popups/state_pop_up.h"
 
 #include "content/catalogue/library.h"
+#include "content/globals/game_constants.h"
 #include "content/icons/asset_icon_library_item.h"
 #include "content/player/player.h"
 #include "content/player/player_list.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_view.h"
 #include "fieldview/daylight/materials_manager.h"
 #include "fieldview/effects/effect_factory.h"
@@ -148,8 +150,13 @@ void StatePopUp::AddPart(const DisplayObjectPtr& part, Vec2 position, double sca
 void StatePopUp::AddAvatar() {
     const PlayerPtr player =
         PlayerList::instance() ? PlayerList::instance()->getPlayerById(_playerUid) : nullptr;
+    if (dynamic_cast<const PlayerVirtual*>(player.get())) {
+        AddNeighbourPortrait();
+        return;
+    }
     const std::string url = player ? player->avatarURL().value_or("") : "";
     if (url.empty()) {
+        AddFaceWithoutPicture();
         return;
     }
     const auto avatar = std::make_shared<AvatarLoader>(url, nullptr, true, kAvatarSide, kAvatarSide);
@@ -161,6 +168,23 @@ void StatePopUp::AddAvatar() {
                           }
                       }};
     avatar->load();
+}
+
+void StatePopUp::AddNeighbourPortrait() {
+    // The neighbour lives in the game, and so does her portrait.
+    const engine::SpritePtr portrait = SpritesList::Instance().GetNpcSprite("neighbor");
+    if (portrait && portrait->width() > 0) {
+        AddPart(Showing(portrait), kMiddle, kAvatarSide * kAvatarScale / portrait->width());
+    }
+}
+
+void StatePopUp::AddFaceWithoutPicture() {
+    // A friend without a picture of their own is still told from any other bubble, by a townsperson's face.
+    if (const LibraryItemPtr people = Library::instance().getItemById(GameConstants::RESOURCE_PEOPLE);
+        people && !people->url.empty()) {
+        AddPart(std::make_shared<AssetIconLibraryItem>(people, false, kProductSide, kProductSide),
+                kProductPosition);
+    }
 }
 
 void StatePopUp::AddProduct() {

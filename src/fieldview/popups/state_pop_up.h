@@ -79,6 +79,8 @@ public:
 private:
     void AddPart(const DisplayObjectPtr& part, engine::Vec2 position, double scale = 1);
     void AddAvatar();
+    void AddNeighbourPortrait();
+    void AddFaceWithoutPicture();
     void AddProduct();
     void Trigger(const char* trigger);
     void onComplete();

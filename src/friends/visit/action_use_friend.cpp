@@ -28,7 +28,7 @@ void ActionUseFriend::onActionInit() {
     FriendFieldController* visit = LiveVisit();
     const GameFieldObjectBuildingDataPtr building =
         _gameFieldObject ? _gameFieldObject->buildingData() : nullptr;
-    if (!visit || !_gameFieldObject->libraryItem() || !building) {
+    if (!visit || !building || !_gameFieldObject->libraryItem()) {
         AudioManager::PlayWrongAction();
         cancelAction();
         return;
