@@ -8,6 +8,7 @@
 #include "foundation/storage/local_storage.h"
 #include "foundation/util/json.h"
 #include "foundation/util/string_utils.h"
+#include "friends/visit/friend_field_controller.h"
 #include "gameplay/boosts/discounts.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
@@ -21,6 +22,8 @@
 #include "support/application_test.h"
 #include "support/fake_social_network.h"
 #include "support/http_server.h"
+#include "ui/facade/user_interface.h"
+#include "ui/startup/loading_screen.h"
 
 #include <csignal>
 #include <random>
@@ -437,6 +440,130 @@ TEST_F(LaunchTest, ADamagedFarmEndsOnTheFarmOrInTheConnectionWindow) {
         Step(30);
         EXPECT_TRUE(app->playing() || Shown("ConnectionWindow"));
         log.TakeErrors("");
+    }
+}
+
+/// The replies that a launch reads, on a farm with vehicles on their trips, missions in each state, a safe
+/// that fills, a wheel spun today, a friend's help and news from friends; and the neighbour's farm for a
+/// visit.
+Json RichReplies(const Json& init) {
+    Json load =
+        Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
+    load["profile"].update(
+        Json::parse(R"({"level": "14", "fortune_wheel_today": "2", "friends_visited_today": "1",
+        "item_boost_vehicles_x2": "1700000300", "discounts": "d|1699990000|1700090000|0|money|20"})"));
+    load["inventory"].update(
+        Json::parse(R"({"item_coin": "50000", "item_money": "200", "item_experience": "4800",
+        "item_safe_key": "2", "item_planks": "9"})"));
+    load["objects"].update(Json::parse(R"({"201": "packaging_plant|12|10|3|0", "205": "house_5|16|4|3|0",
+        "200": "opened_territory|16|8", "204": "opened_territory|16|0", "207": "road_2x2|16|8"})"));
+    load["vehicles"] = Json::parse(R"({"1001": "farm_van|0|0", "1002": "farm_van|1|1699999990|1",
+        "1003": "farm_van|22|1699999000|1", "1004": "farm_van|1|1699990000|1",
+        "7": "truck_02|1|1699999980|0|205|1|item_planks|0"})");
+    load["missions"] = Json::parse(R"({"tut_01": "complete|1699990000|1699990100",
+        "tut_02": "active|1699990100|f1=1|bonus=item_planks", "tut_03": "announced",
+        "tut_04": "new|s1=1", "tut_05": "timeout|bonus=item_planks=2"})");
+    load["friendsactions"] = {{"32", "npc001,1699990000"}};
+    load["free_oil"] = {{"start_time", 1699999000}, {"duration", 3600}};
+    load["pendingbonuses"] = {"1|sorry||0|item_coin;100;item_money;3"};
+    return {
+        {"init", init},
+        {"load", load},
+        {"safe_load", Json::parse(R"({"data": {"level": 2, "value": 30, "time": 1699999000, "period": 600,
+                 "lower_limit": 50, "upper_limits": [100, 200, 350, 500]}})")},
+        {"load_friends_data",
+         Json::parse(R"({"data": [{"uid": "npc001", "level": 9, "can_gift": true, "can_ask": true,
+                 "can_take_bonus": false, "sleeping": false, "can_response": true, "actions": 2}]})")},
+        {"load_notifications",
+         Json::parse(
+             R"({"data": ["gift|npc001|1699990000|item_bricks", "wake_bonus|npc001|1699990000|item_coin;20",
+                 "request|npc001|1699990000|item_bricks"]})")},
+        {"load_friend_profile", Json::parse(R"({"objects": {"2": "opened_territory|0|0", "9": "road_2x2|0|8",
+                 "27": "government_l1|1|4|3|0", "29": "garage_l1|8|-1|3|0", "32": "house_1|3|0|3|0",
+                 "35": "wheat|2|12|1|0"}, "inventory": {"item_coin": "900"}})")}};
+}
+
+/// Damages one of the sections that the launch and a visit read, chosen at random.
+std::string DamageASection(Json& replies, std::mt19937& random) {
+    static const char* const kSections[] = {
+        "/load/vehicles",      "/load/missions",      "/load/friendsactions", "/load/free_oil",
+        "/load/profile",       "/load/inventory",     "/safe_load",           "/load_friends_data",
+        "/load_notifications", "/load_friend_profile"};
+    const Json::json_pointer section(kSections[random() % std::size(kSections)]);
+    // Now and then the section itself is what goes or changes kind.
+    Json wrapper = {{"section", replies[section]}};
+    const bool whole = random() % 4 == 0 || !wrapper["section"].is_structured() || wrapper["section"].empty();
+    Json& damaged = whole ? wrapper : wrapper["section"];
+    const std::string damage = section.to_string() + ": " + Damage(damaged, random);
+    if (wrapper.contains("section")) {
+        replies[section] = wrapper["section"];
+    } else {
+        replies[section.parent_pointer()].erase(section.back());
+    }
+    return damage;
+}
+
+TEST_F(LaunchTest, DamagedRepliesOfARichFarmAndAVisitEndOnAFarmOrInTheConnectionWindow) {
+    // BRUMVALE_LOAD_DAMAGES=300 tries more.
+    const char* asked = std::getenv("BRUMVALE_LOAD_DAMAGES");
+    const int tries = asked ? std::atoi(asked) : 40;
+    const Json replies = RichReplies(init);
+    StartAsNewGuest();
+    std::mt19937 random(29);
+    int visits = 0;
+    const auto settled = [this] {
+        const LoadingScreen& loading = UserInterface::Instance().GetLoadingScreen();
+        return Shown("ConnectionWindow") || (app->playing() && !loading.shown());
+    };
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        Json damaged = replies;
+        std::string damage = DamageASection(damaged, random);
+        if (attempt % 2 == 1) {
+            damage += ", " + DamageASection(damaged, random);
+        }
+        SCOPED_TRACE(damage);
+        Start();
+        AnswerWith(damaged);
+        WaitUntil("the farm or the connection window", settled);
+        if (app->playing()) {
+            GameController::Current().visitOtherField("npc001");
+            WaitUntil("the friend's farm, the own one or the connection window", settled);
+            const FriendFieldController* visit = GameController::Current().friendFieldController();
+            visits += visit && visit->initialized();
+        }
+        // What is shown lives for a while.
+        Step(30);
+        EXPECT_TRUE(settled());
+        log.TakeErrors("");
+        log.TakeWarnings("");
+    }
+    EXPECT_GT(visits, 0) << "no friend's field was ever shown";
+}
+
+TEST_F(LaunchTest, AFriendsProfileThatCannotBeReadLeavesThePlayerOnAFarm) {
+    const Json replies = RichReplies(init);
+    const Json profiles[] = {Json{{"error", "unknown_friend"}},
+                             Json(),
+                             Json::array({1, 2}),
+                             "{\"objects\": {\"2\": \"opened_ter",
+                             Json{{"objects", "2|opened_territory|0|0"}, {"inventory", 900}},
+                             Json{{"objects", {{"2", 7}, {"-3", "house_1|3|0|3|0"}, {"9", {"road_2x2"}}}}},
+                             Json{{"objects", {{"32", "house_1|99999999999|-99999999999|3|0"}}}}};
+    StartAsNewGuest();
+    for (const Json& profile : profiles) {
+        SCOPED_TRACE(profile.dump());
+        Json answers = replies;
+        answers["load_friend_profile"] = profile;
+        Start();
+        AnswerWith(answers);
+        WaitForFarm();
+        GameController::Current().visitOtherField("npc001");
+        const LoadingScreen& loading = UserInterface::Instance().GetLoadingScreen();
+        WaitUntil("a farm without the loading screen", [&] { return app->playing() && !loading.shown(); });
+        Step(30);
+        EXPECT_TRUE(app->playing() && !loading.shown());
+        log.TakeErrors("");
+        log.TakeWarnings("");
     }
 }
 

@@ -18,6 +18,13 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const std::string planks = "inventory/item_planks";
     const std::string start = "mission_started mid=m1 payload=bonus=item_planks=2";
     const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks=2";
+    // Draws that dropped nothing up to the last index of the table, and two that drop.
+    std::vector<std::string> lastDraws{start};
+    for (int index = 1; index < 100; ++index) {
+        lastDraws.push_back(fmt::format("update_random_index mid=m1 genid=g1 rand_idx={}", index));
+    }
+    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=99 rand=41");
+    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33");
     const Case cases[] = {
         {{"mission_announced mid=m1"}, {{m1, "announced"}}},
         {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
@@ -54,10 +61,9 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
         {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
          {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "7"}, {"profile/random_idx", "1"}}},
         // The last index of the table leads back to its first.
-        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=99 rand=41",
-          "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
+        {lastDraws,
          {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "9"}, {"profile/random_idx", "1"}}},
-        {{"update_random_index mid=m1 genid=g1 rand_idx=42"}, {{"profile/random_idx", "42"}}},
+        {{"update_random_index mid=m1 genid=g1 rand_idx=1"}, {{"profile/random_idx", "1"}}},
     };
 
     Session bystander = Guest();

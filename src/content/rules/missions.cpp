@@ -3,6 +3,7 @@
 #include "content/catalogue/library.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
+#include "foundation/util/xml_utils.h"
 
 #include <pugixml.hpp>
 
@@ -44,6 +45,7 @@ MissionTerms Read(const pugi::xml_node& node) {
     if (const pugi::xml_attribute event = node.attribute("event_id")) {
         terms.eventId = event.value();
     }
+    terms.random = XmlUtils::GetBoolean(node, "random");
     for (const pugi::xml_node& child : node.children()) {
         const std::string_view name = child.name();
         if (name == "req") {

@@ -45,6 +45,8 @@ struct MissionTerms {
     /// In cash; -1 for free, 0 when it cannot be skipped.
     int skipCost = 0;
     std::optional<std::string> eventId;
+    /// A random mission may be started again once it has been completed; any other is completed once.
+    bool random = false;
     std::vector<MissionRequirementTerms> requirements;
     std::vector<MissionGeneratorTerms> generators;
 

@@ -140,12 +140,15 @@ void Announce(Call& call) {
     Save(farm, terms, stored);
 }
 
-/// Also a repeat, from any state: the requirements start again from nothing, and the payload stays, or is
-/// the one sent.
+/// Also a repeat, from any state but the completion of a mission that is not random: the requirements start
+/// again from nothing, and the payload stays, or is the one sent.
 void Start(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
     const StoredMission before = Stored(farm, terms);
+    if (before.state == kComplete && !terms.random) {
+        throw Refusal("mission_completed_before");
+    }
     StoredMission stored;
     stored.state = kActive;
     stored.start = call.optime();
@@ -216,6 +219,16 @@ void SkipRequirement(Call& call) {
     Save(farm, terms, stored);
 }
 
+/// The client draws from the table in turn, from the index that the farm holds, and reports every draw: so
+/// a draw is at the index held, and moves it on by one.
+int HeldRandomIndex(const Farm& farm) {
+    return static_cast<int>(farm.profile.Number("random_idx"));
+}
+
+int NextRandomIndex(int index) {
+    return (index + 1) % RandomGenerator::randomMax;
+}
+
 /// The index that the draw was made at must be that of the table, and its value the one drawn.
 void GenerateObject(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
@@ -229,21 +242,29 @@ void GenerateObject(Call& call) {
     if (index >= RandomGenerator::randomMax) {
         throw Refusal("bad_random_index");
     }
+    if (index != HeldRandomIndex(farm)) {
+        throw Refusal("not_the_random_index");
+    }
     RandomGenerator table;
     table.setCurrentIndex(index);
     if (table.getRandom() != call.packet.Count("rand")) {
         throw Refusal("not_the_random_value");
     }
     farm.Give(generator->item, generator->quantity);
-    farm.profile.Set("random_idx", (index + 1) % RandomGenerator::randomMax);
+    farm.profile.Set("random_idx", NextRandomIndex(index));
 }
 
+/// A draw that dropped nothing: the index after it.
 void UpdateRandomIndex(Call& call) {
     const int index = call.packet.Count("rand_idx");
     if (index >= RandomGenerator::randomMax) {
         throw Refusal("bad_random_index");
     }
-    call.farm().profile.Set("random_idx", index);
+    Farm farm = call.farm();
+    if (index != NextRandomIndex(HeldRandomIndex(farm))) {
+        throw Refusal("not_the_random_index");
+    }
+    farm.profile.Set("random_idx", index);
 }
 
 /// Each "mission:requirement" asked for, to the counts of every player of this server together.

@@ -20,6 +20,8 @@ constexpr std::uint32_t kFirstOrdinaryId = 1000;
 constexpr int kSpedUpForMoney = 21;
 constexpr int kSpedUpForOil = 22;
 constexpr int kOnDuty = 1;
+/// The client prices a speed-up on its own clock, which "optime" rounds to the second.
+constexpr std::int64_t kRoundingSeconds = 1;
 
 StoredVehicle Vehicle(const Call& call) {
     const std::uint32_t id = call.packet.ObjectId();
@@ -78,6 +80,47 @@ void CheckOver(const Call& call, const StoredVehicle& vehicle, int duration) {
                                                      call.farm().profile.Number(Ids::BOOST_VEHICLES_X2));
     if (!rules::IsTripDue(timeLeft, vehicle.SpedUp())) {
         throw Refusal("trip_not_over");
+    }
+}
+
+/// The seconds and the fuel of the trip that the vehicle makes, from which the client prices its speed-up.
+struct TripTerms {
+    int duration = 0;
+    int oil = 0;
+};
+
+std::optional<TripTerms> TermsOf(const StoredVehicle& vehicle) {
+    if (const CargoVO* trip = vehicle.Cargo()) {
+        return TripTerms{static_cast<int>(trip->time), static_cast<int>(trip->fuel)};
+    }
+    if (const RecipeNewPtr recipe = vehicle.Recipe()) {
+        return TripTerms{recipe->Duration, recipe->Oil};
+    }
+    return std::nullopt;
+}
+
+/// Refuses a price below the least that the client could have shown for the seconds left at "optime".
+template <int spedUp>
+void RequireSpeedUpPrice(const Call& call, const StoredVehicle& vehicle, int price) {
+    const std::optional<TripTerms> terms = TermsOf(vehicle);
+    if (!terms) {
+        throw Refusal("not_under_way");
+    }
+    const double least =
+        rules::TripLeastTimeLeft(terms->duration, vehicle.sendTime, call.optime() + kRoundingSeconds,
+                                 call.farm().profile.Number(Ids::BOOST_VEHICLES_X2));
+    int leastPrice = 0;
+    if constexpr (spedUp == kSpedUpForMoney) {
+        const double most = rules::TripTimeLeft(
+            terms->duration, static_cast<double>(call.optime() - kRoundingSeconds - vehicle.sendTime), 1.0);
+        leastPrice =
+            std::max(1, rules::LeastSpeedupPrice(TruncateToUInt(least), TruncateToUInt(most),
+                                                 call.content.balance.SpeedupVehicleForMoneyPercents));
+    } else {
+        leastPrice = rules::TripSpeedUpOilPrice(least, terms->duration, terms->oil);
+    }
+    if (price < leastPrice) {
+        throw Refusal("price_too_low");
     }
 }
 
@@ -148,6 +191,7 @@ void SpeedUp(Call& call) {
         throw Refusal("not_under_way");
     }
     const int price = call.packet.Count("params");
+    RequireSpeedUpPrice<spedUp>(call, vehicle, price);
     if constexpr (spedUp == kSpedUpForMoney) {
         call.farm().Take(Ids::RESOURCE_MONEY, price);
     } else {
