@@ -80,6 +80,16 @@ TEST_F(HostilePacketTest, AnAmountIdOrOrderThatTheGameNeverSendsIsRefusedWhole) 
         {{"mission_started mid=m1", "update_random_index mid=m1 genid=g1 rand_idx=1"},
          "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33",
          "not_the_random_index"},
+        // A payload names one item that the mission may give as its extra reward, once: no other, and
+        // no more of it.
+        {{}, "mission_started mid=m1 payload=bonus=item_money", "bad_payload"},
+        {{}, "mission_started mid=m1 payload=bonus=item_planks=1000000", "bad_payload"},
+        {{}, "mission_started mid=m1 payload=bonus=item_planks|bonus=item_bricks", "bad_payload"},
+        {{}, "mission_started mid=m2 payload=bonus=item_planks", "bad_payload"},
+        {{"mission_started mid=m1"}, "mission_progress mid=m1 mreq=f1=6|bonus=item_coin=500", "bad_payload"},
+        {{"mission_started mid=m1"},
+         "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|bonus=item_planks=9",
+         "bad_payload"},
         // Only a random mission is started again once it is complete, and so pays its bonus again.
         {{"mission_started mid=m2", "mission_completed mid=m2"},
          "mission_started mid=m2",

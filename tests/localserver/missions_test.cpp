@@ -16,8 +16,8 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const std::string money = "inventory/item_money";
     const std::string wheat = "inventory/item_wheat";
     const std::string planks = "inventory/item_planks";
-    const std::string start = "mission_started mid=m1 payload=bonus=item_planks=2";
-    const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks=2";
+    const std::string start = "mission_started mid=m1 payload=bonus=item_planks";
+    const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks";
     // Draws that dropped nothing up to the last index of the table, and two that drop.
     std::vector<std::string> lastDraws{start};
     for (int index = 1; index < 100; ++index) {
@@ -28,41 +28,41 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const Case cases[] = {
         {{"mission_announced mid=m1"}, {{m1, "announced"}}},
         {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
-        {{start}, {{m1, "active|1800014400|bonus=item_planks=2"}}},
-        {{start, progress}, {{m1, "active|1800014400|f1=6|f2=2|bonus=item_planks=2"}}},
+        {{start}, {{m1, "active|1800014400|bonus=item_planks"}}},
+        {{start, progress}, {{m1, "active|1800014400|f1=6|f2=2|bonus=item_planks"}}},
         // The bonus and the payload's are paid, and the six wheat withdrawn.
         {{start, progress, "mission_completed mid=m1 optime=1800014500"},
-         {{m1, "complete|1800014400|1800014500|bonus=item_planks=2"},
+         {{m1, "complete|1800014400|1800014500|bonus=item_planks"},
           {coins, "1050"},
-          {planks, "7"},
+          {planks, "6"},
           {wheat, "4"}}},
         // Wheat spent elsewhere first: what is left goes.
         {{start, "recycle_object otype=item_wheat qty=8", "mission_completed mid=m1"},
-         {{m1, "complete|1800014400|1800014400|bonus=item_planks=2"},
+         {{m1, "complete|1800014400|1800014400|bonus=item_planks"},
           {coins, "1074"},
-          {planks, "7"},
+          {planks, "6"},
           {wheat, ""}}},
         // A repeat starts the requirements again and keeps the payload, also after a timeout.
         {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800014600"},
-         {{m1, "active|1800014600|bonus=item_planks=2"}, {coins, "1050"}, {planks, "7"}, {wheat, "4"}}},
+         {{m1, "active|1800014600|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}}},
         {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
-         {{m1, "active|1800014600|bonus=item_planks=2"}}},
+         {{m1, "active|1800014600|bonus=item_planks"}}},
         // A report that was queued before the end changes nothing after it.
-        {{start, "mission_timeout mid=m1", progress}, {{m1, "timeout|bonus=item_planks=2"}}},
+        {{start, "mission_timeout mid=m1", progress}, {{m1, "timeout|bonus=item_planks"}}},
         // Skipped whole: the skip cost is taken and the bonus paid, but nothing withdrawn.
         {{start, "mission_skip mid=m1"},
-         {{m1, "complete|1800014400|1800014400|bonus=item_planks=2"},
+         {{m1, "complete|1800014400|1800014400|bonus=item_planks"},
           {money, "46"},
           {coins, "1050"},
-          {planks, "7"}}},
-        {{start, "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|f2=0|bonus=item_planks=2"},
-         {{m1, "active|1800014400|f1=0=skip|f2=0|bonus=item_planks=2"}, {money, "47"}}},
+          {planks, "6"}}},
+        {{start, "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|f2=0|bonus=item_planks"},
+         {{m1, "active|1800014400|f1=0=skip|f2=0|bonus=item_planks"}, {money, "47"}}},
         // The generator's item, drawn at the index that the table says.
         {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
-         {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "7"}, {"profile/random_idx", "1"}}},
+         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "7"}, {"profile/random_idx", "1"}}},
         // The last index of the table leads back to its first.
         {lastDraws,
-         {{m1, "active|1800014400|bonus=item_planks=2"}, {planks, "9"}, {"profile/random_idx", "1"}}},
+         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "9"}, {"profile/random_idx", "1"}}},
         {{"update_random_index mid=m1 genid=g1 rand_idx=1"}, {{"profile/random_idx", "1"}}},
     };
 
@@ -130,7 +130,7 @@ TEST_F(ServerTest, TheMissionsFileIsServedWithItsGameEventRunningNow) {
     EXPECT_EQ(event.attribute("date_finish").as_llong(), kNow + 14 * kDay);
     const pugi::xml_node plain = missions.find_child_by_attribute("mission", "id", "m1");
     EXPECT_FALSE(plain.attribute("date_start"));
-    EXPECT_EQ(std::distance(plain.children("req").begin(), plain.children("req").end()), 3);
+    EXPECT_EQ(std::distance(plain.children("req").begin(), plain.children("req").end()), 4);
 }
 
 } // namespace

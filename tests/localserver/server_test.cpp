@@ -44,6 +44,7 @@ constexpr std::string_view kMissions = R"xml(<missions>
 <mission id="m1" random="1" skip_cost="4"><req id="s1" type="level" cnt="1"/>
   <req id="f1" type="collectAndWithdrawItemsById" value="item_wheat" cnt="6" skipCost="3"/>
   <req id="f2" type="harvestById" value="wheat" cnt="2"/>
+  <req id="f3" type="needFinishBuildingItemByIds" value="item_planks|item_bricks" cnt="1"/>
   <bonus><row item="item_coin" cnt="50"/></bonus>
   <generate id="g1" when="onHarvest" item="item_planks" chance="30" quantity="2"/></mission>
 <mission id="m2"><req id="s1" type="level" cnt="1"/><req id="f1" type="harvestById" value="wheat" cnt="2"/>

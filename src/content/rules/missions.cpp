@@ -1,6 +1,8 @@
 #include "content/rules/missions.h"
 
+#include "content/catalogue/building_data.h"
 #include "content/catalogue/library.h"
+#include "content/catalogue/library_item.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/xml_utils.h"
@@ -133,6 +135,29 @@ PriceList PayloadBonus(std::string_view payload, const Library& library) {
         }
     }
     return bonus;
+}
+
+bool PayloadMayGive(const MissionTerms& terms, const Library& library, std::string_view itemId) {
+    const auto finishesABuilding = [&] {
+        return std::ranges::any_of(library.items(), [&](const auto& item) {
+            return item->buildingData &&
+                   std::ranges::find(item->buildingData->finishItems, itemId, &PriceVO::item) !=
+                       item->buildingData->finishItems.end();
+        });
+    };
+    for (const MissionRequirementTerms& requirement : terms.requirements) {
+        if (requirement.type != "needFinishBuildingItemByIds") {
+            continue;
+        }
+        std::string list = requirement.value;
+        std::ranges::replace(list, '|', ',');
+        std::vector<std::string> ids = StringUtils::Split(list, ',');
+        std::erase(ids, "");
+        if (ids.empty() ? finishesABuilding() : std::ranges::find(ids, itemId) != ids.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsPayloadEntry(std::string_view entry) {

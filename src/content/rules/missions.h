@@ -68,5 +68,9 @@ std::string ScheduleEventMissions(std::string_view xml, std::int64_t now);
 PriceList PayloadBonus(std::string_view payload, const Library& library);
 /// The stored entries that belong to the server rather than to a requirement: the bonus and the skips.
 bool IsPayloadEntry(std::string_view entry);
+/// Whether the game may name this item as a mission's extra reward: the one item that a building waiting to
+/// be finished lacks, which the mission's "items that waiting buildings lack" requirements pick from their
+/// list, or, where one lists none, from every item that finishes a building.
+bool PayloadMayGive(const MissionTerms& terms, const Library& library, std::string_view itemId);
 
 } // namespace brumvale::rules

@@ -115,6 +115,30 @@ StoredMission Started(const Farm& farm, const rules::MissionTerms& terms) {
     return stored;
 }
 
+/// The entries that a client reports for a mission: its requirements' counts, and a payload only as the game
+/// makes one, a single extra reward of one item that the mission may name. Anything more would be a reward
+/// of the client's own choosing.
+std::vector<std::string> SentEntries(const rules::MissionTerms& terms, const GameContent& content,
+                                     std::string_view text) {
+    std::vector<std::string> entries;
+    bool hasBonus = false;
+    for (std::string& entry : StringUtils::Split(text, kFieldSeparator)) {
+        if (entry.empty()) {
+            continue;
+        }
+        const std::vector<std::string> parts = StringUtils::Split(entry, '=');
+        if (parts[0] == "bonus") {
+            const bool oneItem = parts.size() == 2 || (parts.size() == 3 && parts[2] == "1");
+            if (hasBonus || !oneItem || !rules::PayloadMayGive(terms, content.library, parts[1])) {
+                throw Refusal("bad_payload");
+            }
+            hasBonus = true;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 void Save(Farm& farm, const rules::MissionTerms& terms, const StoredMission& stored) {
     farm.missions.Set(terms.id, stored.Text());
 }
@@ -152,8 +176,9 @@ void Start(Call& call) {
     StoredMission stored;
     stored.state = kActive;
     stored.start = call.optime();
-    const std::string payload = call.packet.Has("payload") ? call.packet.Text("payload") : before.Payload();
-    stored.SetEntries(StringUtils::Split(payload, kFieldSeparator));
+    stored.entries = call.packet.Has("payload")
+                         ? SentEntries(terms, call.content, call.packet.Text("payload"))
+                         : before.PayloadEntries();
     Save(farm, terms, stored);
 }
 
@@ -174,7 +199,7 @@ void Progress(Call& call) {
     if (stored.state != kNew && stored.state != kActive) {
         return;
     }
-    stored.SetEntries(StringUtils::Split(call.packet.Text("mreq"), kFieldSeparator));
+    stored.entries = SentEntries(terms, call.content, call.packet.Text("mreq"));
     Save(farm, terms, stored);
 }
 
@@ -214,8 +239,8 @@ void SkipRequirement(Call& call) {
     }
     Farm farm = call.farm();
     StoredMission stored = Started(farm, terms);
+    stored.entries = SentEntries(terms, call.content, call.packet.Text("mreq"));
     farm.Take(Ids::RESOURCE_MONEY, requirement->skipCost);
-    stored.SetEntries(StringUtils::Split(call.packet.Text("mreq"), kFieldSeparator));
     Save(farm, terms, stored);
 }
 
