@@ -11,6 +11,11 @@
 #include "playtest/script.h"
 #include "playtest/vehicle_places.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/facade/vantrel_gui.h"
+#include "ui/tutorial/tutorial_arrow.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace brumvale::playtest {
 namespace {
@@ -187,6 +192,39 @@ private:
     Vec2 _point;
 };
 
+/// What the help arrow points at: a point just past its tip, inside its target, while it is shown.
+class ArrowTarget : public Target {
+public:
+    std::string name() const override { return "arrow"; }
+    bool IsVisible() const override {
+        const TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
+        return arrow.Visible() && !arrow.Suspended() && !arrow.OutOfScreen();
+    }
+
+    Aim Find(Purpose) const override {
+        if (!IsVisible()) {
+            return {.obstacle = "no help arrow is shown"};
+        }
+        TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
+        const Vec2 tip = engine::Widget::Of(arrow.node()).ScreenPosition();
+        const Vec2 point = tip + IntoTarget(arrow.node().localRotation()) * kPastTheTip;
+        if (!ScreenArea().Contains(point)) {
+            return {.obstacle = "the help arrow points off the screen"};
+        }
+        return {point};
+    }
+
+private:
+    /// Pixels from the tip into what it points at.
+    static constexpr float kPastTheTip = 6.0f;
+
+    /// Turned by no angle, the arrow stands above its target and points down; the screen's y grows upwards.
+    static Vec2 IntoTarget(float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        return {std::sin(radians), -std::cos(radians)};
+    }
+};
+
 /// The guest car or ship that waits for a tap, wherever it stopped, or the bubble over it.
 class GuestTarget : public Target {
 public:
@@ -297,6 +335,9 @@ TargetPtr Target::Read(Words& words) {
     }
     if (words.Take("marker")) {
         return std::make_shared<MarkerTarget>(Cell{words.Int("a column"), words.Int("a row")});
+    }
+    if (words.Take("arrow")) {
+        return std::make_shared<ArrowTarget>();
     }
     if (words.Take("point")) {
         return std::make_shared<PointTarget>(Vec2{words.Number("an x"), words.Number("a y")});

@@ -9,10 +9,12 @@
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
 #include "friends/visit/friend_field_controller.h"
+#include "friends/windows/friends_window.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
 #include "missions/help/tutorial_manager.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "shop/window/shop_window.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -158,7 +160,12 @@ void MissionRequirementNeighborCollectItem::showHelp() {
     GameController& game = GameController::Current();
     TutorialManager& help = TutorialManager::instance();
     if (!game.isVisitingFriend()) {
-        if (!isFulfilled()) {
+        if (isFulfilled()) {
+            return;
+        }
+        if (auto* friends = TopWindowAs<FriendsWindow>()) {
+            friends->ShowHelpArrowByRequirement(this);
+        } else {
             ShowArrowOnHud(this, "UseMode/FriendsButton", TargetTypeEnum::FriendsButton, _obligatory,
                            RotationEnum::Right);
         }
@@ -191,7 +198,23 @@ void MissionRequirementSellCollection::showHelp() {
 }
 
 void MissionRequirementSendGift::showHelp() {
+    const engine::Delegate<IWindow*> handler{this,
+                                             &MissionRequirementSendGift::WindowsManagerOnWindowShowFinish};
+    // Asked twice before the window is up, it still points once.
+    engine::Signal<IWindow*>& shown = tutorial::TutorialManager::Instance().OnWindowShowFinish.Event;
+    shown.Remove(handler);
+    shown.Add(handler);
     UserInterface::Instance().ShowFriendsWindow();
+}
+
+void MissionRequirementSendGift::WindowsManagerOnWindowShowFinish(IWindow* window) {
+    FriendsWindow& friends = UserInterface::Instance().GetFriendsWindow();
+    if (window != &friends) {
+        return;
+    }
+    tutorial::TutorialManager::Instance().OnWindowShowFinish.Event.Remove(
+        {this, &MissionRequirementSendGift::WindowsManagerOnWindowShowFinish});
+    friends.ShowHelpArrowOnFriendWhichCanGift(this);
 }
 
 bool MissionRequirementSendGift::isApplicable(const LibraryItem& libraryItem) const {

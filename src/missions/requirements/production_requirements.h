@@ -2,6 +2,7 @@
 
 #include "field/fwd.h"
 #include "missions/requirements/item_requirement.h"
+#include "ui/fwd.h"
 
 namespace brumvale {
 
@@ -64,7 +65,8 @@ public:
     void showHelp() override;
 };
 
-/// Asks for gifts sent to friends. Its help opens the friends.
+/// Asks for gifts sent to friends. Its help opens the friends and, once they are shown, points at one who
+/// can be given a gift.
 class MissionRequirementSendGift : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SendGift;
@@ -75,6 +77,8 @@ public:
     void showHelp() override;
     /// Its id is set and is that of the gift.
     bool isApplicable(const LibraryItem& libraryItem) const;
+    /// Waits for the friends window, and points in it once.
+    void WindowsManagerOnWindowShowFinish(IWindow* window);
 };
 
 } // namespace brumvale

@@ -2,6 +2,7 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/util/utils.h"
@@ -11,6 +12,7 @@
 #include "missions/ui/missions_list_window_item.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
+#include "ui/window/stack_item.h"
 #include "ui/window/windows_manager.h"
 
 #include <fmt/format.h>
@@ -58,6 +60,11 @@ void MissionsListWindow::beforeWindowShown() {
                                                     : Texts::TXT_MISSIONS_LIST_WINDOW);
     MissionManager::Current().ClearNewMissionsList();
     Refresh();
+    WindowsManager& windows = WindowsManager::Instance();
+    for (WindowsManager::ItemSignal* signal : {&windows.WindowActivated, &windows.WindowDeactivated}) {
+        signal->Remove({this, &MissionsListWindow::OnStackItemChanged});
+        signal->Add({this, &MissionsListWindow::OnStackItemChanged});
+    }
 }
 
 void MissionsListWindow::afterWindowShown() {
@@ -67,6 +74,18 @@ void MissionsListWindow::afterWindowShown() {
 void MissionsListWindow::beforeWindowHidden() {
     if (MissionManager* missions = MissionManager::instance()) {
         missions->MissionComplete.Remove({this, &MissionsListWindow::OnMissionComplete});
+    }
+    WindowsManager& windows = WindowsManager::Instance();
+    windows.WindowActivated.Remove({this, &MissionsListWindow::OnStackItemChanged});
+    windows.WindowDeactivated.Remove({this, &MissionsListWindow::OnStackItemChanged});
+    _closeButton->node().SetActive(true);
+}
+
+void MissionsListWindow::OnStackItemChanged(const StackItem& item) {
+    // A briefing opened over the list is smaller than it: the list's own close button would show beside the
+    // briefing's, under the dimming, as a second way out.
+    if (item.Window() == this) {
+        _closeButton->node().SetActive(item.State != StackItemState::Inactive);
     }
 }
 

@@ -8,6 +8,7 @@
 namespace brumvale {
 
 class MissionsListWindowItem;
+struct StackItem;
 
 /// The player's current missions: the pinned ones (exchanges, global and announced time-limited missions)
 /// first, then the ordinary ones, those without a time limit before those with one. Field missions and the
@@ -43,6 +44,8 @@ public:
 
 private:
     void OnMissionComplete(const MissionPtr& /*mission*/) { Refresh(); }
+    /// Hides the close button while another window covers the list.
+    void OnStackItemChanged(const StackItem& item);
 
     engine::Handle<engine::ScrollView> _scrollRect;
     engine::Handle<engine::Node> _attachedContainer;

@@ -218,6 +218,28 @@ TEST_F(MissionsListWindowTest, MarksAMissionNewForTenMinutesUntilItIsOpened) {
     EXPECT_TRUE(list.activeInHierarchy());
 }
 
+TEST_F(MissionsListWindowTest, ABriefingOverTheListLeavesOnlyItsOwnCloseButton) {
+    ui.ShowMissionsListWindow();
+    Settle();
+    engine::Node& listClose = Part("CloseButton");
+    ui.ShowMissionBriefingWindow(Read(kBakery));
+    Settle();
+    EXPECT_FALSE(listClose.activeSelf());
+    Tap(Part("CloseButton"));
+    Settle();
+    ASSERT_TRUE(TopWindow<MissionsListWindow>());
+    EXPECT_TRUE(listClose.activeSelf());
+
+    // Closed from under the briefing, the list opens again with its button.
+    ui.ShowMissionBriefingWindow(Read(kBakery));
+    Settle();
+    windows.CloseAllWindows();
+    Settle();
+    ui.ShowMissionsListWindow();
+    Settle();
+    EXPECT_TRUE(Part("CloseButton").activeSelf());
+}
+
 TEST_F(MissionsListWindowTest, ARowShowsTheRewardOfEachMissionItIsGiven) {
     ui.ShowMissionsListWindow();
     Settle();
