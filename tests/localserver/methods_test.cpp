@@ -135,6 +135,10 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"oil_generator_stop optime=100"}, {{"profile/oil_time", "100"}}},
         // An advertisement fills the tank, or gives the item it was watched for.
         {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},
+        // A vehicle whose trip needs more than the tank holds may be filled for that: 40 to set off, 60 to
+        // finish the trip at once.
+        {{"vehicle_buy otype=tanker oid=2001", "ads_take_reward reward=oil qty=1 oil_max=60"},
+         {{oil, "60"}, {coins, "700"}, {"vehicles/2001", "tanker|0|0"}}},
         {{"ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2"},
          {{"inventory/item_boost_profit_x2", "3"}}},
         // Progression; what is not due pays nothing. A level is reported before the experience that reaches
@@ -204,7 +208,10 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
         {{"recycle_object otype=item_planks qty=5"}, "sell_collection otype=set", "not_enough_item_planks"},
         {{}, "use_object otype=item_oil_barrels", "not_enough_item_oil_barrels"},
         {{}, "ads_take_reward reward=booster qty=1 otype=item_planks", "not_a_booster"},
-        {{}, "ads_take_reward reward=oil qty=1 oil_max=100000", "beyond_oil_max"},
+        {{}, "ads_take_reward reward=oil qty=1 oil_max=31", "beyond_oil_max"},
+        {{"vehicle_buy otype=tanker oid=2001"},
+         "ads_take_reward reward=oil qty=1 oil_max=61",
+         "beyond_oil_max"},
         {threeTrucks, "buy_field_object otype=house oid=9 params=6|8|11|77", "not_enough_item_coin"},
         {{"recycle_object otype=item_wheat qty=10"}, "building_produce oid=4 idx=0", "not_enough_item_wheat"},
         {{"grow_speedup oid=1", "grow_speedup oid=2"},

@@ -26,6 +26,8 @@ constexpr std::string_view kLibrary = R"xml(<library>
   <cargo id="item_wheat" cnt="3" time="600" fuel="2"><bonus><row item="item_coin" cnt="40"/><row item="item_experience" cnt="2"/></bonus></cargo>
   <recipe id="7" duration="60"><ingredients><row item="item_oil" cnt="1"/><row item="item_wheat" cnt="2"/><row item="item_planks" cnt="1"/></ingredients>
     <products><row item="{dynamic}" cnt="1"/></products></recipe></car></item>
+<item id="tanker" url="" title=""><shop tabMisc="1"><price><row item="item_coin" cnt="300"/></price></shop><car engine="1">
+  <cargo id="item_wheat" cnt="3" time="600" fuel="40"><bonus><row item="item_coin" cnt="90"/></bonus></cargo></car></item>
 <item id="set" url="" title=""><collection item1="item_wheat" item2="item_planks"><row item="item_coin" cnt="70"/></collection></item>
 <item id="wheat" url="" title=""><field sizeX="2" sizeY="2"/><shop tabMisc="1"><price><row item="item_coin" cnt="2"/></price></shop>
   <growData type="1" growTime="30" witherTime="0" url_1="a" url_2="b" url_3="c"><bonus><row item="item_wheat" cnt="2"/></bonus></growData></item>

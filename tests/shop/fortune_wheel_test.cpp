@@ -1,5 +1,6 @@
 #include "content/rules/fortune_wheel_config.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/widget.h"
 #include "foundation/util/json.h"
 #include "server/protocol/vantrel_network.h"
 #include "shop/wheel/fortune_wheel_window.h"
@@ -71,17 +72,91 @@ TEST_F(FortuneWheelTest, TheWonPrizeStopsUnderThePointerAndIsGivenOnce) {
     EXPECT_EQ(player().fortuneWheelToday, 1u);
 }
 
+/// Every prize's picture and count on the wheel.
+void CollectPrizeParts(engine::Node& node, std::vector<engine::Widget*>& parts) {
+    for (engine::Node* child : node.children()) {
+        if (child->activeInHierarchy() && (child->name() == "Icon" || child->name() == "Count")) {
+            parts.push_back(&engine::Widget::Of(*child));
+        }
+        CollectPrizeParts(*child, parts);
+    }
+}
+
+TEST_F(FortuneWheelTest, NoPictureOrCountOnTheWheelCoversAnotherInAnyRollOfTheDay) {
+    ASSERT_TRUE(window);
+    window->OnCloseClick();
+    Wait(1);
+    constexpr float kSampleStep = 1.5f;
+    for (std::uint32_t stroke = 0; stroke < 5; ++stroke) {
+        player().fortuneWheelToday = stroke;
+        UserInterface::Instance().OpenFortuneWheelWindow();
+        Wait(1);
+        window = TopWindow<FortuneWheelWindow>();
+        ASSERT_TRUE(window);
+        engine::Node& wheel = *window->node().FindByName("Wheel");
+        std::vector<engine::Widget*> parts;
+        CollectPrizeParts(wheel, parts);
+        ASSERT_EQ(parts.size(), 2u * FortuneWheelConfig::kPrizes);
+        // Sampled over the wheel, a point lies in at most one of them, however each is turned.
+        const engine::Rect area = engine::Widget::Of(wheel).ScreenRect();
+        int covered = 0;
+        for (float y = area.min.y; y < area.max.y; y += kSampleStep) {
+            for (float x = area.min.x; x < area.max.x; x += kSampleStep) {
+                const auto under = std::ranges::count_if(parts, [&](engine::Widget* part) {
+                    return part->rect().Contains(part->ToLocal({x, y}));
+                });
+                covered += under > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "roll " << stroke;
+        window->OnCloseClick();
+        Wait(1);
+    }
+}
+
 TEST_F(FortuneWheelTest, AnAnswerWithoutAPrizeOfTheRollEndsTheSpinWithNothingWon) {
     ASSERT_TRUE(window);
     Hold("item_money", 100);
     for (const char* reply : {R"({})", R"({"data": {}})", R"({"data": {"prize_index": 16}})",
-                              R"({"data": {"prize_index": -1}})", R"({"error": "not_enough_item_money"})"}) {
+                              R"({"data": {"prize_index": -1}})"}) {
         const int coins = Held("item_coin");
         SpinAndAnswer(Json::parse(reply));
         EXPECT_EQ(window->State(), State::Idle) << reply;
         EXPECT_EQ(log.TakeWarnings("names no prize"), 1) << reply;
         Wait(5);
         EXPECT_EQ(Held("item_coin"), coins) << reply;
+    }
+}
+
+TEST_F(FortuneWheelTest, ASpinThatTheServerRefusesGivesBackItsPriceAndItsPlaceInTheDay) {
+    ASSERT_TRUE(window);
+    Hold("item_money", 100);
+    const Json refusal = Json::parse(R"({"error": "not_enough_item_money"})");
+    window->OnCloseClick();
+    Wait(1);
+    for (const bool closedBeforeTheAnswer : {false, true}) {
+        // The second spin of the day is the first that costs.
+        player().fortuneWheelToday = 1;
+        UserInterface::Instance().OpenFortuneWheelWindow();
+        Wait(1);
+        window = TopWindow<FortuneWheelWindow>();
+        ASSERT_TRUE(window);
+        const std::optional<Packet> packet = Spin();
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(Held("item_money"), 100 - FortuneWheelConfig().GetStrokePrice(1));
+        if (closedBeforeTheAnswer) {
+            window->OnCloseClick();
+            Wait(1);
+        }
+        packet->handler(*packet, refusal);
+        EXPECT_EQ(Held("item_money"), 100) << closedBeforeTheAnswer;
+        EXPECT_EQ(player().fortuneWheelToday, 1u) << closedBeforeTheAnswer;
+        if (!closedBeforeTheAnswer) {
+            EXPECT_EQ(window->State(), State::Idle);
+            EXPECT_TRUE(window->node().FindByName("Price")->activeSelf());
+            window->OnCloseClick();
+            Wait(1);
+        }
     }
 }
 

@@ -43,6 +43,11 @@ int TripSpeedUpOilPrice(double timeLeft, int duration, int oil) {
     return std::max(1, TruncateToInt(std::ceil(timeLeft / duration * oil * kSpeedUpOilFactor)));
 }
 
+int TripMostOilAtOnce(int oil) {
+    constexpr int kWholeTrip = 1;
+    return std::max(oil, TripSpeedUpOilPrice(kWholeTrip, kWholeTrip, oil));
+}
+
 PriceList TripReward(const PriceList& reward, uint32_t coinMultiplier, int bonusCoins) {
     PriceList total = WithCoinsMultiplied(reward, coinMultiplier);
     if (bonusCoins > 0) {

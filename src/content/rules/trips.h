@@ -26,6 +26,9 @@ bool IsTripDue(double timeLeft, bool spedUp);
 /// The oil that finishes a trip at once: half as much again as the share of its fuel still to burn, and at
 /// least 1.
 int TripSpeedUpOilPrice(double timeLeft, int duration, int oil);
+/// The most oil that a trip on `oil` fuel calls for at one time: the fuel to set off, or finishing the whole
+/// trip at once, which costs more.
+int TripMostOilAtOnce(int oil);
 
 /// What a trip brings home: its reward with the coins multiplied, and the level's bonus coins on top.
 PriceList TripReward(const PriceList& reward, uint32_t coinMultiplier, int bonusCoins);

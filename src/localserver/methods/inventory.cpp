@@ -1,8 +1,13 @@
 // Buying, selling and using items; oil and boosters. Vehicles are bought in vehicles.cpp.
 
+#include "content/catalogue/car_data.h"
+#include "content/catalogue/recipes.h"
 #include "content/globals/game_constants.h"
 #include "content/rules/economy.h"
+#include "content/rules/trips.h"
+#include "foundation/util/numbers.h"
 #include "localserver/api/call.h"
+#include "localserver/farm/stored_vehicle.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -79,7 +84,26 @@ void RefillOil(Call& call) {
     call.farm().Give(Ids::RESOURCE_OIL, count);
 }
 
-/// An advertisement is watched for one booster, or to fill the tank up to the farm's own maximum.
+/// The most oil that an advertisement may fill up to: the tank, or more where one of the farm's vehicles
+/// needs more at one time, to set off on a trip or to finish one at once.
+int AdOilCeiling(const Call& call) {
+    const Farm farm = call.farm();
+    auto most = static_cast<int>(farm.profile.Number("oil_max"));
+    for (const Database::Row& row : farm.vehicles.All()) {
+        const LibraryItemPtr item =
+            StoredVehicle::Parse(ParseUInt(row.at(0)), row.at(1), call.content.library).item;
+        for (const CargoVO& trip : item->carData->availableCargo) {
+            most = std::max(most, rules::TripMostOilAtOnce(static_cast<int>(trip.fuel)));
+        }
+        for (const RecipeNewPtr& recipe : item->carData->Recipes) {
+            most = std::max(most, rules::TripMostOilAtOnce(recipe->Oil));
+        }
+    }
+    return most;
+}
+
+/// An advertisement is watched for one booster, or to fill the tank up to the oil that the player was short
+/// of, which may be more than the tank holds.
 void TakeAdReward(Call& call) {
     Farm farm = call.farm();
     if (call.packet.Has("otype")) {
@@ -91,7 +115,7 @@ void TakeAdReward(Call& call) {
         return;
     }
     const int target = call.packet.Count("oil_max");
-    if (target > farm.profile.Number("oil_max")) {
+    if (target > AdOilCeiling(call)) {
         throw Refusal("beyond_oil_max");
     }
     farm.Give(Ids::RESOURCE_OIL, std::max(0, target - farm.Held(Ids::RESOURCE_OIL)));

@@ -3,21 +3,33 @@
 #include "content/icons/asset_icon.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "ui/kit/kit.h"
 
 namespace brumvale {
 namespace {
 
-constexpr float kIconSize = 38.0f;
+constexpr float kIconSize = 34.0f;
+/// The picture stands this far out towards the rim from the element's place on the wheel.
+constexpr float kIconLift = 20.0f;
+/// The count runs along the spoke, outwards, and ends where the picture begins: across the sector it is
+/// only a line high, so that the counts of neighbouring sectors never meet.
+constexpr float kAlongTheSpoke = 90.0f;
+constexpr float kCountEnd = kIconLift - kIconSize / 2 - 2;
 
 } // namespace
 
 void FortuneWheelPrizeElement::Build() {
     using namespace kit;
     using namespace engine::anim;
+    const Element count =
+        Text({}, skin::kSmallNumber).Named("Count").Into(_qtyText).Pin(anchor::kCenter, {0, kCountEnd});
+    engine::Widget::Of(count.node()).SetPivot(anchor::kRight);
+    count.node().SetLocalRotation(kAlongTheSpoke);
     Element(node())
-        .Add(Column(ItemIcon({}, kIconSize).Named("Icon").Into(_icon), Number().Named("Count").Into(_qtyText))
-                 .Gap(-6)
+        .Add(Layers(ItemIcon({}, kIconSize).Named("Icon").Into(_icon).Pin(anchor::kCenter, {0, kIconLift}),
+                    count)
+                 .Size(0)
                  .Named("Prize"))
         .PassPointer();
     _animator = Animate(

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/widgets/group.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "field/extensions/building_data.h"
@@ -45,6 +46,15 @@ constexpr float kWheelSize = 340.0f;
 constexpr float kHubSize = 64.0f;
 constexpr float kPriceIconSize = 34.0f;
 constexpr float kSecondsBetweenStars = 0.08f;
+
+/// The wheel buildings show whether a free spin is left today.
+void RefreshWheelBuildings(GameController& game) {
+    for (const GameFieldObjectPtr& object : game.field().getAllObjects()) {
+        if (object->buildingData() && object->buildingData()->buildingType() == BuildingType::FORTUNE_WHEEL) {
+            object->buildingData()->updateStateIcon();
+        }
+    }
+}
 
 } // namespace
 
@@ -87,8 +97,7 @@ void FortuneWheelWindow::Initialize() {
 
 void FortuneWheelWindow::RefreshWheel() {
     _spinEnabled = true;
-    _buttonPlay->SetInteractable(true);
-    _txtPlay->node().SetActive(true);
+    ShowPlayButton(true);
     _currentWheelState = AnimationState::Idle;
 
     const int stroke = static_cast<int>(GameController::Current().playerSelf().fortuneWheelToday);
@@ -134,30 +143,26 @@ void FortuneWheelWindow::OnPlayClick() {
     if (!_spinEnabled) {
         return;
     }
-    _price->SetActive(false);
-    _txtPlay->node().SetActive(false);
     GameController& game = GameController::Current();
     if (game.getResourceValue(VantrelGlobals::RESOURCE_MONEY) < _priceForCurrentRoll) {
+        // The button keeps its label and price, so that it still reads as the way to spin after the bank.
         VantrelGUI::instance().openBankWindow(/*child=*/true, VantrelGlobals::RESOURCE_MONEY);
         return;
     }
     AudioManager::PlayFortuneWheelSpin();
     _spinEnabled = false;
-    _buttonPlay->SetInteractable(false);
+    _price->SetActive(false);
+    ShowPlayButton(false);
     SetWheelAngle(0);
     _currentWheelState = AnimationState::Running;
     _wheelCurrentSpeed = WheelInitialRotationSpeed;
 
     ++game.playerSelf().fortuneWheelToday;
-    for (const GameFieldObjectPtr& object : game.field().getAllObjects()) {
-        if (object->buildingData() && object->buildingData()->buildingType() == BuildingType::FORTUNE_WHEEL) {
-            object->buildingData()->updateStateIcon();
-        }
-    }
+    RefreshWheelBuildings(game);
     if (_priceForCurrentRoll > 0) {
         game.modifyResourceValue(VantrelGlobals::RESOURCE_MONEY, -_priceForCurrentRoll);
     }
-    _spin = std::make_shared<Spin>(Spin{.prizes = _prizesInCurrentRoll});
+    _spin = std::make_shared<Spin>(Spin{.prizes = _prizesInCurrentRoll, .price = _priceForCurrentRoll});
     const std::shared_ptr<Spin> spin = _spin;
     VantrelNetwork::instance().sendPacket(
         VantrelNetworkPacket(Packet::METHOD_FORTUNE_WHEEL, {Optime()}),
@@ -170,6 +175,15 @@ void FortuneWheelWindow::HandlerFortuneWheelPacketRecieved(const std::shared_ptr
                                                            const Json& response) {
     engine::LogInfo("Fortune Wheel Packet Recieved");
     const bool current = spin == _spin;
+    if (response.contains("error")) {
+        // The server has neither charged nor counted the spin, and the connection window says why.
+        RefundSpin(*spin);
+        if (current) {
+            _spin.reset();
+            RefreshWheel();
+        }
+        return;
+    }
     const Json* index = nullptr;
     if (const auto data = response.find("data"); data != response.end() && data->is_object()) {
         if (const auto found = data->find("prize_index"); found != data->end()) {
@@ -195,6 +209,24 @@ void FortuneWheelWindow::HandlerFortuneWheelPacketRecieved(const std::shared_ptr
         const engine::Vec2 center = engine::Screen::Get().bounds().center();
         GivePrize(*spin, Point(center.x, center.y));
     }
+}
+
+void FortuneWheelWindow::RefundSpin(const Spin& spin) {
+    engine::LogInfo("Fortune wheel spin refused, {} cash given back", spin.price);
+    GameController& game = GameController::Current();
+    if (spin.price > 0) {
+        game.modifyResourceValue(VantrelGlobals::RESOURCE_MONEY, spin.price);
+    }
+    std::uint32_t& spinsToday = game.playerSelf().fortuneWheelToday;
+    spinsToday = spinsToday > 0 ? spinsToday - 1 : 0;
+    RefreshWheelBuildings(game);
+}
+
+void FortuneWheelWindow::ShowPlayButton(bool shown) {
+    // While the wheel turns the button gives way, keeping its room so that the window stays still.
+    _buttonPlay->SetInteractable(shown);
+    _txtPlay->node().SetActive(shown);
+    _buttonPlay->node().GetOrAdd<engine::Group>().SetAlpha(shown ? 1.0f : 0.0f);
 }
 
 void FortuneWheelWindow::beforeWindowHidden() {

@@ -54,11 +54,15 @@ private:
     struct Spin {
         std::vector<PriceVO> prizes;
         std::optional<int> prizeIndex;
+        /// The cash taken for it, given back if the server refuses it.
+        int price = 0;
         bool given = false;
     };
 
     void RefreshWheel();
     void HandlerFortuneWheelPacketRecieved(const std::shared_ptr<Spin>& spin, const Json& response);
+    static void RefundSpin(const Spin& spin);
+    void ShowPlayButton(bool shown);
     void BeginBrakeWheel();
     void BeginPrizeGiveAway();
     void TakePrize();
