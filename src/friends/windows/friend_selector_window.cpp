@@ -86,6 +86,7 @@ void FriendSelectorWindow::Build() {
 void FriendSelectorWindow::Init(const LibraryItemPtr& target, int callsLeft, Chosen callbackOk) {
     SetTitle(VantrelTexts::TXT_FRIENDS_ASK_ITEM_TITLE);
     _buttonOk->SetTitle(VantrelTexts::TXT_BTN_OK);
+    _inputField->SetPlaceholder(VantrelTexts::TXT_INPUT_SEARCH);
     _callsLeftText = VantrelTexts::TXT_ASK_FOR_ITEM_CALLSLEFT;
     _target = target;
     _callsLeft = callsLeft;

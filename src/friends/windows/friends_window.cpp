@@ -59,7 +59,7 @@ void FriendsWindow::Build() {
     const float listWidth = kRowsShown * kRowWidth + (kRowsShown - 1) * skin::kGap + 2 * skin::kListMargin;
     const Element list = ScrollRow(listWidth).Named("Friends").Into(_scroll);
     const Element fbRow =
-        Card(Paragraph(LocalTexts::Login(), kRowWidth - 28),
+        Card(Paragraph({}, kRowWidth - 28).Into(_fbLoginText),
              Button(LocalTexts::Login(), Tone::Info, {this, &FriendsWindow::OnInviteAnyClick})
                  .Named("FacebookButton"))
             .Width(kRowWidth)
@@ -76,6 +76,7 @@ void FriendsWindow::Initialize() {
     SetTitle(VantrelTexts::TXT_FRIENDS_WINDOW_TITLE);
     _inviteButton->SetTitle(GetInviteButtonText());
     _inviteButton->node().SetActive(SocialManager::instance().IsInviteAvailable());
+    _fbLoginText->SetText(VantrelTexts::TXT_FRIENDS_ADD_1 + " " + VantrelTexts::TXT_FRIENDS_ADD_2);
 }
 
 void FriendsWindow::beforeWindowShown() {
