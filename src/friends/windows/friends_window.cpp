@@ -1,8 +1,7 @@
 #include "friends/windows/friends_window.h"
 
-#include "content/player/player.h"
+#include "content/player/player_kind.h"
 #include "content/player/player_list.h"
-#include "content/player/player_self.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 #include "foundation/sound/audio_manager.h"
@@ -27,14 +26,6 @@ constexpr const char* kFacebook = "fb";
 
 bool Allows(TargetTypeEnum target) {
     return TargetChecker::Instance().Check(target);
-}
-
-bool IsSelf(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerSelf*>(player.get()) != nullptr;
-}
-
-bool IsVirtual(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
 }
 
 } // namespace
@@ -115,7 +106,7 @@ void FriendsWindow::ItemOnClick(const PlayerPtr& player) {
     AudioManager::PlayClick();
     if (player->sleeping) {
         OnWakeClick(player);
-    } else if (player->inGame && !IsSelf(player)) {
+    } else if (player->inGame && !IsSelf(*player)) {
         OnVisitClick(player);
     } else if (!player->inGame) {
         OnInviteClick(player);
@@ -135,7 +126,7 @@ void FriendsWindow::OnVisitClick(const PlayerPtr& player) {
     }
     OnCloseClick();
     GameController& game = GameController::Current();
-    if (!game.isVisitingFriend() && IsSelf(player)) {
+    if (!game.isVisitingFriend() && IsSelf(*player)) {
         return;
     }
     game.visitOtherField(player->userId());
@@ -175,7 +166,7 @@ void FriendsWindow::ShowHelpArrowOnFriendWhichCanGift(MissionRequirement* requir
     const std::vector<FriendsWindowItem*> rows = Rows();
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (player && player->canSendGift() && !player->sleeping && !IsVirtual(player) && !IsSelf(player)) {
+        if (player && player->canSendGift() && !player->sleeping && !IsVirtual(*player) && !IsSelf(*player)) {
             ShowArrowOnRow(requirement, index, rows[index]->GiftButton(), TargetTypeEnum::SendGiftButton,
                            IsTutorialStep(requirement));
             return;
@@ -196,11 +187,11 @@ void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) 
     std::optional<size_t> chosen;
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (!player || IsSelf(player) || player->sleeping ||
+        if (!player || IsSelf(*player) || player->sleeping ||
             player->numOfFriendActionsToday >= kMostActionsOnFriend) {
             continue;
         }
-        if (!IsVirtual(player) && player->numOfFriendActionsToday == 0) {
+        if (!IsVirtual(*player) && player->numOfFriendActionsToday == 0) {
             chosen = index;
             break;
         }
@@ -215,7 +206,7 @@ void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) 
     }
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (player && !IsSelf(player) && player->sleeping) {
+        if (player && !IsSelf(*player) && player->sleeping) {
             ShowArrowOnRow(nullptr, index, rows[index]->WakeButton(), TargetTypeEnum::WakeButton, false);
             return;
         }
