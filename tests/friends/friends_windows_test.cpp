@@ -126,6 +126,17 @@ TEST_F(FriendsWindowsTest, AWakeButtonPressedForOneFriendIsReadyForTheNextOnTheS
     }
 }
 
+TEST_F(FriendsWindowsTest, ThePlayersOwnRowStandsByTheLevelReachedSinceTheListWasSorted) {
+    const PlayerPtr self = PlayerList::getInstance().playerSelf();
+    ASSERT_TRUE(self);
+    PlayerList::getInstance().sortPlayers();
+    self->level = 10;
+    ui.ShowFriendsWindow();
+    Settle();
+    ASSERT_FALSE(ui.GetFriendsWindow().Rows().empty());
+    EXPECT_EQ(ui.GetFriendsWindow().Rows().front()->Player(), self);
+}
+
 TEST_F(FriendsWindowsTest, APaidGiftIsChargedOnlyWhenTheNetworkDeliversIt) {
     const int money = Held("item_money");
     network->delivers = false;

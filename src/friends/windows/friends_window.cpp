@@ -75,6 +75,8 @@ void FriendsWindow::beforeWindowShown() {
     _created = false;
     _iconsLoaded = false;
     _fbLoginItem->SetActive(SocialManager::instance().CanSignIn(kFacebook));
+    // The list was sorted at launch, before the player's own level was read, and the player goes up levels.
+    PlayerList::getInstance().sortPlayers();
     for (const PlayerPtr& player : PlayerList::getInstance().players()) {
         FriendsWindowItem& row = _cache.Append("Friend");
         // A row made now is bound once; one from the pool is bound already.
