@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "support/ui_test.h"
 #include "ui/widgets/buttons.h"
+#include "ui/window/window_tab.h"
 
 namespace brumvale {
 namespace {
@@ -125,6 +126,17 @@ TEST_F(FriendsWindowsTest, AWakeButtonPressedForOneFriendIsReadyForTheNextOnTheS
     }
 }
 
+TEST_F(FriendsWindowsTest, ThePlayersOwnRowStandsByTheLevelReachedSinceTheListWasSorted) {
+    const PlayerPtr self = PlayerList::getInstance().playerSelf();
+    ASSERT_TRUE(self);
+    PlayerList::getInstance().sortPlayers();
+    self->level = 10;
+    ui.ShowFriendsWindow();
+    Settle();
+    ASSERT_FALSE(ui.GetFriendsWindow().Rows().empty());
+    EXPECT_EQ(ui.GetFriendsWindow().Rows().front()->Player(), self);
+}
+
 TEST_F(FriendsWindowsTest, APaidGiftIsChargedOnlyWhenTheNetworkDeliversIt) {
     const int money = Held("item_money");
     network->delivers = false;
@@ -135,6 +147,28 @@ TEST_F(FriendsWindowsTest, APaidGiftIsChargedOnlyWhenTheNetworkDeliversIt) {
     EXPECT_TRUE(game().sendGiftPaid(Friend("7"), Item("item_oil_barrel")));
     EXPECT_EQ(Held("item_money"), money - 4);
     EXPECT_THAT(Sent(), ElementsAre("send_gift_paid otype=item_oil_barrel optime friend=7"));
+}
+
+TEST_F(FriendsWindowsTest, AFriendWhoHadTodaysFreeGiftCanOnlyBeSentAPaidOne) {
+    Friend("9")->setCanSendGift(false);
+    ui.ShowSendGiftsWindow(Friend("9"), false);
+    Settle();
+    const auto selected = [&](const char* tab) {
+        return Top().FindByName(tab)->Get<WindowTab>()->Selected();
+    };
+    EXPECT_TRUE(selected("PaidTab"));
+    Tap(*Top().FindByName("FreeTab"));
+    Settle();
+    ASSERT_TRUE(selected("FreeTab"));
+    // The warning stands over the free gifts: none of their buttons can be pressed.
+    for (SendGiftsWindowItem* gift : Top().FindByName("FreeGifts")->GetAllBelow<SendGiftsWindowItem>()) {
+        Tap(*gift->node().FindByName("SendButton"));
+        Settle();
+    }
+    EXPECT_THAT(Sent(), ElementsAre());
+    ASSERT_TRUE(TopWindow<SendGiftsWindow>());
+    Tap(*Top().FindByName("PaidGiftsButton"));
+    EXPECT_TRUE(selected("PaidTab"));
 }
 
 TEST_F(FriendsWindowsTest, TheLogSaysWhichGiftWentButNotToWhom) {
@@ -150,6 +184,12 @@ TEST_F(FriendsWindowsTest, TheLogSaysWhichGiftWentButNotToWhom) {
 }
 
 TEST_F(FriendsWindowsTest, TheSelectorAsksThePickedFriendsUpToItsLimit) {
+    // Through a network that carries no requests, nobody is asked.
+    game().AskForItem("item_oil_canister");
+    Settle();
+    EXPECT_FALSE(TopWindow<FriendSelectorWindow>());
+    SocialManager::instance().AddSupportedNetwork(std::make_unique<FakeAskingNetwork>());
+    SocialManager::instance().SignIn("fb", {});
     game().AskForItem("item_oil_canister");
     Settle();
     auto* selector = TopWindow<FriendSelectorWindow>();

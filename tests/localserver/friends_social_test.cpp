@@ -96,7 +96,9 @@ TEST_F(FriendsTest, AFriendWhoIsWokenEarnsTheWakerABonusOnComingBack) {
     SetTime(kNow + 4 * kDay);
     Init(robin, "fb_token");
     EXPECT_EQ(FriendData(robin, "102").at("sleeping"), true);
-    EXPECT_EQ(Send(robin, {"wake_friend friend=102"}).at(0), Json::object());
+    // The friend is still shown asleep, and woken again the same day.
+    EXPECT_EQ(Send(robin, {"wake_friend friend=102", "wake_friend friend=102"}),
+              Json::array({Json::object(), Json::object()}));
     const int coins = Held(robin, "item_coin");
     Init(sam, "fb_token");
     EXPECT_EQ(Notifications(sam), Json::array());
@@ -119,6 +121,14 @@ TEST_F(FriendsTest, AGuestCanSendNothingAndAsksNothingOfItsFriends) {
           "ask_for_item otype=item_bricks friend=101", "players_invited params=9"}) {
         EXPECT_EQ(Send(guest, {packet}), Json::array({{{"error", "guest_has_no_friends"}}})) << packet;
     }
+    // Nor is a guest anybody's friend, whose id would do for sending to.
+    for (const std::string packet : {"send_gift otype=item_bricks", "send_gift_paid otype=item_planks",
+                                     "ask_for_item otype=item_bricks", "wake_friend"}) {
+        EXPECT_EQ(Send(robin, {packet + " friend=" + guest.uid}),
+                  Json::array({{{"error", "unknown_friend"}}}))
+            << packet;
+    }
+    EXPECT_EQ(Held(guest, "item_bricks"), 0);
     const Json entry = Send(guest, {"load_friends_data params=101"}).at(0).at("data").at(0);
     EXPECT_EQ(entry.at("can_gift"), false);
     EXPECT_EQ(entry.at("can_ask"), false);

@@ -6,7 +6,7 @@
 namespace brumvale {
 
 /// A network that can wake friends and send them gifts, and answers Initialize only when the test says so.
-class FakeSocialNetwork final : public ISocialNetwork, public ISocialWake, public ISocialGifts {
+class FakeSocialNetwork : public ISocialNetwork, public ISocialWake, public ISocialGifts {
 public:
     void Initialize(InitializeCallback callback) override { initialized = callback; }
     void SignIn(SignInCallback callback) override {
@@ -40,6 +40,13 @@ public:
     bool signedIn = false;
     /// What a gift's dialog answers.
     bool delivers = true;
+};
+
+/// The same, and it carries requests for items as well; the friends asked are left to the game.
+class FakeAskingNetwork final : public FakeSocialNetwork, public ISocialAsk {
+public:
+    FakeAskingNetwork() { code = "fb"; }
+    void AskForItem(const LibraryItem&, AskCallback callback) override { callback(false, {}); }
 };
 
 } // namespace brumvale

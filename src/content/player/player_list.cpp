@@ -1,6 +1,6 @@
 #include "content/player/player_list.h"
 
-#include "content/player/player_self.h"
+#include "content/player/player_kind.h"
 #include "content/texts/local_texts.h"
 #include "engine/core/log.h"
 #include "foundation/events/vantrel_dispatcher.h"
@@ -19,10 +19,6 @@ constexpr int64_t kLevelKeyBase = 11000;
 
 std::string SortKey(const Player& player) {
     return fmt::format("{}{}{}", player.inGame ? "A" : "B", kLevelKeyBase - player.level, player.displayName);
-}
-
-bool IsVirtual(const Player& player) {
-    return dynamic_cast<const PlayerVirtual*>(&player) != nullptr;
 }
 
 } // namespace
@@ -97,7 +93,7 @@ void PlayerList::sortPlayers() {
 void PlayerList::OnMidnight() {
     VantrelDispatcher::removeEventListener(VantrelEvent::ON_TIME_MIDNIGHT, {this, &PlayerList::OnMidnight});
     for (const PlayerPtr& player : _players) {
-        if (!dynamic_cast<const PlayerSelf*>(player.get()) && !IsVirtual(*player)) {
+        if (!IsSelf(*player) && !IsVirtual(*player)) {
             player->setCanSendGift(true);
             player->setCanSendResponseForRequest(true);
         }

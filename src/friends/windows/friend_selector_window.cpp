@@ -1,8 +1,7 @@
 #include "friends/windows/friend_selector_window.h"
 
-#include "content/player/player.h"
+#include "content/player/player_kind.h"
 #include "content/player/player_list.h"
-#include "content/player/player_self.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/widgets/text_field.h"
 #include "foundation/util/string_utils.h"
@@ -23,9 +22,7 @@ constexpr float kAvatarSize = 60.0f;
 constexpr float kFaded = 0.2f;
 
 bool Askable(const PlayerPtr& player) {
-    const bool self = dynamic_cast<const PlayerSelf*>(player.get()) != nullptr;
-    const bool neighbour = dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
-    return !self && !neighbour && player->can_ask;
+    return !IsSelf(*player) && !IsVirtual(*player) && player->can_ask;
 }
 
 } // namespace
@@ -86,6 +83,7 @@ void FriendSelectorWindow::Build() {
 void FriendSelectorWindow::Init(const LibraryItemPtr& target, int callsLeft, Chosen callbackOk) {
     SetTitle(VantrelTexts::TXT_FRIENDS_ASK_ITEM_TITLE);
     _buttonOk->SetTitle(VantrelTexts::TXT_BTN_OK);
+    _inputField->SetPlaceholder(VantrelTexts::TXT_INPUT_SEARCH);
     _callsLeftText = VantrelTexts::TXT_ASK_FOR_ITEM_CALLSLEFT;
     _target = target;
     _callsLeft = callsLeft;

@@ -1,8 +1,7 @@
 #include "friends/windows/friends_window.h"
 
-#include "content/player/player.h"
+#include "content/player/player_kind.h"
 #include "content/player/player_list.h"
-#include "content/player/player_self.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
 #include "foundation/sound/audio_manager.h"
@@ -29,14 +28,6 @@ bool Allows(TargetTypeEnum target) {
     return TargetChecker::Instance().Check(target);
 }
 
-bool IsSelf(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerSelf*>(player.get()) != nullptr;
-}
-
-bool IsVirtual(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
-}
-
 } // namespace
 
 FriendsWindow& UserInterface::GetFriendsWindow() {
@@ -59,7 +50,7 @@ void FriendsWindow::Build() {
     const float listWidth = kRowsShown * kRowWidth + (kRowsShown - 1) * skin::kGap + 2 * skin::kListMargin;
     const Element list = ScrollRow(listWidth).Named("Friends").Into(_scroll);
     const Element fbRow =
-        Card(Paragraph(LocalTexts::Login(), kRowWidth - 28),
+        Card(Paragraph({}, kRowWidth - 28).Into(_fbLoginText),
              Button(LocalTexts::Login(), Tone::Info, {this, &FriendsWindow::OnInviteAnyClick})
                  .Named("FacebookButton"))
             .Width(kRowWidth)
@@ -76,6 +67,7 @@ void FriendsWindow::Initialize() {
     SetTitle(VantrelTexts::TXT_FRIENDS_WINDOW_TITLE);
     _inviteButton->SetTitle(GetInviteButtonText());
     _inviteButton->node().SetActive(SocialManager::instance().IsInviteAvailable());
+    _fbLoginText->SetText(VantrelTexts::TXT_FRIENDS_ADD_1 + " " + VantrelTexts::TXT_FRIENDS_ADD_2);
 }
 
 void FriendsWindow::beforeWindowShown() {
@@ -83,6 +75,8 @@ void FriendsWindow::beforeWindowShown() {
     _created = false;
     _iconsLoaded = false;
     _fbLoginItem->SetActive(SocialManager::instance().CanSignIn(kFacebook));
+    // The list was sorted at launch, before the player's own level was read, and the player goes up levels.
+    PlayerList::getInstance().sortPlayers();
     for (const PlayerPtr& player : PlayerList::getInstance().players()) {
         FriendsWindowItem& row = _cache.Append("Friend");
         // A row made now is bound once; one from the pool is bound already.
@@ -114,7 +108,7 @@ void FriendsWindow::ItemOnClick(const PlayerPtr& player) {
     AudioManager::PlayClick();
     if (player->sleeping) {
         OnWakeClick(player);
-    } else if (player->inGame && !IsSelf(player)) {
+    } else if (player->inGame && !IsSelf(*player)) {
         OnVisitClick(player);
     } else if (!player->inGame) {
         OnInviteClick(player);
@@ -134,7 +128,7 @@ void FriendsWindow::OnVisitClick(const PlayerPtr& player) {
     }
     OnCloseClick();
     GameController& game = GameController::Current();
-    if (!game.isVisitingFriend() && IsSelf(player)) {
+    if (!game.isVisitingFriend() && IsSelf(*player)) {
         return;
     }
     game.visitOtherField(player->userId());
@@ -174,7 +168,7 @@ void FriendsWindow::ShowHelpArrowOnFriendWhichCanGift(MissionRequirement* requir
     const std::vector<FriendsWindowItem*> rows = Rows();
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (player && player->canSendGift() && !player->sleeping && !IsVirtual(player) && !IsSelf(player)) {
+        if (player && player->canSendGift() && !player->sleeping && !IsVirtual(*player) && !IsSelf(*player)) {
             ShowArrowOnRow(requirement, index, rows[index]->GiftButton(), TargetTypeEnum::SendGiftButton,
                            IsTutorialStep(requirement));
             return;
@@ -195,11 +189,11 @@ void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) 
     std::optional<size_t> chosen;
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (!player || IsSelf(player) || player->sleeping ||
+        if (!player || IsSelf(*player) || player->sleeping ||
             player->numOfFriendActionsToday >= kMostActionsOnFriend) {
             continue;
         }
-        if (!IsVirtual(player) && player->numOfFriendActionsToday == 0) {
+        if (!IsVirtual(*player) && player->numOfFriendActionsToday == 0) {
             chosen = index;
             break;
         }
@@ -214,7 +208,7 @@ void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) 
     }
     for (size_t index = 0; index < rows.size(); ++index) {
         const PlayerPtr player = rows[index]->Player();
-        if (player && !IsSelf(player) && player->sleeping) {
+        if (player && !IsSelf(*player) && player->sleeping) {
             ShowArrowOnRow(nullptr, index, rows[index]->WakeButton(), TargetTypeEnum::WakeButton, false);
             return;
         }

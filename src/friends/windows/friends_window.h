@@ -44,6 +44,7 @@ private:
     engine::Handle<ButtonWithText> _inviteButton;
     engine::Handle<engine::ScrollView> _scroll;
     engine::Handle<engine::Node> _fbLoginItem;
+    engine::Handle<engine::Label> _fbLoginText;
     RowPool<FriendsWindowItem> _cache;
     bool _created = false;
     bool _iconsLoaded = false;

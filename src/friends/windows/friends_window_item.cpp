@@ -1,7 +1,6 @@
 #include "friends/windows/friends_window_item.h"
 
-#include "content/player/player.h"
-#include "content/player/player_self.h"
+#include "content/player/player_kind.h"
 #include "content/texts/vantrel_texts.h"
 #include "friends/windows/player_avatar.h"
 #include "ui/kit/kit.h"
@@ -13,14 +12,6 @@ namespace {
 constexpr float kRowWidth = 210.0f;
 constexpr float kAvatarSize = 92.0f;
 constexpr const char* kNoLevel = "...";
-
-bool IsSelf(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerSelf*>(player.get()) != nullptr;
-}
-
-bool IsVirtual(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
-}
 
 } // namespace
 
@@ -60,7 +51,7 @@ void FriendsWindowItem::SetPlayer(const PlayerPtr& player) {
     }
     _buttonGift->node().SetActive(CanSendGift());
     _buttonWake->node().SetActive(CanWakeUp());
-    SetActivePlayer(IsSelf(player));
+    SetActivePlayer(IsSelf(*player));
 }
 
 void FriendsWindowItem::OnShow() {
@@ -70,7 +61,8 @@ void FriendsWindowItem::OnShow() {
 }
 
 bool FriendsWindowItem::CanSendGift() const {
-    return _player && !IsVirtual(_player) && !IsSelf(_player) && !_player->sleeping && _player->canSendGift();
+    return _player && !IsVirtual(*_player) && !IsSelf(*_player) && !_player->sleeping &&
+           _player->canSendGift();
 }
 
 bool FriendsWindowItem::CanWakeUp() const {

@@ -3,7 +3,7 @@
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/globals/game_constants.h"
-#include "content/player/player.h"
+#include "content/player/player_kind.h"
 #include "content/player/player_list.h"
 #include "content/texts/vantrel_texts.h"
 #include "foundation/events/vantrel_dispatcher.h"
@@ -22,10 +22,6 @@ using Texts = VantrelTexts;
 constexpr float kRowWidth = 780.0f;
 constexpr float kAvatarSize = 76.0f;
 constexpr float kTextWidth = 300.0f;
-
-bool IsVirtual(const PlayerPtr& player) {
-    return dynamic_cast<const PlayerVirtual*>(player.get()) != nullptr;
-}
 
 } // namespace
 
@@ -86,7 +82,7 @@ void NotificationsWindowItem::Initialize(const NotificationVO& notification) {
     if (type == NotificationType::GIFT) {
         _actionText->SetText(Texts::TXT_NOTIFICATIONS_ACTION_GIFT);
         _itemIcon->node().SetActive(true);
-        showSend(_friend && !IsVirtual(_friend), Texts::TXT_NOTIFICATIONS_SEND_BACK);
+        showSend(_friend && !IsVirtual(*_friend), Texts::TXT_NOTIFICATIONS_SEND_BACK);
         showClose();
     } else if (type == NotificationType::REQUEST) {
         _actionText->SetText(Texts::TXT_NOTIFICATIONS_ASK_ITEM);
@@ -131,7 +127,7 @@ void NotificationsWindowItem::Refresh() {
     if (!_friend) {
         return;
     }
-    if (type == NotificationType::GIFT && !IsVirtual(_friend) && !_friend->canSendGift()) {
+    if (type == NotificationType::GIFT && !IsVirtual(*_friend) && !_friend->canSendGift()) {
         ShowTimerBlock(Texts::TXT_SEND_GIFT_FREE_GIFTS_TIMER);
     } else if (type == NotificationType::REQUEST) {
         const bool canAnswer = _friend->canSendResponseForRequest();

@@ -2,13 +2,13 @@
 
 #include "content/globals/game_constants.h"
 #include "content/icons/asset_icon.h"
-#include "content/player/player.h"
+#include "content/player/player_kind.h"
 #include "foundation/icons/sprites_list.h"
 
 namespace brumvale {
 
 void LoadPlayerAvatar(AssetIcon& icon, const Player& player) {
-    if (dynamic_cast<const PlayerVirtual*>(&player)) {
+    if (IsVirtual(player)) {
         // The neighbour lives in the game, and so does her portrait.
         icon.Load(SpritesList::Instance().GetNpcSprite("neighbor"));
         return;

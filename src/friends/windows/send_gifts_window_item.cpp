@@ -49,15 +49,17 @@ void SendGiftsWindowItem::handlerBtnSendClick() {
 
 void SendGiftWarning::Build() {
     using namespace kit;
-    Element(node()).Fill().Add(Column(Paragraph({}, kWarningWidth).Into(_text1),
-                                      Heading().Named("Timer").Into(_timer),
-                                      Paragraph({}, kWarningWidth, skin::kCaption).Into(_text2),
-                                      Button({}, Tone::Gold, {this, &SendGiftWarning::HandlerClick})
-                                          .Named("PaidGiftsButton")
-                                          .Into(_button))
-                                   .Frame(skin::kWell)
-                                   .Pad(skin::kGap)
-                                   .Pin(anchor::kCenter));
+    // It covers the whole list, so that no free gift can be sent from under it.
+    Element(node())
+        .Fill()
+        .Frame(skin::kWell)
+        .Add(Column(Paragraph({}, kWarningWidth).Into(_text1), Heading().Named("Timer").Into(_timer),
+                    Paragraph({}, kWarningWidth, skin::kCaption).Into(_text2),
+                    Button({}, Tone::Gold, {this, &SendGiftWarning::HandlerClick})
+                        .Named("PaidGiftsButton")
+                        .Into(_button))
+                 .Pad(skin::kGap)
+                 .Pin(anchor::kCenter));
 }
 
 void SendGiftWarning::OnShow() {

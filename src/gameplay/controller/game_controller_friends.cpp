@@ -107,9 +107,10 @@ void GameController::AskForItem(std::string_view libraryItemId) {
     }
 }
 
-// The stand-in networks have no dialog of their own that picks friends, so the player picks them here.
+// Our networks' request dialogs choose nobody, so the player picks the friends here. A network that carries
+// no requests asks nobody.
 void GameController::AskForItem(const LibraryItemPtr& libraryItem) {
-    if (!SocialManager::instance().IsAnyNetworkSignedIn() || SocialManager::instance().IsGuest()) {
+    if (!SocialManager::instance().IsAskAvailable()) {
         return;
     }
     UserInterface::Instance().ShowAskForItemFriendsWindow(libraryItem, kMostFriendsAsked, {});

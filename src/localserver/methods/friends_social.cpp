@@ -31,13 +31,14 @@ const Account& Self(const Call& call) {
     return call.account.value();
 }
 
-/// The account that the packet's "friend" names. A guest has nobody on this server to send anything to.
+/// The account that the packet's "friend" names. A guest has nobody on this server to send anything to, and
+/// is nobody's friend.
 Account Friend(const Call& call) {
     if (Self(call).network == kGuest) {
         throw Refusal("guest_has_no_friends");
     }
     std::optional<Account> other = call.accounts().ByUid(call.group, call.packet.Word("friend"));
-    if (!other || other->id == Self(call).id) {
+    if (!other || other->id == Self(call).id || other->network == kGuest) {
         throw Refusal("unknown_friend");
     }
     return *other;
@@ -148,12 +149,18 @@ void SendResponse(Call& call) {
     Deliver(call, other, *item, call.now);
 }
 
+/// A friend still asleep after this player's wake-up is still shown asleep, and may be woken again: that
+/// day's wake-up stands, and the friend's return earns one bonus.
 void WakeFriend(Call& call) {
     const Account other = Friend(call);
     if (!Sleeping(call, other)) {
         throw Refusal("not_sleeping");
     }
-    OncePerDay(call, "wake", other);
+    FriendDay today = Today(call);
+    if (today.Count("wake", other.uid) > 0) {
+        return;
+    }
+    today.Add("wake", other.uid);
     Records(call.database, other.id, kWokenBy).Set(Self(call).uid, call.now);
 }
 

@@ -169,6 +169,10 @@ bool SocialManager::IsInviteAvailable() const {
     return dynamic_cast<const ISocialInvite*>(Current()) != nullptr;
 }
 
+bool SocialManager::IsAskAvailable() const {
+    return FirstWith<ISocialAsk>(_signedNetworks) != nullptr;
+}
+
 void SocialManager::InviteAny(SocialCallback callback) {
     Route(_signedNetworks, &ISocialInvite::InviteAny, callback);
 }

@@ -65,6 +65,8 @@ public:
 
     /// Looks at the current network alone.
     bool IsInviteAvailable() const;
+    /// A signed-in network carries requests for items to friends.
+    bool IsAskAvailable() const;
     void InviteAny(SocialCallback callback) override;
     void InviteFew(const std::vector<std::string>& friendsIds, SocialCallback callback) override;
     void InviteSpecific(const std::string& friendId, SocialCallback callback) override;
