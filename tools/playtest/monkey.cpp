@@ -28,7 +28,8 @@ constexpr float kTidyPauseSeconds = 0.5f;
 constexpr const char* kStoreCancelButton = "DemoAccountPanel/CancelButton";
 /// For what the back key does not end.
 constexpr const char* kCancelButtons[] = {"DemoAccountPanel/CancelButton",
-                                          "FacebookProgressPanel/CancelButton", "BuildingModeBar/Cancel"};
+                                          "FacebookProgressPanel/CancelButton", "BuildingModeBar/Cancel",
+                                          "BuildingModeRoad/Cancel"};
 
 // Out of a hundred moves, up to which number each kind is made; the rest let time pass.
 constexpr size_t kHundred = 100;
