@@ -1,11 +1,13 @@
 #include "bench/game/game.h"
 #include "bench/game/game_benchmarks.h"
+#include "bench/virtual_display.h"
 
 #include "engine/engine.h"
 #include "gameplay/controller/game_controller.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -22,26 +24,62 @@ constexpr int kComparedSeconds = 10;
 constexpr int kDayInSteps = 12;
 constexpr int kDaySeconds = 1200;
 
+/// What the window's back buffer holds, with the top row first as a captured picture has it.
+engine::Pixels ReadWindow() {
+    engine::Pixels pixels(kWidth, kHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
+    for (int top = 0, bottom = kHeight - 1; top < bottom; ++top, --bottom) {
+        std::ranges::swap_ranges(pixels.Row(top), pixels.Row(bottom));
+    }
+    return pixels;
+}
+
+/// Whether two pictures show the same colours; a window may keep no alpha.
+bool SameColours(const engine::Pixels& a, const engine::Pixels& b) {
+    return std::ranges::equal(a.data(), b.data(), [](engine::Rgba x, engine::Rgba y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b;
+    });
+}
+
 /// Plays a minute and more of the game, each frame painted only where it changed and, beside that, whole,
 /// and fails on any pixel that differs: idle, in edit mode, with a window open and closing, through a day
-/// and its night, and in rain.
+/// and its night, and in rain. With `window`, the frames are painted into a window of an X server of its
+/// own, over what its back buffer kept, and what it holds is compared.
 void GameKeptPicture(benchmark::State& state) {
+    const bool inWindow = state.range(0) != 0;
+    std::optional<VirtualDisplay> display;
+    if (inWindow) {
+        try {
+            display.emplace(kWidth, kHeight);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
     engine::TemporaryFolder folder;
     const std::filesystem::path farm = folder.path() / "farm.json";
     std::ofstream(farm) << kFarmWithNights;
     playtest::SessionOptions options{.farm = farm};
     options.game.engine.width = kWidth;
     options.game.engine.height = kHeight;
+    options.game.engine.offscreen = !inWindow;
     long frames = 0;
     long differing = 0;
     long layered = 0;
     double painted = 0.0;
     options.frame = [&](engine::Engine& engine) {
         engine.Step();
-        const engine::Pixels kept = engine.Capture();
+        engine::Pixels kept;
+        if (inWindow) {
+            engine.Draw();
+            kept = ReadWindow();
+        } else {
+            kept = engine.Capture();
+        }
         painted += engine.stats().painted;
         layered += engine.stats().layered ? 1 : 0;
-        differing += std::ranges::equal(kept.data(), engine.CaptureWhole().data()) ? 0 : 1;
+        differing += SameColours(kept, engine.CaptureWhole()) ? 0 : 1;
         ++frames;
     };
     for ([[maybe_unused]] auto round : state) {
@@ -82,7 +120,7 @@ void GameKeptPicture(benchmark::State& state) {
 } // namespace
 
 void RegisterKeptPictureBenchmarks() {
-    BENCHMARK(GameKeptPicture)->Iterations(1)->Unit(benchmark::kSecond);
+    BENCHMARK(GameKeptPicture)->ArgName("window")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 } // namespace brumvale::bench
