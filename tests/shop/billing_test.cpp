@@ -81,6 +81,7 @@ protected:
         engine::Scene::Get<services::DemoDialog>().presenter = {
             [this](const services::DemoQuestion& question, services::DemoDialog::Reply reply) {
                 EXPECT_TRUE(question.purchase);
+                _asked.push_back(question.message);
                 _replies.push_back(std::move(reply));
             }};
         server.Handle("/vt/apifb/api.php", [this](const TestHttpServer::Request& request) {
@@ -145,7 +146,28 @@ protected:
     /// Answers of their own for some receipts.
     std::map<std::string, std::string> resultFor;
     std::vector<services::DemoDialog::Reply> _replies;
+    /// The price in each question of the store.
+    std::vector<std::string> _asked;
 };
+
+TEST_F(BillingTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
+    BillingProxy& billing = BillingProxy::Instance();
+    billing.Initialize();
+    ASSERT_TRUE(billing.Initialized());
+    billing.ReadyToProcessPayments();
+    for (const char* id : {"money_20", "coins_50000_bundle", "safe_1"}) {
+        SCOPED_TRACE(id);
+        const auto product = billing.GetProduct(id);
+        ASSERT_TRUE(product);
+        billing.InitiatePurchase(id, 0, 1);
+        Settle();
+        ASSERT_FALSE(_asked.empty());
+        EXPECT_EQ(_asked.back(), product->UserFriendlyText());
+        Answer(DemoAnswer::Cancel);
+        Settle();
+    }
+    EXPECT_EQ(_asked.front(), "USD 0.99");
+}
 
 TEST_F(BillingTest, AReceiptTheServerHadAlreadyTakenClosesTheWaitIndicatorAndCreditsNothing) {
     BillingProxy& billing = BillingProxy::Instance();

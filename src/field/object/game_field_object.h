@@ -285,8 +285,8 @@ private:
 
     /// The middle of the footprint, in its own node's space.
     engine::Vec3 LocalCenter() const;
-    /// Where the tip of the mission marker's tail stands, in its own node's space.
-    engine::Vec3 MissionMarkerPosition() const;
+    /// Puts the mission marker, if there is one, over the building and clear of its bubbles and coin.
+    void PlaceMissionMarker();
     void ShowCoinPopup();
     void RemoveMissionPopup();
     bool StartProductionEffect();

@@ -8,6 +8,7 @@
 #include "fieldview/construction/construction_controller.h"
 #include "fieldview/construction/construction_site_sprite.h"
 #include "fieldview/effects/effect_factory.h"
+#include "fieldview/effects/on_screen_motion.h"
 #include "fieldview/objects/visual_field_object.h"
 #include "fieldview/popups/state_pop_up.h"
 #include "foundation/display/bitmap.h"
@@ -15,16 +16,15 @@
 #include "foundation/display/outline_2d.h"
 #include "foundation/loading/assets_manager_new.h"
 
-#include <algorithm>
-
 namespace brumvale {
 namespace {
 
 /// The bubble hangs right of the middle of the object's box, and above it.
 constexpr double kWidthsToBubble = 1.4;
 constexpr double kBubbleLift = 30;
-/// From the middle of a rent's coin to the tip of the mission marker's tail.
-constexpr float kAboveTheCoin = 20.0f;
+/// From the middle of a rent's coin to the tip of the mission marker's tail, at the markers' own size: the
+/// coin's radius and a little room, so that the tail stands clear of the coin.
+constexpr float kAboveTheCoin = 30.0f;
 
 void Trigger(const engine::Node& node, const char* trigger) {
     if (auto* animator = node.Get<engine::Animator>()) {
@@ -51,9 +51,7 @@ void GameFieldObject::setStatePopUp(int icon, int bg, bool filler, std::string_v
     if (smallCoin) {
         ShowCoinPopup();
     }
-    if (_missionPopUp) {
-        _missionPopUp->SetLocalPosition(MissionMarkerPosition());
-    }
+    PlaceMissionMarker();
     if (icon != StatePopUp::ICON_NONE && !smallCoin) {
         _statePopUp = std::make_shared<StatePopUp>(icon, bg, filler, product, playerUid, stroke);
         updateStatePopupPosition();
@@ -108,14 +106,27 @@ Point GameFieldObject::getObjectStateIconPoint() const {
             _boundingRect.top() + _boundingRect.height / 2 - kBubbleLift};
 }
 
-engine::Vec3 GameFieldObject::MissionMarkerPosition() const {
-    // As high as the state bubbles, which it takes turns with, but over the middle, as it stands for the
-    // building as a whole; and above the coin of a rent, which it is shown with.
-    float height = static_cast<float>(-getObjectStateIconPoint().y);
-    if (_coinCollectPopup) {
-        height = std::max(height, _coinCollectPopup->node().localPosition().y + kAboveTheCoin);
+void GameFieldObject::PlaceMissionMarker() {
+    if (!_missionPopUp) {
+        return;
     }
-    return {static_cast<float>(_boundingRect.left() + _boundingRect.width / 2), height, 0.0f};
+    // As high as the state bubbles, which it takes turns with, but over the middle, as it stands for the
+    // building as a whole; and above the coin of a rent, which it is shown with. Both grow as the camera
+    // zooms out, so the marker then stands on the coin's middle, lifted at its own size.
+    float height = static_cast<float>(-getObjectStateIconPoint().y);
+    float lift = 0.0f;
+    if (_coinCollectPopup) {
+        const float coin = _coinCollectPopup->node().localPosition().y;
+        if (coin + kAboveTheCoin > height) {
+            height = coin;
+            lift = kAboveTheCoin;
+        }
+    }
+    _missionPopUp->SetLocalPosition(
+        {static_cast<float>(_boundingRect.left() + _boundingRect.width / 2), height, 0.0f});
+    if (auto* hovering = _missionPopUp->Get<HoveringMarker>()) {
+        hovering->SetLift(lift);
+    }
 }
 
 void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission,
@@ -142,7 +153,7 @@ void GameFieldObject::SetMissionPopup(const std::shared_ptr<Mission>& mission, e
     if (!_missionPopUp) {
         _missionPopUp = missions->TakeMarker(mission, std::move(iconSprite));
         _missionPopUp->SetParent(&node());
-        _missionPopUp->SetLocalPosition(MissionMarkerPosition());
+        PlaceMissionMarker();
     }
     if (_statePopUp && _statePopUp->icon() != StatePopUp::ICON_REFILL) {
         _missionPopUp->SetActive(false);

@@ -61,7 +61,7 @@ void HoveringMarker::Play(double seconds, float zoomScale) {
         }
     }
     const double phase = seconds * kBobRadiansPerSecond + node().worldPosition().x * kBobRadiansPerUnit;
-    _body->SetLocalPosition(_rest + engine::Vec2(0.0f, kBobHeight * zoomScale * std::sin(phase)));
+    _body->SetLocalPosition(_rest + engine::Vec2(0.0f, (_lift + kBobHeight * std::sin(phase)) * zoomScale));
     _body->SetLocalScale(zoomScale);
 }
 

@@ -27,10 +27,14 @@ public:
     explicit HoveringMarker(engine::Node& body);
 
     void Play(double seconds, float zoomScale) override;
+    /// Raises the body this far above its rest, at the marker's own size. The lift grows and shrinks with the
+    /// body, so that a marker stacked over another one stays clear of it at any zoom.
+    void SetLift(float lift) { _lift = lift; }
 
 private:
     engine::Handle<engine::Node> _body;
     engine::Vec2 _rest;
+    float _lift = 0.0f;
     /// The numbering of the draw order after which the body's pictures were last lifted: the tree has
     /// changed since another, and a picture may have been loaded into the body.
     std::optional<std::uint64_t> _liftedAfter;

@@ -61,8 +61,10 @@ constexpr Price kPrices[] = {
     {"first_buy_bundle", 0.99},
 };
 
+/// Written as the game writes a price on its buy buttons, the currency's code first and the shortest number
+/// that reads back as the same float, so that the player is asked the very price that the button showed.
 std::string PriceText(double price) {
-    return fmt::format("${:.2f}", price);
+    return fmt::format("{} {}", kCurrency, static_cast<float>(price));
 }
 
 } // namespace

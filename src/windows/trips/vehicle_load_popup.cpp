@@ -103,10 +103,11 @@ void VehicleLoadPopup::MoveTutorialArrowToSend(const TripsPopupTripItem& row) {
         return;
     }
     // The step is done only once the trip is sent: from the row that it points at, the arrow goes on to the
-    // trip's send button; the details of another row send it back to its own.
+    // trip's send button; the details of another row send it back to its own. It points from the right, where
+    // the details end, as from above it would cover the cargo counts of the cards.
     if (&row == rows.front()) {
         arrow.ShowOnGui(requirement, &_tripDetails->sendButton(), TargetTypeEnum::TripItem,
-                        arrow.Obligatory(), RotationEnum::Top, std::weak_ptr<TripVO>(row.Trip));
+                        arrow.Obligatory(), RotationEnum::Right, std::weak_ptr<TripVO>(row.Trip));
     } else {
         ShowTutorialArrow();
     }
