@@ -12,11 +12,17 @@
 #include "foundation/util/json.h"
 #include "friends/hud/friend_hud.h"
 #include "friends/visit/friend_field_controller.h"
+#include "missions/field/field_mission_fixture.h"
+#include "missions/manager/mission_manager.h"
+#include "missions/requirements/mission_requirement.h"
 #include "server/protocol/vantrel_network.h"
+#include "server/session/vantrel.h"
 #include "support/game_test.h"
 #include "transport/transport_manager.h"
-
 #include "ui/facade/user_interface.h"
+#include "ui/facade/vantrel_gui.h"
+#include "ui/tutorial/tutorial_arrow.h"
+
 #include <fmt/format.h>
 
 namespace brumvale {
@@ -180,6 +186,38 @@ TEST_F(VisitTest, AnActionThatOutlivesItsVisitIsPaidAtOnceAndTouchesNothingOfIt)
     EXPECT_EQ(Held(Globals::RESOURCE_COINS) - coins, 15);
     EXPECT_EQ(neighbour->numOfFriendActionsToday, 1u);
     EXPECT_THAT(Sent(), Contains(StartsWith("friend_action friend=npc001 oid=30")));
+}
+
+TEST_F(VisitTest, CollectHelpMetOnTheFriendsFarmPointsTheWayHomeAndEndsThere) {
+    const MissionPtr mission = ReadMission(R"(<mission id="collect_coins" npc="neighbor">
+        <req id="s1" type="level" cnt="1"/>
+        <req id="f1" type="neighborCollectItemById" value="item_coin" cnt="3"/>
+    </mission>)");
+    MissionManager& missions = MissionManager::Current();
+    missions.RegisterMission(mission);
+    missions.registerActiveRequirements(mission->startRequirements);
+    missions.setMissionStarted(mission, false, false);
+    MissionRequirement& coins = *mission->requirementsById.at("f1");
+    coins.cnt = 2;
+    FriendFieldController& visit = Visit();
+
+    // The help that led here points at a building with coins ready.
+    TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
+    arrow.ShowSuspended(&coins, {}, TargetTypeEnum::ObjectOnField);
+    arrow.UpdateSuspended();
+    const GameFieldObjectPtr building = arrow.TargetAs<GameFieldObject>();
+    ASSERT_NE(building, nullptr);
+    visit.OnViewPortClick(building);
+    FinishUses();
+    ASSERT_TRUE(coins.isFulfilled());
+    EXPECT_TRUE(arrow.Visible() && !arrow.Suspended()) << "the third collect leaves the way home to show";
+    EXPECT_EQ(arrow.TargetType(), TargetTypeEnum::ReturnHomeButton);
+    EXPECT_EQ(arrow.Requirement(), &coins);
+
+    Vantrel::instance()->HomeClickHandler();
+    EXPECT_EQ(game().friendFieldController(), nullptr) << "the arrow let the tap through";
+    Wait(3);
+    EXPECT_FALSE(arrow.Visible()) << "at home the help is done";
 }
 
 TEST_F(VisitTest, NoVisitBeginsWhileAUseWaits) {

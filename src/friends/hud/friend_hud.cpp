@@ -76,11 +76,13 @@ void FriendHud::BuildReputation() {
 }
 
 void FriendHud::BuildButtons() {
-    HudButton("hud/home", "TXT_BTN_HOME", {this, &FriendHud::OnHomeClick}, kHudMainButtonSize)
-        .Named("HomeButton")
+    // The help finds the way home by the name of this group.
+    Row(HudButton("hud/home", "TXT_BTN_HOME", {this, &FriendHud::OnHomeClick}, kHudMainButtonSize)
+            .Named("HomeButton"))
+        .Named("DefaultVisitMode")
         .Pin(anchor::kBottomRight, {-kHudMargin, kHudMargin + kHudCaptionDrop})
         .Under(node());
-    _homeBonusTarget = node().Find("HomeButton/Icon");
+    _homeBonusTarget = node().Find("DefaultVisitMode/HomeButton/Icon");
 }
 
 // ---- what it shows

@@ -105,21 +105,24 @@ void InputEventManager::DispatchEvents() {
 
 void InputEventManager::OnFrame() {
     UpdateZoom();
-    if (_pointerEnabled) {
-        UpdatePointer();
-    }
+    UpdatePointer();
     HandleBackKey();
     HandleDriftKeys();
     HandleZoomKeys();
 }
 
 void InputEventManager::UpdatePointer() {
+    // Released even while the pointer is off, so that a drag that a window came over still ends.
+    const bool dragFinished = _dragStarted && !IsAnythingHeld();
     if (!IsAnythingHeld()) {
         _multiTouchUsed = false;
         _dragStarted = false;
     }
-    if (_inputMode) {
+    if (_pointerEnabled && _inputMode) {
         _inputMode->Update();
+    }
+    if (dragFinished) {
+        DragFinished.Emit();
     }
 }
 

@@ -28,6 +28,8 @@ public:
     /// These two hold, and forbid a click, until every finger and button is up.
     bool MultiTouchUsed() const { return _multiTouchUsed; }
     bool DragStarted() const { return _dragStarted; }
+    /// Raised once every finger and button is up after a drag on the field.
+    engine::Signal<> DragFinished;
 
     // ---- the pointer, as of the last press, click or UpdateManual
 

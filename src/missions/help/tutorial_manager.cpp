@@ -23,6 +23,7 @@ namespace brumvale {
 namespace {
 
 constexpr float kArrowNearGarageSeconds = 4.0f;
+constexpr std::string_view kReturnHomeButton = "DefaultVisitMode/HomeButton";
 
 bool IsProducer(const GameFieldObject& building) {
     const LibraryItemBuildingData* data = building.libraryItem()->buildingData.get();
@@ -272,8 +273,12 @@ bool TutorialManager::showVehicleNearGarage(const GameFieldObjectPtr& garage,
 }
 
 void TutorialManager::showReturnFromFriendButton(MissionRequirement* requirement) {
-    ShowArrowOnHud(requirement, "DefaultVisitMode/HomeButton", TargetTypeEnum::ReturnHomeButton,
-                   IsTutorialStep(requirement));
+    // The friend's-field HUD stays built at home, hidden: its button is there to point at only on a visit.
+    const engine::Node* home = FindInterfaceObject(kReturnHomeButton);
+    if (home && home->activeInHierarchy()) {
+        ShowArrowOnHud(requirement, kReturnHomeButton, TargetTypeEnum::ReturnHomeButton,
+                       IsTutorialStep(requirement));
+    }
 }
 
 } // namespace brumvale

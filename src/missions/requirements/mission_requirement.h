@@ -121,6 +121,8 @@ public:
     virtual std::optional<std::string> itemForAsk() const { return std::nullopt; }
     virtual bool canShowHelp() const { return false; }
     virtual void showHelp() {}
+    /// Its help still has a step to show once it is fulfilled, such as the way home from a friend's farm.
+    virtual bool hasHelpWhenFulfilled() const { return false; }
     virtual bool showHelpReminder() { return false; }
     virtual void onMissionStarted() {}
     virtual void onMissionContinue() {}

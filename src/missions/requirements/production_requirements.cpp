@@ -155,6 +155,11 @@ bool MissionRequirementNeighborCollectItem::Suits(const GameFieldObject& buildin
            (action == FriendFieldActionType::TAKE_EXPERIENCE && id == VantrelGlobals::RESOURCE_EXPERIENCE);
 }
 
+bool MissionRequirementNeighborCollectItem::hasHelpWhenFulfilled() const {
+    const GameController* game = GameController::instance();
+    return game && game->isVisitingFriend();
+}
+
 void MissionRequirementNeighborCollectItem::showHelp() {
     _obligatory = _obligatory || IsTutorialStep(this);
     GameController& game = GameController::Current();

@@ -48,6 +48,8 @@ public:
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
     void showHelp() override;
+    /// On a friend's farm: the return-home button.
+    bool hasHelpWhenFulfilled() const override;
 
 private:
     /// Whether what a visitor takes from the friend's building is the item.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brumvale {
 
@@ -98,7 +99,8 @@ public:
     void openMissionsListWindow();
     /// Closes the top window first.
     void openExchangeWindow(const MissionPtr& mission, bool child);
-    /// Field missions get no window.
+    /// Field missions get no window. One that completes while the player drags over the field waits until
+    /// the drag is over, so that the gesture is not cut short.
     void openMissionCompleteWindow(const MissionPtr& mission);
     /// Shows a mission's message, which counts in its messagesQueueLength until it is closed.
     void openMessageNPCWindow(const MissionPtr& mission, const MessagePtr& msg,
@@ -121,7 +123,11 @@ public:
     void openRecycleWindow(const LibraryItemPtr& /*libraryItem*/) {}
 
 private:
+    void OpenMissionsCompletedDuringDrag();
+
     bool _visitFriendMode = false;
+    /// In the order they completed; a mission that the session no longer holds gets no window.
+    std::vector<std::weak_ptr<Mission>> _completedDuringDrag;
     std::optional<std::string> _lastConnectionProblem;
 };
 

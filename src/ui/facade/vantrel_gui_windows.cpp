@@ -3,6 +3,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/records/value_records.h"
 #include "field/object/game_field_object.h"
+#include "gameplay/input/input_event_manager.h"
 #include "missions/field/field_missions.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -135,8 +136,28 @@ void VantrelGUI::openExchangeWindow(const MissionPtr& mission, bool child) {
 }
 
 void VantrelGUI::openMissionCompleteWindow(const MissionPtr& mission) {
-    if (mission && !FieldMissions::IsFieldMission(*mission)) {
+    if (!mission || FieldMissions::IsFieldMission(*mission)) {
+        return;
+    }
+    InputEventManager& input = Ui().EventManager();
+    if (!input.DragStarted()) {
         Ui().ShowMissionCompleteWindow(mission);
+        return;
+    }
+    // A window now would take the pointer from a harvest or a pan under way. Should the session end first,
+    // nothing is lost: the server has the completion and its reward.
+    if (_completedDuringDrag.empty()) {
+        input.DragFinished.Add({this, &VantrelGUI::OpenMissionsCompletedDuringDrag});
+    }
+    _completedDuringDrag.push_back(mission);
+}
+
+void VantrelGUI::OpenMissionsCompletedDuringDrag() {
+    Ui().EventManager().DragFinished.Remove({this, &VantrelGUI::OpenMissionsCompletedDuringDrag});
+    for (const std::weak_ptr<Mission>& waiting : std::exchange(_completedDuringDrag, {})) {
+        if (const MissionPtr mission = waiting.lock()) {
+            Ui().ShowMissionCompleteWindow(mission);
+        }
     }
 }
 

@@ -190,7 +190,7 @@ void TutorialArrow::UpdateSuspended() {
         return;
     }
     LogInfo("TutorialArrow: Updating suspended {0}", _requirement->task());
-    if (_requirement->isFulfilled()) {
+    if (_requirement->isFulfilled() && !_requirement->hasHelpWhenFulfilled()) {
         Kill();
     } else {
         _requirement->showHelp();

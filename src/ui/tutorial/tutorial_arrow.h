@@ -63,7 +63,8 @@ public:
 
     /// Hides it and the vignette, and forgets everything.
     void Kill();
-    /// Lets the requirement of a suspended arrow show its next step, or ends the arrow if that is fulfilled.
+    /// Lets the requirement of a suspended arrow show its next step, or ends the arrow if that is fulfilled
+    /// and its help has nothing left to show.
     void UpdateSuspended();
     void UpdateVisualState();
     /// Brings back the HUD's buttons if one of them is the target.

@@ -7,9 +7,11 @@
 #include "missions/manager/mission_manager.h"
 #include "missions/manager/mission_manager_event.h"
 #include "missions/requirements/mission_requirement.h"
+#include "missions/ui/mission_complete_window.h"
 #include "support/pointer_game_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/widgets/buttons.h"
+#include "ui/window/windows_manager.h"
 
 namespace brumvale {
 namespace {
@@ -104,6 +106,34 @@ TEST_F(MissionReactionsTest, TheFieldBriefingWindowLetsAMetMissionBeFinishedAndP
     EXPECT_EQ(TopWindow<FieldBriefingWindow>(), nullptr);
     EXPECT_TRUE(MissionManager::Current().isMissionCompleted(mission->id));
     EXPECT_EQ(FieldMissions::BuildingOf(*mission), nullptr);
+    EXPECT_EQ(Held(Globals::RESOURCE_COINS), 140);
+}
+
+TEST_F(MissionReactionsTest, AChapterCompletingDuringADragOpensItsWindowOnceTheDragIsOver) {
+    const MissionPtr chapter = StartedByTheManager(R"(event_id="fair" timeout="3600")");
+    const InputEventManager& input = InputEventManager::Instance();
+    const Vec2 from = Over({10, 12});
+    mouse().PressMouse(from);
+    for (int step = 1; step <= 4; ++step) {
+        mouse().MoveMouse(from + Vec2(15.0f * static_cast<float>(step), 0.0f));
+        Step();
+    }
+    ASSERT_TRUE(input.DragStarted());
+
+    Met(*chapter);
+    game().handlerMissionProgress(Event(Event::MISSION_PROGRESS, chapter));
+    ASSERT_TRUE(MissionManager::Current().isMissionCompleted(chapter->id));
+    mouse().MoveMouse(from + Vec2(90.0f, 30.0f));
+    Wait(1);
+    EXPECT_FALSE(WindowsManager::Instance().IsAnyWindowOpened());
+    EXPECT_TRUE(input.PointerEnabled()) << "the drag goes on";
+
+    mouse().ReleaseMouse(from + Vec2(90.0f, 30.0f));
+    Wait(1);
+    EXPECT_NE(TopWindow<MissionCompleteWindow>(), nullptr);
+    WindowsManager::Instance().CloseWindow();
+    Wait(3);
+    EXPECT_FALSE(WindowsManager::Instance().IsAnyWindowOpened()) << "one window for the chapter";
     EXPECT_EQ(Held(Globals::RESOURCE_COINS), 140);
 }
 
