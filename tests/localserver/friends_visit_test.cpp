@@ -145,6 +145,22 @@ TEST_F(FriendVisitTest,
     }
 }
 
+TEST_F(FriendVisitTest, ADemonstrationPersonsGrownFarmHasBeenThroughTheStoryOfTheLevelsBelowIt) {
+    Session person{.uid = "100000000000002", .token = "theirs"};
+    ASSERT_TRUE(Init(person, "fb_token").contains("session"));
+    const Json farm = Load(person);
+    // On this short experience table it is grown to level 1: the lesson below every level is done, and the
+    // missions of its own level, the random order and the event are left to the game.
+    ASSERT_EQ(farm.at("profile").at("level"), "1");
+    const Json& missions = farm.at("missions");
+    EXPECT_EQ(missions.value("t1", ""), "complete|0|0");
+    for (const char* untouched : {"m1", "m2", "e1"}) {
+        EXPECT_FALSE(missions.contains(untouched)) << untouched;
+    }
+    // A farm that starts from nothing has been through nothing.
+    EXPECT_FALSE(Load(owner).at("missions").contains("t1"));
+}
+
 TEST_F(FriendVisitTest, AGuestWhoBecomesADemonstrationPersonTakesTheGuestsFarmInPlaceOfTheWaitingOne) {
     const std::string person = "100000000000003";
     const Json played = Load(visitor);

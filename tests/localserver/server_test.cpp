@@ -43,6 +43,7 @@ constexpr std::string_view kLibrary = R"xml(<library>
 </library>)xml";
 
 constexpr std::string_view kMissions = R"xml(<missions>
+<mission id="t1" tutorial="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="m1" random="1" skip_cost="4"><req id="s1" type="level" cnt="1"/>
   <req id="f1" type="collectAndWithdrawItemsById" value="item_wheat" cnt="6" skipCost="3"/>
   <req id="f2" type="harvestById" value="wheat" cnt="2"/>

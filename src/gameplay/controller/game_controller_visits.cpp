@@ -24,6 +24,7 @@
 #include "gameplay/rewards/bonus_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/tutorial/reminder.h"
+#include "missions/tutorial/tutorial_manager.h"
 #include "server/background/action_timeout.h"
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
@@ -122,7 +123,13 @@ void GameController::visitOtherField(std::string_view playerId) {
             self->RestoreUnlockedSectors();
         }
         HideLoadingScreen();
-        VantrelGUI::instance().tutorialArrow().UpdateSuspended();
+        TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
+        arrow.UpdateSuspended();
+        // The Home button is not the lesson's step, so tapping it put the lesson's arrow away; back on the
+        // own field the lesson points on where it stood, as it does once the last window closes.
+        if (!arrow.Visible()) {
+            tutorial::TutorialManager::Instance().ShowNextTutorialArrow();
+        }
     }));
     CitizensManager& citizens = CitizensManager::Instance();
     citizens.setGameField(_field);

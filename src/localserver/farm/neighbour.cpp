@@ -22,6 +22,25 @@ std::string_view DemoNetwork(std::string_view group) {
     return group == "ok" ? "ok" : "fb";
 }
 
+/// The level from which a mission can start; 0 for one that asks for none, as the first lessons do.
+std::int64_t StartLevel(const rules::MissionTerms& terms) {
+    const auto level = std::ranges::find(terms.requirements, "level", &rules::MissionRequirementTerms::type);
+    return level == terms.requirements.end() ? 0 : level->cnt;
+}
+
+/// A farm that is some levels into the game has been through the lessons and the story of the levels below:
+/// those missions are stored as completed, as they would be for a player who played there. The missions of
+/// its own level are left to start, and random orders and events are left alone. A mission that already has
+/// a state keeps it.
+void SettleStoryMissions(Farm& farm, int level) {
+    for (const rules::MissionTerms& terms : farm.content().missions) {
+        if (terms.random || terms.eventId || StartLevel(terms) >= level || farm.missions.Find(terms.id)) {
+            continue;
+        }
+        farm.missions.Set(terms.id, "complete|0|0");
+    }
+}
+
 } // namespace
 
 void GrowFarm(Database& database, AccountId account, const GameContent& content) {
@@ -30,8 +49,10 @@ void GrowFarm(Database& database, AccountId account, const GameContent& content)
     const int experience = thresholds.size() >= kGrownLevel ? thresholds[kGrownLevel - 2] + 1 : 1;
     farm.Give(GameConstants::RESOURCE_EXPERIENCE, experience - farm.Held(GameConstants::RESOURCE_EXPERIENCE));
     farm.Give(GameConstants::RESOURCE_COINS, kGrownCoins - farm.Held(GameConstants::RESOURCE_COINS));
-    farm.profile.Set("level", rules::LevelByExperience(thresholds, experience));
+    const int level = rules::LevelByExperience(thresholds, experience);
+    farm.profile.Set("level", level);
     farm.profile.Set("reputation", kGrownReputation);
+    SettleStoryMissions(farm, level);
 }
 
 Account Neighbour(Database& database, const GameContent& content, std::string_view group) {
@@ -49,7 +70,11 @@ Account Neighbour(Database& database, const GameContent& content, std::string_vi
 void KeepDemoFarms(Database& database, const GameContent& content, std::string_view group) {
     Accounts accounts(database);
     for (const services::DemoPerson& person : services::DemoPeople()) {
-        if (accounts.ByUid(group, person.uid)) {
+        if (const std::optional<Account> kept = accounts.ByUid(group, person.uid)) {
+            // A farm grown before its missions were settled is mended while it still waits for its person.
+            if (Unclaimed(database, *kept)) {
+                GrowFarm(database, kept->id, content);
+            }
             continue;
         }
         const Account account = accounts.Create(group, person.uid, DemoNetwork(group), Accounts::NewSecret());

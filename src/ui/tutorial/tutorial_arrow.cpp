@@ -157,6 +157,7 @@ void TutorialArrow::Attach(ModeEnum mode, engine::Node* container, RotationEnum 
     _mode = mode;
     _container = container;
     SetVisible(true);
+    HideOnFriendField();
     Follow();
 }
 
@@ -278,7 +279,18 @@ void TutorialArrow::OnLateFrame() {
         _container = NodeOf(*vehicle);
         SetSuspended(_suspended && !_container);
     }
+    HideOnFriendField();
     Follow();
+}
+
+void TutorialArrow::HideOnFriendField() {
+    // The own field's objects, places and vehicles are not on screen while a friend's field is shown, so an
+    // arrow over one of them is neither drawn nor tapped until the player is home again.
+    const bool overOwnField =
+        _mode == ModeEnum::Field || _mode == ModeEnum::FieldObject || _mode == ModeEnum::Vehicle;
+    const GameController* game = GameController::instance();
+    const bool hidden = overOwnField && game && game->isVisitingFriend();
+    node().Get<engine::Group>()->SetAlpha(hidden ? 0.0f : 1.0f);
 }
 
 void TutorialArrow::Follow() {

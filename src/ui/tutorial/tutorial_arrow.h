@@ -131,6 +131,7 @@ private:
     void Attach(ModeEnum mode, engine::Node* container, RotationEnum rotation, bool canClick);
     void SetRotation(RotationEnum rotation);
     void SetCanClick(bool canClick);
+    void HideOnFriendField();
     void Follow();
     engine::Vec3 WorldPoint() const;
     bool Expecting() const { return Visible() && !_suspended; }
