@@ -3,6 +3,7 @@
 #include "content/catalogue/library_item.h"
 #include "content/player/player_self.h"
 #include "field/object/game_field_object.h"
+#include "foundation/util/numbers.h"
 #include "gameplay/controller/game_controller.h"
 #include "playtest/field_places.h"
 #include "playtest/saved_state.h"
@@ -211,10 +212,31 @@ Command AwaitValue(std::string subject, std::string wanted, std::function<std::s
     }};
 }
 
+/// An amount, or with a sign before it a change since the last `expect item` or `note` of that item; each
+/// remembers what the farm holds then. After random play, whose earnings vary, `note item_coin` and then
+/// `expect item item_coin +10` check what the next step pays.
 Command ExpectItem(Words& words) {
     const std::string id = words.Text("an item");
-    return AwaitValue(id, std::to_string(words.Int("an amount")),
-                      [id] { return std::to_string(GameController::Current().getResourceValue(id)); });
+    const std::string amount = words.Text("an amount");
+    const bool change = amount.starts_with('+') || amount.starts_with('-');
+    const std::optional<int> number = TryParseInt(change && amount[0] == '+' ? amount.substr(1) : amount);
+    if (!number) {
+        throw Failure(fmt::format("\"{}\" is not an amount", amount));
+    }
+    return {[=](Stage& stage) {
+        const auto held = [&] { return GameController::Current().getResourceValue(id); };
+        int wanted = *number;
+        if (change) {
+            const auto last = stage.heldItems.find(id);
+            if (last == stage.heldItems.end()) {
+                throw Failure(
+                    fmt::format("a change of {} needs an earlier `expect item` or `note` of it", id));
+            }
+            wanted += last->second;
+        }
+        AwaitValue(id, std::to_string(wanted), [&] { return std::to_string(held()); }).play(stage);
+        stage.heldItems[id] = wanted;
+    }};
 }
 
 Command ExpectObject(Words& words) {
@@ -281,6 +303,14 @@ Command Expect(Words& words) {
         "expect an item, an object, a level, an error, traffic, or that something is visible or hidden");
 }
 
+Command Note(Words& words) {
+    const std::string id = words.Text("an item");
+    return {[id](Stage& stage) {
+        stage.hand.WaitForFarm();
+        stage.heldItems[id] = static_cast<int>(GameController::Current().getResourceValue(id));
+    }};
+}
+
 Command Roundtrip(Words&) {
     return {[](Stage& stage) {
         Session& session = stage.session;
@@ -345,6 +375,7 @@ Command ReadCommand(Words& words) {
         {"wait", Wait},
         {"skip", Skip},
         {"expect", Expect},
+        {"note", Note},
         {"roundtrip", Roundtrip},
         {"shot", Shot},
         {"tree", Tree},

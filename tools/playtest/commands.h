@@ -5,6 +5,8 @@
 #include "playtest/session.h"
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace brumvale::playtest {
 
@@ -17,6 +19,9 @@ struct Stage {
     Session session;
     Hand hand{session};
     Monkey monkey;
+    /// What the farm held of each item at the last `expect item` of it, for the next one that counts from
+    /// there.
+    std::map<std::string, int> heldItems;
 };
 
 /// One line, read and ready to be played.
