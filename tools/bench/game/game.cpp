@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/http/http.h"
 #include "engine/platform/files.h"
-#include "engine/platform/system.h"
 #include "field/geometry/cell.h"
 #include "foundation/util/json.h"
 #include "playtest/script.h"
@@ -64,8 +63,9 @@ GLuint Compile(GLenum type, const char* source) {
 
 std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) {
     std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
-    Json farm =
-        Json::parse(engine::ReadFile(engine::ExecutableFolder() / "content" / "starting_farm.json").value());
+    // A patch over the starting farm, so that the session gives it a player's missions: the tutorial done,
+    // with no arrow that holds the hand to its next step and no window of its own in the way.
+    Json farm = {{"patch", true}, {"objects", Json::object()}};
     Json& objects = farm["objects"];
     int id = 1000;
     int placed = 0;
@@ -192,7 +192,8 @@ double Worst(const std::vector<double>& values) {
 }
 
 playtest::SessionOptions Game::OptionsFor(int objects) {
-    playtest::SessionOptions options{.farm = WriteFarm(_folder.path(), objects)};
+    playtest::SessionOptions options{.farm = WriteFarm(_folder.path(), objects),
+                                     .missions = playtest::MissionsAtStart::AfterTutorial};
     options.game.engine.home = _folder.path() / "home";
     options.game.engine.width = kWidth;
     options.game.engine.height = kHeight;

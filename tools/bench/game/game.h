@@ -25,7 +25,8 @@ constexpr float kZoomNotches = 30.0f;
 constexpr int kObjectsCompared = 2'500;
 
 /// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
-/// farm alone for 0.
+/// farm alone for 0. It is written as a patch over the starting farm, which a session plays with the
+/// missions done.
 std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count);
 
 /// Covers a hidden 1280x720 picture with a half-transparent texture of the same size, blended, and waits for

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <malloc.h>
 
 namespace brumvale::bench {
 namespace {
@@ -31,10 +32,14 @@ constexpr int kTenMinutesFrames = kHourFrames / 6;
 /// An hour of drawing every frame would take the better part of one here.
 constexpr int kDrawOneFrameIn = 30;
 
-/// The resident memory on the starting farm: its peak, from the program's start, should stay within 280 MiB,
+/// The resident memory on the starting farm: its peak, from the game's start, should stay within 280 MiB,
 /// and it should not grow over an hour of play.
 void GameMemoryOverAnHour(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
+        // The benchmarks before this one in the same run leave their own peak, and freed memory that the
+        // heap keeps: the peak counts from here, with what they freed given back.
+        malloc_trim(0);
+        ResetPeakMemory();
         Game game(0);
         game.Settle(kTenMinutesFrames, kDrawOneFrameIn);
         state.counters["peak_mib"] = StatusMiB("VmHWM:");
