@@ -4,7 +4,6 @@
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
 #include "content/records/constants.h"
-#include "engine/core/log.h"
 #include "field/extensions/building_data.h"
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
@@ -126,7 +125,7 @@ void MissionRequirementPlaceObject::ShowHelpForGroup(const LibraryItem& item, bo
     }
     VantrelGUI& gui = VantrelGUI::instance();
     if (tutorial) {
-        engine::LogError("TODO: Показать стрелку на кнопку МАГАЗИН");
+        // In the tutorial the arrow leads to the shop, where the player finds the tab.
         ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, true);
         return;
     }

@@ -72,8 +72,9 @@ void ActionLoadNotifications::Start() {
 
 void ActionLoadNotifications::handlerResponse(const Json& response) {
     if (response.contains("error")) {
-        // A refused request: the step logs this fixed line, keeps its notifications and does not finish.
-        engine::LogError("Error: ActionLoadNotifications not implemented ");
+        // A refused request: the step keeps its notifications and does not finish.
+        engine::LogError("Error: ActionLoadNotifications: the server refused the notifications: {}",
+                         response["error"].dump());
         return;
     }
     std::vector<NotificationVO> notifications;

@@ -90,8 +90,8 @@ TEST_F(PlacementRequirementTest, HelpForAGroupOpensItsShopTab) {
     Settle();
 
     Read<MissionRequirementPlaceObject>(R"(type="placeObjectBySG" value="trees")", true)->showHelp();
-    EXPECT_EQ(log.TakeErrors("TODO"), 1);
     EXPECT_EQ(ArrowButton(), "ShopButton");
+    EXPECT_TRUE(Arrow().Obligatory());
 
     const auto nothing = Read<MissionRequirementPlaceObject>(R"(type="placeObjectBySG" value="boosts")");
     VantrelGUI::instance().killHelpArrow();
