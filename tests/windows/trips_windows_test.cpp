@@ -278,6 +278,22 @@ TEST_F(TripWindowsTest, AVehiclesPictureStaysClearOfItsName) {
     EXPECT_EQ(aircraft, 2);
 }
 
+TEST_F(TripWindowsTest, ATripsCountAndTickStayClearOfItsSendButton) {
+    // A count of two and three digits each way is the widest that a stocked farm shows.
+    Hold("item_wheat", 120);
+    ui.ShowTripsWindow();
+    Settle();
+    Settle();
+    engine::Node& row = Part("farm_van:item_wheat");
+    const engine::Rect send = engine::Widget::Of(*row.FindByName("SendButton")).ScreenRect();
+    for (const char* part : {"Count", "Tick"}) {
+        engine::Node* node = row.FindByName(part);
+        ASSERT_NE(node, nullptr) << part;
+        EXPECT_TRUE(node->activeInHierarchy()) << part;
+        EXPECT_LE(engine::Widget::Of(*node).ScreenRect().max.x, send.min.x) << part;
+    }
+}
+
 class TripWindowsLookTest : public testing::WithParamInterface<const char*>, public TripWindowsTest {
 protected:
     TripWindowsLookTest() : TripWindowsTest(GetParam()) {}

@@ -22,11 +22,13 @@ constexpr engine::Color kBoosted = engine::Color::Hex(0xFFCC00);
 kit::Element TripsWindowTripCargo::Create(engine::Callback onSend) {
     using namespace kit;
     const Element count = Row(Pill(Number().Named("Count")), Icon("icons/check", 32).Named("Tick")).Gap(2);
-    constexpr float kCargoWidth = 84.0f;
+    // Room for a count such as "60/10" and its tick, so that the Send buttons of the rows line up; a longer
+    // count widens its own row rather than running under the button.
+    constexpr float kCargoWidth = 140.0f;
     const Element block = Row(Column(ItemIcon({}, 56).Named("Cargo"), count)
                                   .Gap(0)
                                   .AlignItems(Align::Center)
-                                  .Width(kCargoWidth),
+                                  .MinSize(kCargoWidth),
                               kit::Button({}, Tone::Primary, std::move(onSend)).Named("SendButton"))
                               .Gap(skin::kSmallGap);
     auto& logic = block.node().Add<TripsWindowTripCargo>();
