@@ -2,6 +2,7 @@
 #include "content/catalogue/modifier_data.h"
 #include "content/records/constants.h"
 #include "content/records/trip_vo.h"
+#include "engine/widgets/group.h"
 #include "support/game_vehicles_test.h"
 #include "windows/oil/refill_oil_popup.h"
 #include "windows/trips/new_vehicle_window.h"
@@ -13,6 +14,7 @@
 #include "windows/trips/trips_window_pane_trips.h"
 #include "windows/trips/trips_window_pane_vehicles.h"
 #include "windows/trips/vehicle_load_popup.h"
+#include "windows/trips/vehicle_load_popup_trip_details.h"
 #include "windows/trips/vehicle_speedup_block.h"
 
 namespace brumvale {
@@ -62,6 +64,26 @@ TEST_F(TripWindowsTest, TheCargoPopupListsTheVehiclesTripsAndSendsTheChosenOne) 
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen.front().first, van);
     EXPECT_EQ(chosen.front().second->cargoId, "item_corn");
+}
+
+TEST_F(TripWindowsTest, TheTripDetailsFadeInForEachCargoChosen) {
+    Hold("item_wheat", 12);
+    OpenCargos(Own("1001", "farm_van|6|0"));
+    const auto opacity = [this] {
+        const engine::Node* panel = &Part("SendButton");
+        while (!panel->Get<VehicleLoadPopupTripDetails>()) {
+            panel = panel->parent();
+        }
+        const engine::Group* group = panel->Get<engine::Group>();
+        return group ? group->alpha() : 1.0f;
+    };
+    for (const char* cargo : {"item_wheat", "item_corn"}) {
+        Tap(Part(cargo));
+        Step();
+        EXPECT_LT(opacity(), 1.0f) << cargo;
+        Settle();
+        EXPECT_EQ(opacity(), 1.0f) << cargo;
+    }
 }
 
 TEST_F(TripWindowsTest, TheCargoPopupOfAVehicleWithFewTripsLeavesNoEmptyEnd) {

@@ -18,6 +18,19 @@ constexpr std::uint32_t kWakeBonusCoins = 50;
 constexpr std::uint32_t kInviteBonusCoins = 100;
 constexpr std::uint32_t kInviteBonusMoney = 2;
 
+/// What the owner gets from the first house a friend helped at.
+const PriceList& CoinsBonus() {
+    static const PriceList bonus{{GameConstants::RESOURCE_COINS, kOwnerCoins},
+                                 {GameConstants::RESOURCE_OIL_CANISTER, 1}};
+    return bonus;
+}
+
+/// What the owner gets from any other building.
+const PriceList& ExperienceBonus() {
+    static const PriceList bonus{{GameConstants::RESOURCE_EXPERIENCE, 1}};
+    return bonus;
+}
+
 } // namespace
 
 std::string VisitorAction(const Library& library, const LibraryItem& building) {
@@ -34,10 +47,7 @@ std::string OwnerAction(std::string_view buildingId) {
 }
 
 PriceList OwnerBonus(std::string_view action) {
-    if (action == "take_coins") {
-        return {{GameConstants::RESOURCE_COINS, kOwnerCoins}, {GameConstants::RESOURCE_OIL_CANISTER, 1}};
-    }
-    return {{GameConstants::RESOURCE_EXPERIENCE, 1}};
+    return action == "take_coins" ? CoinsBonus() : ExperienceBonus();
 }
 
 PriceList VisitorReward(std::string_view action, bool fifth, std::uint32_t reputationMultiplier) {

@@ -155,7 +155,7 @@ void ReadPendingBonuses(const Json& response) {
     }
 }
 
-void ReadFreeOil(const Json& period) {
+void ParseFreeOil(const Json& period) {
     if (!period.is_null()) {
         GameController::Current().GetFreeOilManager().Initialize(JsonUtils::GetUInt(period, "start_time"),
                                                                  JsonUtils::GetUInt(period, "duration"));
@@ -178,7 +178,7 @@ void ReadExtras(const Json& response, const Json& profile) {
         ReadExtra("boosters", "Parse boosters", &ReadBoosters, profile);
     }
     ReadExtra("pendingbonuses", "Parse pending bonuses", &ReadPendingBonuses, response);
-    ReadExtra("freeOil", "Parse free oil", &ReadFreeOil, Section(response, "free_oil"));
+    ReadExtra("freeOil", "Parse free oil", &ParseFreeOil, Section(response, "free_oil"));
 }
 
 } // namespace

@@ -13,13 +13,21 @@ services::AnalyticsService& FirstAnalytics() {
     return *engine::Scene::Get<services::AnalyticsServices>().primary;
 }
 
+void SendAttributionPurchaseEvent(const services::StorePurchaseRecord& product) {
+    services::AttributionService::Get().TrackPurchase(fmt::format("{}", product.localizedPrice), product.id,
+                                                      product.isoCurrencyCode);
+}
+
+void SendFacebookPurchaseEvent(const services::StorePurchaseRecord& product) {
+    services::FacebookService::Get().LogPurchase(static_cast<float>(product.localizedPrice),
+                                                 product.isoCurrencyCode, {{"product_id", product.id}});
+}
+
 } // namespace
 
 void ReportDelivery(const services::StorePurchaseRecord& product) {
-    services::AttributionService::Get().TrackPurchase(fmt::format("{}", product.localizedPrice), product.id,
-                                                      product.isoCurrencyCode);
-    services::FacebookService::Get().LogPurchase(static_cast<float>(product.localizedPrice),
-                                                 product.isoCurrencyCode, {{"product_id", product.id}});
+    SendAttributionPurchaseEvent(product);
+    SendFacebookPurchaseEvent(product);
 }
 
 void ReportTransaction(const services::StorePurchaseRecord& product) {

@@ -28,6 +28,10 @@ std::string Describe(const StorePurchaseRecord& product) {
                        product.localizedPriceString);
 }
 
+void LogProduct(const StorePurchaseRecord& product) {
+    engine::LogInfo("{}", Describe(product));
+}
+
 } // namespace
 
 void StoreBilling::Initialize() {
@@ -169,12 +173,12 @@ void StoreBilling::OnResponseShopPacket(const VantrelNetworkPacket& packet, cons
     const BillingPurchase purchase = *_currentPurchase;
     if (result == "ok") {
         ReportTransaction(*purchase.Data);
-        engine::LogInfo("{}", Describe(*purchase.Data));
+        LogProduct(*purchase.Data);
         services::StoreService::Get().ConfirmPendingPurchase(*purchase.Data);
         ReportRevenue(*purchase.Data);
         PurchaseSuccess(purchase);
     } else if (result == "already_processed") {
-        engine::LogInfo("{}", Describe(*purchase.Data));
+        LogProduct(*purchase.Data);
         services::StoreService::Get().ConfirmPendingPurchase(*purchase.Data);
         Confirmed.Emit(purchase);
     } else {

@@ -134,6 +134,10 @@ void MarketingManager::OnCoinsLow(int delta) {
 
 // ---- the money offers' gate
 
+double MarketingManager::TimeSinceGameStarted() {
+    return TimeManager::Instance().TimeSinceInitialize();
+}
+
 bool MarketingManager::IsAdMessageAllowed() {
     const TimeManager& clock = TimeManager::Instance();
     TimeSinceLastOfferShown = static_cast<double>(clock.UnixTimeRound()) - _offerLastShowTime;
@@ -144,7 +148,7 @@ bool MarketingManager::IsAdMessageAllowed() {
     }
     return game->playerSelf().level >= MINIMUM_OFFER_PLAYER_LEVEL &&
            TimeSinceLastOfferShown >= MINIMUM_TIME_BETWEEN_OFFERS &&
-           clock.TimeSinceInitialize() >= TIME_BEFORE_OFFER_SHOW && !OfferShownInThisSession &&
+           TimeSinceGameStarted() >= TIME_BEFORE_OFFER_SHOW && !OfferShownInThisSession &&
            game->gameMode() == GameConstants::MODE_USE &&
            _resourceSpendsInSession >= RESOURCE_SPENDS_PER_SESSION_TRESHOLD &&
            _numberOfPlayerActions >= MINIMUM_NUMBER_OF_ACTIONS_IN_SESSION;

@@ -62,6 +62,8 @@ public:
 
     /// May a money offer be shown now.
     bool IsAdMessageAllowed();
+    /// Real seconds since this session's game clock was started.
+    static double TimeSinceGameStarted();
 
     /// The tier of the country code that the last detection stored.
     static CustomerCountryCategory DetectCountryCategory();

@@ -82,12 +82,10 @@ void RoadSegments::UpdateTurnState(RoadCell& cell) {
     if (turn == cell.IsTurn) {
         return;
     }
-    cell.IsTurn = turn;
-    if (!turn) {
-        AddRoadToSegment(cell);
-    } else if (const RoadSegment* segment = cell.Segment;
-               segment && (segment->First() == &cell || segment->Last() == &cell)) {
-        RemoveRoadFromSegment(cell);
+    if (turn) {
+        OnTurnAdded(cell);
+    } else {
+        OnTurnRemoved(cell);
     }
 }
 
@@ -96,12 +94,35 @@ void RoadSegments::UpdateCrossState(RoadCell& cell) {
     if (cross == cell.IsCross) {
         return;
     }
-    cell.IsCross = cross;
     if (cross) {
-        SplitSegmentByCross(cell);
+        OnCrossAdded(cell);
     } else {
-        AddRoadToSegment(cell);
+        OnCrossRemoved(cell);
     }
+}
+
+void RoadSegments::OnTurnAdded(RoadCell& cell) {
+    cell.IsTurn = true;
+    // Only an end cell has a segment to leave here: a crossing that loses a side has none.
+    if (const RoadSegment* segment = cell.Segment;
+        segment && (segment->First() == &cell || segment->Last() == &cell)) {
+        RemoveRoadFromSegment(cell);
+    }
+}
+
+void RoadSegments::OnTurnRemoved(RoadCell& cell) {
+    cell.IsTurn = false;
+    AddRoadToSegment(cell);
+}
+
+void RoadSegments::OnCrossAdded(RoadCell& cell) {
+    cell.IsCross = true;
+    SplitSegmentByCross(cell);
+}
+
+void RoadSegments::OnCrossRemoved(RoadCell& cell) {
+    cell.IsCross = false;
+    AddRoadToSegment(cell);
 }
 
 void RoadSegments::SplitSegmentByCross(RoadCell& cell) {

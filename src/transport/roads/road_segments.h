@@ -69,6 +69,10 @@ private:
     static bool IsClosedSide(const RoadCell& cell, Direction side);
     void UpdateTurnState(RoadCell& cell);
     void UpdateCrossState(RoadCell& cell);
+    void OnTurnAdded(RoadCell& cell);
+    void OnTurnRemoved(RoadCell& cell);
+    void OnCrossAdded(RoadCell& cell);
+    void OnCrossRemoved(RoadCell& cell);
     void SplitSegmentByCross(RoadCell& cell);
 
     void AddRoadToSegment(RoadCell& cell);

@@ -90,8 +90,8 @@ void VehicleLoadPopup::SetCorrectPosition(const GameFieldObjectPtr& garage) {
 
 void VehicleLoadPopup::OnCargoClick(TripsPopupTripItem& row) {
     _scrollRect->StopMovement();
-    _tripDetails->node().SetActive(true);
     _tripDetails->SetData(row.Trip, {this, &VehicleLoadPopup::OnSendClick});
+    _tripDetails->Show();
     MoveTutorialArrowToSend(row);
 }
 

@@ -4,12 +4,20 @@
 #include "content/player/player_self.h"
 #include "content/records/trip_vo.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tracks.h"
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/kit/kit.h"
 #include "windows/common/building_windows.h"
 
 namespace brumvale {
+namespace {
+
+/// Short enough that a player who taps Send at once finds the button there.
+constexpr float kShowSeconds = 0.15f;
+
+} // namespace
 
 void VehicleLoadPopupTripDetails::Build() {
     using namespace kit;
@@ -21,6 +29,13 @@ void VehicleLoadPopupTripDetails::Build() {
                  Stat(skin::kOilIcon).Into(_tripOil), send.Named("SendButton").Into(_sendButton)),
              Row(Caption().Into(_levelBonusCaption), PriceTag(28).Into(_levelBonus)).Into(_levelBonusLine))
             .Gap(skin::kSmallGap));
+    using namespace engine::anim;
+    _animator = Animate(node(), {State("ShowDetails", Fade({{0, 0}, {kShowSeconds, 1}}))});
+}
+
+void VehicleLoadPopupTripDetails::Show() {
+    node().SetActive(true);
+    _animator->SetTrigger("ShowDetails");
 }
 
 void VehicleLoadPopupTripDetails::SetData(const TripVOPtr& trip, SendCallback callback) {

@@ -8,6 +8,10 @@
 
 namespace brumvale {
 
+namespace engine {
+class Animator;
+}
+
 /// Previews a trip, with its reward, its time and its fuel, over the button that sends it.
 class VehicleLoadPopupTripDetails : public engine::Component {
 public:
@@ -15,6 +19,8 @@ public:
 
     void Build();
     void SetData(const TripVOPtr& trip, SendCallback callback);
+    /// Fades the panel in; a panel shown already starts again from clear, for the trip just chosen.
+    void Show();
     void SetTitle(std::string title);
     void OnSendClick();
     engine::Node& sendButton() const;
@@ -30,6 +36,7 @@ private:
     engine::Handle<engine::Label> _levelBonusCaption;
     engine::Handle<PriceElement> _levelBonus;
     engine::Handle<ButtonWithText> _sendButton;
+    engine::Handle<engine::Animator> _animator;
     SendCallback _callback;
     TripVOPtr _trip;
 };

@@ -1,3 +1,4 @@
+#include "content/icons/asset_icon.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "foundation/time/time_manager.h"
@@ -97,6 +98,27 @@ TEST_F(MissionBriefingWindowTest, ShowsARowForEachRequirementWithWhatCanStillBeD
     windows.RefreshAllWindows();
     EXPECT_TRUE(Has("FinishButton"));
     EXPECT_FALSE(Part("f1").FindByName("ShowButton", engine::Search::ActiveOnly));
+}
+
+TEST_F(MissionBriefingWindowTest, EachRowShowsThePictureOfWhatItAsksFor) {
+    const MissionPtr mission = Read(R"(<mission id="m1" title="Boost the bakery">
+    <req id="f1" type="help" cnt="1"/>
+    <req id="f2" type="useObjectBySG" value="boosts" cnt="1"/>
+    <req id="f3" type="plain" task="Sell the bread"/>
+</mission>)");
+    ui.ShowMissionBriefingWindow(mission);
+    Settle();
+    const std::pair<const char*, const char*> cases[] = {
+        {"f1", "content/icons/item_wheat"},
+        {"f2", "GUI/Busters_purchase_Icon_03"},
+        {"f3", "hud/missions"},
+    };
+    for (const auto& [requirement, picture] : cases) {
+        const engine::SpritePtr& shown =
+            Part(requirement).FindByName("Icon")->Get<AssetIcon>()->image().sprite();
+        ASSERT_TRUE(shown) << requirement;
+        EXPECT_EQ(shown->name(), picture) << requirement;
+    }
 }
 
 TEST_F(MissionBriefingWindowTest, AMissionThatCannotFinishShowsNoFinishButton) {
