@@ -23,6 +23,9 @@ constexpr double kLeaderMargin = 10;
 /// Drives move in fixed steps, which a frame may lack, and a step may come before what it reads has changed
 /// in the frame: what has held for this many frames, two of them with a step between, the drive has seen.
 constexpr int kHeldFrames = 3;
+/// Frames in which a car that began to brake at full speed has come down to a creep, with room to spare:
+/// braking takes 3 pieces a second off its speed each second, so it needs 18.
+constexpr int kBrakingFrames = 30;
 
 /// The road piece that the car drives to, which its picture hangs under.
 const GameFieldObject* PieceOf(VehicleVO& car) {
@@ -41,12 +44,12 @@ int LaneHeading(int isoX) {
 
 } // namespace
 
-bool TrafficWatch::HeldLongEnough(const std::vector<Held>& before, std::vector<Held>& now,
-                                  const Sighting& sighting) {
+int TrafficWatch::FramesHeld(const std::vector<Held>& before, std::vector<Held>& now,
+                             const Sighting& sighting) {
     const auto held = std::ranges::find(before, sighting, &Held::sighting);
     const int frames = held == before.end() ? 1 : held->frames + 1;
     now.push_back({sighting, frames});
-    return frames >= kHeldFrames;
+    return frames;
 }
 
 Session::Obstacle TrafficWatch::Frame() {
@@ -72,12 +75,24 @@ Session::Obstacle TrafficWatch::Frame() {
             }
         }
         const GameFieldObjectRoadData& road = *piece->roadData();
-        if (road.isCrosswalk() && road.havePedestrian() &&
-            HeldLongEnough(_beforeCrosswalk, beforeCrosswalk, {car.get(), piece, heading, heading})) {
+        const int beforeCrosswalkFor =
+            road.isCrosswalk() && road.havePedestrian()
+                ? FramesHeld(_beforeCrosswalk, beforeCrosswalk, {car.get(), piece, heading, heading})
+                : 0;
+        if (beforeCrosswalkFor >= kHeldFrames) {
             ++_seenBeforeCrosswalk;
             if (car->speed > ActionNPCNoPathVehicleAnimation::kCrosswalkSpeed + kSpeedTolerance) {
                 return fmt::format("{} drives at {} onto the crosswalk at {} {} with people on it",
                                    car->ToString(), car->speed, piece->isoX(), piece->isoY());
+            }
+        }
+        // By now it has not only aimed at a creep but come down to one.
+        if (const auto* walk = dynamic_cast<const ActionNPCNoPathVehicleAnimation*>(car->activeAction.get());
+            walk && beforeCrosswalkFor >= kBrakingFrames) {
+            ++_seenStoppedBeforeCrosswalk;
+            if (walk->speed() > ActionNPCNoPathVehicleAnimation::kCrosswalkSpeed + kSpeedTolerance) {
+                return fmt::format("{} still moves at {} before the crosswalk at {} {} with people on it",
+                                   car->ToString(), walk->speed(), piece->isoX(), piece->isoY());
             }
         }
         for (const VehicleVOPtr& other : cars) {
@@ -85,8 +100,8 @@ Session::Obstacle TrafficWatch::Frame() {
             if (other == car || !PieceOf(*other) ||
                 !drive_geometry::IsAhead(sprite, ahead,
                                          ActionNPCNoPathVehicleAnimation::kLeaderDistance - kLeaderMargin) ||
-                !HeldLongEnough(_following, following,
-                                {car.get(), other.get(), heading, ahead.direction()})) {
+                FramesHeld(_following, following, {car.get(), other.get(), heading, ahead.direction()}) <
+                    kHeldFrames) {
                 continue;
             }
             ++_seenFollowing;
@@ -107,6 +122,9 @@ Session::Obstacle TrafficWatch::Unseen() const {
     }
     if (_seenBeforeCrosswalk == 0) {
         return "no passing car was seen before a crosswalk with people on it";
+    }
+    if (_seenStoppedBeforeCrosswalk == 0) {
+        return "no passing car was seen waiting long enough before a crosswalk to have slowed to a creep";
     }
     if (_seenOnLanes == 0) {
         return "no passing car was seen on the main road";
