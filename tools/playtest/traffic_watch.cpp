@@ -23,6 +23,8 @@ constexpr double kLeaderMargin = 10;
 /// Drives move in fixed steps, which a frame may lack, and a step may come before what it reads has changed
 /// in the frame: what has held for this many frames, two of them with a step between, the drive has seen.
 constexpr int kHeldFrames = 3;
+/// Speeding up, a car may pass the speed that it aims at by one step's gain before it settles on it.
+constexpr double kOvershoot = 0.02;
 /// Frames in which a car that began to brake at full speed has come down to a creep, with room to spare:
 /// braking takes 3 pieces a second off its speed each second, so it needs 18.
 constexpr int kBrakingFrames = 30;
@@ -86,9 +88,10 @@ Session::Obstacle TrafficWatch::Frame() {
                                    car->ToString(), car->speed, piece->isoX(), piece->isoY());
             }
         }
+        // The speed that it drives at, which follows the one it aims at.
+        const auto* walk = dynamic_cast<const ActionNPCNoPathVehicleAnimation*>(car->activeAction.get());
         // By now it has not only aimed at a creep but come down to one.
-        if (const auto* walk = dynamic_cast<const ActionNPCNoPathVehicleAnimation*>(car->activeAction.get());
-            walk && beforeCrosswalkFor >= kBrakingFrames) {
+        if (walk && beforeCrosswalkFor >= kBrakingFrames) {
             ++_seenStoppedBeforeCrosswalk;
             if (walk->speed() > ActionNPCNoPathVehicleAnimation::kCrosswalkSpeed + kSpeedTolerance) {
                 return fmt::format("{} still moves at {} before the crosswalk at {} {} with people on it",
@@ -99,15 +102,25 @@ Session::Obstacle TrafficWatch::Frame() {
             VehicleSprite& ahead = *other->vehicleSprite();
             if (other == car || !PieceOf(*other) ||
                 !drive_geometry::IsAhead(sprite, ahead,
-                                         ActionNPCNoPathVehicleAnimation::kLeaderDistance - kLeaderMargin) ||
-                FramesHeld(_following, following, {car.get(), other.get(), heading, ahead.direction()}) <
-                    kHeldFrames) {
+                                         ActionNPCNoPathVehicleAnimation::kLeaderDistance - kLeaderMargin)) {
+                continue;
+            }
+            const int followingFor =
+                FramesHeld(_following, following, {car.get(), other.get(), heading, ahead.direction()});
+            if (followingFor < kHeldFrames) {
                 continue;
             }
             ++_seenFollowing;
             if (car->speed > kTopSpeed / 2 + kSpeedTolerance) {
-                return fmt::format("{} keeps no distance to {}: it drives at {}", car->ToString(),
+                return fmt::format("{} keeps no distance to {}: it aims at {}", car->ToString(),
                                    other->ToString(), car->speed);
+            }
+            if (walk && followingFor >= kBrakingFrames) {
+                ++_seenSlowedBehind;
+                if (walk->speed() > kTopSpeed / 2 + kOvershoot) {
+                    return fmt::format("{} keeps no distance to {}: it still drives at {}", car->ToString(),
+                                       other->ToString(), walk->speed());
+                }
             }
         }
     }
@@ -119,6 +132,9 @@ Session::Obstacle TrafficWatch::Frame() {
 Session::Obstacle TrafficWatch::Unseen() const {
     if (_seenFollowing == 0) {
         return "no passing car was seen close behind another";
+    }
+    if (_seenSlowedBehind == 0) {
+        return "no passing car was seen behind another long enough to have slowed down";
     }
     if (_seenBeforeCrosswalk == 0) {
         return "no passing car was seen before a crosswalk with people on it";
