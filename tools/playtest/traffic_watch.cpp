@@ -44,6 +44,27 @@ int LaneHeading(int isoX) {
     return isoX == TransportManager::MAIN_ROAD_1_X ? Direction::SW : Direction::NE;
 }
 
+/// Whether the vehicle is seen driving along a lane of the main road.
+bool AlongLane(VehicleVO& vehicle) {
+    const GameFieldObject* piece = PieceOf(vehicle);
+    const VehicleSprite& sprite = *vehicle.vehicleSprite();
+    const int heading = sprite.direction();
+    return piece && sprite.alpha() > 0 && IsLane(piece->isoX()) &&
+           (heading == Direction::NE || heading == Direction::SW);
+}
+
+/// What is wrong with the heading of a vehicle along a lane of the main road, if anything.
+Session::Obstacle AgainstLane(VehicleVO& vehicle) {
+    if (!AlongLane(vehicle)) {
+        return std::nullopt;
+    }
+    const GameFieldObject& piece = *PieceOf(vehicle);
+    if (vehicle.vehicleSprite()->direction() == LaneHeading(piece.isoX())) {
+        return std::nullopt;
+    }
+    return fmt::format("{} drives against the lane at {} {}", vehicle.ToString(), piece.isoX(), piece.isoY());
+}
+
 } // namespace
 
 int TrafficWatch::FramesHeld(const std::vector<Held>& before, std::vector<Held>& now,
@@ -59,6 +80,14 @@ Session::Obstacle TrafficWatch::Frame() {
     if (!transport) {
         return std::nullopt;
     }
+    // Guest cars come from the same pool but follow searched paths: they keep to the lanes too. The player's
+    // own vehicles are left out, since one waiting in front of its garage may stand on a lane facing either
+    // way.
+    for (const VehicleVOPtr& guest : transport->guestVehiclesActive()) {
+        if (const Session::Obstacle wrong = AgainstLane(*guest)) {
+            return wrong;
+        }
+    }
     const VehicleList& cars = transport->npcVehiclesActive();
     std::vector<Held> beforeCrosswalk;
     std::vector<Held> following;
@@ -69,12 +98,11 @@ Session::Obstacle TrafficWatch::Frame() {
             continue;
         }
         const int heading = sprite.direction();
-        if (IsLane(piece->isoX()) && (heading == Direction::NE || heading == Direction::SW)) {
+        if (AlongLane(*car)) {
             ++_seenOnLanes;
-            if (heading != LaneHeading(piece->isoX())) {
-                return fmt::format("{} drives against the lane at {} {}", car->ToString(), piece->isoX(),
-                                   piece->isoY());
-            }
+        }
+        if (const Session::Obstacle wrong = AgainstLane(*car)) {
+            return wrong;
         }
         const GameFieldObjectRoadData& road = *piece->roadData();
         const int beforeCrosswalkFor =

@@ -8,9 +8,10 @@ namespace brumvale::playtest {
 
 /// Watches the passing cars frame by frame, from where their pictures stand on the field, for the rules of
 /// the road: one close behind another slows to at most half the other's speed, one before a crosswalk with
-/// people on it slows to a creep, and one on the main road keeps to its lane's direction; for the first two
-/// it reads both the speed that the car aims at and, once it has had time to brake, the one it drives at. It
-/// also tells which of these the frames never showed, since a watch that saw nothing proves nothing.
+/// people on it slows to a creep, and one on the main road, guests too, keeps to its lane's direction; for
+/// the first two it reads both the speed that the car aims at and, once it has had time to brake, the one it
+/// drives at. It also tells which of these the frames never showed, since a watch that saw nothing proves
+/// nothing.
 class TrafficWatch {
 public:
     /// The first rule that a car breaks in this frame, or nothing.
