@@ -7,9 +7,11 @@
 namespace brumvale::playtest {
 
 /// Watches the passing cars frame by frame, from where their pictures stand on the field, for the rules of
-/// the road: one close behind another drives at most at half the other's speed, one before a crosswalk with
-/// people on it creeps, and one on the main road keeps to its lane's direction. It also tells which of these
-/// the frames never showed, since a watch that saw nothing proves nothing.
+/// the road: one close behind another slows to at most half the other's speed, one before a crosswalk with
+/// people on it slows to a creep, and one on the main road, guests too, keeps to its lane's direction; for
+/// the first two it reads both the speed that the car aims at and, once it has had time to brake, the one it
+/// drives at. It also tells which of these the frames never showed, since a watch that saw nothing proves
+/// nothing.
 class TrafficWatch {
 public:
     /// The first rule that a car breaks in this frame, or nothing.
@@ -32,15 +34,15 @@ private:
         int frames = 0;
     };
 
-    /// Notes the sighting for this frame; whether it has held long enough for the car's drive to have seen
-    /// it.
-    static bool HeldLongEnough(const std::vector<Held>& before, std::vector<Held>& now,
-                               const Sighting& sighting);
+    /// Notes the sighting for this frame; the frames in a row that it has held, this one included.
+    static int FramesHeld(const std::vector<Held>& before, std::vector<Held>& now, const Sighting& sighting);
 
     std::vector<Held> _beforeCrosswalk;
     std::vector<Held> _following;
     int _seenFollowing = 0;
+    int _seenSlowedBehind = 0;
     int _seenBeforeCrosswalk = 0;
+    int _seenStoppedBeforeCrosswalk = 0;
     int _seenOnLanes = 0;
 };
 
