@@ -200,7 +200,9 @@ TEST_F(PicturesTest, PacksWithoutOverlapAndRefusesWhatCannotBePacked) {
                  std::runtime_error);
 }
 
-TEST_F(PicturesTest, APartOfAnAtlasIsShownAloneAndLeavesTheOthersOnTheirCellsOfPicking) {
+/// Taps test a picture's pixels in cells of picking and its half-size copy halves its page, so each picture,
+/// moved to a part's pages or staying, lies as it would with them all together, modulo those cells.
+TEST_F(PicturesTest, APartOfAnAtlasIsShownAloneAndEveryPictureKeepsItsCellsOfPicking) {
     const std::vector<Sprite> together = RandomSprites({"ui"});
     const std::vector<Sprite> apart = RandomSprites({"ui", "ui/comics", "ui", "ui/loading"});
     std::map<std::string, glm::ivec2> cornerOf;
@@ -211,17 +213,12 @@ TEST_F(PicturesTest, APartOfAnAtlasIsShownAloneAndLeavesTheOthersOnTheirCellsOfP
     }
     const std::vector<Page> pages = PackPages(apart);
     ExpectPackedApart(pages, apart);
-    std::size_t kept = 0;
     for (const Page& page : pages) {
         EXPECT_EQ(page.shownAlone, page.entries.front().sprite->atlas != "ui") << page.fileName;
         for (const auto& [sprite, corner] : page.entries) {
-            if (sprite->atlas == "ui") {
-                EXPECT_EQ(corner % 4, cornerOf.at(sprite->path) % 4) << sprite->path;
-                ++kept;
-            }
+            EXPECT_EQ(corner % 4, cornerOf.at(sprite->path) % 4) << sprite->path;
         }
     }
-    EXPECT_EQ(kept, apart.size() / 2);
     EXPECT_TRUE(
         std::ranges::any_of(pages, [](const Page& page) { return page.fileName == "ui_comics_0.png"; }));
 }

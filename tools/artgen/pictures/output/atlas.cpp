@@ -213,12 +213,14 @@ std::vector<Page> PackPages(const std::vector<Sprite>& sprites) {
     }
     std::vector<Page> pages;
     for (const auto& [name, members] : groups) {
-        const bool hasParts = std::ranges::any_of(
-            groups, [&](const auto& group) { return group.first.starts_with(name + '/'); });
-        if (hasParts) {
-            // Where a picture lies modulo picking's cells decides what a tap on it hits, so putting the
-            // atlas's parts on pages of their own changes no tap.
-            const Corners corners = CornersWithParts(name, sprites);
+        const std::string whole = name.substr(0, name.find('/'));
+        const bool split = std::ranges::any_of(
+            groups, [&](const auto& group) { return group.first.starts_with(whole + '/'); });
+        if (split) {
+            // Where a picture lies modulo picking's cells decides what a tap on it hits, and modulo two
+            // what its half-size copy looks like, so putting an atlas's parts on pages of their own
+            // changes neither, for them or for the pictures that stay.
+            const Corners corners = CornersWithParts(whole, sprites);
             PackGroup(name, members, pages, &corners);
         } else {
             PackGroup(name, members, pages);

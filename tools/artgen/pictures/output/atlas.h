@@ -23,8 +23,9 @@ struct Page {
 
 /// Packs each atlas group into pages of its own. Those of "field" and "ui" are read at the start; those of
 /// any other group, whose pictures only windows show, are shown alone. A group "ui/comics" is a part of "ui"
-/// on pages of its own: the pictures that stay in "ui" keep the alignment, to picking's cells, that they
-/// have with their parts packed among them. Throws when a sprite is too large or a path is used twice.
+/// on pages of its own: its pictures, and those that stay in "ui", keep the alignment to picking's cells
+/// that they have with all of them packed together. Throws when a sprite is too large or a path is used
+/// twice.
 std::vector<Page> PackPages(const std::vector<Sprite>& sprites);
 
 /// Writes the index and those pages that differ from the last run's, and deletes pages no longer needed.
