@@ -158,19 +158,26 @@ TEST_F(PicturesTest, CacheFollowsTheDescriptionAndSurvivesADamagedEntry) {
     EXPECT_NE(cache.Get(Describe(R"(picture "p" 9,9 { circle 4 4 3 })")).at(0).version, first.version);
 }
 
-TEST_F(PicturesTest, PacksWithoutOverlapAndRefusesWhatCannotBePacked) {
+/// Sprites of random sizes, each in the next of these atlases in turn.
+std::vector<Sprite> RandomSprites(const std::vector<std::string>& atlases) {
     Random random(1);
     std::vector<Sprite> sprites;
     for (int i = 0; i < 150; ++i) {
         sprites.push_back({"s" + std::to_string(i),
-                           "field",
+                           atlases[i % atlases.size()],
                            {},
                            Bitmap(glm::ivec2(random.Between(1, 400), random.Between(1, 400)))});
     }
+    return sprites;
+}
+
+/// Every sprite on a page of its atlas, padding included, with no two overlapping.
+void ExpectPackedApart(const std::vector<Page>& pages, const std::vector<Sprite>& sprites) {
     std::size_t packed = 0;
-    for (const Page& page : PackPages(sprites)) {
+    for (const Page& page : pages) {
         Grid<char> used({kPageSize, kPageSize});
         for (const auto& [sprite, corner] : page.entries) {
+            ASSERT_EQ(sprite->atlas, page.entries.front().sprite->atlas) << page.fileName;
             const glm::ivec2 low = corner - kPadding;
             const glm::ivec2 size = sprite->bitmap.size() + 2 * kPadding;
             ASSERT_TRUE(used.Contains(low.x, low.y) && used.Contains(low.x + size.x - 1, low.y + size.y - 1));
@@ -182,10 +189,38 @@ TEST_F(PicturesTest, PacksWithoutOverlapAndRefusesWhatCannotBePacked) {
         }
     }
     EXPECT_EQ(packed, sprites.size());
+}
+
+TEST_F(PicturesTest, PacksWithoutOverlapAndRefusesWhatCannotBePacked) {
+    const std::vector<Sprite> sprites = RandomSprites({"field"});
+    ExpectPackedApart(PackPages(sprites), sprites);
 
     EXPECT_THROW(PackPages({{"a", "ui", {}, Bitmap({kPageSize, 1})}}), std::runtime_error);
     EXPECT_THROW(PackPages({{"a", "ui", {}, Bitmap({1, 1})}, {"A", "field", {}, Bitmap({1, 1})}}),
                  std::runtime_error);
+}
+
+/// Taps test a picture's pixels in cells of picking and its half-size copy halves its page, so each picture,
+/// moved to a part's pages or staying, lies as it would with them all together, modulo those cells.
+TEST_F(PicturesTest, APartOfAnAtlasIsShownAloneAndEveryPictureKeepsItsCellsOfPicking) {
+    const std::vector<Sprite> together = RandomSprites({"ui"});
+    const std::vector<Sprite> apart = RandomSprites({"ui", "ui/comics", "ui", "ui/loading"});
+    std::map<std::string, glm::ivec2> cornerOf;
+    for (const Page& page : PackPages(together)) {
+        for (const auto& [sprite, corner] : page.entries) {
+            cornerOf[sprite->path] = corner;
+        }
+    }
+    const std::vector<Page> pages = PackPages(apart);
+    ExpectPackedApart(pages, apart);
+    for (const Page& page : pages) {
+        EXPECT_EQ(page.shownAlone, page.entries.front().sprite->atlas != "ui") << page.fileName;
+        for (const auto& [sprite, corner] : page.entries) {
+            EXPECT_EQ(corner % 4, cornerOf.at(sprite->path) % 4) << sprite->path;
+        }
+    }
+    EXPECT_TRUE(
+        std::ranges::any_of(pages, [](const Page& page) { return page.fileName == "ui_comics_0.png"; }));
 }
 
 TEST_F(PicturesTest, RewritesOnlyChangedPagesAndDropsOldOnes) {
@@ -204,6 +239,7 @@ TEST_F(PicturesTest, RewritesOnlyChangedPagesAndDropsOldOnes) {
     EXPECT_FALSE(fs::exists(folder / "old_0.png"));
     const auto index = nlohmann::json::parse(std::ifstream(folder / "index.json"));
     EXPECT_EQ(index["pages"].dump(), R"(["field_0.png","ui_0.png"])");
+    EXPECT_EQ(index["pages_shown_alone"].dump(), "[]");
     EXPECT_EQ(index["sprites"]["a"]["rect"].dump(), "[2,2,3,4]");
 }
 

@@ -84,9 +84,24 @@ Atlas::Atlas() {
 void Atlas::ReadIndex(const std::string& text, const std::string& folder) {
     const json index = json::parse(text);
     const std::vector<int> rowsInUse = CountRowsInUse(index);
-    for (const json& name : index.at("pages")) {
-        const int page = static_cast<int>(_pages.size());
-        _pages.push_back(Texture::AtlasPage(folder + '/' + name.get<std::string>(), page, rowsInUse));
+    std::vector<bool> alone(rowsInUse.size(), false);
+    if (const auto listed = index.find("pages_shown_alone"); listed != index.end()) {
+        for (const json& page : *listed) {
+            alone.at(page.get<size_t>()) = true;
+        }
+    }
+    // The pages that the start reads share one texture, and are numbered within it.
+    std::vector<int> sharedRows;
+    for (size_t page = 0; page < rowsInUse.size(); ++page) {
+        if (!alone[page]) {
+            sharedRows.push_back(rowsInUse[page]);
+        }
+    }
+    int shared = 0;
+    for (size_t page = 0; page < rowsInUse.size(); ++page) {
+        std::string file = folder + '/' + index.at("pages").at(page).get<std::string>();
+        _pages.push_back(alone[page] ? Texture::PageShownAlone(std::move(file), rowsInUse[page])
+                                     : Texture::AtlasPage(std::move(file), shared++, sharedRows));
     }
     for (const auto& [path, entry] : index.at("sprites").items()) {
         _sprites[KeyOf(path)] =

@@ -11,7 +11,8 @@
 namespace brumvale::engine {
 
 /// The packaged sprites, as "sprites/index.json" of the resources lists them; Sprite::Find is the way in.
-/// Only the index is read here. Without one it is empty; a damaged one is logged.
+/// Only the index is read here. Without one it is empty; a damaged one is logged. The index may list pages
+/// whose pictures only windows show, which are kept apart from the pages that the start reads.
 class Atlas : public System {
 public:
     Atlas();

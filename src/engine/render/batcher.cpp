@@ -26,7 +26,7 @@ bool ReadsAtlas(const Brush& brush) {
 }
 
 bool AreDrawnTogether(const Texture* a, const Texture* b) {
-    return a == b || (a && b && a->isAtlasPage() && b->isAtlasPage());
+    return a == b || (a && b && a->sharesSheet() && b->sharesSheet());
 }
 
 /// Cuts the stretch [from, to] of one axis down to [low, high], and its texture coordinates with it.

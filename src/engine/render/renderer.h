@@ -22,6 +22,8 @@ struct DrawStats {
     float painted = 1.0f;
     /// What was painted lies over a kept copy of the shapes under it.
     bool layered = false;
+    /// The atlas pages shown alone that the driver holds after it.
+    int pagesShownAlone = 0;
 };
 
 /// Puts a frame together: what the main camera sees, back to front, and then the overlay.

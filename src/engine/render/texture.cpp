@@ -63,6 +63,12 @@ TexturePtr Texture::AtlasPage(std::string file, int page, std::vector<int> rowsI
     return texture;
 }
 
+TexturePtr Texture::PageShownAlone(std::string file, int rowsInUse) {
+    TexturePtr texture = AtlasPage(std::move(file), 0, {rowsInUse});
+    texture->_alone = true;
+    return texture;
+}
+
 void Texture::Update(int x, int y, const Pixels& patch) {
     if (isAtlasPage()) {
         throw std::logic_error("An atlas page cannot be updated");

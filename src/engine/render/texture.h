@@ -25,6 +25,9 @@ public:
     /// A page of the atlas: its file is read when it is needed and no copy is kept. `rowsInUse` says, for
     /// every page of the atlas, how far down it has pictures; the rest takes no memory.
     static TexturePtr AtlasPage(std::string file, int page, std::vector<int> rowsInUse);
+    /// A page of the atlas with pictures that only windows show. It is not among the pages that the start
+    /// reads: the driver holds it, apart from them, only while something drawn reads it.
+    static TexturePtr PageShownAlone(std::string file, int rowsInUse);
 
     ~Texture() override;
 
@@ -42,6 +45,8 @@ public:
     bool IsSolidNear(int x, int y) const;
 
     bool isAtlasPage() const { return _page >= 0; }
+    /// Whether it lies, with the other pages that the start reads, in the one texture that they share.
+    bool sharesSheet() const { return isAtlasPage() && !_alone; }
 
 private:
     friend class TextureStore;
@@ -61,6 +66,7 @@ private:
     int _width;
     int _height;
     int _page = -1;
+    bool _alone = false;
     std::vector<int> _rowsInUse;
     std::string _file;
     /// What FromPixels was given; empty for one made by Create.

@@ -96,6 +96,73 @@ TEST_F(RenderTest, AFirstFrameDrawsFromMorePagesThanAreReadAtOnce) {
     }
 }
 
+/// A page that the start reads, green, and two whose pictures only windows show: blue with a white corner,
+/// and red.
+class PagesShownAloneTest : public RenderTest {
+protected:
+    static constexpr int kFramesInASecond = 60;
+
+    PagesShownAloneTest() {
+        std::vector pages{Pixels(64, 64, kGreen), Pixels(64, 64, kBlue), Pixels(64, 64, kRed)};
+        pages[1].Paste(Pixels(16, 16, kWhite), 2, 2);
+        InstallAtlas(pages, R"(
+            "grass": {"page": 0, "rect": [2,2,20,20], "scale": 1, "size": [20,20], "offset": [0,0], "pivot": [0,0]},
+            "portrait": {"page": 1, "rect": [2,2,40,40], "scale": 1, "size": [40,40], "offset": [0,0],
+                         "pivot": [0,0]},
+            "comic": {"page": 2, "rect": [2,2,20,20], "scale": 1, "size": [20,20], "offset": [0,0],
+                      "pivot": [0,0]})",
+                     "1, 2");
+    }
+
+    int Held() const { return gameEngine.stats().pagesShownAlone; }
+};
+
+TEST_F(PagesShownAloneTest, AreReadOnlyWhenDrawnAndDrawnAsThoseThatTheStartReads) {
+    Show(Sprite::Find("grass"), {0, 0});
+    for (int frame = 0; frame < kFramesInASecond; ++frame) {
+        gameEngine.Draw();
+    }
+    EXPECT_EQ(Held(), 0);
+    Show(Sprite::Find("portrait"), {50, 50});
+    EXPECT_EQ(At(10, 10), kGreen);
+    EXPECT_EQ(At(52, 88), kWhite);
+    EXPECT_EQ(At(70, 70), kBlue);
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(gameEngine.stats().drawCalls, 2);
+    // A third of the size draws from its copy at half size.
+    camera.SetSize(kSide * 1.5f);
+    EXPECT_EQ(At(52, 60), kWhite);
+    EXPECT_EQ(At(60, 51), kBlue);
+}
+
+TEST_F(PagesShownAloneTest, AreGivenBackSoonAfterNothingDrawnReadsThemAndReadAgainWhenShownAgain) {
+    SpriteView& portrait = Show(Sprite::Find("portrait"), {50, 50});
+    SpriteView& comic = Show(Sprite::Find("comic"), {10, 50});
+    EXPECT_EQ(At(70, 70), kBlue);
+    EXPECT_EQ(Held(), 2);
+    portrait.node().SetActive(false);
+    // A window that closes as the next opens with the same picture does not read its page twice.
+    for (int frame = 0; frame < kFramesInASecond / 4; ++frame) {
+        gameEngine.Draw();
+    }
+    EXPECT_EQ(Held(), 2);
+    for (int frame = 0; frame < kFramesInASecond; ++frame) {
+        gameEngine.Draw();
+    }
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(At(70, 70), kBlack);
+    EXPECT_EQ(At(20, 60), kRed);
+    portrait.node().SetActive(true);
+    comic.node().SetActive(false);
+    EXPECT_EQ(At(70, 70), kBlue);
+    for (int frame = 0; frame < kFramesInASecond; ++frame) {
+        gameEngine.Draw();
+    }
+    EXPECT_EQ(Held(), 1);
+    EXPECT_EQ(At(52, 88), kWhite);
+    EXPECT_EQ(At(20, 60), kBlack);
+}
+
 /// A page taller than the rows read at once, red above and green below, and a second page.
 class TallPageTest : public RenderTest {
 protected:

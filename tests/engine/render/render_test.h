@@ -50,8 +50,10 @@ protected:
         return node.Add<SpriteView>(std::move(sprite));
     }
 
-    /// Makes these the packaged sprites; `sprites` is the inside of the index's object of that name.
-    void InstallAtlas(const std::vector<Pixels>& pages, std::string_view sprites) {
+    /// Makes these the packaged sprites; `sprites` is the inside of the index's object of that name, and
+    /// `shownAlone` the numbers of the pages whose pictures only windows show.
+    void InstallAtlas(const std::vector<Pixels>& pages, std::string_view sprites,
+                      std::string_view shownAlone = "") {
         const std::filesystem::path folder = homeFolder.path() / "resources/sprites";
         std::filesystem::create_directories(folder);
         std::string names;
@@ -59,8 +61,10 @@ protected:
             ASSERT_TRUE(pages[i].SavePng(folder / fmt::format("{}.png", i)));
             names += fmt::format(R"({}"{}.png")", i ? "," : "", i);
         }
-        ASSERT_TRUE(WritePrivateFile(folder / "index.json",
-                                     fmt::format(R"({{"pages": [{}], "sprites": {{{}}}}})", names, sprites)));
+        ASSERT_TRUE(
+            WritePrivateFile(folder / "index.json",
+                             fmt::format(R"({{"pages": [{}], "pages_shown_alone": [{}], "sprites": {{{}}}}})",
+                                         names, shownAlone, sprites)));
         scene.Install<Resources>(folder.parent_path());
     }
 

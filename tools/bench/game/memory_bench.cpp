@@ -32,8 +32,12 @@ constexpr int kTenMinutesFrames = kHourFrames / 6;
 /// An hour of drawing every frame would take the better part of one here.
 constexpr int kDrawOneFrameIn = 30;
 
+/// Two seconds, drawn every frame, so that a closed window's pictures are given back.
+constexpr int kAfterWindowFrames = 2 * 60;
+
 /// The resident memory on the starting farm: its peak, from the game's start, should stay within 280 MiB,
-/// and it should not grow over an hour of play.
+/// and it should not grow over an hour of play, nor after the friends' window with its portraits was
+/// opened and closed.
 void GameMemoryOverAnHour(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         // The benchmarks before this one in the same run leave their own peak, and freed memory that the
@@ -44,6 +48,15 @@ void GameMemoryOverAnHour(benchmark::State& state) {
         game.Settle(kTenMinutesFrames, kDrawOneFrameIn);
         state.counters["peak_mib"] = StatusMiB("VmHWM:");
         const double early = StatusMiB("VmRSS:");
+        ResetPeakMemory();
+        game.Play("tap FriendsButton");
+        game.Play("wait 1");
+        state.counters["pages_shown_alone_in_window"] = game.engine().stats().pagesShownAlone;
+        game.Play("key Escape");
+        game.Settle(kAfterWindowFrames);
+        state.counters["pages_shown_alone_after_window"] = game.engine().stats().pagesShownAlone;
+        state.counters["peak_with_window_mib"] = StatusMiB("VmHWM:");
+        state.counters["rss_after_window_mib"] = StatusMiB("VmRSS:");
         ResetPeakMemory();
         game.Settle(kHourFrames - kTenMinutesFrames, kDrawOneFrameIn);
         state.counters["rss_at_10_min_mib"] = early;

@@ -11,6 +11,9 @@ namespace brumvale::engine {
 namespace {
 
 constexpr int kPagesReadAtOnce = 1;
+/// A page shown alone is given back once this many paintings in a row have not read it, so that a window
+/// that fades out and one that opens just after it do not read its page twice.
+constexpr std::uint64_t kPaintingsKeptUnread = 30;
 /// Clearing a texture uploads this many rows at a time.
 constexpr int kRowsClearedAtOnce = 128;
 
@@ -59,7 +62,7 @@ TextureStore::Painting TextureStore::TakePainting(Texture& texture) {
 GLuint TextureStore::Load(Texture& texture) {
     if (texture.isAtlasPage()) {
         LoadPage(texture);
-        return _sheet->texture.name();
+        return SheetOf(texture).texture.name();
     }
     int firstRow = std::exchange(texture._firstStaleRow, 0);
     int endRow = std::exchange(texture._endStaleRow, 0);
@@ -104,11 +107,19 @@ const Affine& TextureStore::UvMap(Texture& texture, bool shrunk) {
 
 void TextureStore::DropUnused() {
     std::erase_if(_textures, [](const auto& entry) { return !entry.first->object; });
+    ++_paintings;
+    std::erase_if(_alone, [&](const auto& entry) {
+        return !entry.first->object || _paintings - entry.second.readIn > kPaintingsKeptUnread;
+    });
 }
 
 std::uint64_t TextureStore::VersionOf(const Texture& texture) const {
-    if (texture.isAtlasPage()) {
+    if (texture.sharesSheet()) {
         return _sheet ? _sheet->version : 0;
+    }
+    if (texture.isAtlasPage()) {
+        const auto found = _alone.find(texture.LifeToken());
+        return found == _alone.end() ? 0 : found->second.version;
     }
     const auto found = _textures.find(texture.LifeToken());
     return found == _textures.end() ? 0 : found->second.version;
@@ -116,7 +127,7 @@ std::uint64_t TextureStore::VersionOf(const Texture& texture) const {
 
 void TextureStore::Changed(const Texture& texture) {
     if (texture.isAtlasPage()) {
-        _sheet->version = ++_changes;
+        SheetOf(texture).version = ++_changes;
     } else if (const auto found = _textures.find(texture.LifeToken()); found != _textures.end()) {
         found->second.version = ++_changes;
     }
@@ -124,12 +135,19 @@ void TextureStore::Changed(const Texture& texture) {
 
 void TextureStore::Preload(std::span<const TexturePtr> pages) {
     // The bands of a page wait in memory for their upload, so only a few pages are read at once.
+    // Pages shown alone are read only when something drawn needs them.
     auto reading = std::ranges::count_if(pages, [&](const TexturePtr& page) {
+        if (!page->sharesSheet()) {
+            return false;
+        }
         const Sheet::Page& slot = SlotOf(*page);
         return !slot.loaded && slot.reading;
     });
     bool uploaded = false;
     for (const TexturePtr& page : pages) {
+        if (!page->sharesSheet()) {
+            continue;
+        }
         Sheet::Page& slot = SlotOf(*page);
         if (slot.loaded) {
             continue;
@@ -141,7 +159,7 @@ void TextureStore::Preload(std::span<const TexturePtr> pages) {
             }
         } else if (!uploaded) {
             uploaded = true;
-            if (UploadRead(*page, slot, false)) {
+            if (UploadRead(*page, *_sheet, slot, false)) {
                 --reading;
             }
         }
@@ -154,15 +172,26 @@ void TextureStore::Refresh(std::span<const TexturePtr> textures) {
     }
 }
 
-TextureStore::Sheet::Page& TextureStore::SlotOf(const Texture& page) {
-    if (!_sheet) {
+TextureStore::Sheet& TextureStore::SheetOf(const Texture& page) {
+    const auto make = [&] {
         GLint maxSide = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
         const SheetLayout layout(page._rowsInUse, maxSide);
-        _sheet.emplace(Sheet{layout, Allocate(layout.width(), layout.height()),
-                             std::vector<Sheet::Page>(page._rowsInUse.size())});
+        return Sheet{layout, Allocate(layout.width(), layout.height()),
+                     std::vector<Sheet::Page>(page._rowsInUse.size())};
+    };
+    if (page.sharesSheet()) {
+        if (!_sheet) {
+            _sheet.emplace(make());
+        }
+        return *_sheet;
     }
-    return _sheet->pages.at(page._page);
+    auto found = _alone.find(page.LifeToken());
+    if (found == _alone.end()) {
+        found = _alone.emplace(page.LifeToken(), make()).first;
+        found->second.version = ++_changes;
+    }
+    return found->second;
 }
 
 void TextureStore::StartReading(const Texture& page, Sheet::Page& slot) {
@@ -170,14 +199,14 @@ void TextureStore::StartReading(const Texture& page, Sheet::Page& slot) {
     slot.solidCells = page.NoSolidCells();
 }
 
-bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait) {
-    const SheetLayout& layout = _sheet->layout;
+bool TextureStore::UploadRead(const Texture& page, Sheet& sheet, Sheet::Page& slot, bool wait) {
+    const SheetLayout& layout = sheet.layout;
     const SheetLayout::Place& full = layout.PlaceOf(page._page, false);
     const SheetLayout::Place& half = layout.PlaceOf(page._page, true);
     std::vector<PageReader::Band> bands = slot.reading->Take(wait);
-    glBindTexture(GL_TEXTURE_2D, _sheet->texture.name());
+    glBindTexture(GL_TEXTURE_2D, sheet.texture.name());
     if (!bands.empty()) {
-        _sheet->version = ++_changes;
+        sheet.version = ++_changes;
     }
     for (const PageReader::Band& band : bands) {
         UploadRows(band.rows, full, band.firstRow);
@@ -188,7 +217,7 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
         return false;
     }
     if (!page.AcceptPageSize(page.width(), page.height(), slot.reading->failed())) {
-        _sheet->version = ++_changes;
+        sheet.version = ++_changes;
         // A page that went bad part of the way shows nothing rather than what it had read.
         for (int row = 0; row < page.height(); row += kRowsClearedAtOnce) {
             const Pixels clear(page.width(), std::min(kRowsClearedAtOnce, page.height() - row));
@@ -200,7 +229,7 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
     page.AcceptSolidCells(std::move(slot.solidCells));
     slot.reading.reset();
     slot.loaded = true;
-    if (++_sheet->pagesLoaded == _sheet->pages.size()) {
+    if (++sheet.pagesLoaded == sheet.pages.size()) {
         // The bands came and went in the reading threads' heaps, which keep what was freed unless asked.
         malloc_trim(0);
     }
@@ -210,14 +239,16 @@ bool TextureStore::UploadRead(const Texture& page, Sheet::Page& slot, bool wait)
 }
 
 const TextureStore::Sheet::Page& TextureStore::LoadPage(const Texture& page) {
-    Sheet::Page& slot = SlotOf(page);
+    Sheet& sheet = SheetOf(page);
+    sheet.readIn = _paintings;
+    Sheet::Page& slot = sheet.pages.at(page._page);
     if (slot.loaded) {
         return slot;
     }
     if (!slot.reading) {
         StartReading(page, slot);
     }
-    while (!UploadRead(page, slot, true)) {
+    while (!UploadRead(page, sheet, slot, true)) {
     }
     return slot;
 }

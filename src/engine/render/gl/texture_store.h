@@ -14,7 +14,8 @@ namespace brumvale::engine {
 class PageReader;
 
 /// The driver's copies of the textures, with premultiplied alpha. Each is made when it is first asked for
-/// and dropped once its Texture is gone. Any call may change which texture is bound.
+/// and dropped once its Texture is gone; a page shown alone is also given back once a few painted frames
+/// in a row have not read it. Any call may change which texture is bound.
 class TextureStore {
 public:
     TextureStore();
@@ -37,14 +38,18 @@ public:
     GLuint Load(Texture& texture);
     /// From this texture's coordinates to those of the one that Load gives.
     const Affine& UvMap(Texture& texture, bool shrunk = false);
+    /// Called before each painting; counts the paintings that a page shown alone has missed.
     void DropUnused();
     /// Changes whenever what the driver holds of the texture changes, and differs between textures.
     std::uint64_t VersionOf(const Texture& texture) const;
     /// The texture was painted into.
     void Changed(const Texture& texture);
-    /// Called once a frame, reads these atlas pages on another thread and uploads what is ready of one, so
-    /// that the first picture drawn from a page holds up the game as little as it can.
+    /// Called once a frame, reads these atlas pages (but those shown alone) on another thread and uploads
+    /// what is ready of one, so that the first picture drawn from a page holds up the game as little as it
+    /// can.
     void Preload(std::span<const TexturePtr> pages);
+    /// How many pages shown alone the driver holds.
+    int pagesShownAlone() const { return static_cast<int>(_alone.size()); }
     /// Brings the driver's copies of these textures up to date now, so that the first frame to draw what
     /// was written into them lately does not pay for it.
     void Refresh(std::span<const TexturePtr> textures);
@@ -65,6 +70,8 @@ private:
         std::vector<Page> pages;
         size_t pagesLoaded = 0;
         std::uint64_t version = 0;
+        /// The count of paintings when one last read it.
+        std::uint64_t readIn = 0;
     };
 
     struct Entry {
@@ -72,13 +79,19 @@ private:
         std::uint64_t version = 0;
     };
 
-    Sheet::Page& SlotOf(const Texture& page);
+    /// The sheet that holds the page, made if it is not there.
+    Sheet& SheetOf(const Texture& page);
+    Sheet::Page& SlotOf(const Texture& page) { return SheetOf(page).pages.at(page._page); }
     void StartReading(const Texture& page, Sheet::Page& slot);
     /// Uploads what has been read of the page, with `wait` at least one band of it; true once it is all in.
-    bool UploadRead(const Texture& page, Sheet::Page& slot, bool wait);
+    bool UploadRead(const Texture& page, Sheet& sheet, Sheet::Page& slot, bool wait);
     const Sheet::Page& LoadPage(const Texture& page);
 
+    /// The pages that the start reads.
     std::optional<Sheet> _sheet;
+    /// A sheet of its own for each page shown alone that is in use.
+    std::map<std::shared_ptr<Tracked::Token>, Sheet> _alone;
+    std::uint64_t _paintings = 0;
     std::map<std::shared_ptr<Tracked::Token>, Entry> _textures;
     /// Counts the changes to any texture, for their versions.
     std::uint64_t _changes = 0;

@@ -1,5 +1,6 @@
 #include "artgen/pictures/output/atlas.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
@@ -14,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+const std::set<std::string, std::less<>> kAtlasesOfTheStart{"field", "ui"};
 
 /// The free room of a page, kept as all the largest empty rectangles.
 class FreeRoom {
@@ -74,16 +77,37 @@ private:
     std::vector<Box> _boxes{{{0, 0}, {kPageSize, kPageSize}}};
 };
 
-void PackGroup(const std::string& name, std::vector<const Sprite*> waiting, std::vector<Page>& pages) {
+/// Picking tells a picture's solid parts in square cells of this many pixels, aligned to its page.
+constexpr int kPickingCell = 4;
+
+/// Where each picture's pixels begin on its page.
+using Corners = std::map<const Sprite*, glm::ivec2>;
+
+int CellShift(int wanted, int given) {
+    return ((wanted - given) % kPickingCell + kPickingCell) % kPickingCell;
+}
+
+/// With `keepCells`, every picture lies as it does there modulo picking's cells, so that what a tap on it
+/// hits stays the same; that takes up to a cell's width more room a side.
+void PackGroup(const std::string& name, std::vector<const Sprite*> waiting, std::vector<Page>& pages,
+               const Corners* keepCells = nullptr) {
+    const int slack = keepCells ? kPickingCell - 1 : 0;
     std::ranges::stable_sort(waiting, std::greater(),
                              [](const Sprite* sprite) { return sprite->bitmap.height; });
+    std::string fileName = name;
+    std::ranges::replace(fileName, '/', '_');
     for (int number = 0; !waiting.empty(); ++number) {
-        Page page{fmt::format("{}_{}.png", name, number)};
+        Page page{fmt::format("{}_{}.png", fileName, number), {}, !kAtlasesOfTheStart.contains(name)};
         FreeRoom room;
         std::vector<const Sprite*> leftOver;
         for (const Sprite* sprite : waiting) {
-            if (const auto corner = room.Take(sprite->bitmap.size() + 2 * kPadding)) {
-                page.entries.push_back({sprite, *corner + kPadding});
+            if (const auto box = room.Take(sprite->bitmap.size() + 2 * kPadding + slack)) {
+                glm::ivec2 corner = *box + kPadding;
+                if (keepCells) {
+                    const glm::ivec2 wanted = keepCells->at(sprite);
+                    corner += glm::ivec2(CellShift(wanted.x, corner.x), CellShift(wanted.y, corner.y));
+                }
+                page.entries.push_back({sprite, corner});
             } else {
                 leftOver.push_back(sprite);
             }
@@ -94,6 +118,25 @@ void PackGroup(const std::string& name, std::vector<const Sprite*> waiting, std:
         pages.push_back(std::move(page));
         waiting = std::move(leftOver);
     }
+}
+
+/// Where the pictures of an atlas would lie with those of its parts packed among them.
+Corners CornersWithParts(const std::string& name, const std::vector<Sprite>& sprites) {
+    std::vector<const Sprite*> all;
+    for (const Sprite& sprite : sprites) {
+        if (sprite.atlas == name || sprite.atlas.starts_with(name + '/')) {
+            all.push_back(&sprite);
+        }
+    }
+    std::vector<Page> pages;
+    PackGroup(name, all, pages);
+    Corners corners;
+    for (const Page& page : pages) {
+        for (const auto& [sprite, corner] : page.entries) {
+            corners[sprite] = corner;
+        }
+    }
+    return corners;
 }
 
 Bitmap Compose(const Page& page) {
@@ -170,7 +213,18 @@ std::vector<Page> PackPages(const std::vector<Sprite>& sprites) {
     }
     std::vector<Page> pages;
     for (const auto& [name, members] : groups) {
-        PackGroup(name, members, pages);
+        const std::string whole = name.substr(0, name.find('/'));
+        const bool split = std::ranges::any_of(
+            groups, [&](const auto& group) { return group.first.starts_with(whole + '/'); });
+        if (split) {
+            // Where a picture lies modulo picking's cells decides what a tap on it hits, and modulo two
+            // what its half-size copy looks like, so putting an atlas's parts on pages of their own
+            // changes neither, for them or for the pictures that stay.
+            const Corners corners = CornersWithParts(whole, sprites);
+            PackGroup(name, members, pages, &corners);
+        } else {
+            PackGroup(name, members, pages);
+        }
     }
     return pages;
 }
@@ -186,9 +240,12 @@ void WriteAtlas(const std::vector<Page>& pages, const fs::path& folder) {
             fs::remove(entry.path());
         }
     }
-    json index{{"pages", json::array()}, {"sprites", json::object()}};
+    json index{{"pages", json::array()}, {"pages_shown_alone", json::array()}, {"sprites", json::object()}};
     for (std::size_t i = 0; i < pages.size(); ++i) {
         index["pages"].push_back(pages[i].fileName);
+        if (pages[i].shownAlone) {
+            index["pages_shown_alone"].push_back(i);
+        }
         for (const Page::Entry& entry : pages[i].entries) {
             index["sprites"][entry.sprite->path] = Describe(entry, i);
         }

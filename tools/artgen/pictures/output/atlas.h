@@ -17,9 +17,15 @@ struct Page {
 
     std::string fileName;
     std::vector<Entry> entries;
+    /// Whether the game reads the page only for the windows that show its pictures, and not at the start.
+    bool shownAlone = false;
 };
 
-/// Packs each atlas group into pages of its own. Throws when a sprite is too large or a path is used twice.
+/// Packs each atlas group into pages of its own. Those of "field" and "ui" are read at the start; those of
+/// any other group, whose pictures only windows show, are shown alone. A group "ui/comics" is a part of "ui"
+/// on pages of its own: its pictures, and those that stay in "ui", keep the alignment to picking's cells
+/// that they have with all of them packed together. Throws when a sprite is too large or a path is used
+/// twice.
 std::vector<Page> PackPages(const std::vector<Sprite>& sprites);
 
 /// Writes the index and those pages that differ from the last run's, and deletes pages no longer needed.
