@@ -164,7 +164,7 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         SCOPED_TRACE(each.packets.front());
         Session session = Guest(std::to_string(++device));
         Load(session);
-        EXPECT_EQ(Send(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
+        EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(start, Load(session)), each.changes);
     }
     EXPECT_EQ(Load(bystander), start);
