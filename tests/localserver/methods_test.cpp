@@ -253,6 +253,10 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
     };
     int device = 0;
     for (const Case& each : cases) {
+        // A packet dated later is sent when the server's clock has come to its time.
+        std::vector<std::string> all = each.before;
+        all.push_back(each.packet);
+        SetTimeFor(all);
         ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
     }
 }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <ranges>
 
 namespace brumvale::localserver {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
         std::string error;
     };
     // m4 asks for ten wheat held and level 2, which may be bought off; m5 for four trucks, m2 completed and
-    // a level below 2. Their other requirements only the game counts.
+    // a level below 2; m7 for three houses on the field. Their other requirements only the game counts.
     const std::string startM4 = "mission_started mid=m4";
     const std::string startM5 = "mission_started mid=m5";
     const std::string completeM4 = "mission_completed mid=m4";
@@ -131,6 +132,7 @@ TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
     const std::string sellWheat = "recycle_object otype=item_wheat qty=1";
     const std::string harvest = "harvest_field oid=1";
     const std::string fourthTruck = "vehicle_buy otype=truck oid=1001";
+    const std::string newHouse = "buy_field_object otype=house oid=9 params=6|8|11|77";
     const Case cases[] = {
         {{startM4, completeM4}, "requirement_not_met"},
         {{startM4, experience, levelTwo, completeM4}, ""},
@@ -146,16 +148,22 @@ TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
         {{startM5, fourthTruck, "mission_started mid=m2", "mission_completed mid=m2", experience, levelTwo,
           completeM5},
          "requirement_not_met"},
+        {{"mission_started mid=m7", newHouse, "move_to_warehouse oid=3", "mission_completed mid=m7"},
+         "requirement_not_met"},
+        {{"mission_started mid=m7", newHouse, "mission_completed mid=m7"}, ""},
     };
     int device = 0;
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::PrintToString(each.packets));
         Session session = Guest(std::to_string(++device));
         const Json answers = Send(session, each.packets);
-        const auto completion = std::ranges::find_if(each.packets, [](const std::string& packet) {
-            return packet.starts_with("mission_completed mid=m4") ||
-                   packet.starts_with("mission_completed mid=m5");
-        });
+        // The completion judged is the last one of the case; one before it only sets it up.
+        const auto completion = std::ranges::find_if(each.packets | std::views::reverse,
+                                                     [](const std::string& packet) {
+                                                         return packet.starts_with("mission_completed");
+                                                     })
+                                    .base() -
+                                1;
         const Json& answer = answers.at(static_cast<std::size_t>(completion - each.packets.begin()));
         EXPECT_EQ(answer.value("error", ""), each.error);
         const std::string mission = completion->substr(completion->size() - 2);

@@ -59,6 +59,7 @@ constexpr std::string_view kMissions = R"xml(<missions>
   <req id="f2" type="level" cnt="2" skipCost="5"/><req id="f3" type="harvestById" value="wheat" cnt="50"/></mission>
 <mission id="m5"><req id="f1" type="haveVehicleById" value="truck" cnt="4"/>
   <req id="f2" type="missionComplete" value="m2"/><req id="f3" type="levelLessThan" cnt="2"/></mission>
+<mission id="m7"><req id="f1" type="havePlacedObjectById" value="house" cnt="3"/></mission>
 <mission id="m6" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="daily_b" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>

@@ -164,8 +164,8 @@ std::vector<std::string> WithPaidSkips(std::vector<std::string> entries, const S
 }
 
 /// What the farm holds towards a requirement that the server can count from the farm alone: the player's
-/// level, items held, vehicles owned, a mission completed. None for what only the game counts, as it
-/// happens: what was harvested, produced, collected or sent while the mission ran.
+/// level, items held, objects placed, vehicles owned, a mission completed. None for what only the game
+/// counts, as it happens: what was harvested, produced, collected or sent while the mission ran.
 std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
     const std::string& type = requirement.type;
     if (type == "level" || type == "levelLessThan") {
@@ -182,6 +182,10 @@ std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequ
         return std::ranges::count_if(vehicles, [&](const Database::Row& row) {
             return StringUtils::Split(row.at(1), kFieldSeparator).front() == requirement.value;
         });
+    }
+    // The sectors of the island stand on the field from the start, and the game leaves them out of the count.
+    if (type == "havePlacedObjectById" && requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
+        return farm.PlacedOfChain(requirement.value);
     }
     if (type == "missionComplete") {
         const std::optional<std::string> text = farm.missions.Find(requirement.value);
