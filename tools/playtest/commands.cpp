@@ -179,6 +179,17 @@ Command AwaitVisible(TargetPtr target, bool visible, float seconds) {
 }
 
 Command Wait(Words& words) {
+    if (words.Take("up")) {
+        if (!words.Take("to")) {
+            throw Failure("wait up takes \"to\" and a number of seconds");
+        }
+        // In whole frames, so that a seed plays the same way again.
+        const int longest = FramesIn(words.Number("a number of seconds"));
+        return {[longest](Stage& stage) {
+            std::uniform_int_distribution<int> draw(0, longest);
+            stage.session.Step(draw(stage.moments));
+        }};
+    }
     if (!words.Take("for")) {
         return {
             [seconds = words.Number("a number of seconds")](Stage& stage) { stage.session.Play(seconds); }};
