@@ -54,12 +54,24 @@ Command Launch(Words& words) {
     return {[signIn = SignIn::Read(words)](Stage& stage) { Start(stage, signIn); }};
 }
 
-template <void (Session::*End)()>
+template <auto End>
 Command Restart(Words& words) {
     return {[signIn = SignIn::Read(words)](Stage& stage) {
-        (stage.session.*End)();
+        std::invoke(End, stage.session);
         Start(stage, signIn);
     }};
+}
+
+/// `crash sending` kills the game as its next request leaves, `crash sent` once the server has answered it
+/// and before the game has read the answer.
+Command Crash(Words& words) {
+    if (words.Take("sending")) {
+        return Restart<[](Session& session) { session.CrashAsItSends(false); }>(words);
+    }
+    if (words.Take("sent")) {
+        return Restart<[](Session& session) { session.CrashAsItSends(true); }>(words);
+    }
+    return Restart<[](Session& session) { session.Crash(); }>(words);
 }
 
 Command Reload(Words&) {
@@ -369,28 +381,17 @@ Command Dump(Words& words) {
 
 Command ReadCommand(Words& words) {
     static const std::map<std::string, Command (*)(Words&)> kReaders = {
-        {"launch", Launch},
-        {"relaunch", Restart<&Session::Quit>},
-        {"crash", Restart<&Session::Crash>},
-        {"reload", Reload},
-        {"server", Server},
-        {"tap", Tap},
-        {"tap?", TapIfThere},
-        {"hold", Hold},
-        {"drag", Drag},
-        {"drag?", DragIfThere},
-        {"scroll", Scroll},
-        {"key", Key},
-        {"wheel", Wheel},
-        {"monkey", PlayMonkey},
-        {"wait", Wait},
-        {"skip", Skip},
-        {"expect", Expect},
-        {"note", Note},
-        {"roundtrip", Roundtrip},
-        {"shot", Shot},
-        {"tree", Tree},
-        {"dump", Dump},
+        {"launch", Launch},       {"relaunch", Restart<&Session::Quit>},
+        {"crash", Crash},         {"reload", Reload},
+        {"server", Server},       {"tap", Tap},
+        {"tap?", TapIfThere},     {"hold", Hold},
+        {"drag", Drag},           {"drag?", DragIfThere},
+        {"scroll", Scroll},       {"key", Key},
+        {"wheel", Wheel},         {"monkey", PlayMonkey},
+        {"wait", Wait},           {"skip", Skip},
+        {"expect", Expect},       {"note", Note},
+        {"roundtrip", Roundtrip}, {"shot", Shot},
+        {"tree", Tree},           {"dump", Dump},
     };
     const std::string name = words.Text("a command");
     const auto reader = kReaders.find(name);
