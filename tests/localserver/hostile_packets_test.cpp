@@ -2,6 +2,7 @@
 // refused whole with its error, or taken only as far as the game's own rules give.
 
 #include "foundation/crypto/md5.h"
+#include "localserver/api/api.h"
 #include "localserver/server_test.h"
 
 namespace brumvale::localserver {
@@ -116,8 +117,42 @@ TEST_F(HostilePacketTest, AnAmountIdOrOrderThatTheGameNeverSendsIsRefusedWhole) 
     };
     int device = 0;
     for (const Case& each : cases) {
+        SetTimeFor(each.before);
         ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
     }
+}
+
+TEST_F(HostilePacketTest, ATimeAheadOfTheServersClockIsRefusedAndItsNumberSpent) {
+    const int lead = static_cast<int>(Api::kMostOptimeLead);
+    const std::string sendTruck = "vehicle_send oid=1002 cargo=1";
+    struct Case {
+        std::vector<std::string> before;
+        std::string packet;
+    };
+    // Each would collect, fill or finish early what the clock has not brought yet.
+    const Case cases[] = {
+        {{sendTruck}, fmt::format("vehicle_collect oid=1002 cargo=1 optime={}", kNow + kDay)},
+        {{"safe_add"}, fmt::format("safe_add optime={}", kNow + 600)},
+        {{}, fmt::format("harvest_field oid=1 optime={}", kNow + kDay)},
+        {{"building_produce oid=4 idx=0"},
+         fmt::format("building_collect oid=4 count=0 optime={}", kNow + kDay)},
+        {{"mission_started mid=m1"}, fmt::format("mission_completed mid=m1 optime={}", kNow + lead + 1)},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        ExpectRefusedWhole(fmt::format("ahead-{}", ++device), each.before, each.packet, "optime_ahead");
+    }
+
+    // The clock's own second and the lead are taken; once refused, a packet stays refused.
+    Session session = Guest("lead");
+    EXPECT_EQ(Send(session, {fmt::format("safe_add optime={}", kNow + lead)}), Json::array({Json::object()}));
+    const std::string early = fmt::format("safe_add optime={}", kNow + lead + 600);
+    const Json farm = Load(session);
+    EXPECT_EQ(Send(session, {early}), Json::array({{{"error", "optime_ahead"}}}));
+    SetTime(kNow + 600);
+    --session.seq;
+    EXPECT_EQ(Send(session, {early}), Json::array({{{"error", "optime_ahead"}}}));
+    EXPECT_EQ(Load(session), farm);
 }
 
 TEST_F(HostilePacketTest, ASpeedUpAtTheGamesOwnPriceIsTaken) {

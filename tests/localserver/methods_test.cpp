@@ -164,7 +164,7 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         SCOPED_TRACE(each.packets.front());
         Session session = Guest(std::to_string(++device));
         Load(session);
-        EXPECT_EQ(Send(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
+        EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(start, Load(session)), each.changes);
     }
     EXPECT_EQ(Load(bystander), start);
@@ -253,6 +253,10 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
     };
     int device = 0;
     for (const Case& each : cases) {
+        // A packet dated later is sent when the server's clock has come to its time.
+        std::vector<std::string> all = each.before;
+        all.push_back(each.packet);
+        SetTimeFor(all);
         ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
     }
 }

@@ -1,7 +1,11 @@
+#include "content/rules/missions.h"
 #include "localserver/server_test.h"
 
 #include <httplib.h>
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <ranges>
 
 namespace brumvale::localserver {
 namespace {
@@ -42,9 +46,10 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
           {coins, "1074"},
           {planks, "6"},
           {wheat, ""}}},
-        // A repeat starts the requirements again and keeps the payload, also after a timeout.
-        {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800014600"},
-         {{m1, "active|1800014600|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}}},
+        // A repeat, once the mission has rested, starts the requirements again and keeps the payload, also
+        // after a timeout.
+        {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800446400"},
+         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}}},
         {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
          {{m1, "active|1800014600|bonus=item_planks"}}},
         // A report that was queued before the end changes nothing after it.
@@ -72,7 +77,7 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.packets.back());
         Session session = Guest(std::to_string(++device));
-        EXPECT_EQ(Send(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
+        EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(before, Load(session)), each.changes);
     }
     EXPECT_EQ(Load(bystander), before);
@@ -106,6 +111,108 @@ TEST_F(ServerTest, AMissionPacketThatTheFarmCannotPayOrThatIsNotDueIsRefusedWhol
     int device = 0;
     for (const Case& each : cases) {
         ExpectRefusedWhole(std::to_string(++device), each.before, each.packet, each.error);
+    }
+}
+
+TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
+    struct Case {
+        std::vector<std::string> packets;
+        /// The completion's answer: empty when it stands.
+        std::string error;
+    };
+    // m4 asks for ten wheat held and level 2, which may be bought off; m5 for four trucks, m2 completed and
+    // a level below 2; m7 for three houses on the field. Their other requirements only the game counts.
+    const std::string startM4 = "mission_started mid=m4";
+    const std::string startM5 = "mission_started mid=m5";
+    const std::string completeM4 = "mission_completed mid=m4";
+    const std::string completeM5 = "mission_completed mid=m5";
+    const std::string levelTwo = "level_up params=2";
+    const std::string experience = "vehicle_collect oid=1003 cargo=1 bonus_coins=0";
+    const std::string skipLevel = "mission_skip_req mid=m4 reqid=f2 mreq=f1=0|f2=0=skip|f3=0";
+    const std::string sellWheat = "recycle_object otype=item_wheat qty=1";
+    const std::string harvest = "harvest_field oid=1";
+    const std::string fourthTruck = "vehicle_buy otype=truck oid=1001";
+    const std::string newHouse = "buy_field_object otype=house oid=9 params=6|8|11|77";
+    const Case cases[] = {
+        {{startM4, completeM4}, "requirement_not_met"},
+        {{startM4, experience, levelTwo, completeM4}, ""},
+        {{startM4, skipLevel, completeM4}, ""},
+        // A skip that was never paid for counts for nothing.
+        {{startM4, "mission_progress mid=m4 mreq=f1=0|f2=0=skip|f3=0", completeM4}, "requirement_not_met"},
+        {{startM4, skipLevel, sellWheat, completeM4}, "requirement_not_met"},
+        // What earned it may be reported after the completion, in the same request.
+        {{startM4, skipLevel, sellWheat, completeM4, harvest}, ""},
+        {{startM5, completeM5}, "requirement_not_met"},
+        {{startM5, fourthTruck, completeM5}, "requirement_not_met"},
+        {{startM5, fourthTruck, "mission_started mid=m2", "mission_completed mid=m2", completeM5}, ""},
+        {{startM5, fourthTruck, "mission_started mid=m2", "mission_completed mid=m2", experience, levelTwo,
+          completeM5},
+         "requirement_not_met"},
+        {{"mission_started mid=m7", newHouse, "move_to_warehouse oid=3", "mission_completed mid=m7"},
+         "requirement_not_met"},
+        {{"mission_started mid=m7", newHouse, "mission_completed mid=m7"}, ""},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.packets));
+        Session session = Guest(std::to_string(++device));
+        const Json answers = Send(session, each.packets);
+        // The completion judged is the last one of the case; one before it only sets it up.
+        const auto completion = std::ranges::find_if(each.packets | std::views::reverse,
+                                                     [](const std::string& packet) {
+                                                         return packet.starts_with("mission_completed");
+                                                     })
+                                    .base() -
+                                1;
+        const Json& answer = answers.at(static_cast<std::size_t>(completion - each.packets.begin()));
+        EXPECT_EQ(answer.value("error", ""), each.error);
+        const std::string mission = completion->substr(completion->size() - 2);
+        const std::string state = Load(session).at("missions").at(mission).get<std::string>();
+        EXPECT_EQ(state.starts_with("complete"), each.error.empty()) << state;
+    }
+}
+
+TEST_F(ServerTest, ARandomMissionStartsAgainOnlyOnceItHasRested) {
+    struct Case {
+        std::vector<std::string> before;
+        /// The seconds after kNow when the start is sent.
+        std::int64_t later;
+        std::string packet;
+        /// Empty when it is taken.
+        std::string error;
+    };
+    const std::int64_t own = rules::kRandomMissionCoolDown;
+    const std::int64_t group = rules::kRandomGroupCoolDown;
+    const std::int64_t daily = rules::kDailyRandomMissionCoolDown;
+    const std::vector<std::string> m1Done{"mission_started mid=m1", "mission_completed mid=m1"};
+    const std::vector<std::string> dailyDone{"mission_started mid=daily_b", "mission_completed mid=daily_b"};
+    const Case cases[] = {
+        {m1Done, own - 1, "mission_repeat mid=m1", "mission_resting"},
+        {m1Done, own, "mission_repeat mid=m1", ""},
+        // Another of its group waits for the group's rest, and for none while it has never finished.
+        {m1Done, group - 1, "mission_started mid=m6", "mission_group_resting"},
+        {m1Done, group, "mission_started mid=m6", ""},
+        {{"mission_started mid=m1"}, group, "mission_started mid=m6", "mission_group_running"},
+        {{"mission_started mid=m1", "mission_timeout mid=m1"}, 0, "mission_started mid=m6", ""},
+        // A daily one counts a day from its own start, and runs beside the others.
+        {dailyDone, daily - 1, "mission_repeat mid=daily_b", "mission_resting"},
+        {dailyDone, daily, "mission_repeat mid=daily_b", ""},
+        {{"mission_started mid=daily_b"}, daily, "mission_repeat mid=daily_b", "mission_running"},
+        {{"mission_started mid=daily_b"}, 0, "mission_started mid=m1", ""},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        const std::string packet = fmt::format("{} optime={}", each.packet, kNow + each.later);
+        SetTime(static_cast<int>(kNow + each.later));
+        if (!each.error.empty()) {
+            ExpectRefusedWhole(std::to_string(++device), each.before, packet, each.error);
+            continue;
+        }
+        SCOPED_TRACE(packet);
+        Session session = Guest(std::to_string(++device));
+        std::vector<std::string> packets = each.before;
+        packets.push_back(packet);
+        EXPECT_EQ(Send(session, packets), Json(std::vector(packets.size(), Json::object())));
     }
 }
 

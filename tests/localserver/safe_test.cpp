@@ -30,8 +30,9 @@ TEST_F(SafeTest, ANewSafeIsEmptyAtLevelOneAndFillsAUnitAPeriod) {
     Session session = Guest();
     EXPECT_EQ(Safe(session), Json::parse(R"({"level": 1, "value": 0, "time": 0, "period": 600,
                                             "lower_limit": 50, "upper_limits": [100, 200, 350, 500]})"));
-    const Json answers = Send(session, {"safe_add", fmt::format("safe_add optime={}", kNow + kPeriod - 1),
-                                        fmt::format("safe_add optime={}", kNow + kPeriod)});
+    const Json answers =
+        SendInTime(session, {"safe_add", fmt::format("safe_add optime={}", kNow + kPeriod - 1),
+                             fmt::format("safe_add optime={}", kNow + kPeriod)});
     EXPECT_FALSE(answers.at(0).contains("error"));
     EXPECT_EQ(answers.at(1).value("error", ""), "safe_bonus_too_soon");
     EXPECT_FALSE(answers.at(2).contains("error"));
@@ -42,8 +43,8 @@ TEST_F(SafeTest, ANewSafeIsEmptyAtLevelOneAndFillsAUnitAPeriod) {
 
 TEST_F(SafeTest, AFullSafeTakesNoMore) {
     Session session = Guest();
-    Send(session, Fills(100));
-    const Json answer = Send(session, Fills(1, kNow + 100 * kPeriod)).at(0);
+    SendInTime(session, Fills(100));
+    const Json answer = SendInTime(session, Fills(1, kNow + 100 * kPeriod)).at(0);
     EXPECT_EQ(answer.value("error", ""), "safe_full");
     EXPECT_EQ(Safe(session).at("value"), 100);
 }
@@ -51,11 +52,11 @@ TEST_F(SafeTest, AFullSafeTakesNoMore) {
 TEST_F(SafeTest, KeysFromAdsOpenTheSafeAtAFifthOfItsLowerLimit) {
     Session session = Guest();
     const int money = Held(Load(session), "item_money");
-    Send(session, Fills(9));
+    SendInTime(session, Fills(9));
     Send(session, {"safe_take_key", "safe_take_key", "safe_take_key"});
     // Nine units are short of the tenth that a safe opened with keys needs.
     EXPECT_EQ(Send(session, {"safe_open_for_ads"}).at(0).value("error", ""), "safe_below_lower_limit");
-    Send(session, Fills(1, kNow + 9 * kPeriod));
+    SendInTime(session, Fills(1, kNow + 9 * kPeriod));
     EXPECT_FALSE(Send(session, {"safe_open_for_ads"}).at(0).contains("error"));
 
     const Json farm = Load(session);
@@ -65,7 +66,7 @@ TEST_F(SafeTest, KeysFromAdsOpenTheSafeAtAFifthOfItsLowerLimit) {
     EXPECT_EQ(safe.at("value"), 0);
     EXPECT_EQ(safe.at("level"), 2);
     // Without the keys it stays shut.
-    Send(session, Fills(10, kNow + 10 * kPeriod));
+    SendInTime(session, Fills(10, kNow + 10 * kPeriod));
     EXPECT_EQ(Send(session, {"safe_open_for_ads"}).at(0).value("error", ""), "not_enough_item_safe_key");
     EXPECT_EQ(Safe(session).at("value"), 10);
 }
@@ -76,7 +77,7 @@ TEST_F(SafeTest, TheFirstSpinOfTheDayIsFreeAndEachLaterOneCostsTheDaysPrice) {
     Json farm = Load(session);
     int money = Held(farm, "item_money");
     for (int spin = 0; spin < 6; ++spin) {
-        const Json answer = Send(session, {fmt::format("fortune_wheel optime={}", kNow + spin)}).at(0);
+        const Json answer = SendInTime(session, {fmt::format("fortune_wheel optime={}", kNow + spin)}).at(0);
         const int index = answer.at("data").at("prize_index").get<int>();
         ASSERT_GE(index, 0);
         ASSERT_LT(index, FortuneWheelConfig::kPrizes);

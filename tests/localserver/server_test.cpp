@@ -1,6 +1,7 @@
 #include "localserver/server_test.h"
 
 #include "foundation/crypto/md5.h"
+#include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
 #include <httplib.h>
@@ -54,6 +55,13 @@ constexpr std::string_view kMissions = R"xml(<missions>
   <bonus><row item="item_coin" cnt="10"/></bonus></mission>
 <mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
   <req id="f1" type="harvestById" value="wheat" cnt="2" skipCost="60"/></mission>
+<mission id="m4"><req id="f1" type="itemCountGeById" value="item_wheat" cnt="10"/>
+  <req id="f2" type="level" cnt="2" skipCost="5"/><req id="f3" type="harvestById" value="wheat" cnt="50"/></mission>
+<mission id="m5"><req id="f1" type="haveVehicleById" value="truck" cnt="4"/>
+  <req id="f2" type="missionComplete" value="m2"/><req id="f3" type="levelLessThan" cnt="2"/></mission>
+<mission id="m7"><req id="f1" type="havePlacedObjectById" value="house" cnt="3"/></mission>
+<mission id="m6" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
+<mission id="daily_b" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>
   <req id="f1" type="harvestById" value="wheat" cnt="2"/></mission>
 </missions>)xml";
@@ -105,6 +113,18 @@ void ServerTest::Start() {
 
 void ServerTest::SetTime(int time) {
     Write(folder.path() / "clock", std::to_string(time));
+}
+
+void ServerTest::SetTimeFor(const std::vector<std::string>& packets) {
+    int latest = kNow;
+    for (const std::string& packet : packets) {
+        for (const std::string& word : StringUtils::Split(packet, ' ')) {
+            if (word.starts_with("optime=")) {
+                latest = std::max(latest, TryParseInt(word.substr(word.find('=') + 1)).value_or(kNow));
+            }
+        }
+    }
+    SetTime(latest);
 }
 
 httplib::Client ServerTest::Client() const {
@@ -169,6 +189,13 @@ void ServerTest::ExpectRefusedWhole(const std::string& device, const std::vector
 
 Json ServerTest::Send(Session& session, const std::vector<std::string>& packets) {
     return Post(Compose(session, packets), session.group);
+}
+
+Json ServerTest::SendInTime(Session& session, const std::vector<std::string>& packets) {
+    SetTimeFor(packets);
+    Json answers = Send(session, packets);
+    SetTime(kNow);
+    return answers;
 }
 
 } // namespace brumvale::localserver

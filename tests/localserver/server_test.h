@@ -46,6 +46,9 @@ protected:
 
     void Start();
     void SetTime(int time);
+    /// Sets the clock to when the player did the latest of these packets, by their "optime", or to kNow when
+    /// none is later: the server takes no time ahead of its own.
+    void SetTimeFor(const std::vector<std::string>& packets);
     services::LocalServerProcess::Options ServerOptions() const;
     httplib::Client Client() const;
 
@@ -59,6 +62,8 @@ protected:
     /// The reply's elements; null when no reply came. Without a signature, the right one is used.
     Json Post(const std::string& data, const std::string& group = "fb", std::optional<std::string> sig = {});
     Json Send(Session& session, const std::vector<std::string>& packets);
+    /// Sends them with the clock set for them, and sets it back to kNow.
+    Json SendInTime(Session& session, const std::vector<std::string>& packets);
     Json Load(Session& session) { return Send(session, {"load"}).at(0); }
     /// On a new guest of that device: the packets before are taken, and then the packet is refused with the
     /// error and changes nothing.

@@ -54,12 +54,24 @@ Command Launch(Words& words) {
     return {[signIn = SignIn::Read(words)](Stage& stage) { Start(stage, signIn); }};
 }
 
-template <void (Session::*End)()>
+template <auto End>
 Command Restart(Words& words) {
     return {[signIn = SignIn::Read(words)](Stage& stage) {
-        (stage.session.*End)();
+        std::invoke(End, stage.session);
         Start(stage, signIn);
     }};
+}
+
+/// `crash sending` kills the game as its next request leaves, `crash sent` once the server has answered it
+/// and before the game has read the answer.
+Command Crash(Words& words) {
+    if (words.Take("sending")) {
+        return Restart<[](Session& session) { session.CrashAsItSends(false); }>(words);
+    }
+    if (words.Take("sent")) {
+        return Restart<[](Session& session) { session.CrashAsItSends(true); }>(words);
+    }
+    return Restart<[](Session& session) { session.Crash(); }>(words);
 }
 
 Command Reload(Words&) {
@@ -179,6 +191,17 @@ Command AwaitVisible(TargetPtr target, bool visible, float seconds) {
 }
 
 Command Wait(Words& words) {
+    if (words.Take("up")) {
+        if (!words.Take("to")) {
+            throw Failure("wait up takes \"to\" and a number of seconds");
+        }
+        // In whole frames, so that a seed plays the same way again.
+        const int longest = FramesIn(words.Number("a number of seconds"));
+        return {[longest](Stage& stage) {
+            std::uniform_int_distribution<int> draw(0, longest);
+            stage.session.Step(draw(stage.moments));
+        }};
+    }
     if (!words.Take("for")) {
         return {
             [seconds = words.Number("a number of seconds")](Stage& stage) { stage.session.Play(seconds); }};
@@ -358,28 +381,17 @@ Command Dump(Words& words) {
 
 Command ReadCommand(Words& words) {
     static const std::map<std::string, Command (*)(Words&)> kReaders = {
-        {"launch", Launch},
-        {"relaunch", Restart<&Session::Quit>},
-        {"crash", Restart<&Session::Crash>},
-        {"reload", Reload},
-        {"server", Server},
-        {"tap", Tap},
-        {"tap?", TapIfThere},
-        {"hold", Hold},
-        {"drag", Drag},
-        {"drag?", DragIfThere},
-        {"scroll", Scroll},
-        {"key", Key},
-        {"wheel", Wheel},
-        {"monkey", PlayMonkey},
-        {"wait", Wait},
-        {"skip", Skip},
-        {"expect", Expect},
-        {"note", Note},
-        {"roundtrip", Roundtrip},
-        {"shot", Shot},
-        {"tree", Tree},
-        {"dump", Dump},
+        {"launch", Launch},       {"relaunch", Restart<&Session::Quit>},
+        {"crash", Crash},         {"reload", Reload},
+        {"server", Server},       {"tap", Tap},
+        {"tap?", TapIfThere},     {"hold", Hold},
+        {"drag", Drag},           {"drag?", DragIfThere},
+        {"scroll", Scroll},       {"key", Key},
+        {"wheel", Wheel},         {"monkey", PlayMonkey},
+        {"wait", Wait},           {"skip", Skip},
+        {"expect", Expect},       {"note", Note},
+        {"roundtrip", Roundtrip}, {"shot", Shot},
+        {"tree", Tree},           {"dump", Dump},
     };
     const std::string name = words.Text("a command");
     const auto reader = kReaders.find(name);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 namespace brumvale::playtest {
@@ -22,6 +23,8 @@ struct Stage {
     /// What the farm held of each item at the last `expect item` of it, for the next one that counts from
     /// there.
     std::map<std::string, int> heldItems;
+    /// Draws the lengths of `wait up to`, so that a seed picks the moments at which a script acts.
+    std::mt19937 moments{session.options().seed};
 };
 
 /// One line, read and ready to be played.

@@ -17,6 +17,8 @@ namespace {
 constexpr double kFirstStart = 1780304400;
 /// In real time; only a server that hangs takes this long.
 constexpr float kLongestReplySeconds = 60.0f;
+/// Game time within which the game sends what it has queued for the server, with room to spare.
+constexpr float kLongestSendWaitSeconds = 10.0f;
 
 Json ReadJson(const std::filesystem::path& file) {
     const std::optional<std::string> text = engine::ReadFile(file);
@@ -150,6 +152,21 @@ void Session::Crash() {
     Quit();
 }
 
+void Session::CrashAsItSends(bool delivered) {
+    const std::uint64_t sent = _requestsSent;
+    for (int frame = 0; _requestsSent == sent; ++frame) {
+        if (frame == FramesIn(kLongestSendWaitSeconds)) {
+            throw Failure("no request left for the server");
+        }
+        Step();
+    }
+    // The answers are read at the next frame, which does not come.
+    if (delivered && !engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds)) {
+        throw Failure("the server does not answer");
+    }
+    Crash();
+}
+
 Application& Session::game() {
     if (!running()) {
         throw Failure("the game has not been launched");
@@ -169,6 +186,7 @@ void Session::OnSending(const engine::HttpRequest& request) {
     if (request.form.empty()) {
         return;
     }
+    ++_requestsSent;
     // The server only looks at its clock to answer a request.
     WriteClock();
     if (_wire.is_open()) {

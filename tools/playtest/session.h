@@ -60,6 +60,9 @@ public:
     /// Both leave the session ready for another start.
     void Quit();
     void Crash();
+    /// Plays until a request to the server leaves, and kills the game before its answer is read: as it
+    /// leaves, or once the server has taken it and answered.
+    void CrashAsItSends(bool delivered);
 
     bool running() const { return _game.has_value(); }
     const SessionOptions& options() const { return _options; }
@@ -102,6 +105,8 @@ private:
     /// The time of the last start while the game runs, and of its end afterwards.
     double _clock = 0;
     std::uint32_t _starts = 0;
+    /// Requests sent to the server since the session began.
+    std::uint64_t _requestsSent = 0;
     std::optional<Application> _game;
 };
 

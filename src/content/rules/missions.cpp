@@ -160,6 +160,34 @@ bool PayloadMayGive(const MissionTerms& terms, const Library& library, std::stri
     return false;
 }
 
+std::string_view RandomMissionGroup(std::string_view missionId) {
+    for (const std::string_view suffix : {"_a", "_b", "_c", "_d"}) {
+        if (missionId.ends_with(suffix)) {
+            return suffix;
+        }
+    }
+    return {};
+}
+
+bool HeldCountMeets(std::string_view requirementType, std::int64_t held, std::int64_t needed) {
+    if (requirementType == "itemCountEqById") {
+        return held == needed;
+    }
+    if (requirementType == "itemCountLtById") {
+        return held < needed;
+    }
+    if (requirementType == "itemCountLeById") {
+        return held <= needed;
+    }
+    if (requirementType == "itemCountGtById") {
+        return held > needed;
+    }
+    if (requirementType == "itemCountGeById") {
+        return held >= needed;
+    }
+    return requirementType == "itemCountNeById" && held != needed;
+}
+
 bool IsPayloadEntry(std::string_view entry) {
     return entry.starts_with("bonus=") || entry == "bonus" || entry.starts_with("skipped=") ||
            entry == "skipped";

@@ -55,6 +55,22 @@ struct MissionTerms {
     const MissionGeneratorTerms* Generator(std::string_view generatorId) const;
 };
 
+/// Seconds since the latest finish of a random mission of a group before that group may start one again.
+inline constexpr std::int64_t kRandomGroupCoolDown = 10'800;
+/// Seconds since its own finish before a random mission may start again.
+inline constexpr std::int64_t kRandomMissionCoolDown = 432'000;
+/// Seconds since its own start before a daily random mission, of the "_b" ids, may start again.
+inline constexpr std::int64_t kDailyRandomMissionCoolDown = 86'400;
+/// The group of the daily random missions, which start each on its own; of any other group one runs at a
+/// time.
+inline constexpr std::string_view kDailyRandomMissions = "_b";
+/// The suffix of a random mission's id that names its group: "_a" to "_d", or empty for the plain group.
+std::string_view RandomMissionGroup(std::string_view missionId);
+
+/// Whether the amount held meets a requirement that compares it with its count: "itemCountGeById" and the
+/// others of that family, by the comparison that the type names.
+bool HeldCountMeets(std::string_view requirementType, std::int64_t held, std::int64_t needed);
+
 /// Every mission of the file, in its order; throws when the file cannot be read.
 std::vector<MissionTerms> ReadMissionTerms(std::string_view xml);
 

@@ -148,7 +148,23 @@ Json Api::AnswerPacket(Call& call) const {
     if (!call.account && method.kind != Method::Kind::SignIn) {
         throw Refusal("bad_session");
     }
+    // Refused as an answer of its own, so that the operation's number is spent and it is never applied.
+    if (!call.refusal) {
+        call.refusal = OptimeRefusal(method, call);
+    }
     return method.kind == Method::Kind::Operation ? ApplyOnce(method, call) : Apply(method, call);
+}
+
+std::optional<std::string> Api::OptimeRefusal(const Method& method, const Call& call) {
+    if (method.datesItself || !call.packet.Has("optime")) {
+        return std::nullopt;
+    }
+    // A time that is no number is left to the method, which refuses it as a malformed field.
+    const std::optional<int> optime = call.packet.TryInt("optime");
+    if (optime && *optime > call.now + kMostOptimeLead) {
+        return "optime_ahead";
+    }
+    return std::nullopt;
 }
 
 Json Api::ApplyOnce(const Method& method, Call& call) const {

@@ -21,6 +21,14 @@ public:
     /// Some forty times the launch of a farm of 10,000 objects, the largest reply that the game asks for. A
     /// request whose answers come to more is refused whole, and what it had applied is undone.
     static constexpr std::size_t kLargestReply = std::size_t{16} << 20;
+    /// How far a packet's "optime" may lie ahead of this server's clock. The game's clock starts from the
+    /// "server_time" of its "init", truncated, and runs on the device's own counter: it lags this clock by
+    /// the reply's way, and gets ahead only by that counter's drift, a few seconds a day. A packet dated
+    /// further ahead would collect a trip or a production, or fill the safe, before its time, and is refused.
+    /// A time behind is the game's own, and is taken: packets wait in its queue while the server is away,
+    /// and a few carry the second at which a part of the game last read the clock, before that of packets
+    /// already sent.
+    static constexpr std::int64_t kMostOptimeLead = 60;
 
     /// Receipts of the store are checked with `storeKey`; without one, none is accepted.
     Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {});
@@ -41,6 +49,8 @@ private:
     std::string ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
                          const Refused& refused);
     Json AnswerPacket(Call& call) const;
+    /// Why the packet's time is not taken; none when it is, or when the method reads no time of the player's.
+    static std::optional<std::string> OptimeRefusal(const Method& method, const Call& call);
     Json ApplyOnce(const Method& method, Call& call) const;
 
     Database& _database;

@@ -22,6 +22,8 @@ struct Call {
     /// Left by a method whose packet can be judged only once every packet of its request is applied, as when
     /// what earned it is reported after it. It throws a Refusal when the packet does not stand then.
     void (*checkAtEnd)(const Call& call) = nullptr;
+    /// What `checkAtEnd` is left to judge, in the method's own terms.
+    std::vector<std::string> unsettled;
     /// Why the packet is refused before it is applied, when an earlier pass found that it did not stand.
     std::optional<std::string> refusal;
     /// What the store signs its receipts with; empty when this server accepts none.
@@ -49,6 +51,9 @@ struct Method {
 
     void (*handle)(Call& call);
     Kind kind = Kind::Operation;
+    /// Its packets carry a time of their own, which may run ahead of the clock by the method's own rule,
+    /// rather than when the player did it.
+    bool datesItself = false;
 };
 
 using MethodTable = std::map<std::string, Method, std::less<>>;

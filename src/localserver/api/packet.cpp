@@ -36,6 +36,14 @@ int Packet::Int(std::string_view key) const {
     return *number;
 }
 
+std::optional<int> Packet::TryInt(std::string_view key) const {
+    const auto field = _fields.find(key);
+    if (field == _fields.end() || !field->is_string()) {
+        return std::nullopt;
+    }
+    return TryParseInt(field->get_ref<const std::string&>());
+}
+
 int Packet::Count(std::string_view key) const {
     const int number = Int(key);
     Require(number >= 0, key);

@@ -3,6 +3,7 @@
 #include "foundation/util/json_fwd.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     /// A text that may not be empty: a token or an id.
     const std::string& Word(std::string_view key) const;
     int Int(std::string_view key) const;
+    /// The Int, or none when the field is missing or malformed.
+    std::optional<int> TryInt(std::string_view key) const;
     /// An Int that is not negative.
     int Count(std::string_view key) const;
     std::uint32_t ObjectId() const;

@@ -6,6 +6,7 @@
 #include "foundation/util/string_utils.h"
 #include "localserver/api/packet.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace brumvale::localserver {
@@ -37,6 +38,21 @@ StoredObject Farm::Object(std::uint32_t id) const {
 
 bool Farm::HasObject(std::uint32_t id) const {
     return _objects.Find(std::to_string(id)).has_value();
+}
+
+int Farm::PlacedOfChain(std::string_view itemId) const {
+    const LibraryItemPtr first = _content.library.getMostParentObject(itemId);
+    if (!first) {
+        return 0;
+    }
+    std::vector<std::string> chain;
+    for (const LibraryItemPtr& level : first->ThisAndLaterLevels()) {
+        chain.push_back(level->id);
+    }
+    const std::vector<Database::Row> objects = _objects.All();
+    return static_cast<int>(std::ranges::count_if(objects, [&](const Database::Row& row) {
+        return std::ranges::find(chain, StringUtils::Split(row.at(1), '|').front()) != chain.end();
+    }));
 }
 
 void Farm::AddObject(const StoredObject& object) {

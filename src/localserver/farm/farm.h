@@ -32,6 +32,8 @@ public:
     /// Throws a Refusal for an unknown id.
     StoredObject Object(std::uint32_t id) const;
     bool HasObject(std::uint32_t id) const;
+    /// How many objects on the field are of the item or of another level of its chain.
+    int PlacedOfChain(std::string_view itemId) const;
     /// Throws a Refusal when the id is taken.
     void AddObject(const StoredObject& object);
     void SaveObject(const StoredObject& object);

@@ -21,6 +21,8 @@ constexpr std::string_view kComplete = "complete";
 constexpr std::string_view kTimeout = "timeout";
 constexpr std::string_view kAnnounced = "announced";
 constexpr char kFieldSeparator = '|';
+/// Marks a requirement's entry as bought off, after its count.
+constexpr std::string_view kSkipFlag = "skip";
 
 /// One mission's stored text: "new|mreq", "active|start|mreq", "complete|start|finish", "timeout" or
 /// "announced", where mreq is the requirements' entries and the payload's. A completed or timed-out mission
@@ -82,6 +84,14 @@ struct StoredMission {
         return StringUtils::Join(PayloadEntries(), std::string(1, kFieldSeparator));
     }
 
+    /// Whether the entries mark the requirement as bought off.
+    bool Skipped(std::string_view requirementId) const {
+        return std::ranges::any_of(entries, [&](const std::string& entry) {
+            const std::vector<std::string> parts = StringUtils::Split(entry, '=');
+            return parts.size() > 2 && parts[0] == requirementId && parts[2] == kSkipFlag;
+        });
+    }
+
     /// The count that the entries give the requirement; 0 without an entry.
     std::int64_t Count(std::string_view requirementId) const {
         for (const std::string& entry : entries) {
@@ -139,6 +149,125 @@ std::vector<std::string> SentEntries(const rules::MissionTerms& terms, const Gam
     return entries;
 }
 
+/// The entries sent, in which a requirement is marked as bought off only where it was paid for: before, or
+/// by this packet.
+std::vector<std::string> WithPaidSkips(std::vector<std::string> entries, const StoredMission& before,
+                                       std::string_view paidNow = {}) {
+    for (std::string& entry : entries) {
+        std::vector<std::string> parts = StringUtils::Split(entry, '=');
+        if (parts.size() > 2 && parts[2] == kSkipFlag && parts[0] != paidNow && !before.Skipped(parts[0])) {
+            parts.resize(2);
+            entry = StringUtils::Join(parts, "=");
+        }
+    }
+    return entries;
+}
+
+/// What the farm holds towards a requirement that the server can count from the farm alone: the player's
+/// level, items held, objects placed, vehicles owned, a mission completed. None for what only the game
+/// counts, as it happens: what was harvested, produced, collected or sent while the mission ran.
+std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
+    const std::string& type = requirement.type;
+    if (type == "level" || type == "levelLessThan") {
+        return farm.profile.Number("level");
+    }
+    if (type == "coins") {
+        return farm.Held(Ids::RESOURCE_COINS);
+    }
+    if (type.starts_with("itemCount")) {
+        return farm.Held(requirement.value);
+    }
+    if (type == "haveVehicleById") {
+        const std::vector<Database::Row> vehicles = farm.vehicles.All();
+        return std::ranges::count_if(vehicles, [&](const Database::Row& row) {
+            return StringUtils::Split(row.at(1), kFieldSeparator).front() == requirement.value;
+        });
+    }
+    // The sectors of the island stand on the field from the start, and the game leaves them out of the count.
+    if (type == "havePlacedObjectById" && requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
+        return farm.PlacedOfChain(requirement.value);
+    }
+    if (type == "missionComplete") {
+        const std::optional<std::string> text = farm.missions.Find(requirement.value);
+        return text && StoredMission::Parse(*text).state == kComplete ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
+/// Whether the requirement is met as far as the farm shows; one that the farm cannot count is taken as the
+/// game reports it.
+bool FarmMeets(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
+    const std::optional<std::int64_t> count = FarmCount(farm, requirement);
+    if (!count || requirement.cnt < 0) {
+        return true;
+    }
+    if (requirement.type == "levelLessThan") {
+        return *count < requirement.cnt;
+    }
+    if (requirement.type.starts_with("itemCount")) {
+        return rules::HeldCountMeets(requirement.type, *count, requirement.cnt);
+    }
+    return *count >= requirement.cnt;
+}
+
+/// Stands when what the farm did not show at the packet it shows once the request is applied: the game
+/// may report what earned it after the completion.
+void RequireMetAtEnd(const Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    const Farm farm = call.farm();
+    for (const std::string& id : call.unsettled) {
+        if (!FarmMeets(farm, *terms.Requirement(id))) {
+            throw Refusal("requirement_not_met");
+        }
+    }
+}
+
+/// Leaves the requirements that the farm does not show met, and that were not bought off, to be judged at
+/// the end of the request.
+void CheckFinishRequirements(Call& call, const Farm& farm, const rules::MissionTerms& terms,
+                             const StoredMission& stored) {
+    for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
+        if (!requirement.IsStart() && !stored.Skipped(requirement.id) && !FarmMeets(farm, requirement)) {
+            call.unsettled.push_back(requirement.id);
+        }
+    }
+    if (!call.unsettled.empty()) {
+        call.checkAtEnd = RequireMetAtEnd;
+    }
+}
+
+/// A random mission rests as the game has it rest: a group runs one of its missions at a time and waits
+/// after the latest finish of any, a mission waits longer after its own, and a daily one a day after its
+/// own start. Only the times that the farm stores count, so a mission that timed out waits for none.
+void RequireRested(const Farm& farm, const GameContent& content, const rules::MissionTerms& terms,
+                   const StoredMission& before, std::int64_t time) {
+    const std::string_view group = rules::RandomMissionGroup(terms.id);
+    if (group == rules::kDailyRandomMissions) {
+        if (before.state == kActive) {
+            throw Refusal("mission_running");
+        }
+        if (time - before.start < rules::kDailyRandomMissionCoolDown) {
+            throw Refusal("mission_resting");
+        }
+        return;
+    }
+    if (time - before.finish < rules::kRandomMissionCoolDown) {
+        throw Refusal("mission_resting");
+    }
+    for (const rules::MissionTerms& other : content.missions) {
+        if (!other.random || rules::RandomMissionGroup(other.id) != group) {
+            continue;
+        }
+        const StoredMission stored = Stored(farm, other);
+        if (stored.state == kActive) {
+            throw Refusal("mission_group_running");
+        }
+        if (time - stored.finish < rules::kRandomGroupCoolDown) {
+            throw Refusal("mission_group_resting");
+        }
+    }
+}
+
 void Save(Farm& farm, const rules::MissionTerms& terms, const StoredMission& stored) {
     farm.missions.Set(terms.id, stored.Text());
 }
@@ -173,11 +302,14 @@ void Start(Call& call) {
     if (before.state == kComplete && !terms.random) {
         throw Refusal("mission_completed_before");
     }
+    if (terms.random) {
+        RequireRested(farm, call.content, terms, before, call.optime());
+    }
     StoredMission stored;
     stored.state = kActive;
     stored.start = call.optime();
     stored.entries = call.packet.Has("payload")
-                         ? SentEntries(terms, call.content, call.packet.Text("payload"))
+                         ? WithPaidSkips(SentEntries(terms, call.content, call.packet.Text("payload")), {})
                          : before.PayloadEntries();
     Save(farm, terms, stored);
 }
@@ -199,15 +331,17 @@ void Progress(Call& call) {
     if (stored.state != kNew && stored.state != kActive) {
         return;
     }
-    stored.entries = SentEntries(terms, call.content, call.packet.Text("mreq"));
+    stored.entries = WithPaidSkips(SentEntries(terms, call.content, call.packet.Text("mreq")), stored);
     Save(farm, terms, stored);
 }
 
 /// Pays the bonus, and takes what its withdrawing requirements ask: all that is needed, or what is left.
+/// What the farm can count must be met.
 void CompleteMission(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
     StoredMission stored = Started(farm, terms);
+    CheckFinishRequirements(call, farm, terms, stored);
     PayBonus(farm, terms, stored);
     for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
         if (!requirement.IsStart() && requirement.Withdraws() && requirement.cnt > 0) {
@@ -239,7 +373,8 @@ void SkipRequirement(Call& call) {
     }
     Farm farm = call.farm();
     StoredMission stored = Started(farm, terms);
-    stored.entries = SentEntries(terms, call.content, call.packet.Text("mreq"));
+    stored.entries =
+        WithPaidSkips(SentEntries(terms, call.content, call.packet.Text("mreq")), stored, requirement->id);
     farm.Take(Ids::RESOURCE_MONEY, requirement->skipCost);
     Save(farm, terms, stored);
 }

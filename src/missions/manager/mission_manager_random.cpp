@@ -4,6 +4,7 @@
 #include "content/catalogue/library.h"
 #include "content/records/constants.h"
 #include "content/records/trip_vo.h"
+#include "content/rules/missions.h"
 #include "content/rules/random_generator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,12 +33,10 @@ namespace {
 
 using Type = MissionRandomType;
 
-/// Seconds since the latest finish of a mission of a type before that type may start one again.
-constexpr double kTypeCoolDown = 10'800;
-/// Seconds since its own finish before a mission may start again.
-constexpr double kMissionCoolDown = 432'000;
-/// Seconds since its own start before a SuffixB mission may start again.
-constexpr double kSuffixBCoolDown = 86'400;
+// The server keeps the same cool-downs.
+constexpr auto kTypeCoolDown = static_cast<double>(rules::kRandomGroupCoolDown);
+constexpr auto kMissionCoolDown = static_cast<double>(rules::kRandomMissionCoolDown);
+constexpr auto kSuffixBCoolDown = static_cast<double>(rules::kDailyRandomMissionCoolDown);
 
 /// The types that start one of their group at a time, in the order their picks are started.
 constexpr std::array kGroupTypes{Type::SuffixA, Type::Normal, Type::SuffixC, Type::SuffixD};

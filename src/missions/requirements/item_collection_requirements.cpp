@@ -7,6 +7,7 @@
 #include "content/records/constants.h"
 #include "content/records/trip_vo.h"
 #include "content/rules/collections_utils.h"
+#include "content/rules/missions.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/core/log.h"
 #include "field/extensions/building_data.h"
@@ -430,27 +431,7 @@ void MissionRequirementItemCount::Recount() {
 }
 
 bool MissionRequirementItemCount::isFulfilled() const {
-    if (skipped) {
-        return true;
-    }
-    const auto held = static_cast<std::int64_t>(cnt);
-    const auto needed = static_cast<std::int64_t>(_cntNeeded);
-    if (reqType == TypeItemCountEqById) {
-        return held == needed;
-    }
-    if (reqType == TypeItemCountLtById) {
-        return held < needed;
-    }
-    if (reqType == TypeItemCountLeById) {
-        return held <= needed;
-    }
-    if (reqType == TypeItemCountGtById) {
-        return held > needed;
-    }
-    if (reqType == TypeItemCountGeById) {
-        return held >= needed;
-    }
-    return reqType == TypeItemCountNeById && held != needed;
+    return skipped || rules::HeldCountMeets(reqType, cnt, _cntNeeded);
 }
 
 } // namespace brumvale
