@@ -2,7 +2,6 @@
 
 #include "content/catalogue/library.h"
 #include "content/player/player.h"
-#include "content/texts/local_texts.h"
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
 #include "foundation/display/display_tree.h"
@@ -33,11 +32,7 @@ std::map<std::string, std::string> TextMap(const Json& entries) {
 
 ActionLoadFriendField::ActionLoadFriendField(const PlayerPtr& player, FriendFieldController& controller,
                                              GameField& field) {
-    LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.ShowScreen();
-    screen.GetProgressBar().Show();
-    screen.GetProgressBar().Reset();
-    screen.GetProgressBar().setText(LocalTexts::Loading());
+    UserInterface::Instance().GetLoadingScreen().ShowLoading();
     addAction(std::make_shared<ActionPrepareField>(field, controller));
     addAction(std::make_shared<ActionLoadFriendProgress>(player, field.SharedAs<GameField>()));
     addAction(std::make_shared<ActionFillDefaultField>(controller, field));
@@ -49,9 +44,7 @@ void ActionLoadFriendField::onCurrentActionCanceled(const ActionPtr&) {
 
 void ActionLoadFriendField::onActionFinish() {
     ComplexAction::onActionFinish();
-    LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.HideScreen();
-    screen.GetProgressBar().Hide();
+    UserInterface::Instance().GetLoadingScreen().HideLoading();
     DisplayTree::ForceUpdateSortingLayers();
 }
 

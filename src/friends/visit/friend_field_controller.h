@@ -46,8 +46,6 @@ public:
     bool destroyed() const { return _destroyed; }
     /// The actions allowed during this visit; 0 until the field has loaded.
     std::uint32_t numOfCanClickObjects() const { return _numOfCanClickObjects; }
-    /// The buildings acted on during this visit, in the order of the taps.
-    const GameFieldObjects& clickedFieldObjects() const { return _clickedFieldObjects; }
 
     /// Ends the visit: the viewport and the ground show the player's own field again.
     void destroy();
@@ -85,6 +83,7 @@ private:
     bool _initialized = false;
     bool _destroyed = false;
     std::uint32_t _numOfCanClickObjects = 0;
+    /// The buildings acted on during this visit, in the order of the taps.
     GameFieldObjects _clickedFieldObjects;
     GameGround::IslandStateEnum _ownIslandState = GameGround::IslandStateEnum::Locked;
 };

@@ -6,7 +6,6 @@
 #include "content/player/player_list.h"
 #include "content/player/player_self.h"
 #include "content/rules/friends.h"
-#include "content/texts/local_texts.h"
 #include "field/extensions/building_data.h"
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
@@ -42,17 +41,8 @@ constexpr float kFullBar = 100;
 
 void ShowLoadingScreen() {
     LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.ShowScreen();
-    screen.GetProgressBar().Show();
-    screen.GetProgressBar().Reset();
-    screen.GetProgressBar().setText(LocalTexts::Loading());
+    screen.ShowLoading();
     screen.GetProgressBar().goToPercent(kFullBar);
-}
-
-void HideLoadingScreen() {
-    LoadingScreen& screen = UserInterface::Instance().GetLoadingScreen();
-    screen.HideScreen();
-    screen.GetProgressBar().Hide();
 }
 
 } // namespace
@@ -122,7 +112,7 @@ void GameController::visitOtherField(std::string_view playerId) {
         if (self) {
             self->RestoreUnlockedSectors();
         }
-        HideLoadingScreen();
+        UserInterface::Instance().GetLoadingScreen().HideLoading();
         TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
         arrow.UpdateSuspended();
         // The Home button is not the lesson's step, so tapping it put the lesson's arrow away; back on the

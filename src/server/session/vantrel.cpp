@@ -197,9 +197,7 @@ bool Vantrel::IsLicenseAgreementRequired() const {
 }
 
 void Vantrel::HandlerLicenceAgreementChecked() {
-    LoadingScreen& loadingScreen = UserInterface::Instance().GetLoadingScreen();
-    loadingScreen.HideScreen();
-    loadingScreen.GetProgressBar().Hide();
+    UserInterface::Instance().GetLoadingScreen().HideLoading();
 
     transport::TransportManager::Instance().OnGameInitialized();
     tutorial::TutorialManager::Instance().OnGameInitialized();

@@ -112,8 +112,7 @@ void VantrelGUI::openConnectionWindow(const std::string& problem) {
         ui.ShowConnectionWindow(problem);
     }
     killHelpArrow();
-    ui.GetLoadingScreen().GetProgressBar().Hide();
-    ui.GetLoadingScreen().HideScreen();
+    ui.GetLoadingScreen().HideLoading();
 }
 
 void VantrelGUI::openResetPopUp() {

@@ -50,6 +50,18 @@ void LoadingScreen::HideScreen() {
     node().SetActive(false);
 }
 
+void LoadingScreen::ShowLoading() {
+    ShowScreen();
+    _progressBar->Show();
+    _progressBar->Reset();
+    _progressBar->setText(LocalTexts::Loading());
+}
+
+void LoadingScreen::HideLoading() {
+    HideScreen();
+    _progressBar->Hide();
+}
+
 void LoadingScreen::ShowWarning() {
     _warning->SetActive(true);
 }

@@ -14,6 +14,10 @@ public:
 
     void ShowScreen();
     void HideScreen();
+    /// Covers the game with an empty bar that says that it is loading, as while a field loads.
+    void ShowLoading();
+    /// Takes the screen and its bar away.
+    void HideLoading();
     bool shown() const { return node().activeSelf(); }
 
     /// The line that says that there is no network.

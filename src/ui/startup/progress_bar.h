@@ -20,9 +20,6 @@ public:
     void setText(std::string caption);
     void goToPercent(float percent);
 
-    float currentProgress() const { return _currentProgress; }
-    float targetProgress() const { return _targetProgress; }
-
     void OnFrame() override;
 
 private:

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace brumvale {
-
-class FriendFieldController;
-class FriendHud;
-class IFriendHud;
-
-} // namespace brumvale
