@@ -27,6 +27,8 @@ namespace {
 using FloatSeconds = std::chrono::duration<double>;
 
 constexpr int kLargeBlockBytes = 1 << 20;
+/// Enough for what a software driver takes and gives back in drawing a frame.
+constexpr int kKeptFreeBytes = 4 << 20;
 constexpr const char* kPreferencesFile = "preferences.json";
 
 /// Unlike the standard steady clock, this one goes on while the machine sleeps.
@@ -57,6 +59,9 @@ Engine::Engine(const EngineOptions& options)
       _batcher(std::make_unique<Batcher>(Vec2(0.0f))) {
     // Left to itself, the allocator learns to keep freed blocks as large as a decoded atlas page.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // Nor does it give back the memory that a software driver takes and frees in each frame, which it would
+    // fault in again, page by page, in the next.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     InstallSystems(options);
 }
 

@@ -19,6 +19,8 @@
 #include "foundation/display/input_event_bridge.h"
 #include "support/field_test.h"
 
+#include <cmath>
+
 namespace brumvale {
 namespace {
 
@@ -145,6 +147,28 @@ TEST_F(EffectsTest, TheCloudTransitionCoversThenClearsAndCanBePlayedAgain) {
         Step(1);
         EXPECT_FALSE(canvas.Child(0).activeSelf());
     }
+}
+
+TEST_F(EffectsTest, ACloudsPictureMovesInWholePixelsOfTheScreen) {
+    field->setScaleX(0.37);
+    field->setScaleY(0.37);
+    const auto cloud = field->addChild(std::make_shared<Cloud>());
+    cloud->setIsEnabled(true);
+    const DisplayObjectPtr picture = cloud->getChildAt(0);
+    const double pixelsPerUnit = 0.37 * engine::Camera::Main().PixelsPerUnit();
+    // A drift of a quarter of a pixel a frame moves the picture a pixel every fourth frame.
+    const double quarter = 0.25 / pixelsPerUnit;
+    const double startX = picture->x();
+    int moves = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        const double x = picture->x();
+        cloud->Translate(static_cast<float>(quarter), static_cast<float>(-quarter));
+        EXPECT_NEAR(std::remainder(picture->x() * pixelsPerUnit, 1.0), 0.0, 1e-3);
+        EXPECT_NEAR(std::remainder(picture->y() * pixelsPerUnit, 1.0), 0.0, 1e-3);
+        moves += picture->x() != x ? 1 : 0;
+    }
+    EXPECT_EQ(moves, 4);
+    EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, 4.0, 1e-3);
 }
 
 TEST_F(EffectsTest, ABubbleFlipsBackAndNamesWhatItCannotShow) {

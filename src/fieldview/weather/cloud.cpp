@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/picking/collider.h"
+#include "engine/render/camera.h"
 #include "fieldview/daylight/materials_manager.h"
 #include "foundation/core/game.h"
 #include "foundation/display/movie_clip.h"
@@ -57,8 +58,18 @@ void Cloud::setIsEnabled(bool enabled) {
 }
 
 void Cloud::Translate(float dx, float dy) {
-    _cloud->setX(_cloud->x() + dx);
-    _cloud->setY(_cloud->y() + dy);
+    _position += engine::Vec2(dx, dy);
+    Show();
+}
+
+void Cloud::Show() {
+    const engine::Affine& toWorld = node().ToWorld();
+    const float pixelsPerUnit = engine::Camera::Main().PixelsPerUnit();
+    const auto toPixel = [](float units, float pixels) {
+        return pixels > 0.0f ? std::round(units * pixels) / pixels : units;
+    };
+    _cloud->setX(toPixel(_position.x, engine::Length(toWorld.xAxis) * pixelsPerUnit));
+    _cloud->setY(toPixel(_position.y, engine::Length(toWorld.yAxis) * pixelsPerUnit));
 }
 
 void Cloud::handlerEnterFrame() {
@@ -78,7 +89,7 @@ void Cloud::handlerEnterFrame() {
         }
         break;
     }
-    if (std::max(std::abs(_cloud->x()), std::abs(_cloud->y())) > MAX_DISTANCE ||
+    if (std::max(std::abs(_position.x), std::abs(_position.y)) > MAX_DISTANCE ||
         _framesFlown > kLongestFlightFrames) {
         _mode = MODE_HIDE;
     }
@@ -86,8 +97,9 @@ void Cloud::handlerEnterFrame() {
 
 void Cloud::restart() {
     _framesFlown = 0;
-    _cloud->setX(engine::RandomRange(-kStartRange, kStartRange));
-    _cloud->setY(engine::RandomRange(-kStartRange, kStartRange));
+    _position = {engine::RandomRange(-kStartRange, kStartRange),
+                 engine::RandomRange(-kStartRange, kStartRange)};
+    Show();
     _speed = {engine::RandomRange(-kTopSpeed, kTopSpeed), engine::RandomRange(-kTopSpeed, kTopSpeed)};
     _cloud->setAlpha(0);
     _mode = MODE_SHOW;

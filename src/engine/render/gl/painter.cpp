@@ -55,6 +55,18 @@ int Nearest(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
+/// A quad over the area that reads a picture of this size, which has its top row first, pixel for pixel.
+void AddCopyQuad(const Rect& area, Vec2 size, std::vector<DrawList::Point>& points,
+                 std::vector<std::uint32_t>& indices) {
+    const auto first = static_cast<std::uint32_t>(points.size());
+    for (const Vec2 corner :
+         {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+        const Vec2 uv(corner.x / size.x, 1.0f - corner.y / size.y);
+        points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
+    }
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
 void SetScissor(const Rect& clip, float targetHeight, bool topFirst) {
     const int left = Nearest(clip.min.x);
     const int first = Nearest(topFirst ? targetHeight - clip.max.y : clip.min.y);
@@ -96,6 +108,9 @@ Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bo
     if (!picture.texture || picture.size != list.targetSize) {
         picture.size = list.targetSize;
         picture.texture.emplace(TextureStore::Allocate(Nearest(picture.size.x), Nearest(picture.size.y)));
+        // Read pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         _windowKept.lost = true;
     }
     const bool lost = _windowKept.lost;
@@ -114,20 +129,28 @@ void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& chang
     if (changed.empty()) {
         return;
     }
-    const int height = Nearest(picture.size.y);
-    BindTarget(picture.texture->name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    // One call of quads that read the picture pixel for pixel, not a copy a rectangle: the software
+    // rasterizer wakes all its threads for each copy.
+    const Vec2 size = picture.size;
+    std::vector<DrawList::Point> points;
+    std::vector<std::uint32_t> indices;
     for (const Rect& box : changed) {
-        const int left = Nearest(box.min.x);
-        const int right = Nearest(box.max.x);
-        const int bottom = Nearest(box.min.y);
-        const int top = Nearest(box.max.y);
-        // The picture has its top row first, the window its bottom row.
-        glBlitFramebuffer(left, height - top, right, height - bottom, left, top, right, bottom,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        AddCopyQuad(box, size, points, indices);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
+    Fill(GL_ARRAY_BUFFER, points);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
+
+    BindTarget(0);
+    glViewport(0, 0, Nearest(size.x), Nearest(size.y));
+    const GLuint program = _shaders.UsePicture();
+    glUniform2f(glGetUniformLocation(program, "targetSize"), size.x, size.y);
+    glUniform1f(glGetUniformLocation(program, "upward"), 1.0f);
+    glBindTexture(GL_TEXTURE_2D, picture.texture->name());
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, Offset(0));
 }
 
 Painter::Painted Painter::PaintHidden(const DrawList& list, Color background, bool kept) {
@@ -233,17 +256,8 @@ std::uint64_t Painter::FrameKey(const DrawList& list, Color background, bool top
 void Painter::Gather(const DrawList& list, Pass& pass) {
     const Rect* within = pass.area ? &*pass.area : nullptr;
     if (pass.copiesBase) {
-        // A quad over the area that reads the base pixel for pixel; the base has its top row first.
-        const Rect& area = *pass.area;
-        const Vec2 size = list.targetSize;
-        const auto first = static_cast<std::uint32_t>(_points.size());
-        for (const Vec2 corner :
-             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
-            const Vec2 uv(corner.x / size.x, 1.0f - corner.y / size.y);
-            _points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
-        }
         pass.copyIndex = static_cast<std::uint32_t>(_drawnIndices.size());
-        _drawnIndices.insert(_drawnIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        AddCopyQuad(*pass.area, list.targetSize, _points, _drawnIndices);
     }
     // Each call draws what it has of the pass's shapes.
     for (const DrawPlan::Call& call : _plan.calls()) {
