@@ -353,8 +353,9 @@ TEST_F(ShopWindowTest, TheHelpArrowPointsAtTheButtonThatSuitsTheItem) {
     EXPECT_EQ(arrow.TargetNode(), &Part("BuyButton"));
     const engine::Rect button = engine::Widget::Of(Part("BuyButton")).ScreenRect();
     const engine::Vec2 stands = engine::Widget::Of(ui.GetTutorialArrow().node()).ScreenPosition();
-    EXPECT_NEAR(stands.x, button.center().x, 1.0f) << "it stands on the button, pointing down";
-    EXPECT_NEAR(stands.y, button.max.y, 1.0f);
+    // Beside the button, not over it, where it would hide the prices and locks of the cards above.
+    EXPECT_NEAR(stands.x, button.min.x, 1.0f) << "it stands beside the button, pointing at it from the left";
+    EXPECT_NEAR(stands.y, button.center().y, 1.0f);
     EXPECT_THAT(TextsOf(Top()), Contains("Level 12")) << "a locked card stands above the button";
     ExpectTidyOnBothScreens("shop_help_buy");
 

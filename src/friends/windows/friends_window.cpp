@@ -52,7 +52,8 @@ void FriendsWindow::Build() {
     const Element fbRow =
         Card(Paragraph({}, kRowWidth - 28).Into(_fbLoginText),
              Button(LocalTexts::Login(), Tone::Info, {this, &FriendsWindow::OnInviteAnyClick})
-                 .Named("FacebookButton"))
+                 .Named("FacebookButton")
+                 .Into(_fbLoginButton))
             .Width(kRowWidth)
             .Named("FacebookRow")
             .Into(_fbLoginItem);
@@ -174,10 +175,7 @@ void FriendsWindow::ShowHelpArrowOnFriendWhichCanGift(MissionRequirement* requir
             return;
         }
     }
-    if (_inviteButton->node().activeSelf()) {
-        HelpArrow().ShowOnGui(requirement, &_inviteButton->node(), TargetTypeEnum::InviteFriendsButton, false,
-                              RotationEnum::Top);
-    }
+    ShowArrowOnInvite(requirement);
 }
 
 void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) {
@@ -213,22 +211,40 @@ void FriendsWindow::ShowHelpArrowByRequirement(MissionRequirement* requirement) 
             return;
         }
     }
-    HelpArrow().ShowOnGui(requirement, &_inviteButton->node(), TargetTypeEnum::InviteFriendsButton, false,
-                          RotationEnum::Top);
+    ShowArrowOnInvite(requirement);
+}
+
+void FriendsWindow::ShowArrowOnInvite(MissionRequirement* requirement) {
+    if (_inviteButton->node().activeSelf()) {
+        HelpArrow().ShowOnGui(requirement, &_inviteButton->node(), TargetTypeEnum::InviteFriendsButton, false,
+                              RotationEnum::Top);
+        return;
+    }
+    // A guest has no one to invite or give to until signed in: the sign-in row is the way to friends, and
+    // the help would otherwise point at nothing.
+    if (_fbLoginItem->activeSelf()) {
+        ShowArrowInList(requirement, 0, _fbLoginButton->node(), TargetTypeEnum::InviteFriendsButton, false);
+    }
 }
 
 void FriendsWindow::ShowArrowOnRow(MissionRequirement* requirement, size_t index, engine::Node& target,
                                    TargetTypeEnum targetType, bool obligatory) {
+    ShowArrowInList(requirement, index + (_fbLoginItem->activeSelf() ? 1 : 0), target, targetType,
+                    obligatory);
+}
+
+void FriendsWindow::ShowArrowInList(MissionRequirement* requirement, size_t position, engine::Node& target,
+                                    TargetTypeEnum targetType, bool obligatory) {
     const engine::Vec2 top = TutorialArrow::GetPosition(engine::Widget::Of(target), RotationEnum::Top);
     HelpArrow().ShowOnScrollRect(requirement, *_scroll,
                                  engine::Widget::Of(_scroll->content()).ToLocal(top) - engine::Vec2(0, 1),
                                  targetType, obligatory, RotationEnum::Top);
-    ScrollToRow(index + (_fbLoginItem->activeSelf() ? 1 : 0));
+    ScrollToRow(position);
 }
 
-void FriendsWindow::ScrollToRow(size_t index) {
+void FriendsWindow::ScrollToRow(size_t position) {
     const size_t rows = Rows().size() + (_fbLoginItem->activeSelf() ? 1 : 0);
-    _scroll->ScrollTo(rows > 0 ? static_cast<float>(index) / static_cast<float>(rows) : 0.0f);
+    _scroll->ScrollTo(rows > 0 ? static_cast<float>(position) / static_cast<float>(rows) : 0.0f);
 }
 
 } // namespace brumvale

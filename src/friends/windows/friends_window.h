@@ -39,11 +39,17 @@ public:
 private:
     void ShowArrowOnRow(MissionRequirement* requirement, size_t index, engine::Node& target,
                         TargetTypeEnum targetType, bool obligatory);
-    void ScrollToRow(size_t index);
+    /// The position counts the sign-in row, which stands first in the list when it is shown.
+    void ShowArrowInList(MissionRequirement* requirement, size_t position, engine::Node& target,
+                         TargetTypeEnum targetType, bool obligatory);
+    void ScrollToRow(size_t position);
+    /// Arrow on the button that brings friends: the invite button, or for a guest the sign-in row's.
+    void ShowArrowOnInvite(MissionRequirement* requirement);
 
     engine::Handle<ButtonWithText> _inviteButton;
     engine::Handle<engine::ScrollView> _scroll;
     engine::Handle<engine::Node> _fbLoginItem;
+    engine::Handle<ButtonWithText> _fbLoginButton;
     engine::Handle<engine::Label> _fbLoginText;
     RowPool<FriendsWindowItem> _cache;
     bool _created = false;

@@ -155,8 +155,9 @@ void MissionRequirementPlaceObject::ShowHelpForItem(const LibraryItem& item, boo
     }
     if (tryShowOnTutorialCoords()) {
         if (item.id != VantrelGlobals::DEFAULT_ROAD) {
+            // From below: above the button stands the name of what is placed, which an arrow from above hid.
             ShowArrowOnHud(this, "BuildingModeBar/ActionsPanel/Confirm", TargetTypeEnum::BuildConfimButton,
-                           tutorial);
+                           tutorial, RotationEnum::Bottom);
         }
         return;
     }

@@ -251,9 +251,10 @@ void ShopWindow::PointAtButtonFor(const LibraryItemPtr& item) {
         return;
     }
     MissionRequirement* requirement = NavMissionRequirement.get();
+    // From the side: above the button stand the cards, whose prices and locks an arrow from above hid.
     HelpArrow().ShowOnGui(requirement, &button,
                           usable ? TargetTypeEnum::ShopUseButton : TargetTypeEnum::ShopBuyButton,
-                          IsTutorialStep(requirement), RotationEnum::Top, std::weak_ptr(item));
+                          IsTutorialStep(requirement), RotationEnum::Left, std::weak_ptr(item));
 }
 
 ShopWindowTab* ShopWindow::SelectedTab() const {

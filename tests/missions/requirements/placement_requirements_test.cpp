@@ -78,6 +78,11 @@ TEST_F(PlacementRequirementTest, WithTheObjectInHandHelpPointsAtItsCellAndThenTh
     EXPECT_EQ(game().objectInHand()->isoX(), 20);
     EXPECT_EQ(ArrowButton(), "Confirm");
     EXPECT_TRUE(Arrow().Obligatory());
+    // From below: above the button stands the name of what is placed.
+    Step();
+    const engine::Rect confirm = engine::Widget::Of(*Arrow().TargetNode()).ScreenRect();
+    EXPECT_NEAR(engine::Widget::Of(Arrow().node()).ScreenPosition().y, confirm.min.y, 1.0f)
+        << "the arrow stands under the button, pointing up";
 }
 
 TEST_F(PlacementRequirementTest, HelpForAGroupOpensItsShopTab) {
