@@ -95,6 +95,20 @@ TEST_F(FriendsWindowsTest, EachShowingOfTheNotificationsHoldsOnlyItsOwnRows) {
     EXPECT_FALSE(TopWindow<NotificationsWindow>());
 }
 
+TEST_F(FriendsWindowsTest, TheButtonsOfEveryMessageLineUpWhetherOrNotACountdownStandsBeside) {
+    // Friend 9 had today's free gift: the row counts down to the next one.
+    Friend("9")->setCanSendGift(false);
+    ui.ShowNotificationsWindow({Gift("7"), Gift("9")});
+    Settle();
+    std::vector<float> widths;
+    for (const NotificationsWindowItem* row : Notifications().Rows()) {
+        widths.push_back(engine::Widget::Of(*row->node().FindByName("SendButton")).ScreenRect().width());
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_TRUE(Notifications().Rows().back()->node().FindByName("TimerBlock")->activeSelf());
+    EXPECT_FLOAT_EQ(widths.front(), widths.back());
+}
+
 TEST_F(FriendsWindowsTest, AWakeButtonPressedForOneFriendIsReadyForTheNextOnTheSameRow) {
     Friend("7")->sleeping = true;
     ui.ShowFriendsWindow();
