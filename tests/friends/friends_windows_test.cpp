@@ -21,9 +21,10 @@ using testing::ElementsAre;
 /// The starting farm signed in to a network that delivers gifts, with three friends who play.
 class FriendsWindowsTest : public WithWindows<GameTest> {
 protected:
-    explicit FriendsWindowsTest(const std::string& language = "en") : WithWindows(language) {
+    explicit FriendsWindowsTest(const std::string& language = "en", std::unique_ptr<FakeSocialNetwork> owned =
+                                                                        std::make_unique<FakeSocialNetwork>())
+        : WithWindows(language) {
         windows.CloseAllWindows();
-        auto owned = std::make_unique<FakeSocialNetwork>();
         network = owned.get();
         SocialManager& social = SocialManager::instance();
         social.AddSupportedNetwork(std::move(owned));
@@ -92,6 +93,20 @@ TEST_F(FriendsWindowsTest, EachShowingOfTheNotificationsHoldsOnlyItsOwnRows) {
     Tap(*Notifications().Rows().front()->node().FindByName("DismissButton"));
     Settle();
     EXPECT_FALSE(TopWindow<NotificationsWindow>());
+}
+
+TEST_F(FriendsWindowsTest, TheButtonsOfEveryMessageLineUpWhetherOrNotACountdownStandsBeside) {
+    // Friend 9 had today's free gift: the row counts down to the next one.
+    Friend("9")->setCanSendGift(false);
+    ui.ShowNotificationsWindow({Gift("7"), Gift("9")});
+    Settle();
+    std::vector<float> widths;
+    for (const NotificationsWindowItem* row : Notifications().Rows()) {
+        widths.push_back(engine::Widget::Of(*row->node().FindByName("SendButton")).ScreenRect().width());
+    }
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_TRUE(Notifications().Rows().back()->node().FindByName("TimerBlock")->activeSelf());
+    EXPECT_FLOAT_EQ(widths.front(), widths.back());
 }
 
 TEST_F(FriendsWindowsTest, AWakeButtonPressedForOneFriendIsReadyForTheNextOnTheSameRow) {
@@ -239,7 +254,7 @@ TEST_F(FriendsWindowsTest, AnInvitationsBonusBobsForFifteenStepsAndEndsWhereItBe
 
 class FriendsWindowsLookTest : public testing::WithParamInterface<const char*>, public FriendsWindowsTest {
 protected:
-    FriendsWindowsLookTest() : FriendsWindowsTest(GetParam()) {}
+    FriendsWindowsLookTest() : FriendsWindowsTest(GetParam(), std::make_unique<FakeInvitingNetwork>()) {}
 
     void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
         ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
@@ -251,9 +266,17 @@ TEST_P(FriendsWindowsLookTest, EveryFriendsWindowIsTidy) {
     Friend("8")->numOfFriendActionsToday = 2;
     Friend("9")->setCanSendGift(false);
     Friend("9")->setCanSendResponseForRequest(false);
+    // A friend who does not play yet shows the invitation on their row.
+    const auto invited = std::make_shared<Player>();
+    invited->setSocialUserInfo(
+        std::make_shared<UserInfo>(UserInfo{.uid = "6", .firstName = "Friend", .lastName = "6"}));
+    PlayerList::getInstance().addPlayer(invited);
     ExpectTidyAtAnySize("friends", [&] { ui.ShowFriendsWindow(); });
-    ExpectTidyAtAnySize("send_gifts", [&] { ui.ShowSendGiftsWindow(Friend("7"), false); });
-    ExpectTidyAtAnySize("send_gifts_paid", [&] { ui.ShowSendGiftsWindow(Friend("9"), false); });
+    for (const auto& [name, friendId] : {std::pair("send_gifts", "7"), std::pair("send_gifts_paid", "9")}) {
+        const auto open = [&, friendId] { ui.ShowSendGiftsWindow(Friend(friendId), false); };
+        ExpectTidyAtAnySize(name, open);
+        ExpectTitlesAtAboutTheirSizeOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
+    }
     ExpectTidyAtAnySize("send_gifts_warning", [&] {
         ui.ShowSendGiftsWindow(Friend("9"), false);
         Settle();

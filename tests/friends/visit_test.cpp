@@ -18,6 +18,7 @@
 #include "server/protocol/vantrel_network.h"
 #include "server/session/vantrel.h"
 #include "support/game_test.h"
+#include "support/ui_test.h"
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
@@ -51,7 +52,7 @@ class VisitTest : public GameTest {
 protected:
     static constexpr int kPatienceFrames = 120;
 
-    VisitTest() {
+    explicit VisitTest(const std::string& language = "en") : GameTest(language) {
         PlayerList::getInstance().addPlayer(neighbour);
         Hold(Globals::RESOURCE_REPUTATION, 0);
     }
@@ -346,6 +347,27 @@ TEST_F(VisitTest, TheHudFollowsTheReputationAndTheActionsLeftAndAnOwnerWithoutAF
     EXPECT_EQ(avatar.image().sprite(), nullptr);
     EXPECT_TRUE(Shows("You are visiting\nNell Hart"));
 }
+
+/// The friend's field as a visitor sees it, with the friend's HUD over it, in every language.
+class VisitLookTest : public testing::WithParamInterface<const char*>, public WithWindows<VisitTest> {
+protected:
+    VisitLookTest() : WithWindows(GetParam()) {}
+};
+
+TEST_P(VisitLookTest, TheFriendsHudOverTheVisitedFieldIsTidy) {
+    Hold(Globals::RESOURCE_REPUTATION, 6);
+    FriendFieldController& visit = Visit();
+    Help(visit, {FriendsBuildings(visit).front()});
+    constexpr std::array kScreens{std::pair(800, 500), std::pair(1920, 1080)};
+    for (const auto& [width, height] : kScreens) {
+        engine::Screen::Get().Resize(width, height);
+        Settle();
+        ExpectTidy(Hud().node(), fmt::format("friend_hud_{}_{}", GetParam(), width));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VisitLookTest, testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 TEST(FriendActionsAllowed, FiveOnAFieldAndNewFriendsAsTheReputationLevelAllows) {
     struct Case {

@@ -68,6 +68,11 @@ TEST_F(BankTest, TheCardsShowTheMoneyDiscountAndTheFirstPaymentsDoublingOnBothPa
         Card(bank.extendedPane(), "money_20_bundle").node().FindByName("Title")->Get<engine::Label>()->text(),
         "First aid pack");
     EXPECT_EQ(Card(bank.mainPane(), "money_20").node().FindByName("Title")->Get<engine::Label>()->text(), "");
+    // The doubling's caption stands on two lines, the second under the first.
+    const engine::Rect first = engine::Widget::Of(Part("FirstLine")).ScreenRect();
+    const engine::Rect second = engine::Widget::Of(Part("SecondLine")).ScreenRect();
+    EXPECT_THAT(TextsOf(Part("FirstBuyOffer")), testing::ElementsAre("Twice More", "On First Buy!"));
+    EXPECT_GE(std::abs(second.center().y - first.center().y), first.height() * 0.9f);
 
     card.HandlerBuyClick();
     EXPECT_EQ(LocalStorage::GetString(StoreBilling::KeyProductId), "coins_5000");

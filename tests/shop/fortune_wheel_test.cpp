@@ -5,6 +5,7 @@
 #include "server/protocol/vantrel_network.h"
 #include "shop/wheel/fortune_wheel_window.h"
 #include "support/game_test.h"
+#include "support/ui_test.h"
 #include "ui/facade/user_interface.h"
 
 #include <optional>
@@ -189,6 +190,23 @@ TEST_F(FortuneWheelTest, AWheelClosedWhileItTurnsGivesItsPrizeOnceWheneverTheAns
         EXPECT_EQ(Held(prize.item), before - price + static_cast<int>(prize.cnt)) << answeredBeforeTheClose;
     }
 }
+
+class FortuneWheelLookTest : public testing::WithParamInterface<const char*>, public WithWindows<GameTest> {
+protected:
+    FortuneWheelLookTest() : WithWindows(GetParam()) {}
+};
+
+TEST_P(FortuneWheelLookTest, TheWheelIsTidyForTheFreeSpinAndForAPaidOne) {
+    for (const std::uint32_t spun : {0u, 3u}) {
+        player().fortuneWheelToday = spun;
+        ExpectTidyOnBothScreens(fmt::format("wheel_{}_{}", spun, GetParam()),
+                                [] { UserInterface::Instance().OpenFortuneWheelWindow(); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FortuneWheelLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace
 } // namespace brumvale

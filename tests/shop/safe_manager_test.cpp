@@ -7,6 +7,7 @@
 #include "shop/safe/safe_manager.h"
 #include "shop/safe/safe_window.h"
 #include "support/game_test.h"
+#include "support/ui_test.h"
 #include "ui/facade/user_interface.h"
 
 namespace brumvale {
@@ -26,7 +27,9 @@ struct Target final : ISafeTarget {
 class SafeManagerTest : public GameTest {
 protected:
     // The game makes it; the safe's loading waits on it.
-    SafeManagerTest() { MainThreadDispatcher::PreInstantiate(); }
+    explicit SafeManagerTest(const std::string& language = "en") : GameTest(language) {
+        MainThreadDispatcher::PreInstantiate();
+    }
 
     static SafeManager& safe() { return game().GetSafeManager(); }
 
@@ -178,6 +181,40 @@ TEST_F(SafeManagerTest, AtTheLastLevelTheWindowSaysSoAndLeavesOutTheBiggerSafe) 
     // The store is not open: the buy-out names no price and cannot be pressed.
     EXPECT_TRUE(Shows("Open for -"));
 }
+
+class SafeWindowLookTest : public testing::WithParamInterface<const char*>,
+                           public WithWindows<SafeManagerTest> {
+protected:
+    SafeWindowLookTest() : WithWindows(GetParam()) {}
+
+    void ExpectTidyAtAnySize(const std::string& name) {
+        ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()),
+                                [] { UserInterface::Instance().ShowSafeWindow(); });
+    }
+};
+
+TEST_P(SafeWindowLookTest, TheSafeIsTidyWhetherAdsOrTheStoreOpenItAndAtItsLastLevel) {
+    const Json partFull =
+        Json::parse(R"({"level": 1, "value": 1250, "lower_limit": 500, "upper_limits": [2000,
+                                         4000]})");
+    Load(partFull);
+    ExpectTidyAtAnySize("safe_store");
+    Load(Json::parse(R"({"level": 2, "value": 3999, "lower_limit": 500, "upper_limits": [2000, 4000]})"));
+    ExpectTidyAtAnySize("safe_last_level");
+
+    game().GetAdsManager().Initialize(true);
+    const int keys = std::exchange(VantrelGlobals::SafeOpenForAdsCost, 3);
+    Load(partFull, Tier::Tier3);
+    Hold("item_safe_key", 1);
+    ExpectTidyAtAnySize("safe_ads");
+    Hold("item_safe_key", 3);
+    ExpectTidyAtAnySize("safe_keys");
+    VantrelGlobals::SafeOpenForAdsCost = keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SafeWindowLookTest,
+                         testing::Values("en", "ru", "de", "fr", "es", "pt", "tr"),
+                         [](const auto& language) { return std::string(language.param); });
 
 } // namespace
 } // namespace brumvale

@@ -49,4 +49,13 @@ public:
     void AskForItem(const LibraryItem&, AskCallback callback) override { callback(false, {}); }
 };
 
+/// The same, and it invites friends, as the demonstration network of the local server does; the
+/// invitations go nowhere.
+class FakeInvitingNetwork final : public FakeSocialNetwork, public ISocialInvite {
+public:
+    void InviteAny(SocialCallback callback) override { callback(true); }
+    void InviteFew(const std::vector<std::string>&, SocialCallback callback) override { callback(true); }
+    void InviteSpecific(const std::string&, SocialCallback callback) override { callback(true); }
+};
+
 } // namespace brumvale

@@ -109,8 +109,33 @@ protected:
                     << name << ": " << button->node().Path() << " covers " << label->text();
             }
         }
+        ExpectButtonsApart(root, name);
         ExpectSpeechFillsItsBubble(root, name);
         ExpectArrowCoversNothing(root, name);
+    }
+
+    /// Two buttons, neither inside the other, do not lie over each other: a button too wide for its card
+    /// reaches over its neighbour's. Only buttons of the same list are compared, as a notice may stand over a
+    /// list by design, and a backdrop that takes taps anywhere lies under all of them.
+    static void ExpectButtonsApart(const engine::Node& root, const std::string& name) {
+        constexpr float kTolerance = 2.0f;
+        const std::vector<engine::Button*> buttons =
+            root.GetAllBelow<engine::Button>(engine::Search::ActiveOnly);
+        for (std::size_t first = 0; first < buttons.size(); ++first) {
+            for (std::size_t second = first + 1; second < buttons.size(); ++second) {
+                const engine::Node& one = buttons[first]->node();
+                const engine::Node& other = buttons[second]->node();
+                if (IsBackdrop(*buttons[first]) || IsBackdrop(*buttons[second]) || one.IsInside(other) ||
+                    other.IsInside(one) ||
+                    one.GetAbove<engine::ScrollView>() != other.GetAbove<engine::ScrollView>()) {
+                    continue;
+                }
+                const engine::Rect shared = buttons[first]->widget().ScreenRect().Intersection(
+                    buttons[second]->widget().ScreenRect());
+                EXPECT_FALSE(shared.width() > kTolerance && shared.height() > kTolerance)
+                    << name << ": " << one.Path() << " lies over " << other.Path();
+            }
+        }
     }
 
     /// A bubble is as wide as the row that holds it: a long text in it should use that width, not stand in a
@@ -182,17 +207,21 @@ protected:
             }
             beside = beside || above == parent;
         }
-        if (!beside || label.text().empty() || button.node().GetAbove<engine::ScrollView>()) {
+        if (!beside || label.text().empty() || button.node().GetAbove<engine::ScrollView>() ||
+            IsBackdrop(button)) {
             return false;
         }
-        const engine::Rect rect = button.widget().ScreenRect();
-        engine::Widget* box = parent->Get<engine::Widget>();
-        const engine::Rect room = box ? box->ScreenRect() : rect;
-        if (rect.Intersection(room) == room) {
-            return false;
-        }
-        const engine::Rect shared = rect.Intersection(label.widget().ScreenRect());
+        const engine::Rect shared = button.widget().ScreenRect().Intersection(label.widget().ScreenRect());
         return shared.width() > kTolerance && shared.height() > kTolerance;
+    }
+
+    /// A button that fills the whole of its parent, such as the backdrop of a pop-up.
+    static bool IsBackdrop(const engine::Button& button) {
+        const engine::Rect rect = button.widget().ScreenRect();
+        const engine::Node* parent = button.node().parent();
+        engine::Widget* box = parent ? parent->Get<engine::Widget>() : nullptr;
+        const engine::Rect room = box ? box->ScreenRect() : rect;
+        return rect.Intersection(room) == room;
     }
 
     /// A long word may shrink a card's title a little, but one far smaller than its neighbours' looks wrong:
@@ -206,6 +235,21 @@ protected:
             const engine::TextBlock block(label->text(), label->style());
             EXPECT_GE(block.Fit(label->widget().size()).size, label->style().size * kLeastShare)
                 << name << ": " << label->text();
+        }
+    }
+
+    /// The same for the window that `open` shows, on a small and on a large screen, as "<name>_<width>".
+    void ExpectTitlesAtAboutTheirSizeOnBothScreens(const std::string& name,
+                                                   const std::function<void()>& open) {
+        constexpr std::array kScreens{std::pair(800, 500), std::pair(1920, 1080)};
+        for (const auto& [width, height] : kScreens) {
+            engine::Screen::Get().Resize(width, height);
+            Settle();
+            open();
+            Settle();
+            Settle();
+            ExpectTitlesAtAboutTheirSize(Top(), fmt::format("{}_{}", name, width));
+            windows.CloseAllWindows();
         }
     }
 
@@ -228,7 +272,8 @@ protected:
         }
     }
 
-    /// A text that has pushed its parent's frame aside, or has been given more room than its parent has.
+    /// A text that has pushed its parent's frame aside, or has been given more room than its parent has. A
+    /// parent of no size is only a point that its children are placed around, such as a prize on the wheel.
     static bool WithinItsParent(engine::Widget& widget) {
         constexpr float kTolerance = 1.0f;
         engine::Node* parent = widget.node().parent();
@@ -238,6 +283,9 @@ protected:
         }
         const engine::Rect inner = widget.ScreenRect();
         const engine::Rect outer = box->ScreenRect();
+        if (outer.width() <= 0 && outer.height() <= 0) {
+            return true;
+        }
         return inner.min.x >= outer.min.x - kTolerance && inner.min.y >= outer.min.y - kTolerance &&
                inner.max.x <= outer.max.x + kTolerance && inner.max.y <= outer.max.y + kTolerance;
     }

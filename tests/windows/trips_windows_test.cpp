@@ -323,20 +323,6 @@ protected:
     void ExpectTidyAtAnySize(const std::string& name, const std::function<void()>& open) {
         ExpectTidyOnBothScreens(fmt::format("{}_{}", name, GetParam()), open);
     }
-
-    /// A long name wraps rather than shrinking far below its neighbours'.
-    void ExpectTitlesAtAboutTheirSizeOnBothScreens(const std::string& name,
-                                                   const std::function<void()>& open) {
-        for (const auto& [width, height] : {std::pair(800, 500), std::pair(1920, 1080)}) {
-            engine::Screen::Get().Resize(width, height);
-            Settle();
-            open();
-            Settle();
-            Settle();
-            ExpectTitlesAtAboutTheirSize(Top(), fmt::format("{}_{}_{}", name, GetParam(), width));
-            windows.CloseAllWindows();
-        }
-    }
 };
 
 TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
@@ -345,11 +331,11 @@ TEST_P(TripWindowsLookTest, EveryWindowIsTidy) {
     const VehicleVOPtr waiting = Own("1002", "farm_van|6|0");
     Hold("item_wheat", 12);
     ExpectTidyAtAnySize("garage_popup", [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
-    ExpectTitlesAtAboutTheirSizeOnBothScreens("garage_popup",
+    ExpectTitlesAtAboutTheirSizeOnBothScreens(fmt::format("garage_popup_{}", GetParam()),
                                               [&] { ui.ShowGaragePopup(garage, nullptr, nullptr); });
     // The trawler's cargos have the longest names.
     const VehicleVOPtr trawler = Own("1003", "trawler|0|0");
-    ExpectTitlesAtAboutTheirSizeOnBothScreens("trawler_cargos",
+    ExpectTitlesAtAboutTheirSizeOnBothScreens(fmt::format("trawler_cargos_{}", GetParam()),
                                               [&] { ui.ShowCargoSelectPopup(garage, trawler, {}); });
     ExpectTidyAtAnySize("cargo_popup", [&] {
         ui.ShowCargoSelectPopup(garage, waiting, {});

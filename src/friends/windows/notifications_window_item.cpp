@@ -22,6 +22,8 @@ using Texts = VantrelTexts;
 constexpr float kRowWidth = 780.0f;
 constexpr float kAvatarSize = 76.0f;
 constexpr float kTextWidth = 300.0f;
+// One width on every row, whether or not a countdown stands beside the buttons, so that they line up.
+constexpr float kButtonsWidth = 250.0f;
 
 } // namespace
 
@@ -44,7 +46,8 @@ void NotificationsWindowItem::Build() {
                                       .Into(_sendButton),
                                   Button({}, Tone::Quiet, {this, &NotificationsWindowItem::OnCloseClick})
                                       .Named("DismissButton")
-                                      .Into(_closeButton)))
+                                      .Into(_closeButton))
+                               .Width(kButtonsWidth))
                          .Gap(skin::kGap)
                          .Width(kRowWidth));
 }

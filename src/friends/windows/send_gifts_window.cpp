@@ -4,6 +4,7 @@
 #include "content/player/player.h"
 #include "content/texts/vantrel_texts.h"
 #include "foundation/sound/audio_manager.h"
+#include "friends/windows/send_gifts_window_item.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/facade/templates_list.h"
 #include "ui/facade/user_interface.h"
@@ -15,7 +16,6 @@ namespace brumvale {
 namespace {
 
 constexpr int kCardsShown = 4;
-constexpr float kCardWidth = 196.0f;
 /// Stands in for a tab's title until the texts are there.
 constexpr const char* kTitleUntilLoaded = "-";
 
@@ -29,6 +29,7 @@ void UserInterface::ShowSendGiftsWindow(const PlayerPtr& player, bool child) {
 
 void SendGiftsWindow::Build() {
     using namespace kit;
+    constexpr float kCardWidth = SendGiftsWindowItem::kWidth;
     const float listWidth = kCardsShown * kCardWidth + (kCardsShown - 1) * skin::kGap + 2 * skin::kListMargin;
     const Element free = ScrollRow(listWidth).Named("FreeGifts");
     const Element paid = ScrollRow(listWidth).Named("PaidGifts");

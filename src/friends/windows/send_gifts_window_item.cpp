@@ -12,7 +12,6 @@
 namespace brumvale {
 namespace {
 
-constexpr float kCardWidth = 196.0f;
 constexpr float kIconSize = 96.0f;
 constexpr float kWarningWidth = 600.0f;
 constexpr const char* kNoTime = "00:00:00";
@@ -21,11 +20,18 @@ constexpr const char* kNoTime = "00:00:00";
 
 void SendGiftsWindowItem::Build() {
     using namespace kit;
-    MountRow(node(), Card(ItemIcon({}, kIconSize).Into(_icon), Text().Named("Title").Into(_title),
+    // Room for two lines, so that a long name wraps rather than shrinks far below its neighbours'.
+    constexpr float kTitleLineHeight = 1.1f;
+    skin::Font titleFont = skin::kBody;
+    titleFont.style.wrap = true;
+    titleFont.style.lineHeight = kTitleLineHeight;
+    const float titleHeight = 2 * kTitleLineHeight * titleFont.style.size;
+    MountRow(node(), Card(ItemIcon({}, kIconSize).Into(_icon),
+                          Text({}, titleFont).Height(titleHeight).Named("Title").Into(_title),
                           PriceButton({}, Tone::Primary, {this, &SendGiftsWindowItem::handlerBtnSendClick})
                               .Named("SendButton")
                               .Into(_button))
-                         .Width(kCardWidth));
+                         .Width(kWidth));
 }
 
 void SendGiftsWindowItem::SetData(const LibraryItemPtr& item, bool paid) {

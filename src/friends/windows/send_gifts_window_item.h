@@ -15,6 +15,9 @@ class AssetIcon;
 /// on it when the gift is paid for.
 class SendGiftsWindowItem : public engine::Component {
 public:
+    /// Wide enough for the longest caption beside a price.
+    static constexpr float kWidth = 236.0f;
+
     void Build();
     void SetData(const LibraryItemPtr& item, bool paid);
 

@@ -57,13 +57,16 @@ BankWindow2& UserInterface::GetBankWindow2() {
 
 void BankWindow2::Build() {
     using namespace kit;
-    const Element banner = Row(Text({}, skin::Outlined(24)).Into(_1stBuyOfferTextLeft),
-                               Text({}, skin::Outlined(24)).Into(_1stBuyOfferTextRight))
-                               .With<engine::Image>(skin::Find(skin::Shape::Button, Tone::Gold))
-                               .Pad({22, 6, 22, 12})
-                               .Gap(skin::kSmallGap)
-                               .Named("FirstBuyOffer")
-                               .Into(_firstBuyOffer);
+    // The caption's two parts are two lines: side by side, "Twice More" and "On First Buy!" read as one
+    // sentence with a capital in the middle.
+    constexpr float kBannerTextSize = 22.0f;
+    const Element banner =
+        Column(Text({}, skin::Outlined(kBannerTextSize)).Named("FirstLine").Into(_1stBuyOfferTextLeft),
+               Text({}, skin::Outlined(kBannerTextSize)).Named("SecondLine").Into(_1stBuyOfferTextRight))
+            .With<engine::Image>(skin::Find(skin::Shape::Button, Tone::Gold))
+            .Pad({22, 6, 22, 12})
+            .Named("FirstBuyOffer")
+            .Into(_firstBuyOffer);
     const Element timer = Row(Caption().Into(_timerTextTitle),
                               Pill(Icon("icons/time"), Number().Named("CountDown").Into(_timerText)))
                               .Gap(skin::kSmallGap)
