@@ -33,11 +33,14 @@ Frames Measured(Game& game, int count) {
 }
 
 /// The frames of a spin, from the tap on Play until the wheel is at rest again with its prize given; empty
-/// if it never comes to rest.
+/// if the tap did not set it turning or it never comes to rest.
 Frames SpinFrames(Game& game) {
     Frames frames = game.FramesOf({"tap FortuneWheelWindow/PlayButton"});
     const auto* wheel = UserInterface::Instance().Find<FortuneWheelWindow>();
-    while (wheel && wheel->State() != FortuneWheelWindow::AnimationState::Idle) {
+    if (!wheel || wheel->State() == FortuneWheelWindow::AnimationState::Idle) {
+        return {};
+    }
+    while (wheel->State() != FortuneWheelWindow::AnimationState::Idle) {
         if (frames.size() >= kMostSpinFrames) {
             return {};
         }
@@ -99,7 +102,7 @@ void GameScenes(benchmark::State& state) {
             break;
         }
         if (shown.empty()) {
-            state.SkipWithError("the wheel never came to rest");
+            state.SkipWithError("the wheel did not turn, or never came to rest");
             return;
         }
         state.SetIterationTime(Median(Whole(shown)));
