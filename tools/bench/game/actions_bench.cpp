@@ -39,14 +39,8 @@ struct ActionFrames {
 constexpr int kMoveCells = 2;
 
 ActionFrames FramesOf(Game& game, double stillFrame, std::initializer_list<std::string_view> lines) {
-    std::vector<std::pair<double, double>> frames;
-    game.record = &frames;
-    for (const std::string_view line : lines) {
-        game.Play(line);
-    }
-    game.record = nullptr;
     ActionFrames result;
-    for (const auto& [step, whole] : frames) {
+    for (const auto& [step, whole] : game.FramesOf(lines)) {
         result.Keep({.worst = whole / stillFrame,
                      .stepInWorst = step / stillFrame,
                      .busiestStep = step / stillFrame,

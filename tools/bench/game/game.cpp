@@ -28,6 +28,8 @@ constexpr int kLandColumns[] = {0, 8, 16, 24, 32};
 /// The starting farm's land, which the full farm's surrounds.
 constexpr CellRect kStartingLand = CellRect::Between(0, -8, 15, 23);
 constexpr int kLandMiddleY = 4;
+/// The first level at which the wheel turns.
+constexpr int kFortuneWheelLevel = 6;
 
 /// What stands on each 2x2 block of a full farm, in turn: crops, trees, roads and small decorations.
 constexpr const char* kBlockObjects[] = {
@@ -61,7 +63,7 @@ GLuint Compile(GLenum type, const char* source) {
 
 } // namespace
 
-std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) {
+std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count, FarmExtras extras) {
     std::filesystem::path file = folder / fmt::format("farm_{}.json", count);
     // A patch over the starting farm, so that the session gives it a player's missions: the tutorial done,
     // with no arrow that holds the hand to its next step and no window of its own in the way.
@@ -78,6 +80,11 @@ std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count) 
             const char* kind = kBlockObjects[placed % std::size(kBlockObjects)];
             objects[std::to_string(id++)] = fmt::format(fmt::runtime(kind), cell.x, cell.y);
         }
+    }
+    if (extras.fortuneWheel) {
+        objects[std::to_string(id++)] =
+            fmt::format("fortune_wheel|{}|{}|3|0", kFortuneWheel.x, kFortuneWheel.y);
+        farm["profile"] = {{"level", std::to_string(kFortuneWheelLevel)}};
     }
     std::ofstream(file) << farm.dump();
     return file;
@@ -191,8 +198,8 @@ double Worst(const std::vector<double>& values) {
     return values.empty() ? 0.0 : std::ranges::max(values);
 }
 
-playtest::SessionOptions Game::OptionsFor(int objects) {
-    playtest::SessionOptions options{.farm = WriteFarm(_folder.path(), objects),
+playtest::SessionOptions Game::OptionsFor(int objects, FarmExtras extras) {
+    playtest::SessionOptions options{.farm = WriteFarm(_folder.path(), objects, extras),
                                      .missions = playtest::MissionsAtStart::AfterTutorial};
     options.game.engine.home = _folder.path() / "home";
     options.game.engine.width = kWidth;
@@ -201,7 +208,7 @@ playtest::SessionOptions Game::OptionsFor(int objects) {
     return options;
 }
 
-Game::Game(int objects) : _objects(objects), _stage(OptionsFor(objects)) {
+Game::Game(int objects, FarmExtras extras) : _objects(objects), _stage(OptionsFor(objects, extras)) {
     // The first start signs in and agrees; the second is a returning player's.
     _stage.session.Start();
     _stage.hand.EnterAsGuest();
@@ -270,6 +277,16 @@ void Game::Frame(engine::Engine& engine) {
 void Game::Play(std::string_view line) {
     playtest::Words words(line);
     playtest::ReadCommand(words).play(_stage);
+}
+
+std::vector<std::pair<double, double>> Game::FramesOf(std::initializer_list<std::string_view> lines) {
+    std::vector<std::pair<double, double>> frames;
+    record = &frames;
+    for (const std::string_view line : lines) {
+        Play(line);
+    }
+    record = nullptr;
+    return frames;
 }
 
 void Game::Settle(int frames, int drawEvery) {

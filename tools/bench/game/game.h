@@ -5,9 +5,11 @@
 // frames are painted whole, as when the camera moves; the idle farm in a real window paints what changed.
 
 #include "engine/platform/files.h"
+#include "field/geometry/cell.h"
 #include "playtest/commands.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,10 +26,21 @@ enum Zoom { kNearest, kFarthest };
 constexpr float kZoomNotches = 30.0f;
 constexpr int kObjectsCompared = 2'500;
 
+/// Where the fortune wheel of `FarmExtras` stands, on a free place of the starting land: its corner, and a
+/// cell inside it that a tap opens it from.
+constexpr Cell kFortuneWheel{12, 10};
+constexpr Cell kFortuneWheelTapped{13, 11};
+
+/// What a farm holds besides the starting farm's.
+struct FarmExtras {
+    /// The fortune wheel beside the farmhouse, and the level that lets it turn.
+    bool fortuneWheel = false;
+};
+
 /// The starting farm with `count` more objects on new land beside it, one on each 2x2 block; or the starting
 /// farm alone for 0. It is written as a patch over the starting farm, which a session plays with the
 /// missions done.
-std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count);
+std::filesystem::path WriteFarm(const std::filesystem::path& folder, int count, FarmExtras extras = {});
 
 /// Covers a hidden 1280x720 picture with a half-transparent texture of the same size, blended, and waits for
 /// it. Whatever it binds is put back, so that the game's next frame finds its own state.
@@ -62,7 +75,7 @@ struct StartTimes {
 class Game {
 public:
     /// Starts a returning player's game on the starting farm with that many objects more.
-    explicit Game(int objects);
+    explicit Game(int objects, FarmExtras extras = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -73,6 +86,9 @@ public:
 
     /// Plays a line of a playtest script.
     void Play(std::string_view line);
+    /// Plays these lines, and gives the times of each frame played in them: of the step, and of the whole
+    /// frame.
+    std::vector<std::pair<double, double>> FramesOf(std::initializer_list<std::string_view> lines);
     /// Plays frames, each stepped and drawn once in `drawEvery`.
     void Settle(int frames, int drawEvery = 1);
     /// Turns the wheel to the end of the zoom in that direction and waits for the view to arrive.
@@ -89,7 +105,7 @@ public:
     std::vector<std::pair<double, double>>* record = nullptr;
 
 private:
-    playtest::SessionOptions OptionsFor(int objects);
+    playtest::SessionOptions OptionsFor(int objects, FarmExtras extras);
     /// Each frame measured here is painted whole, as when the camera moves.
     void StartPaintingWhole();
     void Frame(engine::Engine& engine);

@@ -15,6 +15,7 @@ namespace {
     RegisterFrameBenchmarks();
     RegisterMissionsBenchmarks();
     RegisterActionsBenchmarks();
+    RegisterScenesBenchmarks();
     return true;
 }();
 

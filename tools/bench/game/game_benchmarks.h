@@ -11,5 +11,6 @@ void RegisterTrafficBenchmarks();
 void RegisterFrameBenchmarks();
 void RegisterMissionsBenchmarks();
 void RegisterActionsBenchmarks();
+void RegisterScenesBenchmarks();
 
 } // namespace brumvale::bench
