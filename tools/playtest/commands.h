@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace brumvale::playtest {
 
@@ -27,8 +28,8 @@ struct Stage {
 /// One line, read and ready to be played.
 struct Command {
     std::function<void(Stage&)> play;
-    /// An error with this text may be logged by this line, which takes it, or by any before it.
-    std::optional<std::string> expectedError;
+    /// Errors with these texts may be logged by this line, which takes them, or by any before it.
+    std::vector<std::string> expectedErrors;
 };
 
 /// Throws a Failure when the words are no command.
