@@ -486,9 +486,9 @@ Json RichReplies(const Json& init) {
 /// Damages one of the sections that the launch and a visit read, chosen at random.
 std::string DamageASection(Json& replies, std::mt19937& random) {
     static const char* const kSections[] = {
-        "/load/vehicles",      "/load/missions",      "/load/friendsactions", "/load/free_oil",
-        "/load/profile",       "/load/inventory",     "/safe_load",           "/load_friends_data",
-        "/load_notifications", "/load_friend_profile"};
+        "/load/vehicles", "/load/missions",     "/load/friendsactions", "/load/free_oil",
+        "/load/profile",  "/load/inventory",    "/load/objects",        "/load/pendingbonuses",
+        "/safe_load",     "/load_friends_data", "/load_notifications",  "/load_friend_profile"};
     const Json::json_pointer section(kSections[random() % std::size(kSections)]);
     // Now and then the section itself is what goes or changes kind.
     Json wrapper = {{"section", replies[section]}};

@@ -354,6 +354,19 @@ TEST_F(BuildingWindowsTest, ADeliveryIsDrawnOnceFromTheEightBestRecipesThatSuitT
     ExpectTidy(Top(), "finish_delivery");
 }
 
+TEST_F(BuildingWindowsTest, ABuildingThatNoTripSuitsOffersNoDelivery) {
+    const auto special = std::make_shared<VehicleVO>(VanWithRecipes());
+    special->setLoadedObjectId(1);
+    transport::TransportManager::Instance().AddVehicle(special);
+    // The mill comes too early for any trip: its goods can only be bought, not sent for.
+    Item("wheat_mill_l1")->buildingData->finishItems = {{"item_bricks", 3}};
+    ui.ShowFinishBuildingPopup(Put("wheat_mill_l1", BuildingState::READY_FOR_OPENING));
+    Settle();
+    EXPECT_FALSE(Part("item_bricks").FindByName("DeliverButton", engine::Search::ActiveOnly));
+    EXPECT_TRUE(Part("item_bricks").FindByName("DeliverButton", engine::Search::All));
+    EXPECT_TRUE(Part("BuyAllButton").activeInHierarchy());
+}
+
 TEST_F(BuildingWindowsTest, TheQuickBuyPaysOnceInThePricesOwnCurrencyAndClosesOnlyItself) {
     Item("item_wheat")->shopData->price = {{"item_coin", 30}};
     Hold("item_money", 0);

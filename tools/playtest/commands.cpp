@@ -170,11 +170,17 @@ Command Wheel(Words& words) {
 Command PlayMonkey(Words& words) {
     // The networks log a sign-in that the player turns down as an error.
     constexpr const char* kRefusedSignIn = "[AuthMethod";
+    // Random taps may destroy the road that joins a garage to the main road: a van due home then waits on its
+    // trip, with this error at each start, until a road is laid again (van_home_over_a_mended_road.play).
+    constexpr const char* kGarageCutOff = "Finish road not found for vehicle";
     return {[moves = words.Int("a number of moves")](Stage& stage) {
                 stage.monkey.Play(moves);
                 stage.session.TakeErrors(kRefusedSignIn);
+                if (stage.session.TakeErrors(kGarageCutOff)) {
+                    stage.session.AllowErrors(kGarageCutOff);
+                }
             },
-            kRefusedSignIn};
+            {kRefusedSignIn, kGarageCutOff}};
 }
 
 // ---- time
@@ -282,7 +288,7 @@ Command ExpectError(Words& words) {
                     return stage.session.TakeErrors(text) ? Obstacle() : "no such error was logged";
                 });
             },
-            text};
+            {text}};
 }
 
 Command ExpectTraffic(Words& words) {

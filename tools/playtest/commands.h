@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace brumvale::playtest {
 
@@ -30,8 +31,8 @@ struct Stage {
 /// One line, read and ready to be played.
 struct Command {
     std::function<void(Stage&)> play;
-    /// An error with this text may be logged by this line, which takes it, or by any before it.
-    std::optional<std::string> expectedError;
+    /// Errors with these texts may be logged by this line, which takes them, or by any before it.
+    std::vector<std::string> expectedErrors;
 };
 
 /// Throws a Failure when the words are no command.

@@ -83,9 +83,7 @@ SessionOptions OptionsFor(const Arguments& arguments, const Script& script) {
 std::vector<std::string> ErrorsExpectedBy(std::span<const Command> commands) {
     std::vector<std::string> texts;
     for (const Command& command : commands) {
-        if (command.expectedError) {
-            texts.push_back(*command.expectedError);
-        }
+        texts.insert(texts.end(), command.expectedErrors.begin(), command.expectedErrors.end());
     }
     return texts;
 }

@@ -25,6 +25,7 @@ constexpr size_t kLongestSkipSeconds = 120;
 
 constexpr int kTidyRounds = 6;
 constexpr float kTidyPauseSeconds = 0.5f;
+constexpr const char* kLoginAsGuest = "LoginPanel/GuestButton";
 constexpr const char* kStoreCancelButton = "DemoAccountPanel/CancelButton";
 /// For what the back key does not end.
 constexpr const char* kCancelButtons[] = {"DemoAccountPanel/CancelButton",
@@ -75,6 +76,11 @@ void Monkey::TidyUp() {
                 _hand.Tap(*aim.point);
             }
         }
+    }
+    // The last taps may have signed the player out, which leaves the game on the login panel.
+    if (Target::AtPath(kLoginAsGuest)->Find(Purpose::Tap).point) {
+        Note("sign in as a guest");
+        _hand.EnterAsGuest();
     }
 }
 

@@ -66,7 +66,8 @@ int FramesIn(float seconds) {
 
 Session::Session(SessionOptions options)
     : _options(std::move(options)), _logListener([this](engine::LogLevel level, std::string_view message) {
-          if (level >= engine::LogLevel::Error) {
+          const auto allows = [&](const std::string& text) { return StringUtils::Contains(message, text); };
+          if (level >= engine::LogLevel::Error && std::ranges::none_of(_allowedErrors, allows)) {
               _errors.emplace_back(message);
           }
       }) {

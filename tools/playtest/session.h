@@ -88,6 +88,9 @@ public:
     void SetExpectedErrors(std::vector<std::string> texts) { _expectedErrors = std::move(texts); }
     /// Forgets the errors that contain the text, and tells whether there were any.
     bool TakeErrors(std::string_view text);
+    /// From now on errors that contain the text are not kept: what random play left on the farm may log
+    /// them at every later start.
+    void AllowErrors(std::string_view text) { _allowedErrors.emplace_back(text); }
     void CheckErrors() const;
 
 private:
@@ -101,6 +104,7 @@ private:
     std::ofstream _wire;
     std::vector<std::string> _errors;
     std::vector<std::string> _expectedErrors;
+    std::vector<std::string> _allowedErrors;
     engine::LogListener _logListener;
     /// The time of the last start while the game runs, and of its end afterwards.
     double _clock = 0;

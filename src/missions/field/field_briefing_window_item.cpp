@@ -53,7 +53,7 @@ void FieldBriefingWindowItem::UpdateRequirement() {
     _check->SetActive(fulfilled);
     _lens->SetActive(!fulfilled && requirement->canShowHelp());
     _text->SetText(requirement->task() + " (" + requirement->getProgressString() + ")");
-    const bool skippable = !fulfilled && requirement->canSkip();
+    const bool skippable = !fulfilled && requirement->canSkipNow();
     _skip->node().SetActive(skippable);
     if (skippable) {
         _skip->SetPrice(static_cast<int>(requirement->skipCost));

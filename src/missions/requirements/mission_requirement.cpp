@@ -49,9 +49,16 @@ std::string MissionRequirement::getProgressString() const {
     return fmt::format("{}/{}", cnt, _cntNeeded);
 }
 
+bool MissionRequirement::canSkipNow() const {
+    return canSkip() && (!mission || mission->state == Mission::STATE_STARTED);
+}
+
 void MissionRequirement::skip() {
     if (skipCost == 0) {
         engine::LogError("Cannot skip requirement with no cost");
+        return;
+    }
+    if (!canSkipNow()) {
         return;
     }
     GameController& game = GameController::Current();

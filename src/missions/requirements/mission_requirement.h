@@ -106,6 +106,9 @@ public:
     std::string getProgressString() const;
     bool canAsk() const { return itemForAsk().has_value(); }
     bool canSkip() const { return skipCost != 0; }
+    /// It has a price and its mission is still under way: a mission that was finished or skipped in the
+    /// meantime, while a window still shows it, has nothing left to buy off.
+    bool canSkipNow() const;
     /// Buys it off for cash, or opens the bank when the player has too little.
     void skip();
 

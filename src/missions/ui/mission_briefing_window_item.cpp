@@ -132,7 +132,7 @@ void MissionBriefingWindowItem::UpdateRequirement() {
     _progressText->node().SetActive(!done);
     _tickIcon->SetActive(done);
     _taskText->SetText(requirement->task());
-    _skipButton->node().SetActive(!done && requirement->canSkip());
+    _skipButton->node().SetActive(!done && requirement->canSkipNow());
     _skipButton->SetPrice(static_cast<int>(requirement->skipCost));
     _askButton->node().SetActive(!done && requirement->canAsk() && !SocialManager::instance().IsGuest());
     // The show button is the row's pointer to where the player should act.

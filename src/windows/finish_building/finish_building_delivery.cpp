@@ -40,15 +40,25 @@ bool Produces(const LibraryItem& building, std::string_view itemId) {
            });
 }
 
-} // namespace
-
-int FinishBuildingWithItemsPopup::GenerateRecipe(const LibraryItem& vehicle, const LibraryItem& building) {
+/// The vehicle's trip recipes that may bring goods to the building: those of a lower level than the building,
+/// and none that asks for what only the finished building can make.
+std::vector<RecipeNewPtr> DeliveryCandidates(const LibraryItem& vehicle, const LibraryItem& building) {
     const int level = building.shopData ? building.shopData->minLevel : kDefaultLevel;
     std::vector<RecipeNewPtr> candidates = vehicle.carData->Recipes;
-    // A delivery must not ask for what only the finished building can make.
     std::erase_if(candidates, [&](const RecipeNewPtr& recipe) {
         return recipe->Level >= level || (recipe->MainCargo && Produces(building, recipe->MainCargo->item));
     });
+    return candidates;
+}
+
+} // namespace
+
+bool FinishBuildingWithItemsPopup::CanDeliverTo(const LibraryItem& vehicle, const LibraryItem& building) {
+    return vehicle.carData && !DeliveryCandidates(vehicle, building).empty();
+}
+
+int FinishBuildingWithItemsPopup::GenerateRecipe(const LibraryItem& vehicle, const LibraryItem& building) {
+    std::vector<RecipeNewPtr> candidates = DeliveryCandidates(vehicle, building);
     if (candidates.empty()) {
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/library_item.h"
 #include "content/texts/vantrel_texts.h"
+#include "field/object/game_field_object.h"
 #include "foundation/sound/audio_manager.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -10,6 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/building_windows.h"
+#include "windows/finish_building/finish_building_with_items_popup.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +47,13 @@ void FinishBuildingPopupItem::Initialize(const LibraryItemPtr& libraryItem, int 
     _counterPlate->SetActive(!enough);
     _tick->SetActive(enough);
     _buttonDeliver->SetTitle(VantrelTexts::TXT_BTN_DELIVER_ITEMS);
-    SetDeliveryButtonVisible(!enough && transport.IsSpecialTransportExists() && !serving && !onWay);
+    // A building of so low a level that no trip may bring its goods offers no delivery: the button would only
+    // end in an error.
+    const VehicleVOPtr special = transport.GetAnySpecialVehicle();
+    const bool deliverable =
+        special && gameFieldObject &&
+        FinishBuildingWithItemsPopup::CanDeliverTo(*special->libraryItem(), *gameFieldObject->libraryItem());
+    SetDeliveryButtonVisible(!enough && deliverable && !serving && !onWay);
     _buttonShowTrip->SetActive(onWay);
 }
 

@@ -30,6 +30,8 @@ public:
     void OnSpecialTripSelected(const TripVOPtr& trip);
     /// Draws one of the vehicle's best trip recipes that suit the building; 0 when none does.
     static int GenerateRecipe(const LibraryItem& vehicle, const LibraryItem& building);
+    /// Whether the vehicle has a trip recipe that may bring goods to the building.
+    static bool CanDeliverTo(const LibraryItem& vehicle, const LibraryItem& building);
     static bool IsRecipesContainsZeroes(const std::vector<int>& ids);
     /// Below, at or above 0, as the level of x is to that of y.
     static int RecipeComparisonByLevel(const RecipeNew& x, const RecipeNew& y);

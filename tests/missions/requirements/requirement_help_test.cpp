@@ -1,4 +1,5 @@
 #include "field/game_field.h"
+#include "missions/mission/mission.h"
 #include "missions/requirements/placement_requirements.h"
 #include "support/game_test.h"
 #include "ui/facade/vantrel_gui.h"
@@ -35,6 +36,19 @@ TEST_F(RequirementHelpTest, SkipPaysInCashOrOpensTheBank) {
     Hold("item_money", 25);
     requirement->skip();
     EXPECT_EQ(Held("item_money"), 15);
+
+    // A row left on the screen after its mission was skipped or finished has nothing to sell: the server
+    // takes no skip of a mission that is over.
+    const auto mission = std::make_shared<Mission>();
+    requirement->mission = mission.get();
+    for (const int over : {Mission::STATE_COMPLETED, Mission::STATE_TIMEOUT}) {
+        mission->state = over;
+        EXPECT_FALSE(requirement->canSkipNow());
+        requirement->skip();
+        EXPECT_EQ(Held("item_money"), 15);
+    }
+    mission->state = Mission::STATE_STARTED;
+    EXPECT_TRUE(requirement->canSkipNow());
 
     const auto free = Placing(R"(type="placeObjectById" value="house_1")");
     free->skip();
