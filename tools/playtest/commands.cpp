@@ -291,9 +291,12 @@ Command ExpectError(Words& words) {
             {text}};
 }
 
+/// `expect traffic 120` also fails unless each rule was seen at work; `expect traffic 120 held` only that
+/// none was broken, for a farm whose roads random play may have changed.
 Command ExpectTraffic(Words& words) {
     const float seconds = words.Number("a number of seconds");
-    return {[seconds](Stage& stage) {
+    const bool heldOnly = words.Take("held");
+    return {[seconds, heldOnly](Stage& stage) {
         TrafficWatch watch;
         for (int frame = 0; frame < FramesIn(seconds); ++frame) {
             stage.session.Step();
@@ -301,7 +304,7 @@ Command ExpectTraffic(Words& words) {
                 throw Failure(fmt::format("after {} frames: {}", frame + 1, *broken));
             }
         }
-        if (const Obstacle unseen = watch.Unseen()) {
+        if (const Obstacle unseen = watch.Unseen(); unseen && !heldOnly) {
             throw Failure(*unseen);
         }
     }};
