@@ -64,12 +64,9 @@ void Cloud::Translate(float dx, float dy) {
 
 void Cloud::Show() {
     const engine::Affine& toWorld = node().ToWorld();
-    const float pixelsPerUnit = engine::Camera::Main().PixelsPerUnit();
-    const auto toPixel = [](float units, float pixels) {
-        return pixels > 0.0f ? std::round(units * pixels) / pixels : units;
-    };
-    _cloud->setX(toPixel(_position.x, engine::Length(toWorld.xAxis) * pixelsPerUnit));
-    _cloud->setY(toPixel(_position.y, engine::Length(toWorld.yAxis) * pixelsPerUnit));
+    const engine::Camera& camera = engine::Camera::Main();
+    _cloud->setX(camera.RoundToPixels(_position.x, engine::Length(toWorld.xAxis)));
+    _cloud->setY(camera.RoundToPixels(_position.y, engine::Length(toWorld.yAxis)));
 }
 
 void Cloud::handlerEnterFrame() {
