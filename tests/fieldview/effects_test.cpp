@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_view.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -169,6 +171,35 @@ TEST_F(EffectsTest, ACloudsPictureMovesInWholePixelsOfTheScreen) {
     }
     EXPECT_EQ(moves, 4);
     EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, 4.0, 1e-3);
+}
+
+TEST_F(EffectsTest, ABubbleBobsInWholePixelsOfTheScreen) {
+    // The field under it is painted again only in the frames in which it moves by a pixel.
+    constexpr int kFrames = 120;
+    engine::Screen::Get().Resize(1280, 720);
+    field->setScaleX(0.37);
+    field->setScaleY(0.37);
+    const auto bubble = AddBubble();
+    Wait(1.0f);
+    const auto pictures = bubble->node().GetAllBelow<engine::SpriteView>();
+    ASSERT_FALSE(pictures.empty());
+    const Node& face = pictures.front()->node();
+    const float pixelsPerUnit = engine::Camera::Main().PixelsPerUnit();
+    const float firstY = face.worldPosition().y * pixelsPerUnit;
+    float lowest = firstY;
+    float highest = firstY;
+    int moves = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float y = face.worldPosition().y * pixelsPerUnit;
+        Step();
+        const float now = face.worldPosition().y * pixelsPerUnit;
+        EXPECT_NEAR(std::remainder(now - firstY, 1.0f), 0.0f, 1e-3f) << "frame " << frame;
+        moves += now != y ? 1 : 0;
+        lowest = std::min(lowest, now);
+        highest = std::max(highest, now);
+    }
+    EXPECT_GE(highest - lowest, 2.0f) << "it does not bob";
+    EXPECT_LT(moves, kFrames / 3);
 }
 
 TEST_F(EffectsTest, ABubbleFlipsBackAndNamesWhatItCannotShow) {

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include "engine/render/batcher.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -42,6 +44,11 @@ Rect Camera::View() const {
 
 float Camera::PixelsPerUnit() const {
     return Screen::Get().size().y / (2.0f * _size);
+}
+
+float Camera::RoundToPixels(float units, float worldPerUnit, float step) const {
+    const float pixels = worldPerUnit * PixelsPerUnit() / step;
+    return pixels > 0.0f ? std::round(units * pixels) / pixels : units;
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace brumvale::engine {
 namespace {
@@ -17,6 +19,10 @@ constexpr int kMinHeight = 360;
 constexpr int kChannelBits = 8;
 /// Below this refresh rate, waiting for the monitor would cost frames.
 constexpr int kMinSyncedHertz = 59;
+/// A software rasterizer wakes every one of its threads for each picture it paints, however little of it
+/// changed: with at most this many, a frame painted whole still takes well under a frame's time, and one
+/// that changed little wakes fewer.
+constexpr int kMostRasterizerThreads = 8;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -48,6 +54,11 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 } // namespace
 
 Window::Video::Video(bool offscreen) {
+    // Read when the driver starts; the player's own setting is kept.
+    if (!IsSet("LP_NUM_THREADS")) {
+        const int threads = std::clamp(SDL_GetCPUCount(), 1, kMostRasterizerThreads);
+        SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    }
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!IsSet("SDL_VIDEODRIVER")) {

@@ -61,7 +61,12 @@ void HoveringMarker::Play(double seconds, float zoomScale) {
         }
     }
     const double phase = seconds * kBobRadiansPerSecond + node().worldPosition().x * kBobRadiansPerUnit;
-    _body->SetLocalPosition(_rest + engine::Vec2(0.0f, (_lift + kBobHeight * std::sin(phase)) * zoomScale));
+    // In whole pixels of the screen, so that a still field under a bobbing marker is painted again only in
+    // the frames in which the marker moves by a pixel.
+    const engine::Node* parent = _body->parent();
+    const float rise = (_lift + kBobHeight * static_cast<float>(std::sin(phase))) * zoomScale;
+    const float unit = parent ? engine::Length(parent->ToWorld().yAxis) : 1.0f;
+    _body->SetLocalPosition(_rest + engine::Vec2(0.0f, engine::Camera::Main().RoundToPixels(rise, unit)));
     _body->SetLocalScale(zoomScale);
 }
 

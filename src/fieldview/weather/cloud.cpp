@@ -3,10 +3,13 @@
 #include "engine/core/random.h"
 #include "engine/picking/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "fieldview/daylight/materials_manager.h"
 #include "foundation/core/game.h"
 #include "foundation/display/movie_clip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brumvale {
@@ -64,12 +67,24 @@ void Cloud::Translate(float dx, float dy) {
 
 void Cloud::Show() {
     const engine::Affine& toWorld = node().ToWorld();
-    const float pixelsPerUnit = engine::Camera::Main().PixelsPerUnit();
-    const auto toPixel = [](float units, float pixels) {
-        return pixels > 0.0f ? std::round(units * pixels) / pixels : units;
-    };
-    _cloud->setX(toPixel(_position.x, engine::Length(toWorld.xAxis) * pixelsPerUnit));
-    _cloud->setY(toPixel(_position.y, engine::Length(toWorld.yAxis) * pixelsPerUnit));
+    const engine::Camera& camera = engine::Camera::Main();
+    const float step = StepInPixels();
+    _cloud->setX(camera.RoundToPixels(_position.x, engine::Length(toWorld.xAxis), step));
+    _cloud->setY(camera.RoundToPixels(_position.y, engine::Length(toWorld.yAxis), step));
+}
+
+float Cloud::StepInPixels() const {
+    // The picture is soft and shown larger than it is drawn: moved by one of its own pixels, the screen
+    // under it changes by a level or two, as it does when it moves by one of the screen's.
+    const engine::SpritePtr& picture = _cloud->sprite();
+    const engine::Texture* page = picture ? picture->texture().get() : nullptr;
+    if (!page || picture->uv().width() <= 0.0f) {
+        return 1.0f;
+    }
+    const float unitsPerTexel = picture->trimmedBounds().width() / (picture->uv().width() * page->width());
+    const float pixelsPerUnit =
+        engine::Length(_cloud->node().ToWorld().xAxis) * engine::Camera::Main().PixelsPerUnit();
+    return std::max(1.0f, std::round(unitsPerTexel * pixelsPerUnit));
 }
 
 void Cloud::handlerEnterFrame() {

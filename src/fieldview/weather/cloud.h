@@ -24,12 +24,14 @@ private:
     enum Mode { MODE_SHOW, MODE_FLY, MODE_HIDE };
 
     void restart();
-    /// Shows the picture at the cloud's place, rounded to whole pixels of the screen.
+    /// Shows the picture at the cloud's place, rounded to whole steps of StepInPixels.
     void Show();
+    /// The picture's own pixels on the screen, in whole pixels of the screen: at least one.
+    float StepInPixels() const;
 
     std::shared_ptr<ParticleCloud> _cloud;
-    /// Where the cloud is, which the picture follows in steps of a pixel: a cloud that drifts by less than
-    /// a pixel a frame is then painted again only in the frames in which its picture moves.
+    /// Where the cloud is, which the picture follows in steps of its own pixels on the screen: a cloud that
+    /// drifts by less than that a frame is then painted again only in the frames in which its picture moves.
     engine::Vec2 _position{0.0f};
     /// Units a frame.
     engine::Vec2 _speed{0.0f};
