@@ -10,7 +10,6 @@
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -4,7 +4,6 @@
 #include "content/texts/vantrel_texts.h"
 #include "friends/windows/player_avatar.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -12,7 +12,6 @@
 #include "foundation/util/utils.h"
 #include "friends/windows/player_avatar.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -7,7 +7,6 @@
 #include "foundation/util/string_utils.h"
 #include "foundation/util/utils.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -6,7 +6,6 @@
 #include "missions/ui/close_with_opener.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/buttons.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -15,7 +15,6 @@
 #include "ui/kit/skin.h"
 #include "ui/widgets/buttons.h"
 #include "ui/window/windows_manager.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

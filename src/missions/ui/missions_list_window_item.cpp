@@ -20,7 +20,6 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

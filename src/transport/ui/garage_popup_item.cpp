@@ -13,7 +13,6 @@
 #include "shop/window/item_stage.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_layout.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,6 @@
 #include "foundation/sound/audio_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {

@@ -39,6 +39,8 @@ Element Grid(int columns);
 /// Takes up the spare length of a row or column.
 Element Spacer();
 Element Divider();
+/// Makes `content` all that a row's own node shows.
+void MountRow(engine::Node& row, Element content);
 
 Element Row(const auto&... children) {
     return Row().Add(children...);

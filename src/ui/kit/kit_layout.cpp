@@ -67,6 +67,10 @@ Element Spacer() {
     return Element::Create("Spacer").Grow();
 }
 
+void MountRow(engine::Node& row, Element content) {
+    Element(row).With<engine::Column>(0.0f).Add(content.Grow());
+}
+
 Element Divider() {
     return Element::Create("Divider").Frame(skin::kDivider).Height(4);
 }

@@ -5,7 +5,6 @@
 #include "content/texts/vantrel_texts.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 

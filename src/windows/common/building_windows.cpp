@@ -1,19 +1,13 @@
 #include "windows/common/building_windows.h"
 
-#include "engine/widgets/line_layout.h"
 #include "foundation/sound/audio_manager.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
 #include "ui/facade/user_interface.h"
-#include "ui/kit/element.h"
 #include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {
-
-void MountRow(engine::Node& row, kit::Element content) {
-    kit::Element(row).With<engine::Column>(0.0f).Add(content.Grow());
-}
 
 void PointAtBuildingButton(MissionRequirement* requirement, engine::Node& button, TargetTypeEnum target,
                            bool obligatory, const GameFieldObjectPtr& building) {

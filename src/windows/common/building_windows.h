@@ -26,9 +26,6 @@ public:
     virtual void ShowHelpOnUpgradeButton(MissionRequirement* requirement, bool obligatory) = 0;
 };
 
-/// Makes `content` all that a row's own node shows.
-void MountRow(engine::Node& row, kit::Element content);
-
 /// Puts the help arrow to the left of a button that acts on the building.
 void PointAtBuildingButton(MissionRequirement* requirement, engine::Node& button, TargetTypeEnum target,
                            bool obligatory, const GameFieldObjectPtr& building);

@@ -10,7 +10,6 @@
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
-#include "windows/common/building_windows.h"
 #include "windows/finish_building/finish_building_with_items_popup.h"
 
 #include <fmt/format.h>

@@ -13,7 +13,6 @@
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
-#include "windows/common/building_windows.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

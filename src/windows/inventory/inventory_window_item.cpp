@@ -7,7 +7,6 @@
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 

@@ -4,7 +4,6 @@
 #include "content/player/inventory_item.h"
 #include "engine/scene/scene.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 

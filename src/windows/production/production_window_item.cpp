@@ -12,7 +12,6 @@
 #include "shop/window/shop_window_info_icon.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/tutorial_arrow.h"
-#include "windows/common/building_windows.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

@@ -2,7 +2,6 @@
 
 #include "content/catalogue/library_item.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_layout.h"
 
 namespace brumvale {

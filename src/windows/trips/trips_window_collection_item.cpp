@@ -3,7 +3,6 @@
 #include "content/catalogue/library_item.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_car.h"
 
 #include <fmt/format.h>

@@ -7,7 +7,6 @@
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/trips_window_car.h"
 #include "windows/trips/trips_window_layout.h"
 

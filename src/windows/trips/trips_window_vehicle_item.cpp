@@ -17,7 +17,6 @@
 #include "ui/kit/kit.h"
 #include "ui/tutorial/target_type.h"
 #include "ui/window/windows_manager.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/oil_check.h"
 #include "windows/trips/trips_window_car.h"
 #include "windows/trips/trips_window_layout.h"

@@ -9,7 +9,6 @@
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/kit/kit.h"
-#include "windows/common/building_windows.h"
 
 namespace brumvale {
 namespace {

@@ -7,7 +7,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/kit/kit.h"
 #include "ui/tutorial/target_type.h"
-#include "windows/common/building_windows.h"
 #include "windows/trips/oil_check.h"
 
 #include <cmath>
