@@ -21,6 +21,8 @@ constexpr double MAX_DISTANCE = 3000;
 constexpr int kLongestFlightFrames = 1000;
 constexpr float kStartRange = 500.0f;
 constexpr float kTopSpeed = 0.5f;
+/// The longest step in which the picture follows the cloud, in pixels of the screen.
+constexpr float kLongestStepPixels = 4.0f;
 
 /// Gives a cloud its frames.
 class CloudAnimation : public engine::Component {
@@ -75,7 +77,8 @@ void Cloud::Show() {
 
 float Cloud::StepInPixels() const {
     // The picture is soft and shown larger than it is drawn: moved by one of its own pixels, the screen
-    // under it changes by a level or two, as it does when it moves by one of the screen's.
+    // under it changes by a few levels at most, as it does when it moves by one of the screen's. Seen from
+    // near, on a large screen, a step stays within a few pixels all the same.
     const engine::SpritePtr& picture = _cloud->sprite();
     const engine::Texture* page = picture ? picture->texture().get() : nullptr;
     if (!page || picture->uv().width() <= 0.0f) {
@@ -84,7 +87,7 @@ float Cloud::StepInPixels() const {
     const float unitsPerTexel = picture->trimmedBounds().width() / (picture->uv().width() * page->width());
     const float pixelsPerUnit =
         engine::Length(_cloud->node().ToWorld().xAxis) * engine::Camera::Main().PixelsPerUnit();
-    return std::max(1.0f, std::round(unitsPerTexel * pixelsPerUnit));
+    return std::clamp(std::round(unitsPerTexel * pixelsPerUnit), 1.0f, kLongestStepPixels);
 }
 
 void Cloud::handlerEnterFrame() {

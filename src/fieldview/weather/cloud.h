@@ -26,7 +26,7 @@ private:
     void restart();
     /// Shows the picture at the cloud's place, rounded to whole steps of StepInPixels.
     void Show();
-    /// The picture's own pixels on the screen, in whole pixels of the screen: at least one.
+    /// The picture's own pixels on the screen, in whole pixels of the screen: from one to four.
     float StepInPixels() const;
 
     std::shared_ptr<ParticleCloud> _cloud;
