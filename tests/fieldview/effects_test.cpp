@@ -151,22 +151,24 @@ TEST_F(EffectsTest, TheCloudTransitionCoversThenClearsAndCanBePlayedAgain) {
     }
 }
 
-TEST_F(EffectsTest, ACloudsPictureMovesInWholePixelsOfTheScreen) {
+TEST_F(EffectsTest, ACloudsPictureFollowsItAPixelAtATime) {
     field->setScaleX(0.37);
     field->setScaleY(0.37);
     const auto cloud = field->addChild(std::make_shared<Cloud>());
     cloud->setIsEnabled(true);
     const DisplayObjectPtr picture = cloud->getChildAt(0);
     const double pixelsPerUnit = 0.37 * engine::Camera::Main().PixelsPerUnit();
-    // A drift of a quarter of a pixel a frame moves the picture a pixel every fourth frame.
+    // A drift of a quarter of a pixel a frame moves the picture a pixel every fourth frame, both ways at
+    // once.
     const double quarter = 0.25 / pixelsPerUnit;
     const double startX = picture->x();
+    const double startY = picture->y();
     int moves = 0;
     for (int frame = 0; frame < 16; ++frame) {
         const double x = picture->x();
         cloud->Translate(static_cast<float>(quarter), static_cast<float>(-quarter));
-        EXPECT_NEAR(std::remainder(picture->x() * pixelsPerUnit, 1.0), 0.0, 1e-3);
-        EXPECT_NEAR(std::remainder(picture->y() * pixelsPerUnit, 1.0), 0.0, 1e-3);
+        EXPECT_NEAR(std::remainder((picture->x() - startX) * pixelsPerUnit, 1.0), 0.0, 1e-3);
+        EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, -(picture->y() - startY) * pixelsPerUnit, 1e-3);
         moves += picture->x() != x ? 1 : 0;
     }
     EXPECT_EQ(moves, 4);

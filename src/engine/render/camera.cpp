@@ -46,8 +46,8 @@ float Camera::PixelsPerUnit() const {
     return Screen::Get().size().y / (2.0f * _size);
 }
 
-float Camera::RoundToPixels(float units, float worldPerUnit, float step) const {
-    const float pixels = worldPerUnit * PixelsPerUnit() / step;
+float Camera::RoundToPixels(float units, float worldPerUnit) const {
+    const float pixels = worldPerUnit * PixelsPerUnit();
     return pixels > 0.0f ? std::round(units * pixels) / pixels : units;
 }
 

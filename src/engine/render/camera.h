@@ -25,10 +25,9 @@ public:
     /// The part of the world that is on the screen.
     Rect View() const;
     float PixelsPerUnit() const;
-    /// A distance of `units` along an axis that is `worldPerUnit` world units long, rounded to a whole number
-    /// of steps of `step` pixels of the screen: what moves by it changes the picture only in the frames in
-    /// which it moves by a step.
-    float RoundToPixels(float units, float worldPerUnit, float step = 1.0f) const;
+    /// A distance of `units` along an axis that is `worldPerUnit` world units long, rounded to whole pixels
+    /// of the screen: what moves by it changes the picture only in the frames in which it moves by a pixel.
+    float RoundToPixels(float units, float worldPerUnit) const;
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
     /// From the world to the pixels of a target of that size.

@@ -64,15 +64,23 @@ void Cloud::setIsEnabled(bool enabled) {
 
 void Cloud::Translate(float dx, float dy) {
     _position += engine::Vec2(dx, dy);
-    Show();
+    Show(false);
 }
 
-void Cloud::Show() {
+void Cloud::Show(bool now) {
     const engine::Affine& toWorld = node().ToWorld();
-    const engine::Camera& camera = engine::Camera::Main();
-    const float step = StepInPixels();
-    _cloud->setX(camera.RoundToPixels(_position.x, engine::Length(toWorld.xAxis), step));
-    _cloud->setY(camera.RoundToPixels(_position.y, engine::Length(toWorld.yAxis), step));
+    const engine::Vec2 pixelsPerUnit =
+        engine::Vec2(engine::Length(toWorld.xAxis), engine::Length(toWorld.yAxis)) *
+        engine::Camera::Main().PixelsPerUnit();
+    // Both ways at once, so that a cloud drifting aslant is painted again no more often than along its
+    // longer way.
+    const engine::Vec2 behind = (_position - _shown) * pixelsPerUnit;
+    if (!now && std::max(std::abs(behind.x), std::abs(behind.y)) < StepInPixels()) {
+        return;
+    }
+    _shown = _position;
+    _cloud->setX(_shown.x);
+    _cloud->setY(_shown.y);
 }
 
 float Cloud::StepInPixels() const {
@@ -117,7 +125,7 @@ void Cloud::restart() {
     _framesFlown = 0;
     _position = {engine::RandomRange(-kStartRange, kStartRange),
                  engine::RandomRange(-kStartRange, kStartRange)};
-    Show();
+    Show(true);
     _speed = {engine::RandomRange(-kTopSpeed, kTopSpeed), engine::RandomRange(-kTopSpeed, kTopSpeed)};
     _cloud->setAlpha(0);
     _mode = MODE_SHOW;

@@ -24,15 +24,17 @@ private:
     enum Mode { MODE_SHOW, MODE_FLY, MODE_HIDE };
 
     void restart();
-    /// Shows the picture at the cloud's place, rounded to whole steps of StepInPixels.
-    void Show();
-    /// The picture's own pixels on the screen, in whole pixels of the screen: from one to four.
+    /// Moves the picture to the cloud's place, `now` or once it is StepInPixels behind it either way.
+    void Show(bool now);
+    /// One of the picture's own pixels on the screen, in whole pixels of the screen: from one to four.
     float StepInPixels() const;
 
     std::shared_ptr<ParticleCloud> _cloud;
     /// Where the cloud is, which the picture follows in steps of its own pixels on the screen: a cloud that
     /// drifts by less than that a frame is then painted again only in the frames in which its picture moves.
     engine::Vec2 _position{0.0f};
+    /// Where the picture is.
+    engine::Vec2 _shown{0.0f};
     /// Units a frame.
     engine::Vec2 _speed{0.0f};
     int _framesFlown = 0;
