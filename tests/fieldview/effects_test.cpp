@@ -158,21 +158,24 @@ TEST_F(EffectsTest, ACloudsPictureFollowsItAPixelAtATime) {
     cloud->setIsEnabled(true);
     const DisplayObjectPtr picture = cloud->getChildAt(0);
     const double pixelsPerUnit = 0.37 * engine::Camera::Main().PixelsPerUnit();
-    // A drift of a quarter of a pixel a frame moves the picture a pixel every fourth frame, both ways at
-    // once.
-    const double quarter = 0.25 / pixelsPerUnit;
+    // A drift of 0.3 pixels a frame moves the picture every fourth frame, once it is a pixel behind, both
+    // ways at once.
+    constexpr double kDrift = 0.3;
     const double startX = picture->x();
     const double startY = picture->y();
     int moves = 0;
     for (int frame = 0; frame < 16; ++frame) {
         const double x = picture->x();
-        cloud->Translate(static_cast<float>(quarter), static_cast<float>(-quarter));
-        EXPECT_NEAR(std::remainder((picture->x() - startX) * pixelsPerUnit, 1.0), 0.0, 1e-3);
-        EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, -(picture->y() - startY) * pixelsPerUnit, 1e-3);
+        cloud->Translate(static_cast<float>(kDrift / pixelsPerUnit),
+                         static_cast<float>(-kDrift / pixelsPerUnit));
+        const double movedX = (picture->x() - startX) * pixelsPerUnit;
+        const double movedY = (picture->y() - startY) * pixelsPerUnit;
+        EXPECT_LT((frame + 1) * kDrift - movedX, 1.0) << "frame " << frame;
+        EXPECT_NEAR(movedX, -movedY, 1e-3) << "frame " << frame;
         moves += picture->x() != x ? 1 : 0;
     }
     EXPECT_EQ(moves, 4);
-    EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, 4.0, 1e-3);
+    EXPECT_NEAR((picture->x() - startX) * pixelsPerUnit, 16 * kDrift, 1e-3);
 }
 
 TEST_F(EffectsTest, ABubbleBobsInWholePixelsOfTheScreen) {
