@@ -1,5 +1,4 @@
 #include "content/rules/billing_products.h"
-#include "content/texts/local_texts.h"
 #include "engine/http/http.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
@@ -16,6 +15,7 @@
 #include "shop/billing/billing_proxy.h"
 #include "shop/billing/store_billing.h"
 #include "shop/purchase_complete/purchase_complete_window2.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/http_server.h"
 #include "support/ui_test.h"
@@ -65,21 +65,27 @@ TEST(BillingConfigTest, TheTableHoldsTheProductsInOrderAndTheirCreditsFollowTheR
     }
 }
 
-TEST(BillingProductTest, ThePriceLabelPutsTheCurrencyCodeFirstAndWritesTheNumberInThePlayersLanguage) {
+/// A price label reads the device's language, which belongs to the engine.
+class BillingProductTest : public EngineTest {};
+
+TEST_F(BillingProductTest, ThePriceLabelPutsTheCurrencyCodeFirstAndWritesTheNumberInThePlayersLanguage) {
     BillingProduct product;
     product.SetLocalizedPrice(0.99f);
     EXPECT_EQ(product.UserFriendlyText(), "0.99");
     product.SetIsoCurrencyCode("USD");
-    const std::string language = LocalTexts::Language;
+    engine::Device& device = engine::Scene::Get<engine::Device>();
+    const std::string language = device.language();
+    // Italian has no texts of its own in the game, and its prices still take the comma.
     for (const auto& [code, label] : {std::pair{"en", "USD 0.99"},
                                       {"de", "USD 0,99"},
                                       {"fr", "USD 0,99"},
                                       {"ru", "USD 0,99"},
+                                      {"it", "USD 0,99"},
                                       {"ja", "USD 0.99"}}) {
-        LocalTexts::Language = code;
+        device.SetLanguage(code);
         EXPECT_EQ(product.UserFriendlyText(), label) << code;
     }
-    LocalTexts::Language = language;
+    device.SetLanguage(language);
 }
 
 /// A game whose store stand-in is answered by the test in place of the player, and whose server answers each
@@ -161,7 +167,13 @@ protected:
     std::vector<std::string> _asked;
 };
 
-TEST_F(BillingTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
+/// The device's language, and the price of the first pack asked about as the store writes it then.
+class BillingPriceTest : public BillingTest,
+                         public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BillingPriceTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
+    const auto [language, firstPrice] = GetParam();
+    engine::Scene::Get<engine::Device>().SetLanguage(language);
     BillingProxy& billing = BillingProxy::Instance();
     billing.Initialize();
     ASSERT_TRUE(billing.Initialized());
@@ -177,8 +189,12 @@ TEST_F(BillingTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
         Answer(DemoAnswer::Cancel);
         Settle();
     }
-    EXPECT_EQ(_asked.front(), "USD 0.99");
+    EXPECT_EQ(_asked.front(), firstPrice);
 }
+
+// Italian has no texts of its own in the game, whose words are then English; its prices keep the comma.
+INSTANTIATE_TEST_SUITE_P(Languages, BillingPriceTest,
+                         testing::Values(std::pair{"en", "USD 0.99"}, std::pair{"it", "USD 0,99"}));
 
 TEST_F(BillingTest, AReceiptTheServerHadAlreadyTakenClosesTheWaitIndicatorAndCreditsNothing) {
     BillingProxy& billing = BillingProxy::Instance();
