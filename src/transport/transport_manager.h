@@ -289,6 +289,8 @@ private:
     /// Starts again the flights of the aerostats that were on a trip when the game was left.
     void ResumeFlights();
     void StartDrive(const ActionPtr& drive) const;
+    /// A drive of one of the player's vehicles, which holds the vehicle from now on (`VehicleVO::drive`).
+    void StartDrive(VehicleVO& vehicle, const ActionPtr& drive) const;
 
     VehicleList _npcVehiclesActive;
     /// Lets one vehicle on duty start home if it is due.

@@ -41,6 +41,11 @@ void TransportManager::StartDrive(const ActionPtr& drive) const {
     ActionManager::instance().startAction(drive, _animationQueue);
 }
 
+void TransportManager::StartDrive(VehicleVO& vehicle, const ActionPtr& drive) const {
+    vehicle.drive = drive;
+    StartDrive(drive);
+}
+
 void TransportManager::startDepartureActionForVehicle(const VehicleVOPtr& vehicle) {
     const GameFieldObjectPtr garage = getGarageForVehicle(vehicle);
     if (!garage) {
@@ -51,11 +56,11 @@ void TransportManager::startDepartureActionForVehicle(const VehicleVOPtr& vehicl
     vehicle->vehicleSprite()->removeStatePopUp();
     const int garageType = vehicle->garageType();
     if (garageType == GarageType::HELIPAD) {
-        StartDrive(std::make_shared<ActionDepartureHelicopterAnimation>(vehicle, garage));
+        StartDrive(*vehicle, std::make_shared<ActionDepartureHelicopterAnimation>(vehicle, garage));
         return;
     }
     if (garageType == GarageType::AEROSTAT) {
-        StartDrive(std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, false));
+        StartDrive(*vehicle, std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, false));
         return;
     }
     const GameFieldObjectPtr finish = getFinishRoadOfDeparture(vehicle, garage);
@@ -69,8 +74,9 @@ void TransportManager::startDepartureActionForVehicle(const VehicleVOPtr& vehicl
     }
     const auto search =
         std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish, kMaxPathLength, false);
-    StartDrive(std::make_shared<ActionVehicleDrive>(
-        search, std::make_shared<ActionDepartureVehicleAnimation>(this, vehicle, search)));
+    StartDrive(*vehicle,
+               std::make_shared<ActionVehicleDrive>(
+                   search, std::make_shared<ActionDepartureVehicleAnimation>(this, vehicle, search)));
 }
 
 void TransportManager::startArrivingActionForVehicle(const VehicleVOPtr& vehicle) {
@@ -85,11 +91,11 @@ void TransportManager::startArrivingActionForVehicle(const VehicleVOPtr& vehicle
     const int garageType = vehicle->garageType();
     if (garageType == GarageType::HELIPAD) {
         CountOnField(vehicle);
-        StartDrive(std::make_shared<ActionArrivalHelicopterAnimation>(vehicle, garage));
+        StartDrive(*vehicle, std::make_shared<ActionArrivalHelicopterAnimation>(vehicle, garage));
         return;
     }
     if (garageType == GarageType::AEROSTAT) {
-        StartDrive(std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, true));
+        StartDrive(*vehicle, std::make_shared<ActionOnDutyAerostatAnimation>(vehicle, garage, true));
         return;
     }
     const GameFieldObjectPtr finish = getRoadNearGarage(vehicle, garage);
@@ -107,8 +113,9 @@ void TransportManager::startArrivingActionForVehicle(const VehicleVOPtr& vehicle
     RefreshArrivingGroundVehicles(vehicle, GarageType::IsGroundVehicle(garageType));
     const auto search = std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish,
                                                                    ArrivalSearchLimit(*vehicle), true);
-    StartDrive(std::make_shared<ActionVehicleDrive>(
-        search, std::make_shared<ActionArrivalVehicleAnimation>(this, vehicle, garage, search, 1.0)));
+    StartDrive(*vehicle,
+               std::make_shared<ActionVehicleDrive>(search, std::make_shared<ActionArrivalVehicleAnimation>(
+                                                                this, vehicle, garage, search, 1.0)));
 }
 
 void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameFieldObjectPtr& garage) {
@@ -118,10 +125,10 @@ void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameF
             vehicle->isWaitingForPath = false;
             onBuyingVehicleArrivedFinish(vehicle);
         } else if (garageType == GarageType::AEROSTAT) {
-            StartDrive(
-                std::make_shared<ActionBuyingAerostatAnimation>(vehicle, IsoMath::ObjectCenterIso(*garage)));
+            StartDrive(*vehicle, std::make_shared<ActionBuyingAerostatAnimation>(
+                                     vehicle, IsoMath::ObjectCenterIso(*garage)));
         } else {
-            StartDrive(std::make_shared<ActionBuyingHelicopterAnimation>(vehicle, garage));
+            StartDrive(*vehicle, std::make_shared<ActionBuyingHelicopterAnimation>(vehicle, garage));
         }
         return;
     }
@@ -135,8 +142,9 @@ void TransportManager::StartBuyingDrive(const VehicleVOPtr& vehicle, const GameF
     }
     const auto search = std::make_shared<ActionVehiclePathfinding>(this, vehicle, start, finish,
                                                                    MAX_ARRIVING_GROUND_VEHICLES + 1, true);
-    StartDrive(std::make_shared<ActionVehicleDrive>(
-        search, std::make_shared<ActionBuyingVehicleAnimation>(this, vehicle, garage, search)));
+    StartDrive(*vehicle,
+               std::make_shared<ActionVehicleDrive>(
+                   search, std::make_shared<ActionBuyingVehicleAnimation>(this, vehicle, garage, search)));
 }
 
 void TransportManager::ResumeFlights() {

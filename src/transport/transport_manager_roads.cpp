@@ -38,12 +38,14 @@ bool IsFirstEnd(int dirIdx) {
     return (dirIdx != 0 ? dirIdx : VehicleVO::DrawRoadDirectionIdx()) == 1;
 }
 
-/// Those that still need a path and have nobody looking for one, last first.
+/// Those that still need a path and have nobody looking for one, last first. A drive asked for in this very
+/// frame, by an earlier piece of the same change, is looking for one already.
 VehicleList Stranded(const VehicleList& vehicles) {
     VehicleList stranded;
-    std::copy_if(
-        vehicles.rbegin(), vehicles.rend(), std::back_inserter(stranded),
-        [](const VehicleVOPtr& vehicle) { return vehicle->isWaitingForPath && !vehicle->activeAction; });
+    std::copy_if(vehicles.rbegin(), vehicles.rend(), std::back_inserter(stranded),
+                 [](const VehicleVOPtr& vehicle) {
+                     return vehicle->isWaitingForPath && !vehicle->activeAction && !vehicle->HasDrive();
+                 });
     return stranded;
 }
 

@@ -25,6 +25,8 @@
 #include "ui/window/windows_manager.h"
 #include "windows/trips/trips_window_vehicle_item.h"
 
+#include <utility>
+
 namespace brumvale {
 
 namespace {
@@ -285,6 +287,12 @@ void TransportManager::onRewardCollected(VehicleVOPtr vehicle) {
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): as above
 void TransportManager::CancelTrip(VehicleVOPtr vehicle) {
+    // The whole drive ends, and at once: its search or movement cancelled alone would let the drive go on
+    // without a path, and one left for the queue's next tick could still put the vehicle on duty.
+    if (const ActionPtr drive = std::exchange(vehicle->drive, {}).lock()) {
+        drive->cancelAction();
+        drive->cancelActionImpl();
+    }
     if (const ActionPtr action = vehicle->activeAction) {
         action->cancelAction();
     }

@@ -14,6 +14,8 @@
 #include "shop/billing/billing_product.h"
 #include "shop/billing/billing_proxy.h"
 #include "shop/billing/store_billing.h"
+#include "shop/purchase_complete/purchase_complete_window2.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/http_server.h"
 #include "support/ui_test.h"
@@ -63,12 +65,27 @@ TEST(BillingConfigTest, TheTableHoldsTheProductsInOrderAndTheirCreditsFollowTheR
     }
 }
 
-TEST(BillingProductTest, ThePriceLabelPutsTheCurrencyCodeFirst) {
+/// A price label reads the device's language, which belongs to the engine.
+class BillingProductTest : public EngineTest {};
+
+TEST_F(BillingProductTest, ThePriceLabelPutsTheCurrencyCodeFirstAndWritesTheNumberInThePlayersLanguage) {
     BillingProduct product;
     product.SetLocalizedPrice(0.99f);
     EXPECT_EQ(product.UserFriendlyText(), "0.99");
     product.SetIsoCurrencyCode("USD");
-    EXPECT_EQ(product.UserFriendlyText(), "USD 0.99");
+    engine::Device& device = engine::Scene::Get<engine::Device>();
+    const std::string language = device.language();
+    // Italian has no texts of its own in the game, and its prices still take the comma.
+    for (const auto& [code, label] : {std::pair{"en", "USD 0.99"},
+                                      {"de", "USD 0,99"},
+                                      {"fr", "USD 0,99"},
+                                      {"ru", "USD 0,99"},
+                                      {"it", "USD 0,99"},
+                                      {"ja", "USD 0.99"}}) {
+        device.SetLanguage(code);
+        EXPECT_EQ(product.UserFriendlyText(), label) << code;
+    }
+    device.SetLanguage(language);
 }
 
 /// A game whose store stand-in is answered by the test in place of the player, and whose server answers each
@@ -150,7 +167,13 @@ protected:
     std::vector<std::string> _asked;
 };
 
-TEST_F(BillingTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
+/// The device's language, and the price of the first pack asked about as the store writes it then.
+class BillingPriceTest : public BillingTest,
+                         public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BillingPriceTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
+    const auto [language, firstPrice] = GetParam();
+    engine::Scene::Get<engine::Device>().SetLanguage(language);
     BillingProxy& billing = BillingProxy::Instance();
     billing.Initialize();
     ASSERT_TRUE(billing.Initialized());
@@ -166,8 +189,12 @@ TEST_F(BillingTest, TheStoreAsksForThePriceThatTheBuyButtonShows) {
         Answer(DemoAnswer::Cancel);
         Settle();
     }
-    EXPECT_EQ(_asked.front(), "USD 0.99");
+    EXPECT_EQ(_asked.front(), firstPrice);
 }
+
+// Italian has no texts of its own in the game, whose words are then English; its prices keep the comma.
+INSTANTIATE_TEST_SUITE_P(Languages, BillingPriceTest,
+                         testing::Values(std::pair{"en", "USD 0.99"}, std::pair{"it", "USD 0,99"}));
 
 TEST_F(BillingTest, AReceiptTheServerHadAlreadyTakenClosesTheWaitIndicatorAndCreditsNothing) {
     BillingProxy& billing = BillingProxy::Instance();
@@ -191,7 +218,7 @@ TEST_F(BillingTest, AReceiptTheServerHadAlreadyTakenClosesTheWaitIndicatorAndCre
                                      [](const auto& product) { return product->hasReceipt(); }));
 }
 
-TEST_F(BillingTest, APurchaseStartedWhileAnotherRunsWaitsItsTurnAndTheIndicatorCloses) {
+TEST_F(BillingTest, APackTappedWhileAPurchaseRunsIsNotBoughtAndNothingOpensOverItsEnd) {
     BillingProxy& billing = BillingProxy::Instance();
     billing.Initialize();
     billing.ReadyToProcessPayments();
@@ -202,12 +229,23 @@ TEST_F(BillingTest, APurchaseStartedWhileAnotherRunsWaitsItsTurnAndTheIndicatorC
     Answer(DemoAnswer::Cancel);
     Settle();
     EXPECT_FALSE(Waiting());
-    ASSERT_EQ(_replies.size(), 1u) << "the second purchase has started";
+    EXPECT_TRUE(_replies.empty()) << "the second tap is not asked about later";
+
+    // Tapped with the first payment's bonus of that moment, which the purchase under way uses up.
+    billing.InitiatePurchase("money_20", 0, 2);
+    billing.InitiatePurchase("coins_1000", 0, 2);
+    Settle();
     Answer(DemoAnswer::Accept);
     Exchange();
-    const std::vector<Json> payments = Payments();
-    ASSERT_EQ(payments.size(), 1u);
-    EXPECT_NE(payments[0].at("receipt").get<std::string>().find("coins_1000"), std::string::npos);
+    ASSERT_EQ(Payments().size(), 1u);
+    EXPECT_NE(Payments()[0].at("receipt").get<std::string>().find("money_20"), std::string::npos);
+    EXPECT_TRUE(_replies.empty()) << "no store question opens by itself";
+    EXPECT_TRUE(TopWindow<PurchaseCompleteWindow2>());
+
+    // Tapped again, the pack is bought as the bank offers it now.
+    billing.InitiatePurchase("coins_1000", 0, 1);
+    Settle();
+    EXPECT_EQ(_replies.size(), 1u);
 }
 
 TEST_F(BillingTest, ADeliveryOfAnotherProductDuringAPurchaseIsCreditedAsItselfAfterIt) {

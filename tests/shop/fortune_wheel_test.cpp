@@ -55,6 +55,10 @@ TEST_F(FortuneWheelTest, TheWonPrizeStopsUnderThePointerAndIsGivenOnce) {
     constexpr int kPrize = 0;
     const PriceVO prize = FortuneWheelConfig().GetStrokePrizes(0)[kPrize];
     const int before = Held(prize.item);
+    int prizesLogged = 0;
+    const engine::LogListener listener([&](engine::LogLevel, std::string_view line) {
+        prizesLogged += line.starts_with("Fortune wheel  prize") ? 1 : 0;
+    });
     SpinAndAnswer(Json::parse(R"({"data": {"prize_index": 0}})"));
     EXPECT_EQ(window->State(), State::BrakeDown);
     // The index is the prize's place in the roll, which stands in a sector of its own.
@@ -70,6 +74,7 @@ TEST_F(FortuneWheelTest, TheWonPrizeStopsUnderThePointerAndIsGivenOnce) {
     Wait(4);
     EXPECT_EQ(window->State(), State::Idle);
     EXPECT_EQ(Held(prize.item), before + static_cast<int>(prize.cnt));
+    EXPECT_EQ(prizesLogged, 1);
     EXPECT_EQ(player().fortuneWheelToday, 1u);
 }
 

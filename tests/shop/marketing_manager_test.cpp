@@ -145,7 +145,22 @@ TEST_F(MarketingManagerTest, TheSessionFindsTheCountryAndAFailedRequestLeavesThe
         EXPECT_EQ(marketing().PlayerCountryCategory, each.tier);
         EXPECT_EQ(LocalStorage::GetString(MarketingManager::kPlayerCountryCodeKey), "EL");
     }
+
+    // A new install that learns nothing keeps the tier that it starts with.
+    for (const char* path : {"/garbled", "/missing"}) {
+        SCOPED_TRACE(path);
+        LocalStorage::DeleteKey(MarketingManager::kPlayerCountryCodeKey);
+        services::CurrentSettings().geolocationUrl = geolocation.Url(path);
+        marketing().PlayerCountryCategoryDetected = false;
+        marketing().PlayerCountryCategory = Tier::Tier1;
+        marketing().OnGameStarted();
+        engine::Scene::Get<engine::Http>().WaitForReplies(5);
+        Step(2);
+        EXPECT_TRUE(marketing().PlayerCountryCategoryDetected);
+        EXPECT_EQ(marketing().PlayerCountryCategory, Tier::Tier1);
+    }
     log.TakeWarnings("country");
+    log.TakeWarnings("PlayerCountryCategory");
 }
 
 TEST_F(MarketingManagerTest, HardCurrencyRunningLowBringsAMoneyOfferOnceAndTheGateStaysShutFor36Hours) {

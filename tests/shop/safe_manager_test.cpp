@@ -121,6 +121,18 @@ TEST_F(SafeManagerTest, ALevelBelowOneCountsAsOneAndASafeWithoutLimitsStaysClose
     }
 }
 
+TEST_F(SafeManagerTest, AValueOfTheWrongKindLeavesTheSafeClosedWithoutEndingTheAnswer) {
+    for (const char* data :
+         {R"({"level": 1, "upper_limits": [40, "many"]})",
+          R"({"level": 1, "upper_limits": [40, {"max": 80}]})", R"({"level": [1], "upper_limits": [40]})",
+          R"({"time": -5, "upper_limits": [40]})", R"({"lower_limit": "half", "upper_limits": [40]})"}) {
+        SCOPED_TRACE(data);
+        EXPECT_NO_THROW(Load(Json::parse(data)));
+        EXPECT_FALSE(safe().IsLoaded());
+        EXPECT_EQ(log.TakeErrors("The safe's state cannot be read"), 1);
+    }
+}
+
 TEST_F(SafeManagerTest, TheCollectionThatFillsTheSafeIsTheLastThatCounts) {
     Load(Json::parse(R"({"level": 1, "value": 58, "period": 60, "lower_limit": 59, "upper_limits": [60]})"));
     int lowerReached = 0;

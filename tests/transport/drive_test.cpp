@@ -12,11 +12,17 @@
 #include "transport/transport_test.h"
 #include "transport/vehicles/aerostat_sprite.h"
 #include "transport/vehicles/vehicle_sprite.h"
+#include "ui/facade/user_interface.h"
+#include "ui/facade/vantrel_gui.h"
+#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
+
+#include <functional>
 
 namespace brumvale {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// A garage beside a side street that leads from the main road's junction: (-2, 8) to (4, 8).
@@ -147,6 +153,85 @@ TEST_F(DriveTest, ALoadedVanWithoutAWayOutStaysLoadedAndLeavesOnceARoadJoinsIt) 
     EXPECT_EQ(van->state(), VehicleVO::STATE_ON_DUTY);
     EXPECT_EQ(van->vehicleSprite()->parent(), nullptr);
     EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, ARoadChangeOfManyPiecesStartsAWaitingDriveOnce) {
+    // A loaded van cut off from the main road by a gap of two pieces, laid in one change.
+    Lift(At(4, 8));
+    const GameFieldObjectPtr lane = Lay(8, 8);
+    const VehicleVOPtr loaded = Loaded(lane);
+    manager.startDepartureActionForVehicle(loaded);
+    Play(120);
+    ASSERT_TRUE(loaded->isWaitingForPath);
+    ASSERT_TRUE(MessageShown());
+    log.TakeWarnings("Vehicle waiting add new road");
+    Lay(4, 8);
+    Lay(6, 8);
+    // A van just bought, whose drive has not begun when a piece is laid in the same frame.
+    const VehicleVOPtr bought = Bought();
+    manager.startBuyingAnimationActionForVehicle(bought);
+    Lay(20, 20);
+
+    PlayUntil(1800, [&] { return loaded->state() == VehicleVO::STATE_ON_DUTY && bought->state() == 0; });
+    EXPECT_EQ(loaded->state(), VehicleVO::STATE_ON_DUTY);
+    EXPECT_EQ(bought->state(), VehicleVO::STATE_IDLE);
+    EXPECT_THAT(manager.freeVehicles(), ElementsAre(bought));
+    EXPECT_FALSE(MessageShown());
+    EXPECT_EQ(Drivers(), 0);
+}
+
+TEST_F(DriveTest, ACancelledTripEndsItsWholeDriveAndTheVehicleCanBeSentAgain) {
+    const auto searching = [&](const VehicleVOPtr& van) {
+        return dynamic_cast<ActionVehiclePathfinding*>(van->activeAction.get()) != nullptr;
+    };
+    const auto driving = [&](const VehicleVOPtr& van) {
+        return van->state() == VehicleVO::STATE_ANIMATING_RETURN;
+    };
+    const std::pair<const char*, std::function<bool(const VehicleVOPtr&)>> moments[] = {
+        {"asked for", [](const VehicleVOPtr&) { return true; }},
+        {"searching", searching},
+        {"driving", driving}};
+    int id = 1001;
+    for (const auto& [moment, reached] : moments) {
+        SCOPED_TRACE(moment);
+        const VehicleVOPtr van = Own(std::to_string(id++), fmt::format("van|1|{}|2", Now() - 600));
+        manager.startArrivingActionForVehicle(van);
+        PlayUntil(600, [&] { return reached(van); });
+        ASSERT_TRUE(reached(van));
+        facade.CancelTrip(van);
+        Play(300);
+        EXPECT_EQ(van->state(), VehicleVO::STATE_IDLE);
+        EXPECT_THAT(manager.freeVehicles(), Contains(van));
+        EXPECT_TRUE(manager.getVehiclesOnDuty().empty());
+        EXPECT_FALSE(van->isWaitingForPath || van->activeAction || van->HasDrive());
+        EXPECT_FALSE(MessageShown()) << "no drive goes on to look for a road";
+        EXPECT_EQ(Drivers(), 0);
+        ASSERT_TRUE(manager.sendVehicle(van, nullptr, false));
+        manager.CancelTrip(van);
+    }
+}
+
+TEST_F(DriveTest, AVanJoiningTheQueueAtItsGarageLeavesAHelpArrowOnShowWhereItIs) {
+    const VehicleVOPtr parked = Bought();
+    Road(4, 8).addVehicleOnRoad(parked);
+    // The arrow that the player asked for, which keeps no other action back.
+    VantrelGUI::instance().showHelpArrowOnFieldObject(nullptr, garage, false);
+    log.TakeErrors("The interface has no picture");
+    const TutorialArrow& arrow = UserInterface::Instance().GetTutorialArrow();
+    ASSERT_TRUE(arrow.Visible());
+    ASSERT_FALSE(arrow.Obligatory());
+
+    // Early enough that it is not hurried home, which would let it pass in silence.
+    const VehicleVOPtr van = Own("1001", fmt::format("van|1|{}|2", Now() - 300));
+    manager.startArrivingActionForVehicle(van);
+    PlayUntil(3600, [&] { return Road(2, 8).isContainVehicle(); });
+    ASSERT_TRUE(Road(2, 8).isContainVehicle()) << "the van waits behind the one at the garage";
+    Play(30);
+    EXPECT_EQ(arrow.TargetAs<GameFieldObject>(), garage);
+    EXPECT_EQ(arrow.TargetAs<VehicleVO>(), nullptr);
+    Road(4, 8).removeVehicleFromRoad(parked);
+    PlayUntil(1800, [&] { return van->state() == VehicleVO::STATE_READY_TO_COLLECT_REWARD; });
+    EXPECT_EQ(van->state(), VehicleVO::STATE_READY_TO_COLLECT_REWARD);
 }
 
 TEST_F(DriveTest, ArrivalsSetOffASecondApartAndGiveBackTheirTurnWhenTheyDoNotDrive) {

@@ -86,6 +86,23 @@ TEST_F(TripWindowsTest, TheTripDetailsFadeInForEachCargoChosen) {
     }
 }
 
+TEST_F(TripWindowsTest, TheTripDetailsShowEachTripsRewardInTheElementsMadeForTheFirst) {
+    Hold("item_wheat", 12);
+    OpenCargos(Own("1001", "farm_van|6|0"));
+    Tap(Part("item_wheat"));
+    Settle();
+    const engine::Node& rewards = Part("Reward");
+    ASSERT_GT(rewards.childCount(), 0);
+    const engine::Node* first = &rewards.Child(0);
+    const std::vector<std::string> wheat = TextsOf(rewards);
+    for (const char* cargo : {"item_corn", "item_carrots", "item_bread", "item_wheat"}) {
+        Tap(Part(cargo));
+        Settle();
+        EXPECT_EQ(&Part("Reward").Child(0), first) << cargo;
+    }
+    EXPECT_EQ(TextsOf(Part("Reward")), wheat);
+}
+
 TEST_F(TripWindowsTest, TheCargoPopupOfAVehicleWithFewTripsLeavesNoEmptyEnd) {
     constexpr float kTolerance = 1.5f;
     const VehicleVOPtr van = Own("1001", "farm_van|6|0");
@@ -127,7 +144,7 @@ TEST_F(TripWindowsTest, TheSpeedupBlockShowsTheTripsPricesUntilThereIsNothingToS
     auto& block = TemplatesList::Instantiate<VehicleSpeedupBlock>(ui.HudLayer());
     block.Initialize(nullptr);
     block.OnOilClick();
-    EXPECT_TRUE(block.node().activeSelf()) << "bound to no vehicle it changes nothing";
+    EXPECT_FALSE(block.node().activeSelf()) << "bound to no vehicle it shows nothing";
 
     block.Initialize(van);
     EXPECT_THAT(TextsOf(block.node()), Contains(std::to_string(van->speedUpPriceOil())));

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -62,6 +63,15 @@ std::string SystemLanguage() {
         }
     }
     return "en";
+}
+
+std::string DecimalText(float value, std::string_view language) {
+    static constexpr std::string_view kDecimalComma[] = {"de", "es", "fr", "it", "pt", "ru", "tr"};
+    std::string text = fmt::format("{}", value);
+    if (std::ranges::find(kDecimalComma, language) != std::end(kDecimalComma)) {
+        std::ranges::replace(text, '.', ',');
+    }
+    return text;
 }
 
 int SystemMemoryMegabytes() {

@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brumvale::engine {
@@ -18,6 +19,9 @@ std::string AppVersion();
 std::filesystem::path ExecutableFolder();
 /// The two-letter code of the user's locale; "en" when it names no language.
 std::string SystemLanguage();
+/// A price or other fraction as the language writes it: the shortest text that reads back as the same float,
+/// with a decimal comma in the languages that write one.
+std::string DecimalText(float value, std::string_view language);
 int SystemMemoryMegabytes();
 /// The room left for this user on the disk that holds the folder; 0 when it is not known.
 std::int64_t FreeBytes(const std::filesystem::path& folder);

@@ -35,7 +35,11 @@ int GetInt(const Json& json, std::string_view key, int defaultValue) {
     if (value == json.end()) {
         return defaultValue;
     }
-    return value->is_string() ? ParseInt(value->get<std::string>()) : FromNumber<int>(*value, "int");
+    return ToInt(*value);
+}
+
+int ToInt(const Json& value) {
+    return value.is_string() ? ParseInt(value.get<std::string>()) : FromNumber<int>(value, "int");
 }
 
 std::uint32_t GetUInt(const Json& json, std::string_view key, std::uint32_t defaultValue) {

@@ -62,9 +62,12 @@ constexpr Price kPrices[] = {
 };
 
 /// Written as the game writes a price on its buy buttons, the currency's code first and the shortest number
-/// that reads back as the same float, so that the player is asked the very price that the button showed.
+/// that reads back as the same float in the device's language, so that the player is asked the very price
+/// that the button showed.
 std::string PriceText(double price) {
-    return fmt::format("{} {}", kCurrency, static_cast<float>(price));
+    return fmt::format(
+        "{} {}", kCurrency,
+        engine::DecimalText(static_cast<float>(price), engine::Scene::Get<engine::Device>().language()));
 }
 
 } // namespace

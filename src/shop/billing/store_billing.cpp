@@ -85,24 +85,19 @@ void StoreBilling::OnInitializeFailed(const std::string& reason) {
 
 void StoreBilling::InitiatePurchase(const std::string& productId, int discount, int multiplier) {
     if (_currentPurchase) {
-        // Its turn comes when the current one ends.
-        _requests.push_back({productId, discount, multiplier});
+        // The tap is dropped. Kept for later, it would carry the bonus of this moment, which the purchase
+        // under way may end, and its store question would open by itself over that purchase's windows.
+        engine::LogInfo("Purchase of {} dropped: {} is under way", productId, _currentPurchase->Id);
         return;
     }
-    StartPurchase({productId, discount, multiplier});
-}
-
-void StoreBilling::StartPurchase(const Request& request) {
-    engine::LogInfo("InitiatingPurchase {}, discount={}, multiplier={}", request.productId, request.discount,
-                    request.multiplier);
-    _currentPurchase = BillingPurchase{
-        .Id = request.productId, .DiscountValue = request.discount, .Multiplier = request.multiplier};
-    engine::LogInfo("StartPurchasing {}", request.productId);
-    LocalStorage::SetString(KeyProductId, request.productId);
-    LocalStorage::SetInt(KeyDiscount, request.discount);
-    LocalStorage::SetInt(KeyMultiplier, request.multiplier);
+    engine::LogInfo("InitiatingPurchase {}, discount={}, multiplier={}", productId, discount, multiplier);
+    _currentPurchase = BillingPurchase{.Id = productId, .DiscountValue = discount, .Multiplier = multiplier};
+    engine::LogInfo("StartPurchasing {}", productId);
+    LocalStorage::SetString(KeyProductId, productId);
+    LocalStorage::SetInt(KeyDiscount, discount);
+    LocalStorage::SetInt(KeyMultiplier, multiplier);
     LocalStorage::Save();
-    services::StoreService::Get().InitiatePurchase(request.productId, std::to_string(request.discount));
+    services::StoreService::Get().InitiatePurchase(productId, std::to_string(discount));
 }
 
 void StoreBilling::ReadyToProcessPayments() {
@@ -206,12 +201,6 @@ void StoreBilling::FinishPurchasing() {
     ClearPurchaseFromPreferences(_currentPurchase->Id);
     _currentPurchase.reset();
     _awaitingAnswer = false;
-    if (!_requests.empty()) {
-        const Request next = _requests.front();
-        _requests.pop_front();
-        StartPurchase(next);
-        return;
-    }
     ProcessPendingProducts();
 }
 

@@ -15,8 +15,8 @@ class VantrelNetworkPacket;
 /// The purchasing back end over the store. Every purchase is confirmed by the game server before it is
 /// credited, and its store transaction is closed only once the server has taken it, so that one the game
 /// never heard back about is delivered and sent again at a later start. One purchase runs at a time: what
-/// the store delivers before the farm has loaded, or while another purchase runs, waits its turn, and so does
-/// a purchase that the player starts meanwhile.
+/// the store delivers before the farm has loaded, or while another purchase runs, waits its turn, and a
+/// purchase that the player starts meanwhile is not made.
 class StoreBilling : public IBilling, public services::StoreListener, public engine::Tracked {
 public:
     static constexpr const char* KeyProductId = "aProductId";
@@ -41,13 +41,6 @@ public:
     void OnResponseShopPacket(const VantrelNetworkPacket& packet, const Json& reply);
 
 private:
-    struct Request {
-        std::string productId;
-        int discount = 0;
-        int multiplier = 1;
-    };
-
-    void StartPurchase(const Request& request);
     void SendPacket();
     void PurchaseSuccess(const BillingPurchase& purchase);
     void PurchaseFail(const BillingPurchase& purchase);
@@ -60,8 +53,6 @@ private:
     bool _initialized = false;
     std::vector<IBillingProductPtr> _products;
     std::deque<services::StorePurchaseRecordPtr> _pendingPurchases;
-    /// Purchases that the player started while another ran.
-    std::deque<Request> _requests;
     std::optional<std::string> _errorMessage;
     std::optional<BillingPurchase> _currentPurchase;
     /// The current purchase has gone to the server, and no answer has come yet.

@@ -82,6 +82,13 @@ engine::Task MarketingManager::DetectCountry() {
         // The safe waits for a detection: without an answer the code of an earlier one stands.
         engine::LogWarning("The player's country is not known: {}",
                            response.ok() ? "the answer is not a JSON object" : response.error);
+        if (LocalStorage::GetString(kPlayerCountryCodeKey).empty()) {
+            // Nothing is known of the country at all, which is no reason to take it for one of the last
+            // tier: the tier stays as it is.
+            PlayerCountryCategoryDetected = true;
+            engine::LogWarning("PlayerCountryCategory kept {}", ToString(PlayerCountryCategory));
+            co_return;
+        }
     } else if (geo->countryCode) {
         LocalStorage::SetString(kPlayerCountryCodeKey, *geo->countryCode);
     }

@@ -63,17 +63,28 @@ void SafeManager::LoadHandler(const VantrelNetworkPacket& /*packet*/, const Json
         return;
     }
     const int divisor = UseAds() ? kAdsModeDivisor : 1;
-    // Read whole before anything is kept, so that a value of the wrong kind leaves the safe as it was.
-    const int level = JsonUtils::GetInt(*data, "level");
-    const int value = JsonUtils::GetInt(*data, "value");
-    const std::uint32_t time = JsonUtils::GetUInt(*data, "time");
-    const int period = JsonUtils::GetInt(*data, "period");
-    const int lowerLimit = JsonUtils::GetInt(*data, "lower_limit") / divisor;
+    // Read whole before anything is kept, so that a value of the wrong kind leaves the safe as it was. The
+    // error stays here: thrown on, it would end the handling of the other answers that came with this one.
+    int level = 0;
+    int value = 0;
+    std::uint32_t time = 0;
+    int period = 0;
+    int lowerLimit = 0;
     std::vector<int> upperLimits;
-    if (const auto limits = data->find("upper_limits"); limits != data->end() && limits->is_array()) {
-        for (const Json& limit : *limits) {
-            upperLimits.push_back(limit.get<int>() / divisor);
+    try {
+        level = JsonUtils::GetInt(*data, "level");
+        value = JsonUtils::GetInt(*data, "value");
+        time = JsonUtils::GetUInt(*data, "time");
+        period = JsonUtils::GetInt(*data, "period");
+        lowerLimit = JsonUtils::GetInt(*data, "lower_limit") / divisor;
+        if (const auto limits = data->find("upper_limits"); limits != data->end() && limits->is_array()) {
+            for (const Json& limit : *limits) {
+                upperLimits.push_back(JsonUtils::ToInt(limit) / divisor);
+            }
         }
+    } catch (const std::exception& error) {
+        engine::LogError("The safe's state cannot be read, and the safe stays closed: {}", error.what());
+        return;
     }
     // Without limits nothing could be put in, and without a level of at least 1 there is no limit to read.
     if (upperLimits.empty()) {

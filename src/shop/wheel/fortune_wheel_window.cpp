@@ -300,8 +300,7 @@ void FortuneWheelWindow::BeginPrizeGiveAway() {
 }
 
 void FortuneWheelWindow::TakePrize() {
-    const PriceVO& prize = _prizesInCurrentRoll[_takenPrizeIndex];
-    engine::LogInfo("Fortune wheel  prize {} x {}", prize.item, prize.cnt);
+    // The game logs the prize as it gives it.
     GivePrize(*_spin, LaunchPointOf(_elements[_takenPrizeIndex]->node()));
     _spin.reset();
     StartTask(RevealStars());

@@ -8,17 +8,17 @@
 #include "field/extensions/building_data.h"
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
-#include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
 #include "missions/help/tutorial_manager.h"
-#include "missions/tutorial/tutorial_manager.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/actions/drive_effects.h"
 #include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
+#include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
+#include "ui/tutorial/tutorial_arrow.h"
 
 #include <cmath>
 
@@ -28,6 +28,11 @@ namespace {
 
 /// The engine's stop sound plays this many seconds before the trip is over.
 constexpr double kStopSoundSecondsLeft = 2;
+
+bool HelpArrowShown() {
+    const auto* arrow = UserInterface::Instance().Find<TutorialArrow>();
+    return arrow && arrow->Visible();
+}
 
 /// Shared by all arrivals of the process, sessions included.
 struct ArrivalQueue : engine::System {
@@ -140,8 +145,8 @@ bool ActionArrivalVehicleAnimation::checkMoveAllowed() {
         }
         _inGarageQueue = true;
         current->addVehicleOnRoad(_vehicle);
-        const auto tutorial = Game::Facade::GetTutorialManager();
-        if (!(tutorial && tutorial->BlockedByTutorialArrow()) && !_speedupUsed) {
+        // Any help arrow on show, a tutorial step's or one that the player asked for, keeps its place.
+        if (!HelpArrowShown() && !_speedupUsed) {
             AudioManager::PlayFaFa();
             TutorialManager::instance().showVehicleNearGarage(_garage);
         }

@@ -64,6 +64,11 @@ void VehicleVO::kill() {
     LeaveRoad();
 }
 
+bool VehicleVO::HasDrive() const {
+    const ActionPtr running = drive.lock();
+    return running && (running->isNew() || running->isStarted() || running->isPaused());
+}
+
 std::string VehicleVO::ToString() const {
     return fmt::format("[VehicleVO (id:{},library:{},state:{},guest:{},npc:{})]", _vehicleId,
                        _libraryItem ? _libraryItem->id : "null", _state, FlagText(_guest), FlagText(_npc));

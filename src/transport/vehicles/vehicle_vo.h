@@ -138,6 +138,12 @@ public:
     ActionPtr activeAction;
     /// A drive has been asked for and has no path yet.
     bool isWaitingForPath = false;
+    /// The manager's drive from the moment it is asked for until it ends. The queue starts it only at a later
+    /// tick and its steps take `activeAction` one after another, so this is what tells that the vehicle is
+    /// spoken for in between. The queue owns the drive.
+    std::weak_ptr<Action> drive;
+    /// The drive above has not ended yet.
+    bool HasDrive() const;
     double speed = 1.0;
 
     /// The end of the main road that it uses, 1 or 2: drawn on first use, and again with `reset`.

@@ -11,7 +11,8 @@ constexpr engine::Color kColoredTextOutline{0.64f, 0.01f, 0.0f, 1.0f};
 
 } // namespace
 
-PriceElement::PriceElement(AssetIcon& icon, engine::Label& amount) : _icon(icon), _amount(amount) {}
+PriceElement::PriceElement(AssetIcon& icon, engine::Label& amount)
+    : _icon(icon), _amount(amount), _plainColor(amount.color()), _plainOutline(amount.style().outlineColor) {}
 
 void PriceElement::Initialize(const PriceVO& price, bool showXSign) {
     // Loading the same picture again would only have the row laid out anew, as after every purchase in the
@@ -36,6 +37,13 @@ void PriceElement::SetTextColor(engine::Color color) {
     style.outlineColor = kColoredTextOutline;
     _amount->SetStyle(style);
     _amount->SetColor(color);
+}
+
+void PriceElement::ResetTextColor() {
+    engine::TextStyle style = _amount->style();
+    style.outlineColor = _plainOutline;
+    _amount->SetStyle(style);
+    _amount->SetColor(_plainColor);
 }
 
 void PriceSprite::Initialize(const PriceList& prices) {

@@ -22,10 +22,14 @@ public:
     void SetCnt(int count);
     /// Also turns the outline dark red.
     void SetTextColor(engine::Color color);
+    /// Back to the colours that it was made with.
+    void ResetTextColor();
 
 private:
     engine::Handle<AssetIcon> _icon;
     engine::Handle<engine::Label> _amount;
+    engine::Color _plainColor;
+    engine::Color _plainOutline;
     /// The item whose picture the icon shows; none before the first, or after one that is not known.
     std::optional<std::string> _iconItem;
 };

@@ -55,16 +55,27 @@ void VehicleLoadPopupTripDetails::SetTitle(std::string title) {
 void VehicleLoadPopupTripDetails::SetReward(const PriceList& reward) {
     using Globals = VantrelGlobals;
     constexpr engine::Color kBoosted = engine::Color::Hex(0xFFCC00);
-    _rewardContainer->DestroyChildren();
     _rewardContainer->SetActive(!reward.empty());
+    // The elements of the trip shown before are used again, as the player taps from trip to trip; only those
+    // missing are made, and those left over are hidden.
+    engine::Node& container = *_rewardContainer;
+    while (container.childCount() < std::ssize(reward)) {
+        kit::PriceTag().Under(container);
+    }
+    for (int place = 0; place < container.childCount(); ++place) {
+        container.Child(place).SetActive(place < std::ssize(reward));
+    }
     int levelBonus = 0;
-    for (const PriceVO& entry : reward) {
+    for (int place = 0; place < std::ssize(reward); ++place) {
+        const PriceVO& entry = reward[static_cast<std::size_t>(place)];
         const bool coins = entry.item == Globals::RESOURCE_COINS;
         const std::uint32_t multiplier = coins ? Globals::BOOST_MULTIPLIER_BONUS_COINS : 1;
-        auto& element = kit::PriceTag().Under(*_rewardContainer).Get<PriceElement>();
+        PriceElement& element = *container.Child(place).Get<PriceElement>();
         element.Initialize({entry.item, entry.cnt * multiplier});
         if (multiplier != 1) {
             element.SetTextColor(kBoosted);
+        } else {
+            element.ResetTextColor();
         }
         if (coins) {
             levelBonus = Globals::GetTripBonusCoinsForLevel(static_cast<int>(entry.cnt),

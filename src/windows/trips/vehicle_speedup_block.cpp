@@ -28,7 +28,8 @@ void VehicleSpeedupBlock::Build() {
 
 void VehicleSpeedupBlock::Initialize(const VehicleVOPtr& vehicle) {
     _vehicle = vehicle;
-    node().SetActive(true);
+    // Without a vehicle there is no time to show and nothing to pay for.
+    node().SetActive(vehicle != nullptr);
     Refresh();
 }
 
