@@ -42,8 +42,8 @@ std::string MissionRequirement::task() const {
 }
 
 std::string MissionRequirement::getProgressString() const {
-    // A counter keeps counting past its goal (a sweep of the shovel may harvest more beds than asked), but the
-    // player is shown no more than the goal: "3/3", never "4/3".
+    // A counter keeps counting past its goal (a sweep of the shovel may harvest more beds than asked), but
+    // the player is shown no more than the goal: "3/3", never "4/3".
     const auto shown = [this](std::uint32_t counter) {
         return _cntNeeded > 0 ? std::min(counter, static_cast<std::uint32_t>(_cntNeeded)) : counter;
     };
