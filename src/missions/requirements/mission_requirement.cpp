@@ -43,9 +43,11 @@ std::string MissionRequirement::task() const {
 
 std::string MissionRequirement::getProgressString() const {
     // A counter keeps counting past its goal (a sweep of the shovel may harvest more beds than asked), but
-    // the player is shown no more than the goal: "3/3", never "4/3".
-    const auto shown = [this](std::uint32_t counter) {
-        return _cntNeeded > 0 ? std::min(counter, static_cast<std::uint32_t>(_cntNeeded)) : counter;
+    // a met requirement shows no more than its goal: "3/3", never "4/3". One that is met by staying below
+    // its mark ("fewer than 2 bulbs") and is not met shows its counter as it stands.
+    const bool met = isFulfilled();
+    const auto shown = [this, met](std::uint32_t counter) {
+        return met && _cntNeeded > 0 ? std::min(counter, static_cast<std::uint32_t>(_cntNeeded)) : counter;
     };
     if (IsOfGlobalMission()) {
         const std::uint32_t counter = shown(_isStart ? cnt : cntGlobal);
