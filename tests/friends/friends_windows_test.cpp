@@ -252,6 +252,30 @@ TEST_F(FriendsWindowsTest, AnInvitationsBonusBobsForFifteenStepsAndEndsWhereItBe
     EXPECT_EQ(completed, 1);
 }
 
+/// A guest, who may sign in through a network that knows friends.
+class FriendsWindowGuestTest : public WithWindows<GameTest> {
+protected:
+    FriendsWindowGuestTest() {
+        windows.CloseAllWindows();
+        auto network = std::make_unique<FakeSocialNetwork>();
+        network->code = "fb";
+        SocialManager::instance().AddSupportedNetwork(std::move(network));
+    }
+};
+
+TEST_F(FriendsWindowGuestTest, TheHelpArrowPointsAtTheSignInWithoutCoveringItsWords) {
+    ui.ShowFriendsWindow();
+    Settle();
+    auto* window = TopWindow<FriendsWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Top().FindByName("FacebookRow")->activeInHierarchy());
+    // With no friend to give to, the help points at the way to friends: the sign-in row's button.
+    window->ShowHelpArrowOnFriendWhichCanGift(nullptr);
+    Settle();
+    ASSERT_TRUE(ui.GetTutorialArrow().Visible());
+    ExpectArrowCoversNothing(Top(), "friends_guest");
+}
+
 class FriendsWindowsLookTest : public testing::WithParamInterface<const char*>, public FriendsWindowsTest {
 protected:
     FriendsWindowsLookTest() : FriendsWindowsTest(GetParam(), std::make_unique<FakeInvitingNetwork>()) {}

@@ -52,6 +52,20 @@ TEST_F(GaragePopupTest, AGarageShowsItsVehiclesAFreePlaceAndItsUpgrade) {
         << "a full garage has no free place";
 }
 
+TEST_F(GaragePopupTest, TheHelpArrowPointsAtAVehiclesPlaceWithoutCoveringThePopupsTitle) {
+    const VehicleVOPtr van = Own("1001", "farm_van|0|0");
+    const GameFieldObjectPtr garage = Find("garage_l1");
+    // Opened to show the van, as a trip's help does, and pointed at it once open, as the trips window does.
+    ui.ShowGaragePopup(garage, van, nullptr);
+    Settle();
+    ASSERT_TRUE(ui.GetTutorialArrow().Visible());
+    ExpectArrowCoversNothing(Top(), "garage_popup_show_vehicle");
+    Popup().ShowArrowOnVehicle(van, nullptr);
+    Settle();
+    ASSERT_EQ(ui.GetTutorialArrow().TargetNode(), &RowOf(van).node());
+    ExpectArrowCoversNothing(Top(), "garage_popup_arrow_on_vehicle");
+}
+
 TEST_F(GaragePopupTest, ATripThatEndsWhileThePopupIsOpenTurnsIntoItsStateWithinASecond) {
     // Not yet due home: a van with a few seconds left would already be driving home, which shows beside the
     // timer.

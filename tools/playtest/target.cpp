@@ -198,7 +198,7 @@ public:
     std::string name() const override { return "arrow"; }
     bool IsVisible() const override {
         const TutorialArrow& arrow = VantrelGUI::instance().tutorialArrow();
-        return arrow.Visible() && !arrow.Suspended() && !arrow.OutOfScreen();
+        return arrow.Visible() && !arrow.Suspended() && !arrow.OutOfScreen() && !arrow.Covered();
     }
 
     Aim Find(Purpose) const override {

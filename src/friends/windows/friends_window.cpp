@@ -223,7 +223,9 @@ void FriendsWindow::ShowArrowOnInvite(MissionRequirement* requirement) {
     // A guest has no one to invite or give to until signed in: the sign-in row is the way to friends, and
     // the help would otherwise point at nothing.
     if (_fbLoginItem->activeSelf()) {
-        ShowArrowInList(requirement, 0, _fbLoginButton->node(), TargetTypeEnum::InviteFriendsButton, false);
+        // From below: above the button stands the row's "Add friends", which the arrow would cover.
+        ShowArrowInList(requirement, 0, _fbLoginButton->node(), TargetTypeEnum::InviteFriendsButton, false,
+                        RotationEnum::Bottom);
     }
 }
 
@@ -234,11 +236,13 @@ void FriendsWindow::ShowArrowOnRow(MissionRequirement* requirement, size_t index
 }
 
 void FriendsWindow::ShowArrowInList(MissionRequirement* requirement, size_t position, engine::Node& target,
-                                    TargetTypeEnum targetType, bool obligatory) {
-    const engine::Vec2 top = TutorialArrow::GetPosition(engine::Widget::Of(target), RotationEnum::Top);
+                                    TargetTypeEnum targetType, bool obligatory, RotationEnum rotation) {
+    const engine::Vec2 edge = TutorialArrow::GetPosition(engine::Widget::Of(target), rotation);
+    // A pixel into the target, so that the point counts as inside it.
+    const engine::Vec2 inward(0.0f, rotation == RotationEnum::Bottom ? 1.0f : -1.0f);
     HelpArrow().ShowOnScrollRect(requirement, *_scroll,
-                                 engine::Widget::Of(_scroll->content()).ToLocal(top) - engine::Vec2(0, 1),
-                                 targetType, obligatory, RotationEnum::Top);
+                                 engine::Widget::Of(_scroll->content()).ToLocal(edge) + inward, targetType,
+                                 obligatory, rotation);
     ScrollToRow(position);
 }
 

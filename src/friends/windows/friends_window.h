@@ -41,7 +41,8 @@ private:
                         TargetTypeEnum targetType, bool obligatory);
     /// The position counts the sign-in row, which stands first in the list when it is shown.
     void ShowArrowInList(MissionRequirement* requirement, size_t position, engine::Node& target,
-                         TargetTypeEnum targetType, bool obligatory);
+                         TargetTypeEnum targetType, bool obligatory,
+                         RotationEnum rotation = RotationEnum::Top);
     void ScrollToRow(size_t position);
     /// Arrow on the button that brings friends: the invite button, or for a guest the sign-in row's.
     void ShowArrowOnInvite(MissionRequirement* requirement);

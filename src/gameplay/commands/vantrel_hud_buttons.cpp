@@ -19,8 +19,21 @@ namespace {
 
 using enum TargetTypeEnum;
 
+/// A HUD button refused by the tutorial puts the spotlight on what its step waits for, as a wrong tap on the
+/// field does: a button that only sounds wrong looks broken, and the arrow may be hidden until its step is
+/// shown again.
+void ShowWhatTheStepWaitsFor() {
+    if (!VantrelGUI::instance().tutorialArrow().Covered()) {
+        UserInterface::Instance().ShowVignetteOnArrowObject();
+    }
+}
+
 bool TutorialAllows(TargetTypeEnum button) {
-    return TargetChecker::Instance().Check(button);
+    const bool allowed = TargetChecker::Instance().Check(button);
+    if (!allowed) {
+        ShowWhatTheStepWaitsFor();
+    }
+    return allowed;
 }
 
 /// Answers the press with the sound that says whether it counts, and returns that.
@@ -29,6 +42,7 @@ bool Acknowledge(bool allowed) {
         AudioManager::PlayClick();
     } else {
         AudioManager::PlayWrongAction();
+        ShowWhatTheStepWaitsFor();
     }
     return allowed;
 }

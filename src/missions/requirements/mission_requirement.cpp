@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brumvale {
@@ -41,12 +42,19 @@ std::string MissionRequirement::task() const {
 }
 
 std::string MissionRequirement::getProgressString() const {
+    // A counter keeps counting past its goal (a sweep of the shovel may harvest more beds than asked), but
+    // a met requirement shows no more than its goal: "3/3", never "4/3". One that is met by staying below
+    // its mark ("fewer than 2 bulbs") and is not met shows its counter as it stands.
+    const bool met = isFulfilled();
+    const auto shown = [this, met](std::uint32_t counter) {
+        return met && _cntNeeded > 0 ? std::min(counter, static_cast<std::uint32_t>(_cntNeeded)) : counter;
+    };
     if (IsOfGlobalMission()) {
-        const std::uint32_t counter = _isStart ? cnt : cntGlobal;
+        const std::uint32_t counter = shown(_isStart ? cnt : cntGlobal);
         const float share = static_cast<float>(counter) / static_cast<float>(_cntNeeded) * 100.0f;
         return fmt::format("{}%", TruncateToLong(std::floor(share)));
     }
-    return fmt::format("{}/{}", cnt, _cntNeeded);
+    return fmt::format("{}/{}", shown(cnt), _cntNeeded);
 }
 
 bool MissionRequirement::canSkipNow() const {

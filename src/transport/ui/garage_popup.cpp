@@ -28,6 +28,8 @@ namespace {
 constexpr float kRowWidth = 184.0f;
 /// So many places show at once; the strip scrolls to the others.
 constexpr int kMostRowsInView = 3;
+/// The help arrow points at a vehicle's card from below: above it stands the pop-up's title.
+constexpr RotationEnum kRowArrowSide = RotationEnum::Bottom;
 
 /// Out on a trip, on the way there or back, or sped up: as the vehicle itself says, whichever building's
 /// record it is parked in.
@@ -180,15 +182,15 @@ void GaragePopup::ShowArrowOnVehicle(const VehicleVOPtr& vehicle, MissionRequire
         return;
     }
     _scrollRect->Reveal(engine::Widget::Of(row->node()));
-    HelpArrow().ShowOnGui(requirement, &row->node(), TargetTypeEnum::Any, false, RotationEnum::Top);
+    HelpArrow().ShowOnGui(requirement, &row->node(), TargetTypeEnum::Any, false, kRowArrowSide);
 }
 
 void GaragePopup::ShowArrowOnRow(GaragePopupItem& row, MissionRequirement* requirement, bool obligatory) {
     _scrollRect->Reveal(engine::Widget::Of(row.node()));
-    const engine::Vec2 top = TutorialArrow::GetPosition(engine::Widget::Of(row.node()), RotationEnum::Top);
+    const engine::Vec2 edge = TutorialArrow::GetPosition(engine::Widget::Of(row.node()), kRowArrowSide);
     HelpArrow().ShowOnScrollRect(requirement, *_scrollRect,
-                                 engine::Widget::Of(_scrollRect->content()).ToLocal(top),
-                                 TargetTypeEnum::Vehicle, obligatory, RotationEnum::Top, row.Vehicle());
+                                 engine::Widget::Of(_scrollRect->content()).ToLocal(edge),
+                                 TargetTypeEnum::Vehicle, obligatory, kRowArrowSide, row.Vehicle());
 }
 
 void GaragePopup::Hide() {

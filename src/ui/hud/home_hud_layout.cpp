@@ -29,6 +29,9 @@ using namespace kit;
 
 constexpr float kButtonGap = 12.0f;
 constexpr float kSettingsSize = 66.0f;
+/// The progress badge stands above the missions button, but begins past its middle, where the small help
+/// arrow over the button would cover the badge's first words.
+constexpr float kProgressBadgeLeft = kHudMargin + kHudMainButtonSize * 0.75f;
 
 Element BalanceGauge(std::string_view icon, engine::Callback onClick) {
     const Element amount = Readout(kGaugeTextWidth).Named("Amount");
@@ -139,7 +142,8 @@ void HomeHud::BuildUseMode() {
     row.Pin(anchor::kBottom).Under(node()).With<SlidingPanel>(engine::Vec2(0, -150)).Into(_useMode);
     row.widget().SetAnchors(anchor::kBottomLeft, anchor::kBottomRight);
 
-    Part(row.node(), _missionProgressBadge).Pin(anchor::kBottomLeft, {kHudMargin, kHudMainButtonSize + 48});
+    Part(row.node(), _missionProgressBadge)
+        .Pin(anchor::kBottomLeft, {kProgressBadgeLeft, kHudMainButtonSize + 48});
 }
 
 void HomeHud::BuildSideButtons() {

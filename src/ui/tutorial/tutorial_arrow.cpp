@@ -12,6 +12,8 @@
 #include "ui/facade/user_interface.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/hud/i_home_hud.h"
+#include "ui/window/stack_item.h"
+#include "ui/window/windows_manager.h"
 
 #include <fmt/format.h>
 
@@ -199,7 +201,7 @@ void TutorialArrow::UpdateSuspended() {
 }
 
 void TutorialArrow::UpdateVisualState() {
-    _image->SetEnabled(!_suspended && !_outOfScreen);
+    _image->SetEnabled(!_suspended && !_outOfScreen && !_covered);
 }
 
 void TutorialArrow::CheckHomeHud() {
@@ -280,7 +282,22 @@ void TutorialArrow::OnLateFrame() {
         SetSuspended(_suspended && !_container);
     }
     HideOnFriendField();
+    HideUnderWindows();
     Follow();
+}
+
+void TutorialArrow::HideUnderWindows() {
+    // The arrow is drawn above every window, so that it can point into the one on top; a target below that
+    // window (a HUD button under the quit question, the field under any window) is out of reach, and an
+    // arrow over it would point through the window at something that cannot be pressed.
+    const WindowsManager* windows = WindowsManager::Existing();
+    const StackItem* top = windows ? windows->CurrentStackItem() : nullptr;
+    const engine::Node* window = top ? top->WindowNode() : nullptr;
+    const bool covered = window && !(_container && _container->IsInside(*window));
+    if (covered != _covered) {
+        _covered = covered;
+        UpdateVisualState();
+    }
 }
 
 void TutorialArrow::HideOnFriendField() {

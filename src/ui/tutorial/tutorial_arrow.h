@@ -82,6 +82,8 @@ public:
     void SetSuspended(bool suspended);
     bool OutOfScreen() const { return _outOfScreen; }
     void SetOutOfScreen(bool outOfScreen);
+    /// A window stands over its target: it is not drawn over that window, nor tapped through it.
+    bool Covered() const { return _covered; }
     ModeEnum Mode() const { return _mode; }
     void SetMode(ModeEnum mode) { _mode = mode; }
     MissionRequirement* Requirement() const { return _requirement.get(); }
@@ -132,6 +134,7 @@ private:
     void SetRotation(RotationEnum rotation);
     void SetCanClick(bool canClick);
     void HideOnFriendField();
+    void HideUnderWindows();
     void Follow();
     engine::Vec3 WorldPoint() const;
     bool Expecting() const { return Visible() && !_suspended; }
@@ -152,6 +155,7 @@ private:
     bool _obligatory = false;
     bool _suspended = false;
     bool _outOfScreen = false;
+    bool _covered = false;
 };
 
 /// Keeps the arrow on a point of a scrolled list, and out of sight while that point is.

@@ -23,11 +23,16 @@ void UserInterface::ShowAnnouncementWindow(const std::string& url, const std::st
 
 void AnnouncementWindow::Build() {
     using namespace kit;
-    Mount(Dialog({}, Column(Well(ItemIcon().Size(kPictureSize.x, kPictureSize.y).Into(_picture)),
-                            Paragraph({}, kPictureSize.x).Into(_text),
-                            Row(Button({}, Tone::Primary, {this, &AnnouncementWindow::OnCloseClick})
-                                    .Named("OkButton")
-                                    .Into(_button)))));
+    const Element dialog =
+        Dialog({}, Column(Well(ItemIcon().Size(kPictureSize.x, kPictureSize.y).Into(_picture)),
+                          Paragraph({}, kPictureSize.x).Into(_text),
+                          Row(Button({}, Tone::Primary, {this, &AnnouncementWindow::OnCloseClick})
+                                  .Named("OkButton")
+                                  .Into(_button))));
+    // A comic is told in pages, one window each, queued one after another: a close button on a page would
+    // only turn to the next one. OK, which says so, is the one way on.
+    dialog.node().FindByName("CloseButton")->DestroyNow();
+    Mount(dialog);
     CloseClick.Add({this, &AnnouncementWindow::OnClosed});
 }
 

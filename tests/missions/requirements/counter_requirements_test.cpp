@@ -58,9 +58,14 @@ TEST_F(CounterRequirementsTest, LevelIsReachedOrNotYetReached) {
         const char* type;
         int level;
         bool fulfilled;
+        /// Reached past its mark, a level shows the mark; one that should stay below it shows how far over
+        /// it is, not a mark that reads as met.
+        const char* progress;
     };
-    for (const Case c : {Case{"level", 9, false}, Case{"level", 10, true}, Case{"levelLessThan", 9, true},
-                         Case{"levelLessThan", 10, false}, Case{"levelLessThan", 11, false}}) {
+    for (const Case c :
+         {Case{"level", 9, false, "9/10"}, Case{"level", 10, true, "10/10"}, Case{"level", 12, true, "10/10"},
+          Case{"levelLessThan", 9, true, "9/10"}, Case{"levelLessThan", 10, false, "10/10"},
+          Case{"levelLessThan", 11, false, "11/10"}}) {
         SCOPED_TRACE(fmt::format("{} at level {}", c.type, c.level));
         const auto level =
             Read<MissionRequirementLevel>(fmt::format(R"(<req id="s1" type="{}" cnt="10"/>)", c.type));
@@ -68,6 +73,7 @@ TEST_F(CounterRequirementsTest, LevelIsReachedOrNotYetReached) {
         EXPECT_TRUE(level->update());
         EXPECT_FALSE(level->update());
         EXPECT_EQ(level->isFulfilled(), c.fulfilled);
+        EXPECT_EQ(level->getProgressString(), c.progress);
         level->skipped = true;
         EXPECT_TRUE(level->isFulfilled());
     }

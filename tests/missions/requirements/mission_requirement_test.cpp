@@ -53,6 +53,9 @@ TEST_F(MissionRequirementTest, CountsItsOwnOrEveryonesProgress) {
     const MissionRequirementPtr& finish = mission->finishRequirements.front();
     finish->cnt = 3;
     EXPECT_EQ(finish->getProgressString(), "3/10");
+    // Counted past the goal, the progress shows the goal reached.
+    finish->cnt = 14;
+    EXPECT_EQ(finish->getProgressString(), "10/10");
     finish->skipped = true;
     EXPECT_TRUE(finish->isFulfilled());
 
@@ -67,6 +70,8 @@ TEST_F(MissionRequirementTest, CountsItsOwnOrEveryonesProgress) {
     EXPECT_FALSE(global->isFulfilled());
     global->cntGlobal = 200;
     EXPECT_TRUE(global->isFulfilled());
+    global->cntGlobal = 260;
+    EXPECT_EQ(global->getProgressString(), "100%");
 
     start->cnt = 4;
     start->cntGlobal = 9;

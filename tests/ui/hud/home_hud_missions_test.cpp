@@ -1,5 +1,8 @@
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "missions/mission/mission.h"
+#include "missions/ui/mission_progress_badge.h"
 #include "support/game_test.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"
@@ -44,6 +47,26 @@ TEST_F(HomeHudMissionsTest, AMissionBringsOutItsButtonFromLevelThreeAndTheArrowK
     Step(20);
     hud.MissionsButton->Get<engine::Button>()->Clicked.Emit();
     EXPECT_EQ(PointedAt(), "");
+}
+
+TEST_F(HomeHudMissionsTest, TheSmallArrowOverTheMissionsButtonLeavesTheProgressBadgeReadable) {
+    player().level = 3;
+    hud.OnMissionStarted(mission);
+    hud.HideGameEventButton();
+    ASSERT_EQ(PointedAt(), "MissionsButton");
+    auto& badge = *hud.node().GetBelow<MissionProgressBadge>();
+    badge.Show("Harvest 3 beds of corn", mission);
+    // Through the arrow's bob and the badge's showing.
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const engine::Rect text = badge.node().GetBelow<engine::Label>()->widget().ScreenRect();
+        for (const engine::Image* image : hud.node()
+                                              .GetBelow<SmallHelpArrow>(engine::Search::ActiveOnly)
+                                              ->node()
+                                              .GetAllBelow<engine::Image>(engine::Search::ActiveOnly)) {
+            ASSERT_FALSE(image->widget().ScreenRect().Overlaps(text)) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(HomeHudMissionsTest, AnEventsMissionPointsAtTheEventButtonWhileThatIsShown) {
