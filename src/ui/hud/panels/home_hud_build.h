@@ -22,6 +22,8 @@ public:
 
     const std::string& NameTarget() const;
     void SetNameTarget(const std::string& name);
+    /// A line under the name that says what is wrong with the place where the object stands; empty hides it.
+    void SetWarning(const std::string& warning);
     /// These two show or hide their button.
     void SetMoveToWarehouseButton(bool shown);
     void SetDestroyButton(bool shown);
@@ -36,7 +38,9 @@ private:
     void UpdatePlaceHolder();
     void KeepInSight();
 
+    engine::Handle<engine::Node> _namePlate;
     engine::Handle<engine::Label> _textName;
+    engine::Handle<engine::Label> _warning;
     engine::Handle<engine::Node> _moveToWarehouseButton;
     engine::Handle<engine::Node> _destroyButton;
     engine::Handle<engine::Node> _placeHolder;
