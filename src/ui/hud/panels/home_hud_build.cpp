@@ -50,8 +50,17 @@ void HomeHudBuild::Build() {
                  .Into(_namePlate),
              actions.Named("ActionsPanel").Gap(10));
     engine::Widget::Of(node()).SetPivot(anchor::kBottom);
+    // A refused Confirm shakes its head, so that a player who hears no sound sees that it was refused.
+    constexpr float kShake = 7.0f;
     Animate(node(),
-            {State("Show", Scale({{0, 0.5f}, {0.22f, 1, Ease::OutBack}}), Fade({{0, 0.3f}, {0.1f, 1}}))});
+            {State("Show", Scale({{0, 0.5f}, {0.22f, 1, Ease::OutBack}}), Fade({{0, 0.3f}, {0.1f, 1}})),
+             State("Refuse", MoveX({{0, 0},
+                                    {0.05f, -kShake},
+                                    {0.12f, kShake},
+                                    {0.19f, -kShake},
+                                    {0.26f, kShake / 2},
+                                    {0.32f, 0, Ease::Out}},
+                                   "ActionsPanel/Confirm"))});
     UpdatePlaceHolder();
     SetWarning({});
 }
@@ -84,6 +93,10 @@ void HomeHudBuild::SetDestroyButton(bool shown) {
 
 void HomeHudBuild::ShowAnimation() {
     node().Get<engine::Animator>()->SetTrigger("Show");
+}
+
+void HomeHudBuild::ShowRefusal() {
+    node().Get<engine::Animator>()->SetTrigger("Refuse");
 }
 
 void HomeHudBuild::StandAt(engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow) {

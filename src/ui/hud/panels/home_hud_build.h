@@ -28,6 +28,8 @@ public:
     void SetMoveToWarehouseButton(bool shown);
     void SetDestroyButton(bool shown);
     void ShowAnimation();
+    /// The Confirm button shakes: the object cannot be put down where it stands.
+    void ShowRefusal();
     /// Stands on that screen point, or as near to it as it can while staying in sight. When there is no room
     /// above the point, it hangs from `pointBelow` instead, so as not to come down over what it stands above.
     void StandAt(engine::Vec2 screenPoint, std::optional<engine::Vec2> pointBelow = std::nullopt);
