@@ -171,6 +171,7 @@ void Vantrel::BuildConfirmClick() {
     if (object && !game.field().canPlaceObject(object, game.buildMode() != Globals::BUILD_MODE_FIELD) &&
         game.buildMode() != Globals::BUILD_MODE_INVENTORY) {
         AudioManager::PlayWrongAction();
+        Hud().GetHomeHudBuild().ShowRefusal();
         return;
     }
     if (!object || PutDown(game)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "engine/core/delegate.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "field/fwd.h"
@@ -177,7 +178,9 @@ public:
     bool isSerialPurchaseActive(const LibraryItemPtr& item) const;
     bool CanBuyItem(const LibraryItemPtr& item) const;
     bool CanUseItem(const LibraryItemPtr& item) const;
-    void OpenNotEnoughResourceWindow(std::string_view resId, int needNum, engine::Node* anchor);
+    /// `onBought` is told when goods that were short have been bought in the quick-buy pop-up.
+    void OpenNotEnoughResourceWindow(std::string_view resId, int needNum, engine::Node* anchor,
+                                     engine::Delegate<int, int> onBought = {});
 
     // ---- clicks
 

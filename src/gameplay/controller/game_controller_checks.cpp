@@ -315,7 +315,8 @@ bool GameController::CanUseItem(const LibraryItemPtr& item) const {
            getResourceValueInInventory(item->id) > 0;
 }
 
-void GameController::OpenNotEnoughResourceWindow(std::string_view resId, int needNum, engine::Node* anchor) {
+void GameController::OpenNotEnoughResourceWindow(std::string_view resId, int needNum, engine::Node* anchor,
+                                                 engine::Delegate<int, int> onBought) {
     if (resId == Globals::RESOURCE_OIL || resId == Globals::RESOURCE_OIL_CANISTER ||
         resId == Globals::RESOURCE_OIL_BARREL || resId == Globals::RESOURCE_OIL_BARRELS) {
         UserInterface::Instance().ShowOilRefillPopUp({}, anchor, needNum);
@@ -324,7 +325,8 @@ void GameController::OpenNotEnoughResourceWindow(std::string_view resId, int nee
     } else if (resId == Globals::RESOURCE_COINS) {
         MarketingManager::Instance().OnCoinsLow(needNum);
     } else {
-        UserInterface::Instance().ShowQuickBuyItemPopup(std::string(resId), needNum, {}, anchor);
+        UserInterface::Instance().ShowQuickBuyItemPopup(std::string(resId), needNum, std::move(onBought),
+                                                        anchor);
     }
 }
 

@@ -58,6 +58,23 @@ VehicleVOPtr BusyOfKind(const TripVO& trip) {
     return nullptr;
 }
 
+/// A vehicle of the trip's kind that has come out of its garage and waits there for oil or cargo for a trip
+/// of its own, not a delivery, when none is free.
+VehicleVOPtr WaitingOfKind(const TripVO& trip) {
+    if (FirstOfKind(Transport().freeVehicles(), trip)) {
+        return nullptr;
+    }
+    for (const VehicleVOPtr& vehicle : Transport().getVehiclesWaitingForActions()) {
+        const int state = vehicle->state();
+        if (vehicle->libraryItem()->id == trip.vehicleId && !vehicle->Recipe() &&
+            (state == VehicleVO::STATE_WAITING_FOR_FUELING ||
+             state == VehicleVO::STATE_WAITING_FOR_LOADING)) {
+            return vehicle;
+        }
+    }
+    return nullptr;
+}
+
 /// Whether the player can point at it where it stands, rather than in the trips window.
 bool StandsAtGarage(const VehicleVO& vehicle) {
     switch (vehicle.state()) {
@@ -144,6 +161,15 @@ void GameController::TrySendItemWithoutDialog(const TripVOPtr& trip, const Vehic
         engine::LogWarning("TrySendItemWithoutDialog trip is null");
         return;
     }
+    if (!selectedVehicle) {
+        // One that stands at its garage still waiting for oil or cargo has not set out: the trip asked for
+        // now is given to it, as when another cargo is chosen for it.
+        if (const VehicleVOPtr waiting = WaitingOfKind(*trip)) {
+            Transport().CancelTrip(waiting);
+            TrySendItemWithoutDialog(trip, waiting, fromMission);
+            return;
+        }
+    }
     const VehicleVOPtr vehicle =
         selectedVehicle ? selectedVehicle : FirstOfKind(Transport().freeVehicles(), *trip);
     if (!vehicle) {
@@ -223,8 +249,15 @@ bool GameController::LoadVehicle(const Vehicle& vehicle) {
         return false;
     }
     if (std::cmp_less(getResourceValue(cargo->item), cargo->cnt)) {
+        // The player buys what is short for this trip, so it goes as soon as it is bought.
+        const std::weak_ptr<VehicleVO> waiting = vehicle;
         OpenNotEnoughResourceWindow(cargo->item, static_cast<int>(cargo->cnt),
-                                    &vehicle->vehicleSprite()->node());
+                                    &vehicle->vehicleSprite()->node(),
+                                    {this, [this, waiting](int, int) {
+                                         if (const VehicleVOPtr bought = waiting.lock()) {
+                                             LoadVehicle(bought);
+                                         }
+                                     }});
         return false;
     }
     AudioManager::PlayCarLoading();

@@ -17,6 +17,8 @@ namespace brumvale {
 namespace {
 
 constexpr int kShownPricePerRoad = 5;
+constexpr std::string_view kHintNotOwnLand = "TXT_HUD_HINT_ROAD_NOT_OWN_LAND";
+constexpr std::string_view kHintInTheWay = "TXT_HUD_HINT_ROAD_IN_THE_WAY";
 
 HomeHudBuildRoad& Panel() {
     return UserInterface::Instance().GetHomeHud().GetHomeHudBuildRoad();
@@ -60,6 +62,7 @@ void RoadBuilder::Reinitialize() {
     // The road that is offered to a cut-off building is drawn without a gesture of its own.
     _mode = ModeEnum::Unknown;
     SetRequirement(nullptr);
+    Panel().ResetHint();
 }
 
 void RoadBuilder::OnBeginDrag(engine::Vec3) {
@@ -82,10 +85,24 @@ void RoadBuilder::OnDrag(engine::Vec3 point) {
     }
     if (_mode != ModeEnum::Erase && game.field().canPlaceObject(road, true)) {
         Draw(road);
-    } else if (_mode != ModeEnum::Draw) {
-        if (const GameFieldObjectPtr unpaid = GetRoadAdded(road->isoX(), road->isoY())) {
-            Erase(unpaid);
-        }
+        return;
+    }
+    const int refusal = game.field().lastCanPlaceResult();
+    const GameFieldObjectPtr unpaid = GetRoadAdded(road->isoX(), road->isoY());
+    if (_mode != ModeEnum::Draw && unpaid) {
+        Erase(unpaid);
+    } else if (_mode != ModeEnum::Erase && !unpaid) {
+        SayWhyNot(*road, refusal);
+    }
+}
+
+void RoadBuilder::SayWhyNot(const GameFieldObject& road, int refusal) const {
+    // A drag that sets out from a road's end crosses that road first; that is no refusal.
+    const GameFieldObjectPtr below = GameController::Current().field().Mask().GetObjectAt(road.cell());
+    if (refusal == GameField::CAN_PLACE_NO_EXTENSION) {
+        Panel().SetHint(kHintNotOwnLand);
+    } else if (!below || !below->isRoad()) {
+        Panel().SetHint(kHintInTheWay);
     }
 }
 
@@ -111,6 +128,7 @@ void RoadBuilder::Draw(GameFieldObjectPtr road) {
     game.onFieldObjectAddedImpl(road, false, false);
     _addedRoads.push_back(road);
     ShowPrice();
+    Panel().ResetHint();
     game.takeObjectInHand(road->libraryItem());
     CheckTutorial();
 }

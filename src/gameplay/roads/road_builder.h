@@ -46,6 +46,8 @@ private:
     bool IsOnTutorialCell(GameFieldObject& road) const;
     void Draw(GameFieldObjectPtr road);
     void Erase(const GameFieldObjectPtr& road);
+    /// On the road panel: why the road in hand cannot be drawn where it is, one of the field's CAN_PLACE_*.
+    void SayWhyNot(const GameFieldObject& road, int refusal) const;
     void ShowPrice() const;
 
     engine::Handle<AbstractMissionRequirementForFieldObject> _requirement;

@@ -3,8 +3,11 @@
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
 #include "content/catalogue/modifier_data.h"
+#include "content/records/trip_vo.h"
+#include "content/texts/vantrel_texts.h"
 #include "field/object/game_field_object.h"
 #include "foundation/sound/audio_manager.h"
+#include "gameplay/common/npc_message.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/requirements/cargo_revenue_requirements.h"
@@ -30,11 +33,19 @@ constexpr float kRowWidth = 184.0f;
 constexpr int kMostRowsInView = 3;
 /// The help arrow points at a vehicle's card from below: above it stands the pop-up's title.
 constexpr RotationEnum kRowArrowSide = RotationEnum::Bottom;
+constexpr std::string_view kServesBuildingSites = "TXT_SPECIAL_TRANSPORT_SERVES_SITES";
 
 /// Out on a trip, on the way there or back, or sped up: as the vehicle itself says, whichever building's
 /// record it is parked in.
 bool OnTrip(const VehicleVO& vehicle) {
     return vehicle.IsOnDuty();
+}
+
+/// Whether the player can choose a cargo for it: a delivery truck only serves building sites, when one asks.
+bool HasTripsOfItsOwn(const VehicleVO& vehicle) {
+    return std::ranges::any_of(TransportManager::Current().availableTrips(), [&](const TripVOPtr& trip) {
+        return trip->vehicle == vehicle.libraryItem() && !trip->disabled;
+    });
 }
 
 bool TutorialBlocks() {
@@ -213,6 +224,10 @@ void GaragePopup::OnCarSelected(const VehicleVOPtr& vehicle) {
     // must still be found, not brought out again, which would cancel the trip that has been paid for.
     if (OnTrip(*vehicle) || vehicle->state() == VehicleVO::STATE_READY_TO_COLLECT_REWARD) {
         OnFind(vehicle);
+    } else if (!HasTripsOfItsOwn(*vehicle)) {
+        // Brought out to an empty choice of cargo, it would wait on the road for one that never comes, and be
+        // busy when a building site sent for it.
+        NpcSays(NPC::TRUCKER, VantrelTexts::Get(kServesBuildingSites));
     } else {
         GameController::Current().PrepareCarForTheTrip(garage, vehicle);
     }

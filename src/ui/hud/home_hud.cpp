@@ -2,7 +2,10 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "content/player/player_self.h"
+#include "content/texts/vantrel_texts.h"
+#include "engine/render/sprite_view.h"
 #include "engine/widgets/button.h"
+#include "field/extensions/building_data.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
 #include "fieldview/effects/effect_factory.h"
@@ -30,6 +33,21 @@ void Slide(const engine::Component& panel, bool shown) {
 
 engine::Node* IconOf(const engine::Component& counter) {
     return counter.node().Find("Icon");
+}
+
+/// The highest world point drawn of an object in hand but its move arrows: the top of its picture, or of the
+/// bubble over it. None before it is drawn.
+std::optional<float> HighestDrawn(GameFieldObject& object) {
+    const engine::Node* arrows = object.node().FindByName("InHandArrows");
+    std::optional<float> highest;
+    for (const engine::SpriteView* sprite :
+         object.node().GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
+        if (!arrows || !sprite->node().IsInside(*arrows)) {
+            const float top = sprite->WorldBounds().max.y;
+            highest = highest ? std::max(*highest, top) : top;
+        }
+    }
+    return highest;
 }
 
 /// The lowest point on the screen of an object in hand, counting the move arrows beside its two front sides:
@@ -171,12 +189,17 @@ void HomeHud::ApplyMode() {
 
 void HomeHud::OnObjectInHandPositionUpdated(const GameFieldObjectPtr& object) {
     if (object) {
-        // The bar would stand just where the bubble says that this place has no road.
-        constexpr float kBubbleRoom = 64.0f;
-        const float height = VantrelGlobals::StatePopupHeight + static_cast<float>(object->offsetY());
-        const engine::Vec3 above(0.0f, height + (object->statePopUpIcon() ? kBubbleRoom : 0.0f), 0.0f);
-        _buildMode->StandAt(IsoMath::ToScreen(IsoMath::ObjectCenterWorld(*object) + above),
-                            LowestPointInHand(*object));
+        // It stands on the top of what is drawn of the object, so that it neither hides the object nor floats
+        // away from it.
+        engine::Vec3 standing = IsoMath::ObjectCenterWorld(*object);
+        standing.y =
+            HighestDrawn(*object).value_or(standing.y + static_cast<float>(object->boundingRect().height));
+        // Told before it is put down: a building that needs a road and has none here could not work here.
+        const auto building = object->buildingData();
+        _buildMode->SetWarning(building && building->roadRequiredButNotExists()
+                                   ? VantrelTexts::TXT_NO_NEAREST_ROAD
+                                   : std::string());
+        _buildMode->StandAt(IsoMath::ToScreen(standing), LowestPointInHand(*object));
     }
 }
 

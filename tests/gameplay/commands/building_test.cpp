@@ -2,6 +2,7 @@
 #include "content/catalogue/shop_data.h"
 #include "content/globals/game_constants.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/animation/animator.h"
 #include "field/geometry/iso_math.h"
 #include "field/layout/initial_field_data.h"
 #include "field/tags/tag_checkers.h"
@@ -10,6 +11,9 @@
 #include "fieldview/ground/game_ground.h"
 #include "foundation/core/game.h"
 #include "support/pointer_game_test.h"
+#include "ui/facade/user_interface.h"
+#include "ui/hud/i_home_hud.h"
+#include "ui/hud/panels/home_hud_build.h"
 
 namespace brumvale {
 namespace {
@@ -48,6 +52,9 @@ TEST_F(Building, APurchaseIsPaidAndSentOnlyOnceItFits) {
     EXPECT_TRUE(game().objectInHand());
     EXPECT_EQ(Held(Globals::RESOURCE_COINS), 10'000);
     EXPECT_THAT(Sent(), IsEmpty());
+    // Seen to be refused, not only heard.
+    const auto* bar = UserInterface::Instance().GetHomeHud().GetHomeHudBuild().node().Get<engine::Animator>();
+    EXPECT_EQ(bar->CurrentState(), "Refuse");
 
     CarryTo(kFree);
     root().BuildConfirmClick();

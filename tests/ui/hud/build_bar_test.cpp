@@ -4,6 +4,8 @@
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"
 
+#include <optional>
+
 namespace brumvale {
 namespace {
 
@@ -19,19 +21,36 @@ protected:
         return engine::Widget::Of(*engine::Handle(hud.Find(path))).ScreenRect();
     }
 
+    static Rect OnScreen(const engine::SpriteView& sprite) {
+        const Rect world = sprite.WorldBounds();
+        const Vec2 a(IsoMath::WorldToScreen(engine::Vec3(world.min, 0.0f)));
+        const Vec2 b(IsoMath::WorldToScreen(engine::Vec3(world.max, 0.0f)));
+        return {Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Vec2(std::max(a.x, b.x), std::max(a.y, b.y))};
+    }
+
     /// Where each move arrow is drawn, in screen points.
     static std::vector<Rect> ArrowsOnScreen() {
         std::vector<Rect> arrows;
         const engine::Node* shown = game().objectInHand()->node().FindByName("InHandArrows");
         for (const engine::SpriteView* arrow :
              shown->GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
-            const Rect world = arrow->WorldBounds();
-            const Vec2 a(IsoMath::WorldToScreen(engine::Vec3(world.min, 0.0f)));
-            const Vec2 b(IsoMath::WorldToScreen(engine::Vec3(world.max, 0.0f)));
-            arrows.push_back(
-                {Vec2(std::min(a.x, b.x), std::min(a.y, b.y)), Vec2(std::max(a.x, b.x), std::max(a.y, b.y))});
+            arrows.push_back(OnScreen(*arrow));
         }
         return arrows;
+    }
+
+    /// What is drawn of the object in hand but its move arrows: its picture and any bubble over it.
+    static Rect PictureOnScreen() {
+        const engine::Node& object = game().objectInHand()->node();
+        const engine::Node* arrows = object.FindByName("InHandArrows");
+        std::optional<Rect> picture;
+        for (const engine::SpriteView* sprite :
+             object.GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
+            if (!arrows || !sprite->node().IsInside(*arrows)) {
+                picture = picture ? picture->Union(OnScreen(*sprite)) : OnScreen(*sprite);
+            }
+        }
+        return picture.value_or(Rect{});
     }
 };
 
@@ -54,6 +73,27 @@ TEST_F(BuildBarTest, TheNameAndButtonsOfAnObjectInHandLeaveItsMoveArrowsFree) {
             }
         }
     }
+}
+
+TEST_F(BuildBarTest, TheBarStandsJustAboveABuildingInHandAndItsNoRoadBubble) {
+    // A little further above it would seem to belong to something else.
+    constexpr float kMostGap = 50.0f;
+    ASSERT_TRUE(Buy("house_1"));
+    bool bubbleSeen = false;
+    // Screen points go up: low on the screen, where there is room above.
+    for (const Vec2 screen : {Vec2(640, 200), Vec2(300, 160), Vec2(950, 160), Vec2(640, 300)}) {
+        CarryTo(IsoMath::Floor(Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(screen)))));
+        Step(kArrowsSpreadFrames);
+        bubbleSeen = bubbleSeen || game().objectInHand()->statePopUpIcon() != nullptr;
+        const Rect picture = PictureOnScreen();
+        const Rect buttons = ScreenRectOf("BuildingModeBar/ActionsPanel");
+        EXPECT_FALSE(buttons.Overlaps(picture)) << "at " << screen.x << " " << screen.y;
+        EXPECT_FALSE(ScreenRectOf("BuildingModeBar/Name").Overlaps(picture))
+            << "at " << screen.x << " " << screen.y;
+        EXPECT_GE(buttons.min.y, picture.max.y) << "at " << screen.x << " " << screen.y;
+        EXPECT_LT(buttons.min.y - picture.max.y, kMostGap) << "at " << screen.x << " " << screen.y;
+    }
+    EXPECT_TRUE(bubbleSeen) << "no place without a road was tried";
 }
 
 TEST_F(BuildBarTest, TheBarKeepsWithTheObjectWhereverTheCameraGoes) {

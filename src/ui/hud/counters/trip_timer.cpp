@@ -2,6 +2,7 @@
 
 #include "content/icons/asset_icon.h"
 #include "foundation/util/utils.h"
+#include "gameplay/controller/game_controller.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/hud/hud_kit.h"
 
@@ -12,7 +13,14 @@ void TripTimer::Build() {
     Element(node())
         .With<engine::Stack>()
         .Add(Pill(ItemIcon().Named("Vehicle").Into(_picture), Readout(130).Into(_timer)))
-        .PassPointer();
+        .OnClick({this, &TripTimer::OnClick});
+}
+
+void TripTimer::OnClick() {
+    // As a tap on the vehicle itself: its trip's pop-up opens over its garage.
+    if (const VehicleVOPtr vehicle = _vehicle.lock()) {
+        GameController::Current().OnVehicleClick(vehicle);
+    }
 }
 
 void TripTimer::OnNewTrip(const VehicleVOPtr& vehicle) {

@@ -10,7 +10,7 @@ namespace brumvale {
 
 class AssetIcon;
 
-/// Counts down the time that a vehicle's trip has left.
+/// Counts down the time that a vehicle's trip has left; a tap on it shows that trip.
 class TripTimer : public engine::Component {
 public:
     void Build();
@@ -20,6 +20,7 @@ public:
     void OnEnable() override;
 
 private:
+    void OnClick();
     engine::Task SecondsTicker();
 
     engine::Handle<AssetIcon> _picture;

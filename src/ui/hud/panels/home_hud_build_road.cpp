@@ -6,6 +6,11 @@
 #include <fmt/format.h>
 
 namespace brumvale {
+namespace {
+
+constexpr std::string_view kHowToDraw = "TXT_HUD_HINT_ROAD";
+
+} // namespace
 
 void HomeHudBuildRoad::Build() {
     using namespace kit;
@@ -13,12 +18,14 @@ void HomeHudBuildRoad::Build() {
     constexpr float kTextWidth = 390.0f;
     ModeBar(node(), "hud/roads")
         .Add(Column(Readout(kTextWidth, skin::kHeading).Named("Price").Into(_priceText),
-                    Translated(Readout(kTextWidth, skin::kCaption), "TXT_HUD_HINT_ROAD"))
+                    Readout(kTextWidth, skin::kCaption).Named("Hint").Into(_hintText))
                  .Gap(0),
              CancelKey({this, [this] { CancelClick.Emit(); }}).Into(_cancelButton),
              ConfirmKey({this, [this] { ConfirmClick.Emit(); }}).Into(_confirmButton));
     VantrelTexts::TranslationLoaded.Add({this, &HomeHudBuildRoad::UpdatePriceText});
+    VantrelTexts::TranslationLoaded.Add({this, &HomeHudBuildRoad::UpdateHintText});
     UpdatePriceText();
+    ResetHint();
 }
 
 void HomeHudBuildRoad::SetPrice(int price) {
@@ -32,6 +39,22 @@ void HomeHudBuildRoad::SetCanConfirm(bool can) {
 
 void HomeHudBuildRoad::SetCanCancel(bool can) {
     _cancelButton->SetInteractable(can);
+}
+
+void HomeHudBuildRoad::SetHint(std::string_view textId) {
+    if (_hintId != textId) {
+        _hintId = textId;
+        UpdateHintText();
+    }
+}
+
+void HomeHudBuildRoad::ResetHint() {
+    SetHint(kHowToDraw);
+}
+
+void HomeHudBuildRoad::UpdateHintText() {
+    _hintText->SetText(VantrelTexts::Get(_hintId));
+    _hintText->SetColor(_hintId == kHowToDraw ? skin::kCaption.color : skin::kBadInk);
 }
 
 void HomeHudBuildRoad::UpdatePriceText() {
