@@ -14,6 +14,8 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     struct Case {
         std::vector<std::string> packets;
         Changes changes;
+        /// Sent in a request of their own before, when the packets come much later.
+        std::vector<std::string> earlier = {};
     };
     const std::string m1 = "missions/m1";
     const std::string coins = "inventory/item_coin";
@@ -48,8 +50,9 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
           {wheat, ""}}},
         // A repeat, once the mission has rested, starts the requirements again and keeps the payload, also
         // after a timeout.
-        {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800446400"},
-         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}}},
+        {{"mission_repeat mid=m1 optime=1800446400"},
+         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}},
+         {start, progress, "mission_completed mid=m1"}},
         {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
          {{m1, "active|1800014600|bonus=item_planks"}}},
         // A report that was queued before the end changes nothing after it.
@@ -77,6 +80,9 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.packets.back());
         Session session = Guest(std::to_string(++device));
+        if (!each.earlier.empty()) {
+            SendInTime(session, each.earlier);
+        }
         EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(before, Load(session)), each.changes);
     }
@@ -210,9 +216,10 @@ TEST_F(ServerTest, ARandomMissionStartsAgainOnlyOnceItHasRested) {
         }
         SCOPED_TRACE(packet);
         Session session = Guest(std::to_string(++device));
-        std::vector<std::string> packets = each.before;
-        packets.push_back(packet);
-        EXPECT_EQ(Send(session, packets), Json(std::vector(packets.size(), Json::object())));
+        SetTime(kNow);
+        EXPECT_EQ(Send(session, each.before), Json(std::vector(each.before.size(), Json::object())));
+        SetTime(static_cast<int>(kNow + each.later));
+        EXPECT_EQ(Send(session, {packet}), Json::array({Json::object()}));
     }
 }
 

@@ -112,6 +112,7 @@ void ServerTest::Start() {
 }
 
 void ServerTest::SetTime(int time) {
+    clock = time;
     Write(folder.path() / "clock", std::to_string(time));
 }
 
@@ -179,9 +180,12 @@ void ServerTest::ExpectRefusedWhole(const std::string& device, const std::vector
                                     const std::string& packet, const std::string& error) {
     SCOPED_TRACE(packet);
     Session session = Guest(device);
-    if (!before.empty()) {
-        EXPECT_EQ(Send(session, before), Json(std::vector(before.size(), Json::object())));
+    const int then = clock;
+    for (const std::string& earlier : before) {
+        SetTimeFor({earlier});
+        EXPECT_EQ(Send(session, {earlier}), Json::array({Json::object()})) << earlier;
     }
+    SetTime(then);
     const Json farm = Load(session);
     EXPECT_EQ(Send(session, {packet}), Json::array({{{"error", error}}}));
     EXPECT_EQ(Load(session), farm);
