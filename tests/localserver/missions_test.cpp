@@ -24,13 +24,7 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const std::string planks = "inventory/item_planks";
     const std::string start = "mission_started mid=m1 payload=bonus=item_planks";
     const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks";
-    // Draws that dropped nothing up to the last index of the table, and two that drop.
-    std::vector<std::string> lastDraws{start};
-    for (int index = 1; index < 100; ++index) {
-        lastDraws.push_back(fmt::format("update_random_index mid=m1 genid=g1 rand_idx={}", index));
-    }
-    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=99 rand=41");
-    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33");
+    const std::string harvest = "harvest_field oid=1";
     const Case cases[] = {
         {{"mission_announced mid=m1"}, {{m1, "announced"}}},
         {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
@@ -65,13 +59,20 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
           {planks, "6"}}},
         {{start, "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|f2=0|bonus=item_planks"},
          {{m1, "active|1800014400|f1=0=skip|f2=0|bonus=item_planks"}, {money, "47"}}},
-        // The generator's item, drawn at the index that the table says.
-        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
-         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "7"}, {"profile/random_idx", "1"}}},
-        // The last index of the table leads back to its first.
-        {lastDraws,
-         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "9"}, {"profile/random_idx", "1"}}},
-        {{"update_random_index mid=m1 genid=g1 rand_idx=1"}, {{"profile/random_idx", "1"}}},
+        // The generator's item, drawn at the index that the table says on the harvest reported after it.
+        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33", harvest},
+         {{m1, "active|1800014400|bonus=item_planks"},
+          {planks, "7"},
+          {"profile/random_idx", "1"},
+          {"objects/1", ""},
+          {wheat, "12"},
+          {"inventory/item_oil", "19"}}},
+        {{start, "update_random_index mid=m1 genid=g1 rand_idx=1", harvest},
+         {{m1, "active|1800014400|bonus=item_planks"},
+          {"profile/random_idx", "1"},
+          {"objects/1", ""},
+          {wheat, "12"},
+          {"inventory/item_oil", "19"}}},
     };
 
     Session bystander = Guest();

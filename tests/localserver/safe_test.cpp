@@ -21,6 +21,14 @@ protected:
         return SendInTime(session, {fmt::format("safe_add optime={}", time)}).at(0);
     }
 
+    /// Takes that many keys, from ads watched one after the other from the time given.
+    void TakeKeys(Session& session, int count, int from) {
+        constexpr int kAdSeconds = 5;
+        for (int i = 0; i < count; ++i) {
+            SendInTime(session, {fmt::format("safe_take_key optime={}", from + i * kAdSeconds)});
+        }
+    }
+
     /// Fills the safe by that many units, each a period after the last and sent when it is found, from the
     /// time given.
     void Fill(Session& session, int count, int from = kNow) {
@@ -53,7 +61,7 @@ TEST_F(SafeTest, KeysFromAdsOpenTheSafeAtAFifthOfItsLowerLimit) {
     Session session = Guest();
     const int money = Held(Load(session), "item_money");
     Fill(session, 9);
-    Send(session, {"safe_take_key", "safe_take_key", "safe_take_key"});
+    TakeKeys(session, 3, kNow + 8 * kPeriod + 1);
     // Nine units are short of the tenth that a safe opened with keys needs.
     EXPECT_EQ(Send(session, {"safe_open_for_ads"}).at(0).value("error", ""), "safe_below_lower_limit");
     FillAt(session, kNow + 9 * kPeriod);

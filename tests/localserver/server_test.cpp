@@ -50,7 +50,7 @@ constexpr std::string_view kMissions = R"xml(<missions>
   <req id="f2" type="harvestById" value="wheat" cnt="2"/>
   <req id="f3" type="needFinishBuildingItemByIds" value="item_planks|item_bricks" cnt="1"/>
   <bonus><row item="item_coin" cnt="50"/></bonus>
-  <generate id="g1" when="onHarvest" item="item_planks" chance="30" quantity="2"/></mission>
+  <generate id="g1" when="onHarvest" item="item_planks" chance="40" quantity="2"/></mission>
 <mission id="m2"><req id="s1" type="level" cnt="1"/><req id="f1" type="harvestById" value="wheat" cnt="2"/>
   <bonus><row item="item_coin" cnt="10"/></bonus></mission>
 <mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
