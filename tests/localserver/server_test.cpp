@@ -60,6 +60,8 @@ constexpr std::string_view kMissions = R"xml(<missions>
 <mission id="m5"><req id="f1" type="haveVehicleById" value="truck" cnt="4"/>
   <req id="f2" type="missionComplete" value="m2"/><req id="f3" type="levelLessThan" cnt="2"/></mission>
 <mission id="m7"><req id="f1" type="havePlacedObjectById" value="house" cnt="3"/></mission>
+<mission id="m8"><req id="s1" type="level" cnt="19"/><req id="s2" type="havePlacedObjectById" value="mill_2" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2"/><bonus><row item="item_coin" cnt="9000"/></bonus></mission>
 <mission id="m6" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="daily_b" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>

@@ -38,6 +38,8 @@ struct Call {
 
     /// When the player did it.
     int optime() const { return time ? static_cast<int>(*time) : packet.Count("optime"); }
+    /// When the player did it or, for a packet that carries no time, now.
+    std::int64_t When() const { return packet.Has("optime") ? optime() : now; }
     /// Takes the item's shop price as of "optime" or, for a packet that carries none, as of now.
     void PayFor(const LibraryItem& item) const;
     /// Takes the price of the next sector, reckoned in the same way.

@@ -11,7 +11,7 @@ constexpr std::string_view kLastAd = "last_ad";
 
 void RequireAdWatched(const Call& call) {
     Records ads(call.database, call.account.value().id, "ads");
-    const std::int64_t time = call.optime();
+    const std::int64_t time = call.When();
     if (ads.Find(kLastAd) && time < ads.Number(kLastAd) + kAdLeastSeconds) {
         throw Refusal("ad_too_soon");
     }
