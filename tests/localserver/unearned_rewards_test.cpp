@@ -40,7 +40,8 @@ TEST_F(UnearnedRewardTest, AMissionPaysOnceAndStartsOnlyWhenItsStartIsMet) {
         // A level-1 farm without a mill of the second level does not start what asks for both.
         {{}, "mission_started mid=m8", "requirement_not_met"},
         // A random mission rests from when the server takes its completion to be, not from a time of 1970.
-        {{"mission_started mid=m1", At("mission_completed mid=m1", 1000)}, "mission_repeat mid=m1",
+        {{"mission_started mid=m1", At("mission_completed mid=m1", 1000)},
+         "mission_repeat mid=m1",
          "mission_resting"},
     };
     int device = 0;
@@ -53,7 +54,8 @@ TEST_F(UnearnedRewardTest, AMissionPaysOnceAndStartsOnlyWhenItsStartIsMet) {
     const int coins = Held(Load(session), "item_coin");
     std::vector<std::string> rounds{"harvest_field oid=1"};
     for (int round = 0; round < 30; ++round) {
-        rounds.insert(rounds.end(), {"mission_started mid=m2", "mission_completed mid=m2", "mission_timeout mid=m2"});
+        rounds.insert(rounds.end(),
+                      {"mission_started mid=m2", "mission_completed mid=m2", "mission_timeout mid=m2"});
     }
     Send(session, rounds);
     EXPECT_EQ(Held(Load(session), "item_coin"), coins + 10);
@@ -71,11 +73,12 @@ TEST_F(UnearnedRewardTest, AGeneratorDropsOnlyOnAnEventThatTheServerSawAndBelowI
         {{start}, drop, "no_event_for_the_draw"},
         // What happened before the mission started is no event of its.
         {{"harvest_field oid=1", start}, drop, "no_event_for_the_draw"},
-        {{start, "harvest_field oid=1", drop}, "update_random_index mid=m1 genid=g1 rand_idx=2",
+        {{start, "harvest_field oid=1", drop},
+         "update_random_index mid=m1 genid=g1 rand_idx=2",
          "no_event_for_the_draw"},
         // The table's third value, 99, is no drop of a chance of 40.
-        {{start, "harvest_field oid=1", "harvest_tree oid=2", "update_random_index mid=m1 genid=g1 rand_idx=1",
-          "update_random_index mid=m1 genid=g1 rand_idx=2"},
+        {{start, "harvest_field oid=1", "harvest_tree oid=2",
+          "update_random_index mid=m1 genid=g1 rand_idx=1", "update_random_index mid=m1 genid=g1 rand_idx=2"},
          "mission_generate_object mid=m1 genid=g1 rand_idx=2 rand=99",
          "not_a_drop"},
     };

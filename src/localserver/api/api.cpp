@@ -181,8 +181,8 @@ std::optional<std::string> Api::Date(const Method& method, Call& call) {
     if (*optime > call.now + kMostOptimeLead) {
         return "optime_ahead";
     }
-    call.time = std::max({std::int64_t{*optime}, call.now - kMostOptimeLag,
-                          FarmClock(call).Number(kLastOperation)});
+    call.time =
+        std::max({std::int64_t{*optime}, call.now - kMostOptimeLag, FarmClock(call).Number(kLastOperation)});
     return std::nullopt;
 }
 

@@ -6,9 +6,9 @@
 #include "content/rules/economy.h"
 #include "content/rules/trips.h"
 #include "foundation/util/numbers.h"
-#include "localserver/methods/ads.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/stored_vehicle.h"
+#include "localserver/methods/ads.h"
 
 namespace brumvale::localserver {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "localserver/methods/missions.h"
 
-#include "content/rules/missions.h"
 #include "content/globals/game_constants.h"
+#include "content/rules/missions.h"
 #include "content/rules/random_generator.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
