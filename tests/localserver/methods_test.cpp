@@ -7,6 +7,8 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
     struct Case {
         std::vector<std::string> packets;
         Changes changes;
+        /// Sent in a request of their own before, when the packets come much later.
+        std::vector<std::string> earlier = {};
     };
     const std::string coins = "inventory/item_coin";
     const std::string money = "inventory/item_money";
@@ -44,13 +46,16 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"recycle_object otype=item_oil qty=20", "harvest_field oid=1 optime=1800015100"},
          {{"objects/1", ""}, {wheat, "12"}, {oil, ""}}},
         // Buildings
-        {{"building_open oid=5 optime=90", "building_open oid=5"},
-         {{"objects/5", "house|0|8|3|90"}, {planks, "4"}}},
+        {{"building_open oid=5 optime=1800014310", "building_open oid=5"},
+         {{"objects/5", "house|0|8|3|1800014310"}, {planks, "4"}}},
         {{"set_object_recipes oid=5 recipes=2;7", "building_speedup oid=5 price=1"},
          {{"objects/5", "house|0|8|2|0|2;7|item_planks;2"}, {money, "49"}}},
-        {{"building_speedup oid=3 price=2 optime=100"}, {{"objects/3", "house|4|0|3|40|2"}, {money, "48"}}},
-        {{"building_refill oid=3 optime=90"}, {{"objects/3", "house|4|0|3|90"}, {wheat, "7"}}},
-        {{"building_produce oid=4 idx=0 optime=90"}, {{"objects/4", "mill|8|0|4|90|0"}, {wheat, "7"}}},
+        {{"building_speedup oid=3 price=2 optime=1800014340"},
+         {{"objects/3", "house|4|0|3|1800014280|2"}, {money, "48"}}},
+        {{"building_refill oid=3 optime=1800014310"},
+         {{"objects/3", "house|4|0|3|1800014310"}, {wheat, "7"}}},
+        {{"building_produce oid=4 idx=0 optime=1800014310"},
+         {{"objects/4", "mill|8|0|4|1800014310|0"}, {wheat, "7"}}},
         {{"building_pack oid=4 idx=0 params=item_planks;2",
           "building_collect oid=4 count=0 optime=1800014419"},
          {{"objects/4", "mill|8|0|3|1800014419"},
@@ -67,16 +72,18 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         {{"upgrade_field_object oid=4 otype=mill_2", "upgrade_finished oid=4 otype=mill_2 optime=1800014410"},
          {{"objects/4", "mill_2|8|0|3|1800014410"}, {coins, "100"}, {planks, "1"}}},
         // A second booster extends the first; rent is doubled up to its last second.
-        {{boost, boost, "building_collect oid=3 count=3 optime=1800015599"},
+        {{"building_collect oid=3 count=3 optime=1800015599"},
          {{"profile/item_boost_profit_x2", "1800015600"},
           {"inventory/item_boost_profit_x2", ""},
           {coins, "1016"},
-          {"objects/3", "house|4|0|3|1800015599|3"}}},
-        {{boost, boost, "building_collect oid=3 count=4 optime=1800015600"},
+          {"objects/3", "house|4|0|3|1800015599|3"}},
+         {boost, boost}},
+        {{"building_collect oid=3 count=4 optime=1800015600"},
          {{"profile/item_boost_profit_x2", "1800015600"},
           {"inventory/item_boost_profit_x2", ""},
           {coins, "1008"},
-          {"objects/3", "house|4|0|3|1800015600|4"}}},
+          {"objects/3", "house|4|0|3|1800015600|4"}},
+         {boost, boost}},
         // Inventory and oil
         {{"buy_into_inventory otype=item_oil_canister"},
          {{money, "49"}, {"inventory/item_oil_canister", ""}, {"inventory/item_oil_barrel", "1"}}},
@@ -127,12 +134,13 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
           {"profile/item_boost_profit_x2", "1800015000"}}},
         {{"buy_oil_for_money idx=1", "oil_refill qty=34"}, {{oil, "64"}, {money, "34"}}},
         {{"buy_boosters_for_money idx=2"}, {{money, "40"}, {"inventory/item_bulb_fertilizer", "17"}}},
-        {{"oil_generator_start optime=100", "oil_generator_take qty=2 modulo=5 optime=345"},
-         {{oil, "22"}, {"profile/oil_time", "340"}}},
+        {{"oil_generator_start optime=1800014400", "oil_generator_take qty=2 modulo=5 optime=1800014645"},
+         {{oil, "22"}, {"profile/oil_time", "1800014640"}}},
         // What has regenerated is the server's own reckoning, and stops at the maximum.
-        {{"oil_generator_start optime=100", "oil_generator_take qty=50 modulo=0 optime=100000"},
-         {{oil, "30"}, {"profile/oil_time", "1300"}}},
-        {{"oil_generator_stop optime=100"}, {{"profile/oil_time", "100"}}},
+        {{"oil_generator_take qty=50 modulo=0 optime=1800114300"},
+         {{oil, "30"}, {"profile/oil_time", "1800015600"}},
+         {"oil_generator_start optime=1800014400"}},
+        {{"oil_generator_stop optime=1800014300"}, {{"profile/oil_time", "1800014300"}}},
         // An advertisement fills the tank, or gives the item it was watched for.
         {{"ads_take_reward reward=oil qty=1 oil_max=30"}, {{oil, "30"}}},
         // A vehicle whose trip needs more than the tank holds may be filled for that: 40 to set off, 60 to
@@ -164,6 +172,9 @@ TEST_F(ServerTest, EachOperationChangesTheNextLoadAndNothingElse) {
         SCOPED_TRACE(each.packets.front());
         Session session = Guest(std::to_string(++device));
         Load(session);
+        if (!each.earlier.empty()) {
+            SendInTime(session, each.earlier);
+        }
         EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(start, Load(session)), each.changes);
     }
@@ -232,9 +243,7 @@ TEST_F(ServerTest, APacketThatAsksForMoreThanTheFarmHoldsOrIsDueIsRefusedWhole) 
          "not_built_yet"},
         {{}, "reputation_level_up params=9", "not_the_next_level"},
         {{"harvest_tree oid=2"}, "harvest_tree oid=2", "not_ripe"},
-        {{"buy_field_object otype=wheat oid=9 params=6|-8|1|77"},
-         "harvest_field oid=9 optime=100",
-         "not_ripe"},
+        {{"buy_field_object otype=wheat oid=9 params=6|-8|1|1800014390"}, "harvest_field oid=9", "not_ripe"},
         {{"collect_beauty_bonus params=7"}, "collect_beauty_bonus params=7", "beauty_bonus_taken"},
         {{}, "collect_beauty_bonus params=100", "bad_field_params"},
         {{"building_collect oid=3 count=3"},

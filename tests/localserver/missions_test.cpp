@@ -14,6 +14,8 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     struct Case {
         std::vector<std::string> packets;
         Changes changes;
+        /// Sent in a request of their own before, when the packets come much later.
+        std::vector<std::string> earlier = {};
     };
     const std::string m1 = "missions/m1";
     const std::string coins = "inventory/item_coin";
@@ -22,13 +24,7 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const std::string planks = "inventory/item_planks";
     const std::string start = "mission_started mid=m1 payload=bonus=item_planks";
     const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks";
-    // Draws that dropped nothing up to the last index of the table, and two that drop.
-    std::vector<std::string> lastDraws{start};
-    for (int index = 1; index < 100; ++index) {
-        lastDraws.push_back(fmt::format("update_random_index mid=m1 genid=g1 rand_idx={}", index));
-    }
-    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=99 rand=41");
-    lastDraws.push_back("mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33");
+    const std::string harvest = "harvest_field oid=1";
     const Case cases[] = {
         {{"mission_announced mid=m1"}, {{m1, "announced"}}},
         {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
@@ -48,8 +44,9 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
           {wheat, ""}}},
         // A repeat, once the mission has rested, starts the requirements again and keeps the payload, also
         // after a timeout.
-        {{start, progress, "mission_completed mid=m1", "mission_repeat mid=m1 optime=1800446400"},
-         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}}},
+        {{"mission_repeat mid=m1 optime=1800446400"},
+         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}},
+         {start, progress, "mission_completed mid=m1"}},
         {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
          {{m1, "active|1800014600|bonus=item_planks"}}},
         // A report that was queued before the end changes nothing after it.
@@ -62,13 +59,20 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
           {planks, "6"}}},
         {{start, "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|f2=0|bonus=item_planks"},
          {{m1, "active|1800014400|f1=0=skip|f2=0|bonus=item_planks"}, {money, "47"}}},
-        // The generator's item, drawn at the index that the table says.
-        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33"},
-         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "7"}, {"profile/random_idx", "1"}}},
-        // The last index of the table leads back to its first.
-        {lastDraws,
-         {{m1, "active|1800014400|bonus=item_planks"}, {planks, "9"}, {"profile/random_idx", "1"}}},
-        {{"update_random_index mid=m1 genid=g1 rand_idx=1"}, {{"profile/random_idx", "1"}}},
+        // The generator's item, drawn at the index that the table says on the harvest reported after it.
+        {{start, "mission_generate_object mid=m1 genid=g1 rand_idx=0 rand=33", harvest},
+         {{m1, "active|1800014400|bonus=item_planks"},
+          {planks, "7"},
+          {"profile/random_idx", "1"},
+          {"objects/1", ""},
+          {wheat, "12"},
+          {"inventory/item_oil", "19"}}},
+        {{start, "update_random_index mid=m1 genid=g1 rand_idx=1", harvest},
+         {{m1, "active|1800014400|bonus=item_planks"},
+          {"profile/random_idx", "1"},
+          {"objects/1", ""},
+          {wheat, "12"},
+          {"inventory/item_oil", "19"}}},
     };
 
     Session bystander = Guest();
@@ -77,6 +81,9 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.packets.back());
         Session session = Guest(std::to_string(++device));
+        if (!each.earlier.empty()) {
+            SendInTime(session, each.earlier);
+        }
         EXPECT_EQ(SendInTime(session, each.packets), Json(std::vector(each.packets.size(), Json::object())));
         EXPECT_EQ(Difference(before, Load(session)), each.changes);
     }
@@ -210,9 +217,10 @@ TEST_F(ServerTest, ARandomMissionStartsAgainOnlyOnceItHasRested) {
         }
         SCOPED_TRACE(packet);
         Session session = Guest(std::to_string(++device));
-        std::vector<std::string> packets = each.before;
-        packets.push_back(packet);
-        EXPECT_EQ(Send(session, packets), Json(std::vector(packets.size(), Json::object())));
+        SetTime(kNow);
+        EXPECT_EQ(Send(session, each.before), Json(std::vector(each.before.size(), Json::object())));
+        SetTime(static_cast<int>(kNow + each.later));
+        EXPECT_EQ(Send(session, {packet}), Json::array({Json::object()}));
     }
 }
 

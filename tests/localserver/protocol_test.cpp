@@ -244,8 +244,17 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKillInMidStream) {
     std::atomic<bool> ended = false;
     std::string unanswered;
     std::thread player([&] {
-        const std::vector<std::string> takeTwo(2, "ads_take_reward otype=item_boost_profit_x2");
-        while (!Post(unanswered = Compose(session, takeTwo)).is_null()) {
+        // Two ads a request, each watched a little after the last.
+        constexpr int kAdSeconds = 5;
+        const auto ad = [](int time) {
+            return fmt::format("ads_take_reward otype=item_boost_profit_x2 optime={}", time);
+        };
+        for (int time = kNow;; time += 2 * kAdSeconds) {
+            SetTime(time + kAdSeconds);
+            unanswered = Compose(session, {ad(time), ad(time + kAdSeconds)});
+            if (Post(unanswered).is_null()) {
+                break;
+            }
             acknowledged += 2;
         }
         ended = true;

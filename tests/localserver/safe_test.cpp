@@ -16,13 +16,25 @@ class SafeTest : public ServerTest {
 protected:
     Json Safe(Session& session) { return Send(session, {"safe_load"}).at(0).at("data"); }
 
-    /// Fills the safe by that many units, each a period after the last, from the time given.
-    std::vector<std::string> Fills(int count, int from = kNow) {
-        std::vector<std::string> packets;
+    /// A unit found at that time, sent then; its answer.
+    Json FillAt(Session& session, int time) {
+        return SendInTime(session, {fmt::format("safe_add optime={}", time)}).at(0);
+    }
+
+    /// Takes that many keys, from ads watched one after the other from the time given.
+    void TakeKeys(Session& session, int count, int from) {
+        constexpr int kAdSeconds = 5;
         for (int i = 0; i < count; ++i) {
-            packets.push_back(fmt::format("safe_add optime={}", from + i * kPeriod));
+            SendInTime(session, {fmt::format("safe_take_key optime={}", from + i * kAdSeconds)});
         }
-        return packets;
+    }
+
+    /// Fills the safe by that many units, each a period after the last and sent when it is found, from the
+    /// time given.
+    void Fill(Session& session, int count, int from = kNow) {
+        for (int i = 0; i < count; ++i) {
+            FillAt(session, from + i * kPeriod);
+        }
     }
 };
 
@@ -30,12 +42,9 @@ TEST_F(SafeTest, ANewSafeIsEmptyAtLevelOneAndFillsAUnitAPeriod) {
     Session session = Guest();
     EXPECT_EQ(Safe(session), Json::parse(R"({"level": 1, "value": 0, "time": 0, "period": 600,
                                             "lower_limit": 50, "upper_limits": [100, 200, 350, 500]})"));
-    const Json answers =
-        SendInTime(session, {"safe_add", fmt::format("safe_add optime={}", kNow + kPeriod - 1),
-                             fmt::format("safe_add optime={}", kNow + kPeriod)});
-    EXPECT_FALSE(answers.at(0).contains("error"));
-    EXPECT_EQ(answers.at(1).value("error", ""), "safe_bonus_too_soon");
-    EXPECT_FALSE(answers.at(2).contains("error"));
+    EXPECT_FALSE(FillAt(session, kNow).contains("error"));
+    EXPECT_EQ(FillAt(session, kNow + kPeriod - 1).value("error", ""), "safe_bonus_too_soon");
+    EXPECT_FALSE(FillAt(session, kNow + kPeriod).contains("error"));
     const Json safe = Safe(session);
     EXPECT_EQ(safe.at("value"), 2);
     EXPECT_EQ(safe.at("time"), kNow + kPeriod);
@@ -43,20 +52,19 @@ TEST_F(SafeTest, ANewSafeIsEmptyAtLevelOneAndFillsAUnitAPeriod) {
 
 TEST_F(SafeTest, AFullSafeTakesNoMore) {
     Session session = Guest();
-    SendInTime(session, Fills(100));
-    const Json answer = SendInTime(session, Fills(1, kNow + 100 * kPeriod)).at(0);
-    EXPECT_EQ(answer.value("error", ""), "safe_full");
+    Fill(session, 100);
+    EXPECT_EQ(FillAt(session, kNow + 100 * kPeriod).value("error", ""), "safe_full");
     EXPECT_EQ(Safe(session).at("value"), 100);
 }
 
 TEST_F(SafeTest, KeysFromAdsOpenTheSafeAtAFifthOfItsLowerLimit) {
     Session session = Guest();
     const int money = Held(Load(session), "item_money");
-    SendInTime(session, Fills(9));
-    Send(session, {"safe_take_key", "safe_take_key", "safe_take_key"});
+    Fill(session, 9);
+    TakeKeys(session, 3, kNow + 8 * kPeriod + 1);
     // Nine units are short of the tenth that a safe opened with keys needs.
     EXPECT_EQ(Send(session, {"safe_open_for_ads"}).at(0).value("error", ""), "safe_below_lower_limit");
-    SendInTime(session, Fills(1, kNow + 9 * kPeriod));
+    FillAt(session, kNow + 9 * kPeriod);
     EXPECT_FALSE(Send(session, {"safe_open_for_ads"}).at(0).contains("error"));
 
     const Json farm = Load(session);
@@ -66,7 +74,7 @@ TEST_F(SafeTest, KeysFromAdsOpenTheSafeAtAFifthOfItsLowerLimit) {
     EXPECT_EQ(safe.at("value"), 0);
     EXPECT_EQ(safe.at("level"), 2);
     // Without the keys it stays shut.
-    SendInTime(session, Fills(10, kNow + 10 * kPeriod));
+    Fill(session, 10, kNow + 10 * kPeriod);
     EXPECT_EQ(Send(session, {"safe_open_for_ads"}).at(0).value("error", ""), "not_enough_item_safe_key");
     EXPECT_EQ(Safe(session).at("value"), 10);
 }
@@ -101,7 +109,7 @@ TEST_F(SafeTest, ASpinThatTheFarmCannotPayForIsRefusedAndNotCounted) {
     Session session = Guest();
     // The farm's 50 units of cash go on planks and a speed-up; the free spin is left.
     std::vector<std::string> spending(16, "buy_into_inventory otype=item_planks");
-    spending.emplace_back("building_speedup oid=3 price=2 optime=100");
+    spending.emplace_back("building_speedup oid=3 price=2 optime=1800014340");
     Send(session, spending);
     EXPECT_TRUE(Send(session, {"fortune_wheel"}).at(0).contains("data"));
     const Json farm = Load(session);

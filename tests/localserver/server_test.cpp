@@ -50,7 +50,7 @@ constexpr std::string_view kMissions = R"xml(<missions>
   <req id="f2" type="harvestById" value="wheat" cnt="2"/>
   <req id="f3" type="needFinishBuildingItemByIds" value="item_planks|item_bricks" cnt="1"/>
   <bonus><row item="item_coin" cnt="50"/></bonus>
-  <generate id="g1" when="onHarvest" item="item_planks" chance="30" quantity="2"/></mission>
+  <generate id="g1" when="onHarvest" item="item_planks" chance="40" quantity="2"/></mission>
 <mission id="m2"><req id="s1" type="level" cnt="1"/><req id="f1" type="harvestById" value="wheat" cnt="2"/>
   <bonus><row item="item_coin" cnt="10"/></bonus></mission>
 <mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
@@ -60,6 +60,8 @@ constexpr std::string_view kMissions = R"xml(<missions>
 <mission id="m5"><req id="f1" type="haveVehicleById" value="truck" cnt="4"/>
   <req id="f2" type="missionComplete" value="m2"/><req id="f3" type="levelLessThan" cnt="2"/></mission>
 <mission id="m7"><req id="f1" type="havePlacedObjectById" value="house" cnt="3"/></mission>
+<mission id="m8"><req id="s1" type="level" cnt="19"/><req id="s2" type="havePlacedObjectById" value="mill_2" cnt="1"/>
+  <req id="f1" type="harvestById" value="wheat" cnt="2"/><bonus><row item="item_coin" cnt="9000"/></bonus></mission>
 <mission id="m6" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="daily_b" random="1"><req id="f1" type="harvestById" value="wheat" cnt="1"/></mission>
 <mission id="e1" event_id="fair" date_start="100" date_finish="200"><req id="s1" type="level" cnt="1"/>
@@ -112,6 +114,7 @@ void ServerTest::Start() {
 }
 
 void ServerTest::SetTime(int time) {
+    clock = time;
     Write(folder.path() / "clock", std::to_string(time));
 }
 
@@ -179,9 +182,12 @@ void ServerTest::ExpectRefusedWhole(const std::string& device, const std::vector
                                     const std::string& packet, const std::string& error) {
     SCOPED_TRACE(packet);
     Session session = Guest(device);
-    if (!before.empty()) {
-        EXPECT_EQ(Send(session, before), Json(std::vector(before.size(), Json::object())));
+    const int then = clock;
+    for (const std::string& earlier : before) {
+        SetTimeFor({earlier});
+        EXPECT_EQ(Send(session, {earlier}), Json::array({Json::object()})) << earlier;
     }
+    SetTime(then);
     const Json farm = Load(session);
     EXPECT_EQ(Send(session, {packet}), Json::array({{{"error", error}}}));
     EXPECT_EQ(Load(session), farm);

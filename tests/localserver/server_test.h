@@ -65,12 +65,14 @@ protected:
     /// Sends them with the clock set for them, and sets it back to kNow.
     Json SendInTime(Session& session, const std::vector<std::string>& packets);
     Json Load(Session& session) { return Send(session, {"load"}).at(0); }
-    /// On a new guest of that device: the packets before are taken, and then the packet is refused with the
-    /// error and changes nothing.
+    /// On a new guest of that device: the packets before are taken, each sent at its own time, and then the
+    /// packet, sent at the time that the clock was set to, is refused with the error and changes nothing.
     void ExpectRefusedWhole(const std::string& device, const std::vector<std::string>& before,
                             const std::string& packet, const std::string& error);
 
     engine::TemporaryFolder folder;
+    /// What the server's clock reads.
+    int clock = kNow;
     std::unique_ptr<services::LocalServerProcess> server;
 };
 

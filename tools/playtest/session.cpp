@@ -7,6 +7,7 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "playtest/script.h"
+#include "server/protocol/vantrel_network.h"
 
 #include <pugixml.hpp>
 
@@ -224,7 +225,9 @@ void Session::Play(float seconds) {
 
 void Session::Skip(double seconds) {
     engine::Scene& scene = game().engine().scene();
-    // What is on its way was sent before the jump.
+    // What the game has done reaches the server before the jump, as it would while the player waited: the
+    // server dates an operation no further back than a few minutes.
+    VantrelNetwork::instance().Flush(kLongestReplySeconds);
     engine::Scene::Get<engine::Http>().WaitForReplies(kLongestReplySeconds);
     scene.SkipRealTime(seconds);
     Step();

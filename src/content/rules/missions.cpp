@@ -62,7 +62,9 @@ MissionTerms Read(const pugi::xml_node& node) {
         } else if (name == "generate") {
             terms.generators.push_back({.id = child.attribute("id").value(),
                                         .item = child.attribute("item").value(),
-                                        .quantity = static_cast<int>(Number(child, "quantity").value_or(1))});
+                                        .quantity = static_cast<int>(Number(child, "quantity").value_or(1)),
+                                        .when = child.attribute("when").value(),
+                                        .chance = static_cast<int>(Number(child, "chance").value_or(0))});
         }
     }
     return terms;

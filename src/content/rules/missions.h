@@ -32,11 +32,14 @@ struct MissionRequirementTerms {
     bool IsStart() const { return id.starts_with('s'); }
 };
 
-/// An item that a mission drops while it runs.
+/// An item that a mission drops while it runs, on a draw below `chance` of the random table at each event of
+/// the kind that `when` names.
 struct MissionGeneratorTerms {
     std::string id;
     std::string item;
     int quantity = 1;
+    std::string when;
+    int chance = 0;
 };
 
 struct MissionTerms {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "foundation/crypto/md5.h"
 
+#include <algorithm>
+
 namespace brumvale::localserver {
 namespace {
 
@@ -44,12 +46,24 @@ Json AnswerOrError(const std::function<Json()>& work) {
     }
 }
 
+/// The time of the farm's latest accepted operation, before which no packet is dated.
+Records FarmClock(const Call& call) {
+    return {call.database, call.account.value().id, "clock"};
+}
+
+constexpr std::string_view kLastOperation = "last_operation";
+
 Json Apply(const Method& method, Call& call) {
     return AnswerOrError([&] {
         if (call.refusal) {
             throw Refusal(*call.refusal);
         }
-        call.database.Atomically([&] { method.handle(call); });
+        call.database.Atomically([&] {
+            method.handle(call);
+            if (call.time && method.kind == Method::Kind::Operation) {
+                FarmClock(call).Set(kLastOperation, *call.time);
+            }
+        });
         return std::move(call.answer);
     });
 }
@@ -150,27 +164,38 @@ Json Api::AnswerPacket(Call& call) const {
     }
     // Refused as an answer of its own, so that the operation's number is spent and it is never applied.
     if (!call.refusal) {
-        call.refusal = OptimeRefusal(method, call);
+        call.refusal = Date(method, call);
     }
     return method.kind == Method::Kind::Operation ? ApplyOnce(method, call) : Apply(method, call);
 }
 
-std::optional<std::string> Api::OptimeRefusal(const Method& method, const Call& call) {
-    if (method.datesItself || !call.packet.Has("optime")) {
+std::optional<std::string> Api::Date(const Method& method, Call& call) {
+    if (method.datesItself || !call.packet.Has("optime") || !call.account) {
         return std::nullopt;
     }
     // A time that is no number is left to the method, which refuses it as a malformed field.
     const std::optional<int> optime = call.packet.TryInt("optime");
-    if (optime && *optime > call.now + kMostOptimeLead) {
+    if (!optime) {
+        return std::nullopt;
+    }
+    if (*optime > call.now + kMostOptimeLead) {
         return "optime_ahead";
     }
+    call.time =
+        std::max({std::int64_t{*optime}, call.now - kMostOptimeLag, FarmClock(call).Number(kLastOperation)});
     return std::nullopt;
 }
 
 Json Api::ApplyOnce(const Method& method, Call& call) const {
     const int seq = call.packet.Count("seq");
     if (seq <= call.account->lastSeq) {
-        return Json::parse(call.accounts().EarlierAnswer(*call.account, seq).value_or("{}"));
+        // A number passed over was never applied: applying it now would put it after those that came later,
+        // and answering it as done would report success for what was not done.
+        const std::optional<std::string> earlier = call.accounts().EarlierAnswer(*call.account, seq);
+        if (!earlier) {
+            throw Refusal("seq_passed_over");
+        }
+        return earlier->empty() ? Json::object() : Json::parse(*earlier);
     }
     Json answer = Apply(method, call);
     call.accounts().RecordAnswer(*call.account, seq, answer.empty() ? "" : answer.dump());

@@ -25,10 +25,15 @@ public:
     /// "server_time" of its "init", truncated, and runs on the device's own counter: it lags this clock by
     /// the reply's way, and gets ahead only by that counter's drift, a few seconds a day. A packet dated
     /// further ahead would collect a trip or a production, or fill the safe, before its time, and is refused.
-    /// A time behind is the game's own, and is taken: packets wait in its queue while the server is away,
-    /// and a few carry the second at which a part of the game last read the clock, before that of packets
-    /// already sent.
+    /// A time behind is the game's own, but is taken only as far back as the farm's last accepted operation:
+    /// a few packets carry the second at which a part of the game last read the clock, a second or so before
+    /// that of packets already sent, and are dated as that operation. Dated further back, a packet would
+    /// send a trip or fill the safe in the past.
     static constexpr std::int64_t kMostOptimeLead = 60;
+    /// How far behind this server's clock a packet's "optime" is still taken as it stands; one further back
+    /// is dated this far back. Packets wait in the game's queue while a request is on its way or is being
+    /// asked again, which takes well under a minute.
+    static constexpr std::int64_t kMostOptimeLag = 300;
 
     /// Receipts of the store are checked with `storeKey`; without one, none is accepted.
     Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {});
@@ -49,8 +54,9 @@ private:
     std::string ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
                          const Refused& refused);
     Json AnswerPacket(Call& call) const;
-    /// Why the packet's time is not taken; none when it is, or when the method reads no time of the player's.
-    static std::optional<std::string> OptimeRefusal(const Method& method, const Call& call);
+    /// Sets the time at which the server takes the packet to have been made, and says why it is refused;
+    /// none when it is taken, or when the method reads no time of the player's.
+    static std::optional<std::string> Date(const Method& method, Call& call);
     Json ApplyOnce(const Method& method, Call& call) const;
 
     Database& _database;

@@ -13,12 +13,12 @@ int ClockLag(std::string_view group) {
 } // namespace
 
 void Call::PayFor(const LibraryItem& item) const {
-    farm().PayFor(item, packet.Has("optime") ? optime() : now, ClockLag(group));
+    farm().PayFor(item, When(), ClockLag(group));
 }
 
 void Call::PayForLand(std::string_view currency) const {
     Farm farm = this->farm();
-    farm.Take(currency, farm.LandPrice(currency, packet.Has("optime") ? optime() : now, ClockLag(group)));
+    farm.Take(currency, farm.LandPrice(currency, When(), ClockLag(group)));
 }
 
 } // namespace brumvale::localserver

@@ -31,8 +31,15 @@ struct Call {
 
     Accounts accounts() const { return Accounts(database); }
     Farm farm() const { return {database, account.value().id, content}; }
+    /// When the player did it, as the server takes it: the packet's "optime" moved up to the farm's last
+    /// accepted operation or the oldest time that the server still takes, whichever is later. Set before the
+    /// method runs, for every packet that carries a time of the player's.
+    std::optional<std::int64_t> time;
+
     /// When the player did it.
-    int optime() const { return packet.Count("optime"); }
+    int optime() const { return time ? static_cast<int>(*time) : packet.Count("optime"); }
+    /// When the player did it or, for a packet that carries no time, now.
+    std::int64_t When() const { return packet.Has("optime") ? optime() : now; }
     /// Takes the item's shop price as of "optime" or, for a packet that carries none, as of now.
     void PayFor(const LibraryItem& item) const;
     /// Takes the price of the next sector, reckoned in the same way.

@@ -6,6 +6,7 @@
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "localserver/api/call.h"
+#include "localserver/methods/missions.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -215,6 +216,7 @@ void Collect(Call& call, StoredObject& building) {
     farm.Earn(rules::BuildingReward(building.Building(), recipe.get(), farm.CoinMultiplier(call.optime())));
     building.Begin(State::OPENED, call.optime(),
                    building.IsGenerator() ? std::to_string(call.packet.Count("count")) : "");
+    CountDropEvent(call, drop_events::kBuildingCollect);
 }
 
 void Refill(Call& call, StoredObject& building) {

@@ -3,6 +3,7 @@
 #include "content/globals/game_constants.h"
 #include "content/player/inventory.h"
 #include "localserver/api/call.h"
+#include "localserver/methods/missions.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -96,10 +97,12 @@ StoredObject Harvest(Call& call) {
 /// The bed that the client leaves in the crop's place is not saved.
 void HarvestField(Call& call) {
     call.farm().RemoveObject(Harvest(call));
+    CountDropEvent(call, drop_events::kHarvest);
 }
 
 void HarvestTree(Call& call) {
     StoredObject tree = Harvest(call);
+    CountDropEvent(call, drop_events::kHarvest);
     tree.Begin(Ids::STATE_PLANT_GROWING_REPEAT, call.optime());
     call.farm().SaveObject(tree);
 }

@@ -9,10 +9,13 @@
 namespace brumvale::localserver {
 namespace {
 
-/// The same spin draws the same prize, so that a playtest plays the same way again.
+/// Drawn from what the server alone holds: the account, the day by the server's clock and the spin of that
+/// day, so that the client has no say in the prize, and the same spin draws the same prize when a playtest
+/// plays the same way again.
 int DrawPrize(const Call& call, int spinsToday, std::size_t prizes) {
+    constexpr std::int64_t kSecondsInDay = 86'400;
     std::seed_seq seed{static_cast<std::uint32_t>(call.account->id), static_cast<std::uint32_t>(spinsToday),
-                       static_cast<std::uint32_t>(call.optime())};
+                       static_cast<std::uint32_t>(Farm::DayEnd(call.now) / kSecondsInDay)};
     std::mt19937 random(seed);
     return std::uniform_int_distribution<int>(0, static_cast<int>(prizes) - 1)(random);
 }

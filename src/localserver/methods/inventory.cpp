@@ -8,6 +8,7 @@
 #include "foundation/util/numbers.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/stored_vehicle.h"
+#include "localserver/methods/ads.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -105,6 +106,7 @@ int AdOilCeiling(const Call& call) {
 /// An advertisement is watched for one booster, or to fill the tank up to the oil that the player was short
 /// of, which may be more than the tank holds.
 void TakeAdReward(Call& call) {
+    RequireAdWatched(call);
     Farm farm = call.farm();
     if (call.packet.Has("otype")) {
         const LibraryItemPtr booster = NamedItem(call);

@@ -1,12 +1,13 @@
 // Missions: each one's state and progress as the client reports it, and what starting, completing, skipping
 // and dropping items gives and takes.
 
-#include "content/rules/missions.h"
+#include "localserver/methods/missions.h"
+
 #include "content/globals/game_constants.h"
+#include "content/rules/missions.h"
 #include "content/rules/random_generator.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
-#include "localserver/api/call.h"
 
 #include <algorithm>
 
@@ -222,12 +223,13 @@ void RequireMetAtEnd(const Call& call) {
     }
 }
 
-/// Leaves the requirements that the farm does not show met, and that were not bought off, to be judged at
-/// the end of the request.
-void CheckFinishRequirements(Call& call, const Farm& farm, const rules::MissionTerms& terms,
-                             const StoredMission& stored) {
+/// Leaves the requirements to start or to finish that the farm does not show met, and that were not bought
+/// off, to be judged at the end of the request.
+void CheckRequirements(Call& call, const Farm& farm, const rules::MissionTerms& terms,
+                       const StoredMission& stored, bool toStart) {
     for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
-        if (!requirement.IsStart() && !stored.Skipped(requirement.id) && !FarmMeets(farm, requirement)) {
+        if (requirement.IsStart() == toStart && !stored.Skipped(requirement.id) &&
+            !FarmMeets(farm, requirement)) {
             call.unsettled.push_back(requirement.id);
         }
     }
@@ -285,16 +287,25 @@ void Complete(Farm& farm, const rules::MissionTerms& terms, StoredMission& store
     Save(farm, terms, stored);
 }
 
+/// Only a mission that has not begun is announced: an announcement would otherwise end a mission that runs
+/// or has been paid for, to be started and paid again.
 void Announce(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
+    if (Stored(farm, terms).state != kNew) {
+        throw Refusal("mission_not_new");
+    }
     StoredMission stored;
     stored.state = kAnnounced;
     Save(farm, terms, stored);
 }
 
-/// Also a repeat, from any state but the completion of a mission that is not random: the requirements start
-/// again from nothing, and the payload stays, or is the one sent.
+/// The generators of a mission draw from now on, once for each event of their kind.
+void StartDraws(const Call& call, const rules::MissionTerms& terms);
+
+/// Also a repeat, from any state but a running one and the completion of a mission that is not random, and
+/// only when the farm meets what it asks to start: the requirements start again from nothing, and the payload
+/// stays, or is the one sent.
 void Start(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
@@ -305,6 +316,11 @@ void Start(Call& call) {
     if (terms.random) {
         RequireRested(farm, call.content, terms, before, call.optime());
     }
+    if (before.state == kActive) {
+        throw Refusal("mission_running");
+    }
+    CheckRequirements(call, farm, terms, StoredMission(), true);
+    StartDraws(call, terms);
     StoredMission stored;
     stored.state = kActive;
     stored.start = call.optime();
@@ -314,10 +330,14 @@ void Start(Call& call) {
     Save(farm, terms, stored);
 }
 
+/// Only an announced or a running mission times out.
 void TimeOut(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
     StoredMission stored = Stored(farm, terms);
+    if (stored.state != kAnnounced && stored.state != kActive) {
+        throw Refusal("mission_not_running");
+    }
     stored.state = kTimeout;
     stored.entries = stored.PayloadEntries();
     Save(farm, terms, stored);
@@ -341,7 +361,7 @@ void CompleteMission(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     Farm farm = call.farm();
     StoredMission stored = Started(farm, terms);
-    CheckFinishRequirements(call, farm, terms, stored);
+    CheckRequirements(call, farm, terms, stored, false);
     PayBonus(farm, terms, stored);
     for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
         if (!requirement.IsStart() && requirement.Withdraws() && requirement.cnt > 0) {
@@ -379,6 +399,48 @@ void SkipRequirement(Call& call) {
     Save(farm, terms, stored);
 }
 
+// ---- drops
+
+/// A generator draws once on each event of its kind while its mission runs, and the server sees every such
+/// event: so its draws since its mission started are at most the events since then. Each draw's number is
+/// judged at the end of the request, as the game reports a harvest after what it dropped.
+Records Draws(const Call& call) {
+    return {call.database, call.account.value().id, "mission_draws"};
+}
+
+Records Events(const Call& call) {
+    return {call.database, call.account.value().id, "drop_events"};
+}
+
+std::string DrawKey(const rules::MissionTerms& terms, const rules::MissionGeneratorTerms& generator) {
+    return terms.id + ":" + generator.id;
+}
+
+void RequireEventsForDraw(const Call& call) {
+    if (Events(call).Number(call.unsettled.at(0)) < ParseLong(call.unsettled.at(1))) {
+        throw Refusal("no_event_for_the_draw");
+    }
+}
+
+/// Numbers the draw among the events of its kind, to be judged at the end of the request.
+void CountDraw(Call& call, const rules::MissionTerms& terms, const rules::MissionGeneratorTerms& generator) {
+    Records draws = Draws(call);
+    const std::string key = DrawKey(terms, generator);
+    draws.Add(key, 1);
+    call.unsettled = {generator.when, std::to_string(draws.Number(key))};
+    call.checkAtEnd = RequireEventsForDraw;
+}
+
+/// The generator that a draw names, of a mission that runs.
+const rules::MissionGeneratorTerms& DrawingGenerator(const Call& call, const rules::MissionTerms& terms) {
+    const rules::MissionGeneratorTerms* generator = terms.Generator(call.packet.Word("genid"));
+    if (!generator) {
+        throw Refusal("unknown_generator");
+    }
+    Started(call.farm(), terms);
+    return *generator;
+}
+
 /// The client draws from the table in turn, from the index that the farm holds, and reports every draw: so
 /// a draw is at the index held, and moves it on by one.
 int HeldRandomIndex(const Farm& farm) {
@@ -389,15 +451,12 @@ int NextRandomIndex(int index) {
     return (index + 1) % RandomGenerator::randomMax;
 }
 
-/// The index that the draw was made at must be that of the table, and its value the one drawn.
+/// The index that the draw was made at must be that of the table, and its value the one drawn and below the
+/// generator's chance.
 void GenerateObject(Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
-    const rules::MissionGeneratorTerms* generator = terms.Generator(call.packet.Word("genid"));
-    if (!generator) {
-        throw Refusal("unknown_generator");
-    }
+    const rules::MissionGeneratorTerms& generator = DrawingGenerator(call, terms);
     Farm farm = call.farm();
-    Started(farm, terms);
     const int index = call.packet.Count("rand_idx");
     if (index >= RandomGenerator::randomMax) {
         throw Refusal("bad_random_index");
@@ -407,10 +466,15 @@ void GenerateObject(Call& call) {
     }
     RandomGenerator table;
     table.setCurrentIndex(index);
-    if (table.getRandom() != call.packet.Count("rand")) {
+    const int value = table.getRandom();
+    if (value != call.packet.Count("rand")) {
         throw Refusal("not_the_random_value");
     }
-    farm.Give(generator->item, generator->quantity);
+    if (value >= generator.chance) {
+        throw Refusal("not_a_drop");
+    }
+    CountDraw(call, terms, generator);
+    farm.Give(generator.item, generator.quantity);
     farm.profile.Set("random_idx", NextRandomIndex(index));
 }
 
@@ -420,11 +484,22 @@ void UpdateRandomIndex(Call& call) {
     if (index >= RandomGenerator::randomMax) {
         throw Refusal("bad_random_index");
     }
+    const rules::MissionTerms& terms = TermsOf(call);
+    const rules::MissionGeneratorTerms& generator = DrawingGenerator(call, terms);
     Farm farm = call.farm();
     if (index != NextRandomIndex(HeldRandomIndex(farm))) {
         throw Refusal("not_the_random_index");
     }
+    CountDraw(call, terms, generator);
     farm.profile.Set("random_idx", index);
+}
+
+void StartDraws(const Call& call, const rules::MissionTerms& terms) {
+    Records draws = Draws(call);
+    const Records events = Events(call);
+    for (const rules::MissionGeneratorTerms& generator : terms.generators) {
+        draws.Set(DrawKey(terms, generator), events.Number(generator.when));
+    }
 }
 
 /// Each "mission:requirement" asked for, to the counts of every player of this server together.
@@ -450,6 +525,10 @@ void LoadGlobalProgress(Call& call) {
 }
 
 } // namespace
+
+void CountDropEvent(const Call& call, std::string_view event) {
+    Events(call).Add(event, 1);
+}
 
 MethodTable MissionMethods() {
     using enum Method::Kind;

@@ -4,6 +4,7 @@
 #include "localserver/methods/safe.h"
 
 #include "content/globals/game_constants.h"
+#include "localserver/methods/ads.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +76,7 @@ void Add(Call& call) {
 
 /// The reward of one ad that the player watched for the safe.
 void TakeKey(Call& call) {
+    RequireAdWatched(call);
     call.farm().Give(Ids::RESOURCE_SAFE_KEY, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/util/numbers.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/stored_vehicle.h"
+#include "localserver/methods/missions.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -22,6 +23,11 @@ constexpr int kSpedUpForOil = 22;
 constexpr int kOnDuty = 1;
 /// The client prices a speed-up on its own clock, which "optime" rounds to the second.
 constexpr std::int64_t kRoundingSeconds = 1;
+/// A guest car, and a guest ship where there is a port, come one at a time, each some 15 seconds after the
+/// last has left; the game counts that wait in frames, which a second's rounding may shorten.
+constexpr std::int64_t kGuestGapSeconds = 14;
+/// Guests of both kinds may stand at once.
+constexpr int kGuestKinds = 2;
 
 StoredVehicle Vehicle(const Call& call) {
     const std::uint32_t id = call.packet.ObjectId();
@@ -215,6 +221,7 @@ void Collect(Call& call) {
     farm.Earn(rules::TripReward(trip->price, farm.CoinMultiplier(call.optime()), bonusCoins));
     vehicle.Idle();
     Save(call, vehicle);
+    CountDropEvent(call, drop_events::kVehicleCollect);
 }
 
 /// The delivery goes to the building; one that has gone since takes nothing, and the vehicle is free again.
@@ -245,9 +252,22 @@ void Cancel(Call& call) {
     Save(call, vehicle);
 }
 
+/// The server sees no guest come: it pays no more of them than can have come. The times of the latest
+/// guests are kept, the latest first.
 void CollectGuest(Call& call) {
+    Records guests(call.database, call.account.value().id, "guests");
+    const std::int64_t time = call.optime();
+    const std::string oldest = std::to_string(kGuestKinds - 1);
+    if (guests.Find(oldest) && time < guests.Number(oldest) + kGuestGapSeconds) {
+        throw Refusal("guest_too_soon");
+    }
+    for (int place = kGuestKinds - 1; place > 0; --place) {
+        guests.Set(std::to_string(place), guests.Number(std::to_string(place - 1)));
+    }
+    guests.Set("0", time);
     Farm farm = call.farm();
-    farm.Earn(rules::GuestBonus(farm.CoinMultiplier(call.optime())));
+    farm.Earn(rules::GuestBonus(farm.CoinMultiplier(time)));
+    CountDropEvent(call, drop_events::kGuestVehicleCollect);
 }
 
 } // namespace

@@ -86,9 +86,7 @@ std::string Accounts::OpenSession(const Account& account) {
 
 void Accounts::RecordAnswer(const Account& account, std::int64_t seq, std::string_view answer) {
     _database.Run("UPDATE accounts SET last_seq = ? WHERE id = ?", {seq, account.id});
-    if (!answer.empty()) {
-        _database.Run("INSERT INTO answers VALUES (?, ?, ?)", {account.id, seq, answer});
-    }
+    _database.Run("INSERT INTO answers VALUES (?, ?, ?)", {account.id, seq, answer});
 }
 
 std::optional<std::string> Accounts::EarlierAnswer(const Account& account, std::int64_t seq) const {

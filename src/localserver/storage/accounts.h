@@ -36,6 +36,7 @@ public:
     std::string OpenSession(const Account& account);
     /// Notes that the packet is dealt with; an empty answer stands for plain success.
     void RecordAnswer(const Account& account, std::int64_t seq, std::string_view answer);
+    /// None for a number of the session that was never dealt with.
     std::optional<std::string> EarlierAnswer(const Account& account, std::int64_t seq) const;
 
 private:

@@ -18,7 +18,7 @@ constexpr const char* kSchema[] = {
     R"(CREATE TABLE records (
            account INTEGER NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
            UNIQUE (account, section, key)))",
-    // The current session's answers that say more than "done", for repeated packets.
+    // The current session's answers, for repeated packets; an empty body stands for plain success.
     R"(CREATE TABLE answers (
            account INTEGER NOT NULL, seq INTEGER NOT NULL, body TEXT NOT NULL, UNIQUE (account, seq)))",
     "PRAGMA user_version = 1",
