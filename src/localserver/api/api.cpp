@@ -56,8 +56,10 @@ Json Apply(const Method& method, Call& call) {
 
 } // namespace
 
-Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey)
-    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
+Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey,
+         std::string signInKey)
+    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)),
+      _signInKey(std::move(signInKey)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
                               ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
                               FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
@@ -108,6 +110,7 @@ std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int6
         for (std::size_t index = 0; index < packets.size(); ++index) {
             Call call{_database, _content, group, now, Packet(packets[index])};
             call.storeKey = _storeKey;
+            call.signInKey = _signInKey;
             if (const auto found = refused.find(index); found != refused.end()) {
                 call.refusal = found->second;
             }

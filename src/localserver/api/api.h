@@ -30,8 +30,10 @@ public:
     /// already sent.
     static constexpr std::int64_t kMostOptimeLead = 60;
 
-    /// Receipts of the store are checked with `storeKey`; without one, none is accepted.
-    Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {});
+    /// Receipts of the store are checked with `storeKey`, and the sign-in networks' tokens with `signInKey`;
+    /// without a key, none is accepted.
+    Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {},
+        std::string signInKey = {});
 
     /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when
     /// it throws, nothing has changed. While another program holds the farms file, every packet is refused
@@ -57,6 +59,7 @@ private:
     const GameContent& _content;
     Clock _clock;
     std::string _storeKey;
+    std::string _signInKey;
     MethodTable _methods;
     std::mutex _mutex;
 };
