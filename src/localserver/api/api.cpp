@@ -67,7 +67,8 @@ Api::Api(Database& database, const GameContent& content, Clock clock, std::strin
     }
 }
 
-std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig) {
+std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig,
+                        std::size_t largestReply) {
     if (MD5::Md5Sum("data=" + std::string(data)) != sig) {
         return ReplyForAll(ErrorElement("bad_signature"));
     }
@@ -89,7 +90,7 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
     // Each pass refuses at least one more packet, so there are at most as many as there are packets.
     for (;;) {
         try {
-            return ReplyWith(ApplyAll(group, packets, now, refused));
+            return ReplyWith(ApplyAll(group, packets, now, refused, std::min(largestReply, kLargestReply)));
         } catch (const Recheck& recheck) {
             refused.insert(recheck.refused.begin(), recheck.refused.end());
         } catch (const Refusal& refusal) {
@@ -102,7 +103,7 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
 }
 
 std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
-                          const Refused& refused) {
+                          const Refused& refused, std::size_t largestReply) {
     // Each answer is written out as it comes, so that the reply is never held twice.
     std::string elements;
     _database.Atomically([&] {
@@ -119,7 +120,7 @@ std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int6
                 toCheck.emplace_back(index, call);
             }
             elements += (elements.empty() ? "" : ",") + Text(answer);
-            if (elements.size() > kLargestReply) {
+            if (elements.size() > largestReply) {
                 throw Refusal("reply_too_large");
             }
         }
