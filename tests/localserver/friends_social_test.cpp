@@ -1,5 +1,7 @@
 #include "localserver/server_test.h"
 
+#include "foundation/util/string_utils.h"
+
 #include <fmt/format.h>
 
 namespace brumvale::localserver {
@@ -113,6 +115,25 @@ TEST_F(FriendsTest, AnInvitedFriendEarnsTheInviterABonusAtTheFirstLaunch) {
     Launched(Member("103"));
     EXPECT_EQ(Notifications(robin), Json::array({"invite_bonus|103|1800014400|item_coin;100;item_money;2"}));
     EXPECT_EQ(Held(robin, "item_money"), 52);
+}
+
+TEST_F(FriendsTest, InvitationsAreAsManyAsANetworkListsFriends) {
+    const auto invite = [this](int first, int count) {
+        std::vector<std::string> uids;
+        for (int i = first; i < first + count; ++i) {
+            uids.push_back(std::to_string(i));
+        }
+        return Send(robin, {"players_invited params=" + StringUtils::Join(uids, ",")}).at(0);
+    };
+    const Json farm = Load(robin);
+    EXPECT_EQ(invite(1'000'000, 120'000), Json({{"error", "too_many_invited"}}));
+    EXPECT_EQ(Load(robin), farm);
+    EXPECT_EQ(invite(1'000, 60), Json::object());
+    // Those already invited count once.
+    EXPECT_EQ(invite(1'000, 100), Json::object());
+    EXPECT_EQ(invite(2'000, 1), Json({{"error", "too_many_invited"}}));
+    EXPECT_EQ(Send(robin, {"players_invited params=" + std::string(65, '7')}).at(0),
+              Json({{"error", "bad_field_params"}}));
 }
 
 TEST_F(FriendsTest, AGuestCanSendNothingAndAsksNothingOfItsFriends) {

@@ -326,6 +326,17 @@ TEST_F(LargeFarmTest, ARequestWhoseReplyWouldBeTooLargeIsRefusedWhole) {
         << "what the request applied was kept";
 }
 
+TEST_F(LargeFarmTest, AKeyOfTheGlobalProgressAskedForAgainAndAgainCostsOnce) {
+    std::string keys = "m1:f2";
+    while (keys.size() < 110'000) {
+        keys += ",m1:f2";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Reply(Compose(owner, {"load_global_missions_progress params=" + keys})),
+              R"({"response":[{"data":{"m1:f2":"0"}}]})");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 TEST_F(LargeFarmTest, RepliesThatAreNeverReadHoldLittleOfTheServersMemory) {
     // Each some 14 MB, and all together far more than the server keeps for them.
     constexpr int kUnread = 32;
