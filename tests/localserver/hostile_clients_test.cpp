@@ -242,6 +242,27 @@ TEST_F(HostileClientTest, AnHonestRequestIsAnsweredAtOnceWhileManySlowClientsAre
     std::ranges::for_each(slow, close);
 }
 
+TEST_F(HostileClientTest, AConnectionIsKeptForTheNextRequestAndHoldsUpNoStop) {
+    auto kept = std::make_unique<HttpsServer>(api, certificate, folder.path() / "content", 0);
+    const auto [socket, connection] = ConnectSecurely(kept->port());
+    const std::string request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(SSL_write(connection, request.data(), static_cast<int>(request.size())),
+                  static_cast<int>(request.size()));
+        std::string reply;
+        char bytes[4096];
+        int read = 0;
+        while (!reply.ends_with("Brumvale") && (read = SSL_read(connection, bytes, sizeof(bytes))) > 0) {
+            reply.append(bytes, read);
+        }
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << "request " << i;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    kept.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    close(socket);
+}
+
 TEST_F(HostileClientTest, PartsOfAFileAreServedOnlyFewAndApart) {
     const std::string file = engine::ReadFile(folder.path() / "content/en/library.xml").value();
     std::string repeated = "bytes=";

@@ -24,6 +24,9 @@ constexpr size_t kLargeExchange = ReplyRoom::kLarge;
 /// Nothing of the game asks for part of a file. Many parts, or parts that overlap, would make a reply many
 /// times the file's size.
 constexpr size_t kMostRanges = 8;
+/// A kept connection serves so many requests, and waits so long for the next.
+constexpr size_t kKeptRequests = 1000;
+constexpr time_t kKeptSeconds = 5;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
@@ -159,8 +162,10 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
     _server->new_task_queue = [] { return new ConnectionPool; };
     _server->set_payload_max_length(kLargestBody);
     _server->set_tcp_nodelay(true);
-    // An idle connection would keep a worker, and with it the shutdown, waiting.
-    _server->set_keep_alive_max_count(1);
+    // The game keeps its connection between requests, which spares each the handshake. One left idle for
+    // longer is closed, and its worker with it.
+    _server->set_keep_alive_max_count(kKeptRequests);
+    _server->set_keep_alive_timeout(kKeptSeconds);
     _server->set_pre_routing_handler([](const Request& request, Response& response) {
         if (AreFewAndApart(request.ranges)) {
             return httplib::Server::HandlerResponse::Unhandled;
@@ -205,6 +210,7 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
 
 HttpsServer::~HttpsServer() {
     _server->stop();
+    _watch.Ending();
     _thread.join();
 }
 
