@@ -20,7 +20,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kLargestBody = 2 << 20;
 /// A request or reply from this size on leaves much memory freed behind it.
-constexpr size_t kLargeExchange = ReplyRoom::kLarge;
+constexpr size_t kLargeExchange = 1 << 20;
 /// Nothing of the game asks for part of a file. Many parts, or parts that overlap, would make a reply many
 /// times the file's size.
 constexpr size_t kMostRanges = 8;

@@ -19,11 +19,12 @@ class Api;
 
 /// The API's large replies that connections hold until their clients have taken them. They are bounded
 /// together, so that clients which ask for them and never read them hold no more of the server's memory than
-/// that; the game's own replies are far below the size from which one counts.
+/// that. A smaller reply is always made; while no such clients are about, the game's largest launch is well
+/// within the room.
 class ReplyRoom {
 public:
     /// From this size on a reply counts.
-    static constexpr std::size_t kLarge = std::size_t{1} << 20;
+    static constexpr std::size_t kLarge = std::size_t{64} << 10;
     /// All of them together.
     static constexpr std::size_t kAll = std::size_t{64} << 20;
 
