@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFolder = "demo-accounts";
 constexpr size_t kUidLength = 15;
-constexpr size_t kTokenLength = 48;
+constexpr size_t kSecretLength = 48;
 
 /// From the system's source of randomness, not the game's: the secret is the account's.
 std::string RandomText(size_t length, std::string_view alphabet) {
@@ -75,7 +75,7 @@ bool DemoAccount::Open() {
     if (_secret.empty()) {
         // A new one. An account kept from before keeps its id, and with it its farm.
         _uid = _person ? std::string(_person->uid) : RandomText(kUidLength, "123456789");
-        _secret = RandomText(kTokenLength, "0123456789abcdef");
+        _secret = RandomText(kSecretLength, "0123456789abcdef");
     }
     _signedIn = true;
     _signedIn = Store();
