@@ -155,8 +155,8 @@ void Session::Crash() {
 }
 
 void Session::CrashAsItSends(bool delivered) {
-    // Over the connection kept from the last request, a request reaches the server in the same call that sends
-    // it, so the game's own server, which the crash kills too, is killed first.
+    // Over the connection kept from the last request, a request reaches the server in the same call that
+    // sends it, so the game's own server, which the crash kills too, is killed first.
     _killServerAsItSends = !delivered;
     const std::uint64_t sent = _requestsSent;
     for (int frame = 0; _requestsSent == sent; ++frame) {
