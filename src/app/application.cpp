@@ -15,7 +15,7 @@
 #include "server/session/main.h"
 #include "server/session/vantrel.h"
 #include "services/local_server_process.h"
-#include "services/store/store_receipt.h"
+#include "services/signing.h"
 #include "ui/facade/user_interface.h"
 #include "ui/startup/loading_screen.h"
 
@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kServerFolder = "server";
 constexpr const char* kStoreKeyFile = "store/receipt.key";
+constexpr const char* kSignInKeyFile = "sign-in/networks.key";
 
 engine::Device& Device() {
     return engine::Scene::Get<engine::Device>();
@@ -89,7 +90,8 @@ Application::~Application() {
 }
 
 void Application::UseLocalServer(services::Settings& settings) {
-    ShareStoreKey(settings);
+    ShareKey(settings.storeReceiptKey, kStoreKeyFile);
+    ShareKey(settings.signInKey, kSignInKeyFile);
     StartServer();
     settings.apiHostFb = _server->origin();
     settings.trustedCertificates = _server->certificateFile();
@@ -130,17 +132,16 @@ void Application::StopServer() {
     _server.reset();
 }
 
-std::filesystem::path Application::StoreKeyFile() const {
-    return Device().folders().data / kStoreKeyFile;
+std::filesystem::path Application::KeyFile(const char* name) const {
+    return Device().folders().data / name;
 }
 
-void Application::ShareStoreKey(services::Settings& settings) const {
-    // The store stand-in and the local server must sign and check with the same key.
-    if (settings.storeReceiptKey.empty()) {
-        settings.storeReceiptKey = services::StoreKeyInFile(StoreKeyFile()).value_or("");
-    } else if (engine::ReadFile(StoreKeyFile()) != settings.storeReceiptKey &&
-               !engine::WritePrivateFile(StoreKeyFile(), settings.storeReceiptKey)) {
-        engine::LogError("The store's key could not be handed to the local server");
+void Application::ShareKey(std::string& setting, const char* name) const {
+    if (setting.empty()) {
+        setting = services::KeyInFile(KeyFile(name)).value_or("");
+    } else if (engine::ReadFile(KeyFile(name)) != setting &&
+               !engine::WritePrivateFile(KeyFile(name), setting)) {
+        engine::LogError("The key {} could not be handed to the local server", name);
     }
 }
 
@@ -160,8 +161,11 @@ void Application::StartServer() {
     };
     addPath("--clock-file", _options.serverClockFile);
     addPath("--starting-farm", _options.startingFarm);
-    if (std::filesystem::exists(StoreKeyFile())) {
-        addPath("--store-key-file", StoreKeyFile());
+    for (const auto& [option, name] :
+         {std::pair{"--store-key-file", kStoreKeyFile}, std::pair{"--sign-in-key-file", kSignInKeyFile}}) {
+        if (std::filesystem::exists(KeyFile(name))) {
+            addPath(option, KeyFile(name));
+        }
     }
     _server = std::make_unique<services::LocalServerProcess>(server);
     _serverPort = _server->port();

@@ -56,8 +56,11 @@ public:
 
 private:
     void UseLocalServer(services::Settings& settings);
-    std::filesystem::path StoreKeyFile() const;
-    void ShareStoreKey(services::Settings& settings) const;
+    /// Where the key of that name is handed to the local server.
+    std::filesystem::path KeyFile(const char* name) const;
+    /// The stand-ins and the local server must sign and check with the same key: the setting's, or else the
+    /// one kept for the server.
+    void ShareKey(std::string& setting, const char* name) const;
 
     ApplicationOptions _options;
     std::unique_ptr<engine::Engine> _engine;

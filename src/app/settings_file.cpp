@@ -40,6 +40,7 @@ constexpr Key kKeys[] = {{"api_host_fb", &Settings::apiHostFb, Kind::Host},
                          {"ads_get_booster_unit_id", &Settings::adsGetBoosterUnitId, Kind::Text},
                          {"fb_app_id", &Settings::fbAppId, Kind::Text},
                          {"store_receipt_key", &Settings::storeReceiptKey, Kind::Text},
+                         {"sign_in_key", &Settings::signInKey, Kind::Text},
                          {"demo_account", &Settings::demoAccount, Kind::Text}};
 
 /// A setting that is on or off.

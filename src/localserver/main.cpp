@@ -31,6 +31,7 @@ struct Options {
     std::filesystem::path startingFarm;
     std::filesystem::path clockFile;
     std::filesystem::path storeKeyFile;
+    std::filesystem::path signInKeyFile;
     int port = 0;
     bool followInput = false;
 };
@@ -42,14 +43,14 @@ Api::Clock ClockOf(const Options& options) {
     return [file = options.clockFile] { return ParseLong(ReadRequiredFile(file)); };
 }
 
-/// The key of the store's receipts, or none when no file was named.
-std::string StoreKey(const Options& options) {
-    if (options.storeKeyFile.empty()) {
+/// The key in the file, or none when no file was named.
+std::string KeyIn(const std::filesystem::path& file) {
+    if (file.empty()) {
         return {};
     }
-    std::string key = ReadRequiredFile(options.storeKeyFile);
+    std::string key = ReadRequiredFile(file);
     if (key.empty()) {
-        throw std::runtime_error(fmt::format("{} holds no key", options.storeKeyFile.string()));
+        throw std::runtime_error(fmt::format("{} holds no key", file.string()));
     }
     return key;
 }
@@ -87,7 +88,7 @@ void Serve(const Options& options) {
             KeepDemoFarms(database, content, group);
         }
     });
-    Api api(database, content, ClockOf(options), StoreKey(options));
+    Api api(database, content, ClockOf(options), KeyIn(options.storeKeyFile), KeyIn(options.signInKeyFile));
     const Certificate certificate = Certificate::InFolder(options.home);
     const HttpsServer server(api, certificate, options.content, options.port);
 
@@ -114,6 +115,9 @@ int main(int argc, char** argv) try {
     app.add_option("--clock-file", options.clockFile, "Read the unix time from this file, for playtests");
     app.add_option("--store-key-file", options.storeKeyFile,
                    "The key that the store signs receipts with (default: no purchase is accepted)");
+    app.add_option("--sign-in-key-file", options.signInKeyFile,
+                   "The key that the sign-in networks vouch for their accounts with (default: only guests "
+                   "sign in)");
     app.add_flag("--follow-input", options.followInput,
                  "End when standard input closes, rather than on a signal");
     CLI11_PARSE(app, argc, argv);

@@ -40,6 +40,10 @@ struct Settings {
     /// Signs the receipts of the store stand-in; the game server must hold the same key to accept them.
     /// Empty: the game makes one and shares it with the local server that it starts.
     std::string storeReceiptKey;
+    /// Signs the tokens with which the stand-ins of the sign-in networks vouch for their accounts; the game
+    /// server must hold the same key to let them in. Empty: the game makes one and shares it with the local
+    /// server that it starts.
+    std::string signInKey;
     /// Which of the stand-ins' demonstration people this machine signs in as, counted from "1".
     std::string demoAccount = "1";
 

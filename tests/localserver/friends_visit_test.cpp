@@ -9,11 +9,12 @@ Json Error(const std::string& error) {
     return {{"error", error}};
 }
 
+/// Two of the demonstration people, friends in their network, with new farms.
 class FriendVisitTest : public ServerTest {
 protected:
     FriendVisitTest() {
-        visitor = Guest("visitor");
-        owner = Guest("owner");
+        visitor = DemoPerson(1, "visitor");
+        owner = DemoPerson(2, "owner");
     }
 
     Session visitor;
@@ -79,22 +80,43 @@ TEST_F(FriendVisitTest, AnActionThatTheFriendsFarmDoesNotOfferIsRefusedWhole) {
 }
 
 TEST_F(FriendVisitTest, TheReputationLevelBoundsTheNewFriendsHelpedInADay) {
-    // Level 1 lets the player help three friends a day; one already helped may still be helped.
-    std::vector<Session> friends{owner, Guest("second"), Guest("third"), Guest("fourth")};
-    for (Session& other : friends) {
+    // Level 1 lets the player help three friends a day, of whom this player helped one on an earlier launch;
+    // one already helped may still be helped.
+    server->Stop();
+    Json farm = Json::parse(engine::ReadFile(folder.path() / "content/starting_farm.json").value());
+    farm["profile"]["friends_visited_today"] = "1";
+    ASSERT_TRUE(engine::WritePrivateFile(folder.path() / "content/starting_farm.json", farm.dump()));
+    Start();
+    Session helper = DemoPerson(3, "helper");
+    const std::vector<std::string> friends{visitor.uid, owner.uid, "npc001"};
+    for (const std::string& uid : friends) {
         const Json answer =
-            Send(visitor, {fmt::format("friend_action friend={} oid=3 params=take_coins", other.uid)});
-        EXPECT_EQ(answer.at(0), &other == &friends.back() ? Error("no_friend_actions_left") : Json::object());
+            Send(helper, {fmt::format("friend_action friend={} oid=3 params=take_coins", uid)});
+        EXPECT_EQ(answer.at(0), uid == friends.back() ? Error("no_friend_actions_left") : Json::object());
     }
-    EXPECT_EQ(Send(visitor, {Action("4", "take_coins")}).at(0), Json::object());
+    EXPECT_EQ(Send(helper, {fmt::format("friend_action friend={} oid=4 params=take_coins", owner.uid)}).at(0),
+              Json::object());
 }
 
-TEST_F(FriendVisitTest, TheNeighboursFarmIsTheServersOwnAndNoSignInReachesIt) {
-    const Json shown = Send(visitor, {"load_friend_profile friend=npc001"}).at(0);
-    EXPECT_TRUE(shown.at("objects").contains("3"));
-    EXPECT_EQ(Send(visitor, {"friend_action friend=npc001 oid=3 params=take_coins"}).at(0), Json::object());
-    Session claimant{.uid = "npc001", .token = "guessed"};
-    EXPECT_EQ(Init(claimant, "fb_token"), Error("bad_token"));
+TEST_F(FriendVisitTest, OnlyThoseWhomTheNetworkListsAreSeenOrHelped) {
+    // Fresh guests help no stranger, nor see their farms.
+    std::vector<Session> strangers;
+    for (int i = 0; i < 10; ++i) {
+        strangers.push_back(Guest(fmt::format("guest-{}", i)));
+    }
+    const Json start = Load(owner);
+    for (Session& stranger : strangers) {
+        EXPECT_EQ(Send(stranger, {Action("3", "take_coins"), "load_friend_profile friend=" + owner.uid}),
+                  Json::array({Error("not_a_friend"), Error("not_a_friend")}));
+        EXPECT_EQ(Send(owner, {"load_friend_profile friend=" + stranger.uid}).at(0), Error("not_a_friend"));
+    }
+    EXPECT_EQ(Load(owner), start);
+    // Nor does the network list to the owner a player who is not one of the demonstration people.
+    const Session player = Member("555");
+    EXPECT_EQ(Send(owner, {"load_friend_profile friend=" + player.uid}).at(0), Error("not_a_friend"));
+    // Everyone has the neighbour.
+    EXPECT_EQ(Send(strangers.back(), {"friend_action friend=npc001 oid=3 params=take_coins"}).at(0),
+              Json::object());
 }
 
 TEST_F(FriendVisitTest, TheFriendsListReportsTheSameCountOfTodaysHelpThatTheAllowanceIsCountedIn) {
@@ -114,7 +136,7 @@ TEST_F(FriendVisitTest, TheFriendsListReportsTheSameCountOfTodaysHelpThatTheAllo
     EXPECT_EQ(reported(), 5);
 
     SetTime(kNow + kDay);
-    Init(visitor);
+    InitMember(visitor);
     EXPECT_EQ(reported(), 0);
     EXPECT_EQ(Send(visitor, {Action("3", "take_coins")}).at(0), Json::object());
     EXPECT_EQ(reported(), 1);
@@ -122,32 +144,29 @@ TEST_F(FriendVisitTest, TheFriendsListReportsTheSameCountOfTodaysHelpThatTheAllo
 
 TEST_F(FriendVisitTest,
        ADemonstrationPersonsGrownFarmCanBeVisitedBeforeThePersonPlaysAndIsTheirsAtFirstSignIn) {
+    const std::string helped = "100000000000003";
     for (const std::string group : {"fb", "ok"}) {
-        Session visitor{.uid = "100000000000001", .token = "first", .group = group};
-        EXPECT_TRUE(Init(visitor, group == "fb" ? "fb_token" : "token").contains("session")) << group;
-        const std::string helped = "100000000000002";
-        const Json shown = Send(visitor, {"load_friend_profile friend=" + helped}).at(0);
+        Session helper = group == "fb" ? visitor : Member(visitor.uid, group);
+        const Json shown = Send(helper, {"load_friend_profile friend=" + helped}).at(0);
         EXPECT_TRUE(shown.at("objects").contains("3")) << group;
-        EXPECT_EQ(Send(visitor, {fmt::format("friend_action friend={} oid=3 params=take_coins", helped)}),
+        EXPECT_EQ(Send(helper, {fmt::format("friend_action friend={} oid=3 params=take_coins", helped)}),
                   Json::array({Json::object()}))
             << group;
 
-        Session person{.uid = helped, .token = "theirs", .group = group};
-        const char* tokenKey = group == "fb" ? "fb_token" : "token";
-        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+        Session person = Member(helped, group);
+        ASSERT_FALSE(person.sid.empty()) << group;
         const Json farm = Load(person);
         // Grown beyond a new farm's start.
         EXPECT_NE(farm.at("inventory").at("item_coin"), Load(owner).at("inventory").at("item_coin")) << group;
         EXPECT_EQ(farm.at("friendsactions").size(), 1U) << group;
-        Session stranger{.uid = helped, .token = "another", .group = group};
-        EXPECT_EQ(Init(stranger, tokenKey), Error("bad_token")) << group;
-        EXPECT_TRUE(Init(person, tokenKey).contains("session")) << group;
+        Session stranger{.uid = helped, .token = VouchedToken(group, "someone-else"), .group = group};
+        EXPECT_EQ(InitMember(stranger), Error("bad_token")) << group;
+        EXPECT_TRUE(InitMember(person).contains("session")) << group;
     }
 }
 
 TEST_F(FriendVisitTest, ADemonstrationPersonsGrownFarmHasBeenThroughTheStoryOfTheLevelsBelowIt) {
-    Session person{.uid = "100000000000002", .token = "theirs"};
-    ASSERT_TRUE(Init(person, "fb_token").contains("session"));
+    Session person = Member("100000000000003");
     const Json farm = Load(person);
     // On this short experience table it is grown to level 1: the lesson below every level is done, and the
     // missions of its own level, the random order and the event are left to the game.
@@ -163,16 +182,20 @@ TEST_F(FriendVisitTest, ADemonstrationPersonsGrownFarmHasBeenThroughTheStoryOfTh
 
 TEST_F(FriendVisitTest, AGuestWhoBecomesADemonstrationPersonTakesTheGuestsFarmInPlaceOfTheWaitingOne) {
     const std::string person = "100000000000003";
-    const Json played = Load(visitor);
-    EXPECT_EQ(Send(visitor, {"have_fb_profile fb_uid=" + person + " fb_token=chosen"}).at(0).at("data"),
-              nullptr);
+    const std::string token = VouchedToken("fb", person);
+    Session guest = Guest("mover");
+    Send(guest, {"harvest_field oid=1"});
+    const Json played = Load(guest);
+    const std::string identity = fmt::format(" fb_uid={} fb_token={}", person, token);
+    EXPECT_EQ(Send(guest, {"have_fb_profile" + identity}).at(0).at("data"), nullptr);
+    // Only with the network's word for the person.
     EXPECT_EQ(
-        Send(visitor, {fmt::format("copy_to_fb token={} fb_uid={} fb_token=chosen", visitor.token, person)})
-            .at(0),
-        Json::object());
-    Session moved{.uid = person, .token = "chosen"};
-    EXPECT_TRUE(Init(moved, "fb_token").contains("session"));
-    EXPECT_EQ(Load(moved).at("inventory"), played.at("inventory"));
+        Send(guest, {fmt::format("copy_to_fb token={} fb_uid={} fb_token=made", guest.token, person)}).at(0),
+        Error("bad_token"));
+    EXPECT_EQ(Send(guest, {fmt::format("copy_to_fb token={}{}", guest.token, identity)}).at(0),
+              Json::object());
+    Session moved = Member(person);
+    EXPECT_EQ(Load(moved).at("objects"), played.at("objects"));
     Session stranger{.uid = person, .token = "another"};
     EXPECT_EQ(Init(stranger, "fb_token"), Error("bad_token"));
 }

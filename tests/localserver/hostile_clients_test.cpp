@@ -1,12 +1,12 @@
 #include "foundation/crypto/md5.h"
 #include "localserver/api/api.h"
-#include "localserver/https/connection_pool.h"
 #include "localserver/https/https_server.h"
 #include "localserver/server_test.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +21,75 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::size_t kMebibyte = 1 << 20;
+
+/// Connections of a client that misbehaves, over loopback only. Each takes what comes back slowly and waits a
+/// few seconds at most.
+class RawClients {
+public:
+    RawClients() : _tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free) {
+        // Whose handshake ends with the client's last word, so that what comes after it is the reply.
+        SSL_CTX_set_max_proto_version(_tls.get(), TLS1_2_VERSION);
+    }
+
+    /// A plain connection.
+    static int Connect(int port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int small = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+        const timeval patience{.tv_sec = 5};
+        for (const int direction : {SO_RCVTIMEO, SO_SNDTIMEO}) {
+            setsockopt(socket, SOL_SOCKET, direction, &patience, sizeof(patience));
+        }
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        return socket;
+    }
+
+    /// A connection that has been through the handshake, and its TLS object, which lives as long as this.
+    std::pair<int, SSL*> ConnectSecurely(int port) {
+        const int socket = Connect(port);
+        SSL* connection = SSL_new(_tls.get());
+        SSL_set_fd(connection, socket);
+        EXPECT_EQ(SSL_connect(connection), 1);
+        _connections.emplace_back(connection, &SSL_free);
+        return {socket, connection};
+    }
+
+    /// Posts the request's form to the API, and reads nothing of the reply. Returns once the reply has begun
+    /// to come, or after some seconds.
+    int PostUnread(int port, const std::string& data) {
+        const auto [socket, connection] = ConnectSecurely(port);
+        const std::string body =
+            httplib::detail::params_to_query_str({{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}});
+        const std::string request =
+            fmt::format("POST /vt/apifb/api.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                        body.size(), body);
+        EXPECT_EQ(SSL_write(connection, request.data(), static_cast<int>(request.size())),
+                  static_cast<int>(request.size()));
+        pollfd answered{socket, POLLIN};
+        constexpr int kPatienceMs = 20'000;
+        EXPECT_EQ(poll(&answered, 1, kPatienceMs), 1);
+        return socket;
+    }
+
+private:
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _tls;
+    std::vector<std::unique_ptr<SSL, decltype(&SSL_free)>> _connections;
+};
+
+/// Resident memory of the process.
+std::size_t ResidentBytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("VmRSS:")) {
+    }
+    constexpr std::size_t kKibibyte = 1024;
+    return std::stoul(line.substr(line.find_first_of("0123456789"))) * kKibibyte;
+}
+
 /// The server in this process, with short limits, for clients that misbehave. They connect over loopback
 /// only, and give up after a few seconds whatever happens.
 class HostileClientTest : public ServerTest {
@@ -33,40 +102,19 @@ protected:
     HostileClientTest() {
         server->Stop();
         server.reset();
-        _tls.reset(SSL_CTX_new(TLS_client_method()));
     }
 
-    httplib::Client HonestClient() const {
-        httplib::Client client(fmt::format("https://127.0.0.1:{}", https.port()));
+    httplib::Client HonestClient(int port = 0) const {
+        httplib::Client client(fmt::format("https://127.0.0.1:{}", port == 0 ? https.port() : port));
         client.set_ca_cert_path(certificate.certificateFile);
         client.enable_server_certificate_verification(true);
         client.set_read_timeout(10s);
         return client;
     }
 
-    /// A plain connection to the server, which takes what comes back slowly and waits a few seconds at most.
-    int Connect() const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int small = 4096;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
-        const timeval patience{.tv_sec = 5};
-        for (const int direction : {SO_RCVTIMEO, SO_SNDTIMEO}) {
-            setsockopt(socket, SOL_SOCKET, direction, &patience, sizeof(patience));
-        }
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(https.port()))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        return socket;
-    }
-
-    /// A connection that has been through the handshake, and its TLS object.
-    std::pair<int, SSL*> ConnectSecurely() {
-        const int socket = Connect();
-        SSL* connection = SSL_new(_tls.get());
-        SSL_set_fd(connection, socket);
-        EXPECT_EQ(SSL_connect(connection), 1);
-        _connections.emplace_back(connection, &SSL_free);
-        return {socket, connection};
+    int Connect() const { return RawClients::Connect(https.port()); }
+    std::pair<int, SSL*> ConnectSecurely(int port = 0) {
+        return _clients.ConnectSecurely(port == 0 ? https.port() : port);
     }
 
     /// Whether the server has closed it. Whatever it has sent is dropped.
@@ -90,8 +138,7 @@ protected:
     HttpsServer https{api, certificate, folder.path() / "content", 0, kLimits};
 
 private:
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> _tls{nullptr, &SSL_CTX_free};
-    std::vector<std::unique_ptr<SSL, decltype(&SSL_free)>> _connections;
+    RawClients _clients;
 };
 
 TEST_F(HostileClientTest, ClientsThatStallAreCutOffAndHoldUpNoOneElse) {
@@ -99,8 +146,8 @@ TEST_F(HostileClientTest, ClientsThatStallAreCutOffAndHoldUpNoOneElse) {
     const std::string large(8 << 20, 'x');
     ASSERT_TRUE(engine::WritePrivateFile(folder.path() / "content/large.jpg", large));
 
-    // Each kind once, and together more than the server has workers.
-    constexpr int kEach = (ConnectionPool::kWorkers + 8) / 4;
+    // Each kind once, 128 together.
+    constexpr int kEach = 32;
     struct Stalled {
         int socket;
         SSL* connection = nullptr;
@@ -161,6 +208,59 @@ TEST_F(HostileClientTest, ClientsThatStallAreCutOffAndHoldUpNoOneElse) {
     for (const Stalled& stalled : dribbling) {
         close(stalled.socket);
     }
+}
+
+TEST_F(HostileClientTest, AnHonestRequestIsAnsweredAtOnceWhileManySlowClientsAreConnected) {
+    // The game's own limits, which no slow client here reaches: each holds its connection throughout.
+    HttpsServer patient{api, certificate, folder.path() / "content", 0};
+    constexpr int kSlow = 128;
+    std::vector<int> slow;
+    for (int i = 0; i < kSlow; ++i) {
+        if (i % 2 == 0) {
+            // Silent before the handshake.
+            slow.push_back(RawClients::Connect(patient.port()));
+        } else {
+            // Half a request.
+            const auto [socket, connection] = ConnectSecurely(patient.port());
+            const std::string part = "GET / HTTP/1.1\r\nX-Slow: a";
+            EXPECT_EQ(SSL_write(connection, part.data(), static_cast<int>(part.size())),
+                      static_cast<int>(part.size()));
+            slow.push_back(socket);
+        }
+    }
+    Session honest;
+    const std::string data = Compose(honest, {"get_user_id device_id=honest"});
+    const auto start = std::chrono::steady_clock::now();
+    const httplib::Result reply =
+        HonestClient(patient.port())
+            .Post("/vt/apifb/api.php", httplib::Params{{"data", data}, {"sig", MD5::Md5Sum("data=" + data)}});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(reply) << reply.error();
+    EXPECT_THAT(reply->body, testing::HasSubstr("token"));
+    EXPECT_LT(waited, 1s);
+    EXPECT_LT(ResidentBytes(getpid()), 200 * kMebibyte);
+    std::ranges::for_each(slow, close);
+}
+
+TEST_F(HostileClientTest, AConnectionIsKeptForTheNextRequestAndHoldsUpNoStop) {
+    auto kept = std::make_unique<HttpsServer>(api, certificate, folder.path() / "content", 0);
+    const auto [socket, connection] = ConnectSecurely(kept->port());
+    const std::string request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(SSL_write(connection, request.data(), static_cast<int>(request.size())),
+                  static_cast<int>(request.size()));
+        std::string reply;
+        char bytes[4096];
+        int read = 0;
+        while (!reply.ends_with("Brumvale") && (read = SSL_read(connection, bytes, sizeof(bytes))) > 0) {
+            reply.append(bytes, read);
+        }
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << "request " << i;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    kept.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    close(socket);
 }
 
 TEST_F(HostileClientTest, PartsOfAFileAreServedOnlyFewAndApart) {
@@ -233,14 +333,7 @@ protected:
     }
 
     /// The server's resident memory.
-    std::size_t ResidentBytes() const {
-        std::ifstream status(fmt::format("/proc/{}/status", server->id()));
-        std::string line;
-        while (std::getline(status, line) && !line.starts_with("VmRSS:")) {
-        }
-        constexpr std::size_t kKibibyte = 1024;
-        return std::stoul(line.substr(line.find_first_of("0123456789"))) * kKibibyte;
-    }
+    std::size_t ResidentBytes() const { return localserver::ResidentBytes(server->id()); }
 
     Session owner;
     std::size_t loadSize = 0;
@@ -254,13 +347,40 @@ TEST_F(LargeFarmTest, ARequestWhoseReplyWouldBeTooLargeIsRefusedWhole) {
         << "what the request applied was kept";
 }
 
+TEST_F(LargeFarmTest, AKeyOfTheGlobalProgressAskedForAgainAndAgainCostsOnce) {
+    std::string keys = "m1:f2";
+    while (keys.size() < 110'000) {
+        keys += ",m1:f2";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Reply(Compose(owner, {"load_global_missions_progress params=" + keys})),
+              R"({"response":[{"data":{"m1:f2":"0"}}]})");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST_F(LargeFarmTest, RepliesThatAreNeverReadHoldLittleOfTheServersMemory) {
+    // Each some 14 MB, and all together far more than the server keeps for them.
+    constexpr int kUnread = 32;
+    constexpr std::size_t kReplySize = 14 * kMebibyte;
+    const std::vector<std::string> loads(kReplySize / (loadSize + 1), "load");
+    RawClients clients;
+    std::vector<int> unread;
+    for (int i = 0; i < kUnread; ++i) {
+        unread.push_back(clients.PostUnread(server->port(), Compose(owner, loads)));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Reply(Compose(owner, {"load"})), testing::HasSubstr(R"("1":"wheat|0|0|1|0")"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(ResidentBytes(), 200 * kMebibyte);
+    std::ranges::for_each(unread, close);
+}
+
 TEST_F(LargeFarmTest, WhatLargeRepliesTookIsGivenBack) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
 #endif
     // Several at once, so that each is answered by a worker of its own.
     constexpr int kAtOnce = 8;
-    constexpr std::size_t kMebibyte = 1 << 20;
     constexpr std::size_t kReplySize = 8 * kMebibyte;
     const std::vector<std::string> loads(kReplySize / (loadSize + 1), "load");
     std::vector<std::string> requests;

@@ -10,10 +10,11 @@ namespace {
 
 class HostilePacketTest : public ServerTest {
 protected:
-    /// Another guest's farm, on which the friends' methods act.
+    /// Another guest, whose uid a forger may take.
     Session friendOf = Guest("friend");
 
-    std::string ToFriend(const std::string& packet) const { return packet + " friend=" + friendOf.uid; }
+    /// On the neighbour's farm, the one friend whom a guest has.
+    static std::string ToFriend(const std::string& packet) { return packet + " friend=npc001"; }
 };
 
 TEST_F(HostilePacketTest, AnAmountIdOrOrderThatTheGameNeverSendsIsRefusedWhole) {
@@ -109,7 +110,7 @@ TEST_F(HostilePacketTest, AnAmountIdOrOrderThatTheGameNeverSendsIsRefusedWhole) 
         {{}, "mobile_payment_new receipt=forged", "forged_receipt"},
         // Friends: an unknown one, the player's own farm, an object the friend lacks, a bonus never left.
         {{}, "load_friend_profile friend=", "bad_field_friend"},
-        {{}, "friend_action friend=nobody oid=3 params=take_coins", "unknown_friend"},
+        {{}, "friend_action friend=nobody oid=3 params=take_coins", "not_a_friend"},
         {{}, ToFriend("friend_action oid=99 params=take_coins"), "unknown_object"},
         {{}, ToFriend("friend_action oid=x params=take_coins"), "bad_field_oid"},
         {{}, ToFriend("friend_action oid=1 params=take_coins"), "not_a_building"},

@@ -2,6 +2,7 @@
 #include "foundation/crypto/md5.h"
 #include "localserver/api/api.h"
 #include "localserver/server_test.h"
+#include "services/social/network_token.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -66,6 +67,39 @@ TEST_F(ServerTest, AWrongSignatureTokenOrSessionIsRefused) {
     }
 }
 
+TEST_F(ServerTest, ASocialAccountIsOneThatItsNetworkVouchesFor) {
+    const std::string uid = "4242";
+    const struct {
+        const char* what;
+        std::string group;
+        std::string token;
+    } forged[] = {
+        {"made up", "fb", "secret"},
+        {"signed with another key", "fb", services::NetworkToken("fb", uid, "secret", "another key")},
+        {"vouched for another uid", "fb", VouchedToken("fb", "4243")},
+        {"vouched by the other network", "fb", VouchedToken("ok", uid)},
+        {"an id token", "fb", VouchedToken("gpgs", "")},
+        {"made up", "ok", "secret"},
+        {"vouched by the other network", "ok", VouchedToken("fb", uid)},
+    };
+    for (const auto& [what, group, token] : forged) {
+        Session session{.uid = uid, .token = token, .group = group};
+        EXPECT_EQ(InitMember(session).value("error", ""), "bad_token") << what << " in " << group;
+    }
+    // None of those made the account: the first sign-in that the network vouches for makes a new farm.
+    Session person = Member(uid);
+    Session guest = Guest();
+    EXPECT_EQ(Load(person).at("inventory"), Load(guest).at("inventory"));
+
+    for (const std::string& idToken : {std::string("secret"), VouchedToken("fb", uid)}) {
+        EXPECT_EQ(ErrorOf(Send(person, {"auth/google_play_games id_token=" + idToken})), "bad_token")
+            << idToken;
+    }
+    const std::string idToken = VouchedToken("gpgs", "");
+    const Json first = Send(person, {"auth/google_play_games id_token=" + idToken}).at(0);
+    EXPECT_EQ(Send(person, {"auth/google_play_games id_token=" + idToken}).at(0).at("uid"), first.at("uid"));
+}
+
 TEST_F(ServerTest, AGuestsFarmFollowsTheDeviceAndMovesToASocialAccountOnce) {
     Session guest = Guest();
     Send(guest, {"harvest_field oid=1"});
@@ -73,7 +107,7 @@ TEST_F(ServerTest, AGuestsFarmFollowsTheDeviceAndMovesToASocialAccountOnce) {
     const Json farm = Load(guest);
     EXPECT_FALSE(farm.at("objects").contains("1"));
 
-    const std::string identity = " fb_uid=77 fb_token=secret";
+    const std::string identity = " fb_uid=77 fb_token=" + VouchedToken("fb", "77");
     const std::string copy = "copy_to_fb token=" + guest.token + identity;
     EXPECT_TRUE(Send(guest, {"have_fb_profile" + identity}).at(0).at("data").is_null());
     EXPECT_EQ(ErrorOf(Send(guest, {"copy_to_fb token=guess" + identity})), "bad_token");
@@ -81,13 +115,13 @@ TEST_F(ServerTest, AGuestsFarmFollowsTheDeviceAndMovesToASocialAccountOnce) {
     EXPECT_FALSE(Send(guest, {"have_fb_profile" + identity}).at(0).at("data").is_null());
     EXPECT_EQ(ErrorOf(Send(guest, {copy})), "profile_exists");
 
-    Session social{"77", "secret"};
+    Session social{"77", VouchedToken("fb", "77")};
     Init(social, "fb_token");
     EXPECT_EQ(Load(social), farm);
     social.token = "guess";
     EXPECT_EQ(Init(social, "fb_token").at("error"), "bad_token");
 
-    Session otherGroup{.uid = "77", .token = "another", .group = "ok"};
+    Session otherGroup{.uid = "77", .token = VouchedToken("ok", "77"), .group = "ok"};
     Init(otherGroup);
     EXPECT_TRUE(Load(otherGroup).at("objects").contains("1"));
 }

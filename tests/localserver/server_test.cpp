@@ -3,6 +3,8 @@
 #include "foundation/crypto/md5.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
+#include "services/social/demo_people.h"
+#include "services/social/network_token.h"
 
 #include <httplib.h>
 
@@ -96,6 +98,7 @@ ServerTest::ServerTest() {
     Write(folder.path() / "content/en/missions.xml", kMissions);
     Write(folder.path() / "content/settings.json", kSettings);
     Write(folder.path() / "content/starting_farm.json", kStartingFarm);
+    Write(folder.path() / "sign-in.key", kSignInKey);
     SetTime(kNow);
     Start();
 }
@@ -106,7 +109,8 @@ ServerTest::~ServerTest() {
 
 services::LocalServerProcess::Options ServerTest::ServerOptions() const {
     return {.home = folder.path() / "home",
-            .arguments = {"--content", folder.path() / "content", "--clock-file", folder.path() / "clock"}};
+            .arguments = {"--content", folder.path() / "content", "--clock-file", folder.path() / "clock",
+                          "--sign-in-key-file", folder.path() / "sign-in.key"}};
 }
 
 void ServerTest::Start() {
@@ -144,6 +148,26 @@ Session ServerTest::Guest(const std::string& device) {
     session = {account.at("uid"), account.at("token")};
     Init(session);
     return session;
+}
+
+std::string ServerTest::VouchedToken(const std::string& network, const std::string& uid) {
+    return services::NetworkToken(network, uid, "secret-of-" + uid, kSignInKey);
+}
+
+Session ServerTest::Member(const std::string& uid, const std::string& group) {
+    Session session{.uid = uid, .token = VouchedToken(group == "ok" ? "ok" : "fb", uid), .group = group};
+    InitMember(session);
+    return session;
+}
+
+Session ServerTest::DemoPerson(int number, const std::string& device) {
+    Session guest = Guest(device);
+    const std::string uid(services::DemoPeople()[number - 1].uid);
+    const std::string token = VouchedToken("fb", uid);
+    Send(guest, {fmt::format("copy_to_fb token={} fb_uid={} fb_token={}", guest.token, uid, token)});
+    Session person{.uid = uid, .token = token};
+    InitMember(person);
+    return person;
 }
 
 Json ServerTest::Init(Session& session, const char* tokenKey) {

@@ -52,9 +52,21 @@ protected:
     services::LocalServerProcess::Options ServerOptions() const;
     httplib::Client Client() const;
 
+    /// What the sign-in networks vouch for their accounts with.
+    static constexpr const char* kSignInKey = "the networks' key";
+
     Session Guest(const std::string& device = "device");
+    /// The token with which `network` ("fb", "ok" or "gpgs") vouches for its account `uid`.
+    static std::string VouchedToken(const std::string& network, const std::string& uid);
+    /// Signed in through the group's network, which vouches for the account.
+    Session Member(const std::string& uid, const std::string& group = "fb");
+    /// The demonstration person that the stand-in networks count as this number, from 1, signed in through
+    /// Facebook with a new farm: the guest farm of the device, taken along in place of the waiting one.
+    Session DemoPerson(int number, const std::string& device);
     /// Sends "init", with the token under the given key, and returns its answer.
     Json Init(Session& session, const char* tokenKey = "token");
+    /// The same, under the key that the session's network uses.
+    Json InitMember(Session& session) { return Init(session, session.group == "fb" ? "fb_token" : "token"); }
 
     /// The request text for these packets, each written as "method key=value key=value". Unless a packet
     /// gives its own, "optime" is kNow.

@@ -14,18 +14,25 @@ struct TestHttpServer::State {
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
+    bool keepConnections = false;
 
     void Answer(const httplib::Request& in, httplib::Response& out) {
-        const Request request{in.method, in.path, {in.params.begin(), in.params.end()}, in.body};
+        const Request request{
+            in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_port};
         std::unique_lock lock(mutex);
         requests.push_back(request);
         const Handler handler = handlers[in.path];
+        const bool keep = keepConnections;
         lock.unlock();
 
         const Reply reply = handler ? handler(request) : Reply{.status = 404};
         out.status = reply.status;
         out.headers.insert(reply.headers.begin(), reply.headers.end());
         out.body = reply.body;
+        if (!keep) {
+            // A kept one would hold the server's end back for its idle time.
+            out.set_header("Connection", "close");
+        }
     }
 };
 
@@ -38,6 +45,13 @@ TestHttpServer::TestHttpServer(const std::string& certificateFile, const std::st
     : _state(std::make_unique<State>()) {
     _state->server = std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str());
     Start("https");
+}
+
+void TestHttpServer::KeepConnections() {
+    constexpr time_t kIdleSeconds = 1;
+    _state->server->set_keep_alive_timeout(kIdleSeconds);
+    const std::lock_guard lock(_state->mutex);
+    _state->keepConnections = true;
 }
 
 TestHttpServer::~TestHttpServer() {

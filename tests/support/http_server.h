@@ -22,6 +22,8 @@ public:
         /// The decoded fields of the query and the form.
         std::map<std::string, std::string> fields;
         std::string body;
+        /// The client's end of the connection: the same for requests over one connection.
+        int clientPort = 0;
     };
 
     struct Reply {
@@ -41,6 +43,9 @@ public:
     std::string Url(const std::string& path = "") const;
     void Serve(const std::string& path, Reply reply);
     void Handle(const std::string& path, Handler handler);
+    /// Keeps a connection for the client's next request, for a second, where it would close it after each
+    /// reply. Stopping then waits for a connection left idle.
+    void KeepConnections();
     /// All that have come in so far.
     std::vector<Request> requests() const;
 

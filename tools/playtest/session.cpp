@@ -8,6 +8,7 @@
 #include "foundation/util/string_utils.h"
 #include "playtest/script.h"
 #include "server/protocol/vantrel_network.h"
+#include "services/local_server_process.h"
 
 #include <pugixml.hpp>
 
@@ -155,6 +156,9 @@ void Session::Crash() {
 }
 
 void Session::CrashAsItSends(bool delivered) {
+    // Over the connection kept from the last request, a request reaches the server in the same call that
+    // sends it, so the game's own server, which the crash kills too, is killed first.
+    _killServerAsItSends = !delivered;
     const std::uint64_t sent = _requestsSent;
     for (int frame = 0; _requestsSent == sent; ++frame) {
         if (frame == FramesIn(kLongestSendWaitSeconds)) {
@@ -189,6 +193,9 @@ void Session::OnSending(const engine::HttpRequest& request) {
         return;
     }
     ++_requestsSent;
+    if (std::exchange(_killServerAsItSends, false) && game().server()) {
+        game().server()->Kill();
+    }
     // The server only looks at its clock to answer a request.
     WriteClock();
     if (_wire.is_open()) {

@@ -111,6 +111,8 @@ private:
     std::uint32_t _starts = 0;
     /// Requests sent to the server since the session began.
     std::uint64_t _requestsSent = 0;
+    /// The next request is to reach nobody: its server is killed as it leaves.
+    bool _killServerAsItSends = false;
     std::optional<Application> _game;
 };
 

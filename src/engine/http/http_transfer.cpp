@@ -87,8 +87,6 @@ void HttpTransfer::SetLimits(const HttpRequest& request) {
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000.0f));
-    // A kept connection would tie up a server thread, and curl silently repeats a request when one has died.
-    curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
 }
 
 size_t HttpTransfer::OnBody(char* bytes, size_t size, size_t count, void* self) {

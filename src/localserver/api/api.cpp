@@ -70,8 +70,10 @@ Json Apply(const Method& method, Call& call) {
 
 } // namespace
 
-Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey)
-    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
+Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey,
+         std::string signInKey)
+    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)),
+      _signInKey(std::move(signInKey)) {
     for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
                               ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
                               FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
@@ -79,7 +81,8 @@ Api::Api(Database& database, const GameContent& content, Clock clock, std::strin
     }
 }
 
-std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig) {
+std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig,
+                        std::size_t largestReply) {
     if (MD5::Md5Sum("data=" + std::string(data)) != sig) {
         return ReplyForAll(ErrorElement("bad_signature"));
     }
@@ -101,7 +104,7 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
     // Each pass refuses at least one more packet, so there are at most as many as there are packets.
     for (;;) {
         try {
-            return ReplyWith(ApplyAll(group, packets, now, refused));
+            return ReplyWith(ApplyAll(group, packets, now, refused, std::min(largestReply, kLargestReply)));
         } catch (const Recheck& recheck) {
             refused.insert(recheck.refused.begin(), recheck.refused.end());
         } catch (const Refusal& refusal) {
@@ -114,7 +117,7 @@ std::string Api::Answer(std::string_view group, std::string_view data, std::stri
 }
 
 std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
-                          const Refused& refused) {
+                          const Refused& refused, std::size_t largestReply) {
     // Each answer is written out as it comes, so that the reply is never held twice.
     std::string elements;
     _database.Atomically([&] {
@@ -122,6 +125,7 @@ std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int6
         for (std::size_t index = 0; index < packets.size(); ++index) {
             Call call{_database, _content, group, now, Packet(packets[index])};
             call.storeKey = _storeKey;
+            call.signInKey = _signInKey;
             if (const auto found = refused.find(index); found != refused.end()) {
                 call.refusal = found->second;
             }
@@ -130,7 +134,7 @@ std::string Api::ApplyAll(std::string_view group, const Json& packets, std::int6
                 toCheck.emplace_back(index, call);
             }
             elements += (elements.empty() ? "" : ",") + Text(answer);
-            if (elements.size() > kLargestReply) {
+            if (elements.size() > largestReply) {
                 throw Refusal("reply_too_large");
             }
         }

@@ -19,7 +19,8 @@ public:
     /// request of more is refused whole, before anything is applied.
     static constexpr std::size_t kMostPackets = 1'000;
     /// Some forty times the launch of a farm of 10,000 objects, the largest reply that the game asks for. A
-    /// request whose answers come to more is refused whole, and what it had applied is undone.
+    /// request whose answers come to more, or to more than its caller has room for, is refused whole, and
+    /// what it had applied is undone.
     static constexpr std::size_t kLargestReply = std::size_t{16} << 20;
     /// How far a packet's "optime" may lie ahead of this server's clock. The game's clock starts from the
     /// "server_time" of its "init", truncated, and runs on the device's own counter: it lags this clock by
@@ -35,13 +36,16 @@ public:
     /// asked again, which takes well under a minute.
     static constexpr std::int64_t kMostOptimeLag = 300;
 
-    /// Receipts of the store are checked with `storeKey`; without one, none is accepted.
-    Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {});
+    /// Receipts of the store are checked with `storeKey`, and the sign-in networks' tokens with `signInKey`;
+    /// without a key, none is accepted.
+    Api(Database& database, const GameContent& content, Clock clock, std::string storeKey = {},
+        std::string signInKey = {});
 
     /// The reply to the form fields "data" and "sig". What it acknowledges is on disk when it returns; when
     /// it throws, nothing has changed. While another program holds the farms file, every packet is refused
     /// with an error that names the file.
-    std::string Answer(std::string_view group, std::string_view data, std::string_view sig);
+    std::string Answer(std::string_view group, std::string_view data, std::string_view sig,
+                       std::size_t largestReply = kLargestReply);
     /// The unix second of the server's clock.
     std::int64_t Now() const { return _clock(); }
 
@@ -52,7 +56,7 @@ private:
     /// The answers, already written out. Throws a Recheck, having changed nothing, when a packet does not
     /// stand at the end.
     std::string ApplyAll(std::string_view group, const Json& packets, std::int64_t now,
-                         const Refused& refused);
+                         const Refused& refused, std::size_t largestReply);
     Json AnswerPacket(Call& call) const;
     /// Sets the time at which the server takes the packet to have been made, and says why it is refused;
     /// none when it is taken, or when the method reads no time of the player's.
@@ -63,6 +67,7 @@ private:
     const GameContent& _content;
     Clock _clock;
     std::string _storeKey;
+    std::string _signInKey;
     MethodTable _methods;
     std::mutex _mutex;
 };

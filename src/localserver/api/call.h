@@ -28,6 +28,8 @@ struct Call {
     std::optional<std::string> refusal;
     /// What the store signs its receipts with; empty when this server accepts none.
     std::string_view storeKey;
+    /// What the sign-in networks sign their tokens with; empty when this server lets none of them in.
+    std::string_view signInKey;
 
     Accounts accounts() const { return Accounts(database); }
     Farm farm() const { return {database, account.value().id, content}; }

@@ -17,11 +17,11 @@ void GrowFarm(Database& database, AccountId account, const GameContent& content)
 
 /// Makes the grown farm of each demonstration person of the stand-in networks who has none in the server
 /// group yet, so that each of them can visit the others before the others first play. Such a farm waits
-/// for its person, whose first sign-in claims it with whatever token it brings.
+/// for its person, whose first sign-in, vouched for by their network, claims it.
 void KeepDemoFarms(Database& database, const GameContent& content, std::string_view group);
 /// Whether the account is a demonstration person's farm on which nobody has signed in yet.
 bool Unclaimed(Database& database, const Account& account);
-/// The first sign-in of its person: from now on the account belongs to that token alone.
+/// The first sign-in of its person: from now on the account is theirs.
 void Claim(Database& database, const Account& account, std::string_view token);
 /// The same, by a player who brings the farm that they have played so far: it takes the waiting one's place.
 void ClaimWith(Database& database, const Account& account, std::string_view token, AccountId played);

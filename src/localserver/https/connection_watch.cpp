@@ -1,12 +1,20 @@
 #include "localserver/https/connection_watch.h"
 
+#include <linux/sockios.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <stdexcept>
 
 namespace brumvale::localserver {
 namespace {
+
+/// Whether the socket has nothing left to send that its peer has not taken.
+bool AllSent(int socket) {
+    int unsent = 0;
+    return ioctl(socket, SIOCOUTQ, &unsent) == 0 && unsent == 0;
+}
 
 /// Where a context keeps its watch.
 int ContextIndex() {
@@ -63,6 +71,12 @@ void ConnectionWatch::Replying(const SSL* connection) {
     SetDeadline(connection, Clock::now() + _limits.reply);
 }
 
+void ConnectionWatch::Ending() {
+    const std::lock_guard lock(_mutex);
+    _ending = true;
+    Changed();
+}
+
 void ConnectionWatch::SetDeadline(const SSL* connection, std::optional<Clock::time_point> deadline) {
     const std::lock_guard lock(_mutex);
     if (const auto watched = _connections.find(connection); watched != _connections.end()) {
@@ -77,12 +91,17 @@ void ConnectionWatch::Changed() {
 }
 
 void ConnectionWatch::Watch(const std::stop_token& stop) {
+    // How often, while the server stops, the connections are looked at for having sent their replies.
+    constexpr std::chrono::milliseconds kEndingLook{20};
     std::unique_lock lock(_mutex);
     while (!stop.stop_requested()) {
         const Clock::time_point now = Clock::now();
         std::optional<Clock::time_point> next;
+        if (_ending) {
+            next = now + kEndingLook;
+        }
         for (auto& [connection, watched] : _connections) {
-            if (watched.deadline && *watched.deadline <= now) {
+            if (watched.deadline && (*watched.deadline <= now || (_ending && AllSent(watched.socket)))) {
                 // The worker that waits on it finds it closed, and lets the connection go.
                 shutdown(watched.socket, SHUT_RDWR);
                 watched.deadline.reset();

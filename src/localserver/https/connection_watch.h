@@ -25,7 +25,8 @@ struct ConnectionLimits {
 /// Cuts the connections of one TLS context that outlast their limits, from a thread of its own, so that a
 /// client which sends or takes its bytes slowly, or none at all, holds a worker of the server no longer. It
 /// knows a connection from the start of its handshake to the end of its TLS object; the handling of a
-/// request that has come in whole takes as long as it needs.
+/// request that has come in whole takes as long as it needs, and a connection kept between requests waits
+/// for the next one as long as the server lets it.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
@@ -41,6 +42,9 @@ public:
     void RequestRead(const ssl_st* connection);
     /// Its reply is about to be sent.
     void Replying(const ssl_st* connection);
+    /// The server stops: from now on a connection that has sent its reply whole, and only waits to be kept
+    /// for a next request, is cut at once.
+    void Ending();
 
 private:
     struct Connection {
@@ -67,6 +71,7 @@ private:
     std::unordered_map<const ssl_st*, Connection> _connections;
     /// Counts the changes to `_connections`.
     std::uint64_t _changes = 0;
+    bool _ending = false;
     std::jthread _thread;
 };
 

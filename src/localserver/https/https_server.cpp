@@ -24,14 +24,17 @@ constexpr size_t kLargeExchange = 1 << 20;
 /// Nothing of the game asks for part of a file. Many parts, or parts that overlap, would make a reply many
 /// times the file's size.
 constexpr size_t kMostRanges = 8;
+/// A kept connection serves so many requests, and waits so long for the next.
+constexpr size_t kKeptRequests = 1000;
+constexpr time_t kKeptSeconds = 5;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int kServerError = 500;
 
 /// The body is read here because the library's own form reader stops at 8 KB.
-void ServeApi(Api& api, ConnectionWatch& watch, const Request& request, Response& response,
-              const httplib::ContentReader& read) {
+void ServeApi(Api& api, ConnectionWatch& watch, ReplyRoom& replies, const Request& request,
+              Response& response, const httplib::ContentReader& read) {
     std::string body;
     const bool whole = !request.is_multipart_form_data() && read([&body](const char* data, size_t size) {
         body.append(data, size);
@@ -46,9 +49,12 @@ void ServeApi(Api& api, ConnectionWatch& watch, const Request& request, Response
     Request form;
     httplib::detail::parse_query_text(body, form.params);
     const bool answered = engine::Guarded([&] {
-        response.set_content(
-            api.Answer(request.matches.str(1), form.get_param_value("data"), form.get_param_value("sig")),
-            kJsonType);
+        // Moved, since a copy would hold a large reply twice.
+        response.body = replies.Reply([&](std::size_t largest) {
+            return api.Answer(request.matches.str(1), form.get_param_value("data"),
+                              form.get_param_value("sig"), largest);
+        });
+        response.set_header("Content-Type", kJsonType);
     });
     if (!answered) {
         response.status = kServerError;
@@ -134,6 +140,20 @@ std::string CountryReply() {
 
 } // namespace
 
+std::string ReplyRoom::Reply(const std::function<std::string(std::size_t largest)>& answer) {
+    // The API answers one request at a time anyway, so that waiting here costs nothing.
+    const std::lock_guard lock(_mutex);
+    std::string reply = answer(std::min(Api::kLargestReply, std::max(kLarge, kAll - std::min(kAll, _held))));
+    if (reply.size() >= kLarge) {
+        _held += reply.size();
+        ConnectionPool::WhenConnectionEnds([this, size = reply.size()] {
+            const std::lock_guard released(_mutex);
+            _held -= size;
+        });
+    }
+    return reply;
+}
+
 HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::filesystem::path& contentFolder,
                          int port, ConnectionLimits limits)
     : _server(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
@@ -142,8 +162,10 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
     _server->new_task_queue = [] { return new ConnectionPool; };
     _server->set_payload_max_length(kLargestBody);
     _server->set_tcp_nodelay(true);
-    // An idle connection would keep a worker, and with it the shutdown, waiting.
-    _server->set_keep_alive_max_count(1);
+    // The game keeps its connection between requests, which spares each the handshake. One left idle for
+    // longer is closed, and its worker with it.
+    _server->set_keep_alive_max_count(kKeptRequests);
+    _server->set_keep_alive_timeout(kKeptSeconds);
     _server->set_pre_routing_handler([](const Request& request, Response& response) {
         if (AreFewAndApart(request.ranges)) {
             return httplib::Server::HandlerResponse::Unhandled;
@@ -159,7 +181,8 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
 
-    _server->Post(R"(/vt/api(fb|ok)/api\.php)", std::bind_front(ServeApi, std::ref(api), std::ref(_watch)));
+    _server->Post(R"(/vt/api(fb|ok)/api\.php)",
+                  std::bind_front(ServeApi, std::ref(api), std::ref(_watch), std::ref(_replies)));
     _server->Get(R"(/vt/content/xml/([a-z]{2})/(library|missions|texts)_-?\d{1,10}\.xml)",
                  std::bind_front(ServeContentFile, contentFolder, std::cref(api)));
     _server->Get("/(vt/)?",
@@ -187,6 +210,7 @@ HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::fi
 
 HttpsServer::~HttpsServer() {
     _server->stop();
+    _watch.Ending();
     _thread.join();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/util/string_utils.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/friend_day.h"
+#include "localserver/farm/friendship.h"
 
 #include <fmt/format.h>
 
@@ -31,13 +32,17 @@ const Account& Self(const Call& call) {
     return call.account.value();
 }
 
-/// The account that the packet's "friend" names. A guest has nobody on this server to send anything to, and
-/// is nobody's friend.
+/// The account that the packet's "friend" names, one of those whom the player's network lists. A guest has
+/// nobody on this server to send anything to, and is nobody's friend.
 Account Friend(const Call& call) {
     if (Self(call).network == kGuest) {
         throw Refusal("guest_has_no_friends");
     }
-    std::optional<Account> other = call.accounts().ByUid(call.group, call.packet.Word("friend"));
+    const std::string& uid = call.packet.Word("friend");
+    if (!IsFriendOf(Self(call), uid)) {
+        throw Refusal("not_a_friend");
+    }
+    std::optional<Account> other = call.accounts().ByUid(call.group, uid);
     if (!other || other->id == Self(call).id || other->network == kGuest) {
         throw Refusal("unknown_friend");
     }
@@ -164,15 +169,28 @@ void WakeFriend(Call& call) {
     Records(call.database, other.id, kWokenBy).Set(Self(call).uid, call.now);
 }
 
+/// Those invited are friends of the player in their network, of whom a network lists at most a hundred; an id
+/// is a network's short word. A list beyond either is refused whole.
 void PlayersInvited(Call& call) {
+    constexpr std::size_t kMostInvited = 100;
+    constexpr std::size_t kLongestUid = 64;
     if (Self(call).network == kGuest) {
         throw Refusal("guest_has_no_friends");
     }
     Records invited(call.database, Self(call).id, kInvited);
+    std::size_t count = invited.All().size();
     for (const std::string& uid : StringUtils::Split(call.packet.Word("params"), ',')) {
-        if (!uid.empty() && uid != Self(call).uid && !call.accounts().ByUid(call.group, uid)) {
-            invited.Set(uid, call.now);
+        if (uid.size() > kLongestUid) {
+            throw Refusal("bad_field_params");
         }
+        if (uid.empty() || uid == Self(call).uid || invited.Find(uid) ||
+            call.accounts().ByUid(call.group, uid)) {
+            continue;
+        }
+        if (++count > kMostInvited) {
+            throw Refusal("too_many_invited");
+        }
+        invited.Set(uid, call.now);
     }
 }
 
@@ -221,14 +239,15 @@ void LoadNotifications(Call& call) {
     call.answer["data"] = std::move(data);
 }
 
-/// What the friends list shows of each friend who has a farm here.
+/// What the friends list shows of each friend who has a farm here. Of anyone else it shows nothing.
 void LoadFriendsData(Call& call) {
     Json data = Json::array();
     const bool guest = Self(call).network == kGuest;
     const FriendDay today = Today(call);
     const std::string uids = call.packet.Has("params") ? call.packet.Text("params") : "";
     for (const std::string& uid : StringUtils::Split(uids, ',')) {
-        const std::optional<Account> other = call.accounts().ByUid(call.group, uid);
+        const std::optional<Account> other =
+            IsFriendOf(Self(call), uid) ? call.accounts().ByUid(call.group, uid) : std::nullopt;
         if (!other || other->id == Self(call).id) {
             continue;
         }

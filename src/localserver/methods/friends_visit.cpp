@@ -1,11 +1,12 @@
 // Visits to a friend's field: what the visitor is shown, the help on the friend's buildings within the day's
 // allowance, and the bonus that the help leaves for the owner to collect. A visitor changes the friend's farm
-// only by leaving that bonus.
+// only by leaving that bonus, and sees and helps only those whom their network lists, and the neighbour.
 
 #include "content/globals/game_constants.h"
 #include "content/rules/friends.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/friend_day.h"
+#include "localserver/farm/friendship.h"
 #include "localserver/farm/neighbour.h"
 
 #include <algorithm>
@@ -17,11 +18,14 @@ using Ids = GameConstants;
 
 constexpr char kActionSeparator = ',';
 
-/// The account of the friend named by "friend": any other player of this server group, or the neighbour.
+/// The account of the friend named by "friend": one whom the player's network lists, or the neighbour.
 Account Friend(const Call& call) {
     const std::string& uid = call.packet.Word("friend");
     if (uid == call.account->uid) {
         throw Refusal("own_farm");
+    }
+    if (!IsFriendOf(*call.account, uid)) {
+        throw Refusal("not_a_friend");
     }
     if (uid == kNeighbourUid) {
         return Neighbour(call.database, call.content, call.group);

@@ -10,6 +10,7 @@
 #include "foundation/util/string_utils.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brumvale::localserver {
 namespace {
@@ -502,24 +503,41 @@ void StartDraws(const Call& call, const rules::MissionTerms& terms) {
     }
 }
 
-/// Each "mission:requirement" asked for, to the counts of every player of this server together.
+/// Each "mission:requirement" asked for, to the counts of every player of this server together. A key asked
+/// for again is answered once, and the records of all the missions asked for are read in one pass, so that
+/// a long list costs no more than the missions that it names.
 void LoadGlobalProgress(Call& call) {
+    std::map<std::string, std::vector<std::string>, std::less<>> asked;
     Json counts = Json::object();
     for (const std::string& key : StringUtils::Split(call.packet.Text("params"), ',')) {
         const std::vector<std::string> parts = StringUtils::Split(key, ':');
-        if (parts.size() != 2) {
+        if (parts.size() != 2 || counts.contains(key)) {
             continue;
         }
         const rules::MissionTerms* terms = call.content.Mission(parts[0]);
         if (!terms || !terms->Requirement(parts[1])) {
             continue;
         }
-        std::int64_t sum = 0;
-        for (const Database::Row& row : call.database.Query(
-                 "SELECT value FROM records WHERE section = 'missions' AND key = ?", {terms->id})) {
-            sum += std::max<std::int64_t>(0, StoredMission::Parse(row.at(0)).Count(parts[1]));
+        counts[key] = 0;
+        asked[terms->id].push_back(parts[1]);
+    }
+    Json missionIds = Json::array();
+    for (const auto& [missionId, requirements] : asked) {
+        missionIds.push_back(missionId);
+    }
+    const std::string idsText = missionIds.dump();
+    for (const Database::Row& row : call.database.Query(
+             "SELECT key, value FROM records WHERE section = 'missions' AND key IN (SELECT value FROM "
+             "json_each(?))",
+             {std::string_view(idsText)})) {
+        const StoredMission stored = StoredMission::Parse(row.at(1));
+        for (const std::string& requirement : asked.at(row.at(0))) {
+            Json& count = counts[row.at(0) + ':' + requirement];
+            count = count.get<std::int64_t>() + std::max<std::int64_t>(0, stored.Count(requirement));
         }
-        counts[key] = std::to_string(sum);
+    }
+    for (auto& [key, count] : counts.items()) {
+        count = std::to_string(count.get<std::int64_t>());
     }
     call.answer["data"] = counts;
 }

@@ -1,8 +1,10 @@
-// Signing in. No social network can be asked from here whose token is whose, so a social account belongs to
-// the token with which it was first seen.
+// Signing in. A social account is one that its network vouches for: its token is signed with the networks'
+// key. Guests, and the players of a network that knows them by an id token, sign in with the tokens that
+// this server issued them.
 
 #include "localserver/api/call.h"
 #include "localserver/farm/neighbour.h"
+#include "services/social/network_token.h"
 
 namespace brumvale::localserver {
 namespace {
@@ -24,13 +26,39 @@ Account CreateAccount(Call& call, std::string_view uid, std::string_view network
     return account;
 }
 
-void RequireToken(const Call& call, const Account& account, std::string_view network,
-                  std::string_view token) {
-    const bool issuedHere = account.network == "guest" || account.network == "gpgs";
-    const bool networkFits = network.empty() ? issuedHere : account.network == network;
-    if (!networkFits || !call.accounts().HasToken(account, token)) {
+/// The secret of a token that the network signed for the uid; refused otherwise.
+std::string Vouched(const Call& call, std::string_view network, std::string_view uid,
+                    std::string_view token) {
+    std::optional<std::string> secret = services::VouchedSecret(token, network, uid, call.signInKey);
+    if (!secret) {
         throw Refusal("bad_token");
     }
+    return *std::move(secret);
+}
+
+/// A token that this server issued the account.
+void RequireIssuedToken(const Call& call, const Account& account, std::string_view token) {
+    const bool issuedHere = account.network == "guest" || account.network == "gpgs";
+    if (!issuedHere || !call.accounts().HasToken(account, token)) {
+        throw Refusal("bad_token");
+    }
+}
+
+/// The account of the social network's person, made on their first sign-in; a demonstration person's farm
+/// that waited for them becomes theirs. A uid that this server gave to a player of another network stays
+/// theirs.
+Account SocialAccount(Call& call, std::string_view network, std::string_view uid, std::string_view token) {
+    std::optional<Account> account = call.accounts().ByUid(call.group, uid);
+    if (!account) {
+        return CreateAccount(call, uid, network, token);
+    }
+    if (account->network != network) {
+        throw Refusal("bad_token");
+    }
+    if (Unclaimed(call.database, *account)) {
+        Claim(call.database, *account, token);
+    }
+    return *account;
 }
 
 /// Answers with the account that belongs to the identity, and a new token for it.
@@ -53,9 +81,11 @@ void GetUserId(Call& call) {
 }
 
 void AuthPlayGames(Call& call) {
+    // The id token names nobody: the network's signature vouches for the secret by which it knows the player.
+    const std::string identity = Vouched(call, "gpgs", "", call.packet.Word("id_token"));
     // The client has no step that moves a guest's farm to this network, so a new account takes it along.
     const bool fromGuest = call.account && call.account->network == "guest";
-    IssueToken(call, "gpgs", call.packet.Word("id_token"), fromGuest ? call.account : std::nullopt);
+    IssueToken(call, "gpgs", identity, fromGuest ? call.account : std::nullopt);
 }
 
 void Init(Call& call) {
@@ -68,15 +98,16 @@ void Init(Call& call) {
     if (uid == kNeighbourUid) {
         throw Refusal("bad_token");
     }
-    std::optional<Account> account = call.accounts().ByUid(call.group, uid);
-    if (account && account->network == socialNetwork && Unclaimed(call.database, *account)) {
-        Claim(call.database, *account, token);
-    } else if (account) {
-        RequireToken(call, *account, socialNetwork, token);
-    } else if (socialNetwork.empty()) {
-        throw Refusal("bad_token");
+    std::optional<Account> account;
+    if (socialNetwork.empty()) {
+        account = call.accounts().ByUid(call.group, uid);
+        if (!account) {
+            throw Refusal("bad_token");
+        }
+        RequireIssuedToken(call, *account, token);
     } else {
-        account = CreateAccount(call, uid, socialNetwork, token);
+        Vouched(call, socialNetwork, uid, token);
+        account = SocialAccount(call, socialNetwork, uid, token);
     }
     call.answer = {{"modules", kModules},
                    {"session", call.accounts().OpenSession(*account)},
@@ -85,22 +116,30 @@ void Init(Call& call) {
 }
 
 void HaveFbProfile(Call& call) {
+    const std::string& uid = call.packet.Word("fb_uid");
+    Vouched(call, "fb", uid, call.packet.Word("fb_token"));
     call.answer["data"] = nullptr;
-    if (const auto account = call.accounts().ByUid(call.group, call.packet.Word("fb_uid"))) {
+    if (const auto account = call.accounts().ByUid(call.group, uid)) {
         // A demonstration farm that waits for its person is no farm of theirs yet: a guest who becomes that
         // person takes their own farm along, as to a new account.
         if (Unclaimed(call.database, *account)) {
             return;
         }
-        RequireToken(call, *account, "fb", call.packet.Word("fb_token"));
+        if (account->network != "fb") {
+            throw Refusal("bad_token");
+        }
         call.answer["data"] = {
             {"level", Farm(call.database, account->id, call.content).profile.Number("level")}};
     }
 }
 
 void CopyToFb(Call& call) {
-    RequireToken(call, *call.account, "guest", call.packet.Word("token"));
+    RequireIssuedToken(call, *call.account, call.packet.Word("token"));
+    if (call.account->network != "guest") {
+        throw Refusal("bad_token");
+    }
     const std::string& uid = call.packet.Word("fb_uid");
+    Vouched(call, "fb", uid, call.packet.Word("fb_token"));
     const std::optional<Account> existing = call.accounts().ByUid(call.group, uid);
     if (existing && existing->network == "fb" && Unclaimed(call.database, *existing)) {
         ClaimWith(call.database, *existing, call.packet.Word("fb_token"), call.account->id);

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/system.h"
+#include "services/settings.h"
+#include "services/social/network_token.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,9 +16,9 @@ namespace {
 
 constexpr const char* kFolder = "demo-accounts";
 constexpr size_t kUidLength = 15;
-constexpr size_t kTokenLength = 48;
+constexpr size_t kSecretLength = 48;
 
-/// From the system's source of randomness, not the game's: whoever knows the token owns the farm.
+/// From the system's source of randomness, not the game's: the secret is the account's.
 std::string RandomText(size_t length, std::string_view alphabet) {
     std::random_device random;
     std::uniform_int_distribution<size_t> place(0, alphabet.size() - 1);
@@ -36,10 +38,18 @@ std::string FileName(std::string_view network, const DemoPerson* person) {
 
 } // namespace
 
-DemoAccount::DemoAccount(std::string network, std::string_view fileName, const DemoPerson* person)
-    : _network(std::move(network)), _person(person),
-      _file(engine::Scene::Get<engine::Device>().folders().data / kFolder / FileName(fileName, person)) {
-    std::istringstream(engine::ReadFile(_file).value_or("")) >> _uid >> _token >> _signedIn;
+DemoAccount::DemoAccount(std::string network, std::string_view code, const DemoPerson* person)
+    : _network(std::move(network)), _code(code), _person(person),
+      _file(engine::Scene::Get<engine::Device>().folders().data / kFolder / FileName(code, person)) {
+    std::istringstream(engine::ReadFile(_file).value_or("")) >> _uid >> _secret >> _signedIn;
+}
+
+std::string DemoAccount::token() const {
+    return _signedIn ? NetworkToken(_code, _uid, _secret, CurrentSettings().signInKey) : "";
+}
+
+std::string DemoAccount::idToken() const {
+    return _signedIn ? NetworkToken(_code, "", _secret, CurrentSettings().signInKey) : "";
 }
 
 std::vector<DemoPerson> DemoAccount::friends() const {
@@ -62,10 +72,10 @@ void DemoAccount::SignIn(DemoDialog::Reply reply) {
 }
 
 bool DemoAccount::Open() {
-    if (_token.empty()) {
+    if (_secret.empty()) {
         // A new one. An account kept from before keeps its id, and with it its farm.
         _uid = _person ? std::string(_person->uid) : RandomText(kUidLength, "123456789");
-        _token = RandomText(kTokenLength, "0123456789abcdef");
+        _secret = RandomText(kSecretLength, "0123456789abcdef");
     }
     _signedIn = true;
     _signedIn = Store();
@@ -79,7 +89,7 @@ void DemoAccount::SignOut() {
 }
 
 bool DemoAccount::Store() const {
-    return engine::WritePrivateFile(_file, fmt::format("{}\n{}\n{:d}\n", _uid, _token, _signedIn));
+    return engine::WritePrivateFile(_file, fmt::format("{}\n{}\n{:d}\n", _uid, _secret, _signedIn));
 }
 
 void DemoAccount::Present(std::string message, DemoDialog::Reply reply) const {

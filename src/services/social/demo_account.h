@@ -29,16 +29,17 @@ struct DemoDialog : engine::System {
 };
 
 /// This machine's make-believe account in one social network: it has no password, and nobody is contacted.
-/// The game server ties a farm to its id and token, so they are made once and outlast a sign-out, in a file
-/// that only its owner can read. As one of the demonstration people it has the others as friends; without
-/// one it has a random id and no friends.
+/// Its id and secret are made once and outlast a sign-out, in a file that only its owner can read; its tokens
+/// are the secret as the network vouches for it with the key of the settings, which the game server checks.
+/// As one of the demonstration people it has the others as friends; without one it has a random id and no
+/// friends.
 class DemoAccount : public engine::Tracked {
 public:
     static constexpr const char* kFirstName = "Demo";
     static constexpr const char* kLastName = "Player";
     static constexpr const char* kFailure = "the demonstration account is not available";
 
-    DemoAccount(std::string network, std::string_view fileName, const DemoPerson* person = nullptr);
+    DemoAccount(std::string network, std::string_view code, const DemoPerson* person = nullptr);
 
     std::string_view firstName() const { return _person ? _person->firstName : kFirstName; }
     std::string_view lastName() const { return _person ? _person->lastName : kLastName; }
@@ -46,9 +47,12 @@ public:
     std::vector<DemoPerson> friends() const;
 
     bool signedIn() const { return _signedIn; }
-    /// Both are empty while it is signed out.
+    /// These are empty while it is signed out.
     std::string uid() const { return _signedIn ? _uid : ""; }
-    std::string token() const { return _signedIn ? _token : ""; }
+    /// Vouches for the account under its uid.
+    std::string token() const;
+    /// Vouches for the account without naming its uid, as an id token does.
+    std::string idToken() const;
 
     /// Asks the player, unless it is signed in. Fails too when the account cannot be kept.
     void SignIn(DemoDialog::Reply reply);
@@ -61,10 +65,12 @@ private:
     bool Store() const;
 
     std::string _network;
+    /// As the game server knows the network: "fb", "ok" or "gpgs".
+    std::string _code;
     const DemoPerson* _person;
     std::filesystem::path _file;
     std::string _uid;
-    std::string _token;
+    std::string _secret;
     bool _signedIn = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "services/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -18,6 +19,10 @@ constexpr std::array kPeople{
 
 std::span<const DemoPerson> DemoPeople() {
     return kPeople;
+}
+
+bool ListsAsFriend(std::string_view uid, std::string_view other) {
+    return other != uid && std::ranges::find(kPeople, other, &DemoPerson::uid) != kPeople.end();
 }
 
 const DemoPerson& ChosenDemoPerson() {

@@ -13,7 +13,7 @@ public:
     void SignOut() override { _account.SignOut(); }
 
     std::string playerId() const override { return _account.uid(); }
-    std::string idToken() const override { return _configuration.requestIdToken ? _account.token() : ""; }
+    std::string idToken() const override { return _configuration.requestIdToken ? _account.idToken() : ""; }
     std::string displayName() const override;
     std::optional<std::string> pictureUrl() const override { return std::nullopt; }
 

@@ -3,7 +3,6 @@
 // The receipts of the store stand-in. Only who holds the store's key, the store and the game server, can make
 // one that reads back.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +24,5 @@ std::optional<StoreReceipt> ReadReceipt(std::string_view text, std::string_view 
 
 /// A new transaction id, from the system's source of randomness.
 std::string NewTransactionId();
-/// The key kept in `file`, made and written there, readable by its owner only, when there is none. None when
-/// it can be neither read nor made.
-std::optional<std::string> StoreKeyInFile(const std::filesystem::path& file);
 
 } // namespace brumvale::services

@@ -78,6 +78,19 @@ TEST_F(HttpTest, AFormArrivesAsItWasSentAndIsObserved) {
     EXPECT_EQ(observed, form);
 }
 
+TEST_F(HttpTest, RequestsOneAfterAnotherShareOneConnection) {
+    server.KeepConnections();
+    server.Serve("/api", {.body = "done"});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(
+            Fetch({.url = server.Url("/api"), .method = HttpMethod::Post, .form = {{"n", "1"}}}).ok());
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests.at(1).clientPort, requests.at(0).clientPort);
+    EXPECT_EQ(requests.at(2).clientPort, requests.at(0).clientPort);
+}
+
 TEST_F(HttpTest, FailuresCallBackWithAnError) {
     const HttpResponse missing = Fetch({.url = server.Url("/missing")});
     EXPECT_FALSE(missing.ok());
