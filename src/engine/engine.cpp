@@ -171,6 +171,7 @@ std::vector<Rect> Engine::Paint(bool hidden, bool readAhead, bool kept) {
     }
     _stats.painted = area / (list.targetSize.x * list.targetSize.y);
     _stats.layered = painted.layered;
+    _stats.paintedUnder = painted.paintedUnder;
     _stats.pagesShownAlone = _painter->textures().pagesShownAlone();
     return std::move(painted.changed);
 }

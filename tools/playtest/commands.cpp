@@ -2,6 +2,7 @@
 
 #include "content/catalogue/library_item.h"
 #include "content/player/player_self.h"
+#include "engine/engine.h"
 #include "field/object/game_field_object.h"
 #include "foundation/util/numbers.h"
 #include "gameplay/controller/game_controller.h"
@@ -310,6 +311,26 @@ Command ExpectTraffic(Words& words) {
     }};
 }
 
+/// The picture kept since the last one, painted only where it changed, is the frame painted whole, pixel for
+/// pixel: nothing torn or left behind.
+Command ExpectPicture() {
+    return {[](Stage& stage) {
+        engine::Engine& engine = stage.session.game().engine();
+        const engine::Pixels kept = engine.Capture();
+        const engine::Pixels whole = engine.CaptureWhole();
+        long differing = 0;
+        for (size_t i = 0; i < kept.data().size(); ++i) {
+            differing += kept.data()[i] != whole.data()[i] ? 1 : 0;
+        }
+        if (differing > 0) {
+            throw Failure(
+                fmt::format("{} pixels of the picture painted where it changed differ from the frame "
+                            "painted whole",
+                            differing));
+        }
+    }};
+}
+
 Command Expect(Words& words) {
     const std::string what = words.Text("what to expect");
     if (what == "item") {
@@ -331,8 +352,11 @@ Command Expect(Words& words) {
     if (what == "traffic") {
         return ExpectTraffic(words);
     }
-    throw Failure(
-        "expect an item, an object, a level, an error, traffic, or that something is visible or hidden");
+    if (what == "picture") {
+        return ExpectPicture();
+    }
+    throw Failure("expect an item, an object, a level, an error, traffic, the picture, or that something is "
+                  "visible or hidden");
 }
 
 Command Note(Words& words) {

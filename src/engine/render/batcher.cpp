@@ -92,6 +92,8 @@ unsigned ColorNeedsOf(const Points& points) {
 
 void Batcher::Reset(Vec2 targetSize) {
     _list.targetSize = targetSize;
+    _list.worldOrigin = Vec2(0.0f);
+    _lift = Vec2(0.0f);
     _list.points.clear();
     _list.indices.clear();
     _list.states.clear();
@@ -116,10 +118,10 @@ void Batcher::AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, 
                       const std::array<Color, 4>* corners) {
     const Ink ink = InkOf(brush);
     DrawList::Shape shape = BeginShape();
-    Vec2 low = toTarget.Apply(area.min);
-    Vec2 high = toTarget.Apply(area.max);
-    Vec2 lowRight = toTarget.Apply(Vec2(area.max.x, area.min.y));
-    Vec2 highLeft = toTarget.Apply(Vec2(area.min.x, area.max.y));
+    Vec2 low = Place(toTarget, area.min);
+    Vec2 high = Place(toTarget, area.max);
+    Vec2 lowRight = Place(toTarget, Vec2(area.max.x, area.min.y));
+    Vec2 highLeft = Place(toTarget, Vec2(area.min.x, area.max.y));
     shape.shrunk = IsShrunk(lowRight - low, uv.width()) && IsShrunk(highLeft - low, uv.height());
 
     // An upright quad is clipped here, so that clipping does not split the batch.
@@ -131,8 +133,8 @@ void Batcher::AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, 
         ClipAxis(low.y, high.y, read.min.y, read.max.y, clip().min.y, clip().max.y);
         lowRight = {high.x, low.y};
         highLeft = {low.x, high.y};
-        const Vec2 from = toTarget.Apply(area.min);
-        const Vec2 side = toTarget.Apply(area.max) - from;
+        const Vec2 from = Place(toTarget, area.min);
+        const Vec2 side = Place(toTarget, area.max) - from;
         for (int axis = 0; axis < 2; ++axis) {
             if (side[axis] != 0.0f) {
                 along.min[axis] = (low[axis] - from[axis]) / side[axis];
@@ -187,7 +189,7 @@ void Batcher::DrawTriangles(const Affine& toTarget, std::span<const Vertex> vert
     const Ink ink = InkOf(brush);
     DrawList::Shape shape = BeginShape();
     for (const Vertex& vertex : vertices) {
-        _list.points.push_back({toTarget.Apply(vertex.position), vertex.uv,
+        _list.points.push_back({Place(toTarget, vertex.position), vertex.uv,
                                 PointColor(vertex.color * ink.color, ink), ink.desaturation});
     }
     for (const std::uint16_t index : indices) {
@@ -209,7 +211,9 @@ void Batcher::PopClip() {
 }
 
 void Batcher::SetMask(const Affine& toTarget, const Sprite& mask) {
-    _mask = {std::make_shared<Sprite>(mask), toTarget.Inverse()};
+    Affine placed = toTarget;
+    placed.origin -= Vec3(_lift, 0.0f);
+    _mask = {std::make_shared<Sprite>(mask), placed.Inverse()};
 }
 
 Batcher::Ink Batcher::InkOf(const Brush& brush) {

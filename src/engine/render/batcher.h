@@ -39,6 +39,12 @@ public:
     /// Forgets what was drawn, keeping the memory.
     void Reset(Vec2 targetSize);
     Vec2 targetSize() const { return _list.targetSize; }
+    /// In whole pixels of the target; (0, 0) until set.
+    void SetWorldOrigin(Vec2 origin) { _list.worldOrigin = origin; }
+    /// Until set again, the maps that shapes come with place them this much further from the target's
+    /// origin than they are to be drawn: each point is brought back by it.
+    void SetLift(Vec2 lift) { _lift = lift; }
+    Vec2 lift() const { return _lift; }
 
     /// `uv.min` is read at `area.min` and `uv.max` at `area.max`.
     void DrawQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush);
@@ -75,6 +81,7 @@ private:
     };
 
     static Ink InkOf(const Brush& brush);
+    Vec2 Place(const Affine& toTarget, Vec2 point) const { return toTarget.Apply(point) - _lift; }
     /// `corners` as DrawShadedQuad takes them, or null for the brush's colour alone.
     void AddQuad(const Affine& toTarget, const Rect& area, const Rect& uv, const Brush& brush,
                  const std::array<Color, 4>* corners);
@@ -92,6 +99,7 @@ private:
     DrawList _list;
     std::vector<Rect> _clips;
     std::optional<DrawList::Mask> _mask;
+    Vec2 _lift{0.0f};
 };
 
 } // namespace brumvale::engine

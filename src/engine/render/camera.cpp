@@ -61,7 +61,10 @@ Vec2 Camera::ScreenToWorld(Vec2 point) const {
 
 Affine Camera::WorldToTarget(Vec2 targetSize) const {
     const float scale = targetSize.y / (2.0f * _size);
-    const Vec2 origin = targetSize * 0.5f - Vec2(node().worldPosition()) * scale;
+    // In whole pixels, so that a camera that moves at one zoom moves the picture by whole pixels, and what
+    // stood still is drawn as it was, only elsewhere.
+    const Vec2 exact = targetSize * 0.5f - Vec2(node().worldPosition()) * scale;
+    const Vec2 origin(std::round(exact.x), std::round(exact.y));
     return {.xAxis = {scale, 0.0f}, .yAxis = {0.0f, scale}, .origin = Vec3(origin, 0.0f)};
 }
 

@@ -30,7 +30,7 @@ public:
     float RoundToPixels(float units, float worldPerUnit) const;
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
-    /// From the world to the pixels of a target of that size.
+    /// From the world to the pixels of a target of that size, with the world's origin on a whole pixel.
     Affine WorldToTarget(Vec2 targetSize) const;
 
     /// Paints the running drawables at and below `subject`, as they are now, over the background into

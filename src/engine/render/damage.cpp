@@ -25,6 +25,10 @@ constexpr float kCloseArea = 32.0f * 32.0f;
 constexpr size_t kMostBoxesJoined = 64;
 /// A layer whose rectangles would cover this much of it is painted whole.
 constexpr double kWholeShare = 0.6;
+/// The same for the picture over a kept base, where most of what is painted is the base copied in. When the
+/// camera moves, what does not move with the field, as the buttons along the screen's edges, is copied
+/// again where it stood and painted where it stands.
+constexpr double kWholeShareOverBase = 0.9;
 
 float Area(const Rect& rect) {
     return rect.empty() ? 0.0f : rect.width() * rect.height();
@@ -122,11 +126,43 @@ std::vector<Rect> JoinRects(std::vector<Rect> rects, const Rect& bounds, size_t 
     return rects;
 }
 
+namespace {
+
+/// What a picture moved by `moved` within `target` brings into view: at most a band along one side and one
+/// along the other.
+std::vector<Rect> BandsInView(const Rect& target, Vec2 moved) {
+    std::vector<Rect> bands;
+    const Rect kept = target.Intersection(Rect{target.min + moved, target.max + moved});
+    if (kept.empty()) {
+        return {target};
+    }
+    if (kept.min.x > target.min.x) {
+        bands.push_back(Rect{target.min, {kept.min.x, target.max.y}});
+    }
+    if (kept.max.x < target.max.x) {
+        bands.push_back(Rect{{kept.max.x, target.min.y}, target.max});
+    }
+    if (kept.min.y > target.min.y) {
+        bands.push_back(Rect{{kept.min.x, target.min.y}, {kept.max.x, kept.min.y}});
+    }
+    if (kept.max.y < target.max.y) {
+        bands.push_back(Rect{{kept.min.x, kept.max.y}, {kept.max.x, target.max.y}});
+    }
+    return bands;
+}
+
+} // namespace
+
 const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 targetSize, std::uint64_t frameKey,
-                                  bool whole) {
+                                  bool whole, Vec2 moved) {
     whole = whole || targetSize != _targetSize || frameKey != _frameKey || _last.empty();
     _targetSize = targetSize;
     _frameKey = frameKey;
+    const Rect target{Vec2(0.0f), targetSize};
+    const std::vector<Rect> bands = moved == Vec2(0.0f) ? std::vector<Rect>{} : BandsInView(target, moved);
+    for (ShapeMark& shape : _last) {
+        shape.bounds = Rect{shape.bounds.min + moved, shape.bounds.max + moved};
+    }
     Match(_last, shapes);
 
     // The split follows the shapes it lay between. The changed shapes between the last of the base that is
@@ -174,7 +210,6 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
         }
     }
 
-    const Rect target{Vec2(0.0f), targetSize};
     // The splits are weighed once in a few frames, as if each frame between had been the same.
     if (_layers && !whole && !changed.empty() && ++_framesUnweighed >= kWeighedOnceIn) {
         _framesUnweighed = 0;
@@ -191,9 +226,12 @@ const Damage::Frame& Damage::Next(std::span<const ShapeMark> shapes, Vec2 target
     if (whole) {
         _regret = 0.0;
     } else {
+        // What comes into view is new in both layers.
+        base.insert(base.end(), bands.begin(), bands.end());
+        changedBounds.insert(changedBounds.end(), bands.begin(), bands.end());
         _frame.base = JoinRects(base, target, kMostRects);
         _frame.picture = JoinRects(changedBounds, target, kMostRects);
-        if (AreaOf(_frame.picture) > kWholeShare * Area(target)) {
+        if (AreaOf(_frame.picture) > (split > 0 ? kWholeShareOverBase : kWholeShare) * Area(target)) {
             _frame.picture = {target};
         }
         if (AreaOf(_frame.base) > kWholeShare * Area(target)) {

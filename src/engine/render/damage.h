@@ -49,8 +49,11 @@ public:
 
     /// Compares these shapes, in their painting order, with those of the last call. `frameKey` sums up what
     /// all shapes share, such as the target's size and background: when it changes, as when `whole` is
-    /// asked for, everything is painted.
-    const Frame& Next(std::span<const ShapeMark> shapes, Vec2 targetSize, std::uint64_t frameKey, bool whole);
+    /// asked for, everything is painted. `moved` is how far, in whole pixels, the picture kept has moved in
+    /// the target since the last call, as under a camera that moved: the last shapes stand moved by it, and
+    /// the band that it brings into view is painted.
+    const Frame& Next(std::span<const ShapeMark> shapes, Vec2 targetSize, std::uint64_t frameKey, bool whole,
+                      Vec2 moved = Vec2(0.0f));
 
     /// For each shape of the last call, the index of the same shape in the call before, or -1.
     const std::vector<int>& matches() const { return _matches; }

@@ -55,6 +55,9 @@ struct DrawList {
     };
 
     Vec2 targetSize{0.0f};
+    /// Where the world's origin lies, in whole target pixels: a picture kept from frame to frame is laid
+    /// out around the world, so that a camera moving by whole pixels moves none of the field's shapes in it.
+    Vec2 worldOrigin{0.0f};
     std::vector<Point> points;
     std::vector<std::uint32_t> indices;
     std::vector<State> states;

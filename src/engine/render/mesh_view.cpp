@@ -54,7 +54,9 @@ Rect ScreenFill::WorldBounds() const {
 }
 
 void ScreenFill::Draw(Batcher& batcher, const Affine&) const {
-    batcher.DrawQuad({}, {Vec2(0.0f), batcher.targetSize()}, Batcher::kWholeTexture,
+    Affine toTarget;
+    toTarget.origin = Vec3(batcher.lift(), 0.0f);
+    batcher.DrawQuad(toTarget, {Vec2(0.0f), batcher.targetSize()}, Batcher::kWholeTexture,
                      {.color = color(), .material = material().get()});
 }
 

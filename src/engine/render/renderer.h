@@ -22,6 +22,8 @@ struct DrawStats {
     float painted = 1.0f;
     /// What was painted lies over a kept copy of the shapes under it.
     bool layered = false;
+    /// The part of that copy painted again, as when a moved camera brings a band into view.
+    float paintedUnder = 0.0f;
     /// The atlas pages shown alone that the driver holds after it.
     int pagesShownAlone = 0;
 };

@@ -143,5 +143,28 @@ TEST_F(KeptPictureTest, PaintsWhatChangedToTheSamePixelsAsTheWholePicture) {
     EXPECT_GT(layered, 100) << "the cloud is drawn over a kept copy of the field";
 }
 
+TEST_F(KeptPictureTest, PanningPaintsWhatCameIntoViewToTheSamePixelsAsTheWholePicture) {
+    SpriteView& cloud = Show(Square({250, 250, 255, 90}, 60), {10, 20});
+    cloud.SetSortOrder(1'000);
+    SpriteView& walker = Show(Square(kRed, 6), {40, 40});
+    // A camera that pans by whole pixels both ways, now and then by parts of one, and so far at times that
+    // nothing of the last frame stays in view.
+    Vec2 at = kTarget / 2.0f;
+    for (int frame = 0; frame < 160; ++frame) {
+        const Vec2 step = frame % 40 == 39 ? Vec2(400.0f, 0.0f)
+                          : frame % 13 == 0
+                              ? Vec2(0.4f, -0.3f)
+                              : Vec2(frame / 20 % 2 ? -7.0f : 5.0f, frame / 30 % 2 ? 3.0f : -2.0f);
+        at += step;
+        camera.node().SetLocalPosition(at);
+        cloud.node().SetLocalPosition(at - Vec2(50.0f + frame * 0.5f, 40.0f));
+        walker.node().SetLocalPosition(Vec2(40.0f + frame % 90, 40.0f + frame % 30));
+        Step();
+        Compare();
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(partial, 100) << "most panned frames paint the band that came into view and what moved";
+}
+
 } // namespace
 } // namespace brumvale::engine

@@ -112,6 +112,8 @@ void GameActions(benchmark::State& state) {
     state.counters["place_frame_of_busiest_step_vs_frame"] = place.frameOfBusiestStep;
     // The whole of placing, from the Buy tap to the object put down: the worst frame of the three parts.
     state.counters["placing_whole_vs_frame"] = std::max({buy.worst, move.worst, place.worst});
+    constexpr double kMostFrames = 2.0;
+    HoldToLimits(state, {{"open_shop_vs_frame", kMostFrames}, {"placing_whole_vs_frame", kMostFrames}});
 }
 
 } // namespace

@@ -24,6 +24,12 @@ constexpr int kSwipeMoves = 40;
 constexpr int kSwipeFrames = 46;
 constexpr int kSwipesEachWay = 4;
 
+constexpr double kMostFrameScreens = 7.0;
+constexpr double kMostDrawCalls = 50.0;
+constexpr double kMostStepScreens = 1.5;
+constexpr double kMostVs2500 = 2.0;
+constexpr double kMostWorstVsStill = 2.0;
+
 /// A still frame in screens, by farm and zoom, for the later benchmarks of the same run. Each benchmark
 /// reckons in its own screens, so that a machine that is busier for one than for another does not count.
 std::map<std::pair<int, int>, double> stillFrameScreens;
@@ -100,6 +106,13 @@ void GameFrame(benchmark::State& state) {
         if (const auto still = stillFrameScreens.find({objects, zoom}); still != stillFrameScreens.end()) {
             state.counters["worst_vs_still"] = Worst(frames) / screen / still->second;
         }
+    }
+    HoldToLimits(state, {{"draw_calls", kMostDrawCalls},
+                         {"step_vs_screen", kMostStepScreens},
+                         {"vs_2500_still", kMostVs2500},
+                         {"worst_vs_still", kMostWorstVsStill}});
+    if (objects == kObjectsCompared) {
+        HoldToLimits(state, {{"frame_vs_screen", kMostFrameScreens}});
     }
 }
 

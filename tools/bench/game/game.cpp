@@ -9,6 +9,8 @@
 #include "playtest/script.h"
 
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <fstream>
@@ -185,6 +187,21 @@ double BlendedScreen::Seconds() {
 }
 
 // ---- the game
+
+void HoldToLimits(benchmark::State& state, std::initializer_list<Limit> limits) {
+    std::string over;
+    for (const Limit& limit : limits) {
+        const auto counter = state.counters.find(std::string(limit.figure));
+        if (counter != state.counters.end() && counter->second.value > limit.most) {
+            over += fmt::format("{}{} is {:.3g}, over its limit of {:.3g}", over.empty() ? "" : "; ",
+                                limit.figure, counter->second.value, limit.most);
+        }
+    }
+    if (!over.empty()) {
+        state.SetLabel("OVER LIMIT: " + over);
+        fmt::print(stderr, "OVER LIMIT: {}\n", over);
+    }
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) {

@@ -11,8 +11,13 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+namespace benchmark {
+class State;
+} // namespace benchmark
 
 namespace brumvale::bench {
 
@@ -60,6 +65,16 @@ private:
 };
 
 double Median(std::vector<double> values);
+
+/// A figure of a benchmark's counters and the most that it may be, as the README's table gives it.
+struct Limit {
+    std::string_view figure;
+    double most = 0.0;
+};
+
+/// Says plainly, in the benchmark's line of the report and on the error stream, which of these figures are
+/// over their limits; a figure that the benchmark did not give is passed over.
+void HoldToLimits(benchmark::State& state, std::initializer_list<Limit> limits);
 double Worst(const std::vector<double>& values);
 
 /// In seconds, from the start of the program.

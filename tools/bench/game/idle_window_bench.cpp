@@ -3,6 +3,7 @@
 #include "bench/virtual_display.h"
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "engine/window/draw_rate.h"
 #include "gameplay/input/input_event_manager.h"
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace brumvale::bench {
@@ -48,6 +50,37 @@ double ScreenCpuSeconds(BlendedScreen& screen) {
 constexpr double kIdleSettleSeconds = 1.0;
 constexpr double kIdleSeconds = 10.0;
 constexpr int kIdleScreens = 30;
+constexpr double kIdleLimit = 0.5;
+constexpr double kPanLimit = 1.0;
+
+/// A finger held on the field and dragged to and fro between two points of the screen, at a player's pace.
+struct Drag {
+    static constexpr engine::Vec2 kFrom{340.0f, 420.0f};
+    static constexpr engine::Vec2 kTo{940.0f, 220.0f};
+    static constexpr float kPixelsASecond = 600.0f;
+
+    bool held = false;
+    /// How far along the way to and fro, in pixels.
+    float along = 0.0f;
+    std::chrono::steady_clock::time_point last;
+
+    /// Moves the finger on by the time since the last frame.
+    void Move(engine::Input& input) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!held) {
+            input.MoveMouse(kFrom);
+            input.PressMouse(kFrom);
+            held = true;
+        } else {
+            const float way = engine::Length(kTo - kFrom);
+            along = std::fmod(along + kPixelsASecond * std::chrono::duration<float>(now - last).count(),
+                              2.0f * way);
+            const float there = along <= way ? along : 2.0f * way - along;
+            input.MoveMouse(kFrom + (kTo - kFrom) * (there / way));
+        }
+        last = now;
+    }
+};
 
 /// What the frames drawn in real time add up to, from the end of the start's glide on.
 struct IdleRun {
@@ -61,6 +94,7 @@ struct IdleRun {
     double gameThread = 0.0;
     int frames = 0;
     double painted = 0.0;
+    double paintedUnder = 0.0;
     std::vector<double> screens;
     /// Pixels of the window's last picture that differ from the same frame painted whole.
     long differing = 0;
@@ -90,6 +124,8 @@ struct IdleRun {
     }
 
     bool whole = false;
+    /// Set while the field is dragged for the whole run.
+    std::optional<Drag> drag;
 
     void OnDrawn(engine::Engine& engine, const Application& game) {
         if (ended) {
@@ -103,6 +139,9 @@ struct IdleRun {
             }
             return;
         }
+        if (drag) {
+            drag->Move(engine.input());
+        }
         if (engine::Time().game < *restedAt + kIdleSettleSeconds) {
             return;
         }
@@ -115,6 +154,7 @@ struct IdleRun {
         }
         ++frames;
         painted += engine.stats().painted;
+        paintedUnder += engine.stats().paintedUnder;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kIdleSeconds) {
             return;
         }
@@ -130,10 +170,11 @@ struct IdleRun {
     }
 };
 
-/// The processor time of the whole process over 10 s of the idle farm, played in real time at 60 frames a
-/// second in a window of an X server of its own, in screens of blended pixels a frame: it should be at most
-/// 0.5 on the starting farm and at 2,500 objects. With `whole`, every frame is painted whole, for comparison.
-void GameIdleInWindow(benchmark::State& state) {
+/// The processor time of the whole process over 10 s of the farm, played in real time at 60 frames a second
+/// in a window of an X server of its own, in screens of blended pixels a frame, on the starting farm and at
+/// 2,500 objects: idle, or with the field dragged to and fro all the while. With `whole`, every frame is
+/// painted whole, for comparison.
+void PlayInWindow(benchmark::State& state, bool panning) {
     const int objects = static_cast<int>(state.range(0));
     const bool whole = state.range(1) != 0;
     engine::TemporaryFolder folder;
@@ -163,6 +204,9 @@ void GameIdleInWindow(benchmark::State& state) {
         engine::Engine& engine = stage.session.game().engine();
         engine.SetPaintChangesOnly(!whole);
         run = IdleRun{.whole = whole};
+        if (panning) {
+            run.drag.emplace();
+        }
         engine::Scene::Get<engine::DrawRate>().Drawn.Add(
             [&](float) { run.OnDrawn(engine, stage.session.game()); });
         stage.session.game().Run();
@@ -174,7 +218,11 @@ void GameIdleInWindow(benchmark::State& state) {
     state.counters["fps"] = run.frames / kIdleSeconds;
     state.counters["cpu_percent"] = run.cpu / kIdleSeconds * 100.0;
     state.counters["painted_share"] = run.frames ? run.painted / run.frames : 0.0;
-    state.counters["idle_screens_a_frame"] = run.frames ? run.cpu / run.frames / screen : 0.0;
+    // Of the field under the clouds and buttons, when it is kept apart.
+    state.counters["field_painted_share"] = run.frames ? run.paintedUnder / run.frames : 0.0;
+    const double screens = run.frames ? run.cpu / run.frames / screen : 0.0;
+    const std::string_view figure = panning ? "pan_screens_a_frame" : "idle_screens_a_frame";
+    state.counters[std::string(figure)] = screens;
     // Of which the game's own thread, the rest being the driver's drawing threads.
     state.counters["game_thread_screens_a_frame"] = run.frames ? run.gameThread / run.frames / screen : 0.0;
     state.counters["window_differing_pixels"] = static_cast<double>(run.differing);
@@ -184,12 +232,34 @@ void GameIdleInWindow(benchmark::State& state) {
                         run.differing)
                 .c_str());
     }
+    if (!whole) {
+        HoldToLimits(state, {{figure, panning ? kPanLimit : kIdleLimit}});
+    }
+}
+
+/// At most 0.5 screens a frame.
+void GameIdleInWindow(benchmark::State& state) {
+    PlayInWindow(state, false);
+}
+
+/// At most one screen a frame, dragged at 600 pixels a second.
+void GamePanInWindow(benchmark::State& state) {
+    PlayInWindow(state, true);
 }
 
 } // namespace
 
 void RegisterIdleWindowBenchmarks() {
     BENCHMARK(GameIdleInWindow)
+        ->ArgNames({"objects", "whole"})
+        ->Args({0, 0})
+        ->Args({kObjectsCompared, 0})
+        ->Args({0, 1})
+        ->Args({kObjectsCompared, 1})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    BENCHMARK(GamePanInWindow)
         ->ArgNames({"objects", "whole"})
         ->Args({0, 0})
         ->Args({kObjectsCompared, 0})

@@ -3,6 +3,8 @@
 #include "bench/virtual_display.h"
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "gameplay/controller/game_controller.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <utility>
 
 namespace brumvale::bench {
 namespace {
@@ -23,6 +26,9 @@ constexpr const char* kFarmWithNights =
 constexpr int kComparedSeconds = 10;
 constexpr int kDayInSteps = 12;
 constexpr int kDaySeconds = 1200;
+/// A finger's swipes across the field, each let go while it moves, so that the field glides on.
+constexpr int kSwipeFrames = 40;
+constexpr float kZoomNotches = 6.0f;
 
 /// What the window's back buffer holds, with the top row first as a captured picture has it.
 engine::Pixels ReadWindow() {
@@ -43,9 +49,9 @@ bool SameColours(const engine::Pixels& a, const engine::Pixels& b) {
 }
 
 /// Plays a minute and more of the game, each frame painted only where it changed and, beside that, whole,
-/// and fails on any pixel that differs: idle, in edit mode, with a window open and closing, through a day
-/// and its night, and in rain. With `window`, the frames are painted into a window of an X server of its
-/// own, over what its back buffer kept, and what it holds is compared.
+/// and fails on any pixel that differs: idle, panned, gliding and zoomed, in edit mode, with a window open
+/// and closing, through a day and its night, and in rain. With `window`, the frames are painted into a window
+/// of an X server of its own, over what its back buffer kept, and what it holds is compared.
 void GameKeptPicture(benchmark::State& state) {
     const bool inWindow = state.range(0) != 0;
     std::optional<VirtualDisplay> display;
@@ -68,6 +74,10 @@ void GameKeptPicture(benchmark::State& state) {
     long differing = 0;
     long layered = 0;
     double painted = 0.0;
+    // Frames in which the camera moved, and those of them painted less than whole.
+    long panned = 0;
+    long pannedPartly = 0;
+    engine::Vec3 camera{0.0f};
     options.frame = [&](engine::Engine& engine) {
         engine.Step();
         engine::Pixels kept;
@@ -78,6 +88,12 @@ void GameKeptPicture(benchmark::State& state) {
             kept = engine.Capture();
         }
         painted += engine.stats().painted;
+        const engine::Vec3 at = engine::Camera::Main().node().worldPosition();
+        if (at != std::exchange(camera, at)) {
+            ++panned;
+            const engine::DrawStats& stats = engine.stats();
+            pannedPartly += stats.painted < 1.0f || (stats.layered && stats.paintedUnder < 1.0f) ? 1 : 0;
+        }
         layered += engine.stats().layered ? 1 : 0;
         differing += SameColours(kept, engine.CaptureWhole()) ? 0 : 1;
         ++frames;
@@ -89,8 +105,26 @@ void GameKeptPicture(benchmark::State& state) {
             playtest::ReadCommand(words).play(stage);
         };
         const auto watch = [&](int seconds) { play(fmt::format("wait {}", seconds)); };
+        const auto swipe = [&](engine::Vec2 from, engine::Vec2 to) {
+            engine::Input& input = stage.session.input();
+            input.MoveMouse(from);
+            input.PressMouse(from);
+            for (int frame = 1; frame <= kSwipeFrames; ++frame) {
+                input.MoveMouse(from + (to - from) * (static_cast<float>(frame) / kSwipeFrames));
+                stage.session.Step();
+            }
+            input.ReleaseMouse(to);
+            watch(2);
+        };
         play("launch");
         watch(kComparedSeconds);
+        swipe({900.0f, 300.0f}, {300.0f, 500.0f});
+        swipe({300.0f, 500.0f}, {1000.0f, 400.0f});
+        play(fmt::format("wheel {}", kZoomNotches));
+        watch(2);
+        swipe({400.0f, 200.0f}, {700.0f, 600.0f});
+        play(fmt::format("wheel {}", -kZoomNotches));
+        watch(2);
         play("tap EditButton");
         watch(kComparedSeconds);
         play("tap BuildingModeSelect/Confirm");
@@ -110,6 +144,8 @@ void GameKeptPicture(benchmark::State& state) {
     state.counters["differing_frames"] = static_cast<double>(differing);
     state.counters["layered_frames"] = static_cast<double>(layered);
     state.counters["painted_share"] = frames ? painted / frames : 0.0;
+    state.counters["panned_frames"] = static_cast<double>(panned);
+    state.counters["panned_partly_frames"] = static_cast<double>(pannedPartly);
     if (differing > 0) {
         const std::string error = fmt::format(
             "{} of {} frames painted where they changed differ from the whole", differing, frames);

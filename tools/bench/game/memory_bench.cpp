@@ -63,6 +63,8 @@ void GameMemoryOverAnHour(benchmark::State& state) {
         state.counters["rss_at_1_h_mib"] = StatusMiB("VmRSS:");
         state.counters["peak_after_10_min_mib"] = StatusMiB("VmHWM:");
     }
+    constexpr double kMostPeakMiB = 280.0;
+    HoldToLimits(state, {{"peak_mib", kMostPeakMiB}});
 }
 
 } // namespace

@@ -29,6 +29,8 @@ void GameFrameWithMissions(benchmark::State& state) {
         static_cast<double>(MissionManager::Current().missionStarted().size());
     state.counters["step_ms"] = Median(steps) * 1000.0;
     state.counters["step_vs_screen"] = Median(steps) / screen;
+    constexpr double kMostStepScreens = 1.5;
+    HoldToLimits(state, {{"step_vs_screen", kMostStepScreens}});
 }
 
 } // namespace

@@ -117,6 +117,8 @@ void GameScenes(benchmark::State& state) {
         static_cast<double>(TransportManager::Current().npcVehiclesActive().size());
     state.counters["missions_started"] =
         static_cast<double>(MissionManager::Current().missionStarted().size());
+    constexpr double kMostVsStill = 2.0;
+    HoldToLimits(state, {{"worst_vs_still", kMostVsStill}});
 }
 
 } // namespace

@@ -151,6 +151,9 @@ void GameTraffic(benchmark::State& state) {
     state.counters["passing_cars"] = static_cast<double>(transport.npcVehiclesActive().size());
     state.counters["own_on_the_road"] = onTheRoad;
     state.counters["own_on_duty"] = onDuty;
+    constexpr double kMostVsStill = 1.3;
+    constexpr double kMostStepScreens = 1.5;
+    HoldToLimits(state, {{"traffic_vs_still", kMostVsStill}, {"step_vs_screen", kMostStepScreens}});
 }
 
 } // namespace

@@ -55,16 +55,37 @@ int Nearest(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
 
-/// A quad over the area that reads a picture of this size, which has its top row first, pixel for pixel.
-void AddCopyQuad(const Rect& area, Vec2 size, std::vector<DrawList::Point>& points,
+/// A quad over `area` that reads `source`, of the same size, from a picture of this size, which has its top
+/// row first, pixel for pixel.
+void AddCopyQuad(const Rect& area, const Rect& source, Vec2 size, std::vector<DrawList::Point>& points,
                  std::vector<std::uint32_t>& indices) {
     const auto first = static_cast<std::uint32_t>(points.size());
+    const Vec2 toSource = source.min - area.min;
     for (const Vec2 corner :
          {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
-        const Vec2 uv(corner.x / size.x, 1.0f - corner.y / size.y);
+        const Vec2 read = corner + toSource;
+        const Vec2 uv(read.x / size.x, 1.0f - read.y / size.y);
         points.push_back({corner, uv, Rgba{255, 255, 255, 255}, 0.0f});
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+/// A stretch [from, to) of one axis of a picture laid out around the world, no longer than `side`, in
+/// pixels from the world's origin: where it lies in the picture, in up to two pieces, each with what a
+/// point adds to get there.
+struct Stretch {
+    float from;
+    float to;
+    float toStored;
+};
+
+std::vector<Stretch> Roll(float from, float to, float side) {
+    const float turn = (std::floor(from / side) + 1.0f) * side;
+    std::vector<Stretch> pieces{{from, std::min(to, turn), side - turn}};
+    if (to > turn) {
+        pieces.push_back({turn, to, -turn});
+    }
+    return pieces;
 }
 
 void SetScissor(const Rect& clip, float targetHeight, bool topFirst) {
@@ -94,11 +115,25 @@ void Painter::Foresee(std::vector<unsigned> needs) {
     _foreseen.insert(_foreseen.end(), needs.begin(), needs.end());
 }
 
+std::vector<Painter::Placed> Painter::Place(const Rect& screen, Vec2 worldOrigin, Vec2 size) {
+    std::vector<Placed> placed;
+    for (const Stretch& x : Roll(screen.min.x - worldOrigin.x, screen.max.x - worldOrigin.x, size.x)) {
+        for (const Stretch& y : Roll(screen.min.y - worldOrigin.y, screen.max.y - worldOrigin.y, size.y)) {
+            const Vec2 toStored(x.toStored, y.toStored);
+            const Rect fromOrigin{{x.from, y.from}, {x.to, y.to}};
+            placed.push_back({.screen = {fromOrigin.min + worldOrigin, fromOrigin.max + worldOrigin},
+                              .stored = {fromOrigin.min + toStored, fromOrigin.max + toStored},
+                              .toStored = toStored});
+        }
+    }
+    return placed;
+}
+
 Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bool kept) {
     if (!kept) {
         // Neither the window nor its picture holds what the next frame would start from.
         _windowKept.lost = true;
-        const Painted painted = Paint(list, background, 0, nullptr);
+        const Painted painted = Paint(list, background, 0, nullptr, false);
         TryForeseen(list, false);
         return painted;
     }
@@ -114,7 +149,8 @@ Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bo
         _windowKept.lost = true;
     }
     const bool lost = _windowKept.lost;
-    Painted painted = Paint(list, background, picture.texture->name(), &_windowKept);
+    Painted painted = Paint(list, background, picture.texture->name(), &_windowKept, true);
+    picture.worldOrigin = list.worldOrigin;
     TryForeseen(list, true);
     // The window lost its picture with a frame painted whole into it, or with a new size.
     if (lost || _windowSize != list.targetSize) {
@@ -135,7 +171,9 @@ void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& chang
     std::vector<DrawList::Point> points;
     std::vector<std::uint32_t> indices;
     for (const Rect& box : changed) {
-        AddCopyQuad(box, size, points, indices);
+        for (const Placed& piece : Place(box, picture.worldOrigin, size)) {
+            AddCopyQuad(piece.screen, piece.stored, size, points, indices);
+        }
     }
     glBindBuffer(GL_ARRAY_BUFFER, _pointBuffer.name());
     Fill(GL_ARRAY_BUFFER, points);
@@ -145,8 +183,7 @@ void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& chang
     BindTarget(0);
     glViewport(0, 0, Nearest(size.x), Nearest(size.y));
     const GLuint program = _shaders.UsePicture();
-    glUniform2f(glGetUniformLocation(program, "targetSize"), size.x, size.y);
-    glUniform1f(glGetUniformLocation(program, "upward"), 1.0f);
+    SetPlace(program, size, false, Vec2(0.0f), Vec2(0.0f));
     glBindTexture(GL_TEXTURE_2D, picture.texture->name());
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -155,7 +192,10 @@ void Painter::CopyToWindow(const Hidden& picture, const std::vector<Rect>& chang
 
 Painter::Painted Painter::PaintHidden(const DrawList& list, Color background, bool kept) {
     Hidden& hidden = HiddenFor(kept, list.targetSize);
-    Painted painted = Paint(list, background, hidden.texture->name(), kept ? &_hiddenKept : nullptr);
+    // The picture painted whole is laid out as the kept one is, so that each of its pixels is worked out
+    // alike.
+    Painted painted = Paint(list, background, hidden.texture->name(), kept ? &_hiddenKept : nullptr, true);
+    hidden.worldOrigin = list.worldOrigin;
     TryForeseen(list, true);
     glFinish();
     _lastHidden = &hidden;
@@ -174,19 +214,34 @@ Painter::Hidden& Painter::HiddenFor(bool kept, Vec2 size) {
 
 Pixels Painter::ReadHidden() const {
     const Hidden& hidden = *_lastHidden;
-    Pixels pixels(Nearest(hidden.size.x), Nearest(hidden.size.y));
+    Pixels stored(Nearest(hidden.size.x), Nearest(hidden.size.y));
     BindTarget(hidden.texture.value().name());
-    glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data().data());
+    glReadPixels(0, 0, stored.width(), stored.height(), GL_RGBA, GL_UNSIGNED_BYTE, stored.data().data());
+    // Rolled back to the screen's own order; the rows come with the top first.
+    const Vec2 size = hidden.size;
+    Pixels pixels(stored.width(), stored.height());
+    for (const Placed& piece : Place({Vec2(0.0f), size}, hidden.worldOrigin, size)) {
+        const int left = Nearest(piece.screen.min.x);
+        const int storedLeft = Nearest(piece.stored.min.x);
+        const int width = Nearest(piece.screen.width());
+        for (int y = Nearest(piece.screen.min.y); y < Nearest(piece.screen.max.y); ++y) {
+            const int storedY = y + Nearest(piece.stored.min.y - piece.screen.min.y);
+            const auto from = stored.Row(stored.height() - 1 - storedY).subspan(storedLeft, width);
+            std::ranges::copy(from, pixels.Row(pixels.height() - 1 - y).begin() + left);
+        }
+    }
     return pixels;
 }
 
-Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLuint texture, Kept* kept) {
+Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLuint texture, Kept* kept,
+                                bool aroundWorld) {
     _textures.DropUnused();
     // Painting a texture that this list reads uses the occlusion and the plan too, so it comes first.
     PrepareTextures(recorded);
     const DrawList& list = _passes.Apply(recorded);
     _plan.Make(list);
-    MapPoints(list);
+    const Vec2 worldOrigin = aroundWorld ? list.worldOrigin : Vec2(0.0f);
+    MapPoints(list, worldOrigin);
     _overdraw = OverdrawOf(list);
     const bool topFirst = texture != 0;
     const size_t count = list.shapes.size();
@@ -196,12 +251,25 @@ Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLui
     // What is painted where: the base first, if there is one, then the target.
     std::vector<Pass> base;
     std::vector<Pass> target;
+    // Each part of the screen as it lies in the target.
+    const auto addPasses = [&](std::vector<Pass>& passes, const Rect& area, const Pass& pass) {
+        for (const Placed& piece : Place(area, worldOrigin, list.targetSize)) {
+            passes.push_back(pass);
+            passes.back().area = piece;
+            passes.back().toScreen = worldOrigin;
+        }
+    };
     if (!kept) {
-        target.push_back({.to = count});
+        if (aroundWorld) {
+            addPasses(target, whole, {.to = count});
+        } else {
+            target.push_back({.to = count});
+        }
     } else {
+        const Vec2 moved = worldOrigin - std::exchange(kept->worldOrigin, worldOrigin);
         const Damage::Frame& frame =
             kept->damage.Next(MarksOf(list), list.targetSize, FrameKey(list, background, topFirst),
-                              std::exchange(kept->lost, false));
+                              std::exchange(kept->lost, false), moved);
         const size_t split = frame.split;
         painted.layered = split > 0;
         if (!frame.whole) {
@@ -210,11 +278,15 @@ Painter::Painted Painter::Paint(const DrawList& recorded, Color background, GLui
         if (split > 0) {
             EnsureBase(*kept, list.targetSize);
             for (const Rect& area : frame.whole ? std::vector{whole} : frame.base) {
-                base.push_back({.area = area, .to = split});
+                addPasses(base, area, {.to = split});
+            }
+            for (const Pass& pass : base) {
+                const Rect& stored = pass.area->stored;
+                painted.paintedUnder += stored.width() * stored.height() / (whole.width() * whole.height());
             }
         }
         for (const Rect& area : painted.changed) {
-            target.push_back({.area = area, .from = split, .to = count, .copiesBase = split > 0});
+            addPasses(target, area, {.from = split, .to = count, .copiesBase = split > 0});
         }
     }
     _drawnIndices.clear();
@@ -254,10 +326,11 @@ std::uint64_t Painter::FrameKey(const DrawList& list, Color background, bool top
 }
 
 void Painter::Gather(const DrawList& list, Pass& pass) {
-    const Rect* within = pass.area ? &*pass.area : nullptr;
+    const Rect* within = pass.area ? &pass.area->screen : nullptr;
     if (pass.copiesBase) {
         pass.copyIndex = static_cast<std::uint32_t>(_drawnIndices.size());
-        AddCopyQuad(*pass.area, list.targetSize, _points, _drawnIndices);
+        // The base lies as the picture does.
+        AddCopyQuad(pass.area->stored, pass.area->stored, list.targetSize, _points, _drawnIndices);
     }
     // Each call draws what it has of the pass's shapes.
     for (const DrawPlan::Call& call : _plan.calls()) {
@@ -277,11 +350,10 @@ void Painter::Gather(const DrawList& list, Pass& pass) {
 }
 
 void Painter::Run(const DrawList& list, const Pass& pass, Color background, bool topFirst, const Kept* kept) {
-    const Rect* within = pass.area ? &*pass.area : nullptr;
+    const Rect* within = pass.area ? &pass.area->stored : nullptr;
     if (pass.copyIndex) {
         const GLuint program = _shaders.UsePicture();
-        glUniform2f(glGetUniformLocation(program, "targetSize"), list.targetSize.x, list.targetSize.y);
-        glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
+        SetPlace(program, list.targetSize, topFirst, Vec2(0.0f), Vec2(0.0f));
         glBindTexture(GL_TEXTURE_2D, kept->base->name());
         glDisable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
@@ -296,7 +368,8 @@ void Painter::Run(const DrawList& list, const Pass& pass, Color background, bool
         if (!state.effect && !state.mask) {
             _kindsMet.set(KindOf(state.texture != nullptr, piece.call->needs));
         }
-        SetState(state, piece.call->needs, list.targetSize, topFirst, within);
+        SetState(state, piece.call->needs, list.targetSize, topFirst, pass.area ? &*pass.area : nullptr,
+                 pass.toScreen);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.indexCount), GL_UNSIGNED_INT,
                        Offset(piece.firstIndex * sizeof(std::uint32_t)));
     }
@@ -406,13 +479,20 @@ void Painter::PrepareTextures(const DrawList& list) {
 void Painter::Prepare(Texture& texture) {
     const GLuint name = _textures.Load(texture);
     if (const auto painting = TextureStore::TakePainting(texture); painting.batcher) {
-        Paint(painting.batcher->list(), painting.background, name, nullptr);
+        Paint(painting.batcher->list(), painting.background, name, nullptr, false);
         _textures.Changed(texture);
     }
 }
 
-void Painter::MapPoints(const DrawList& list) {
+void Painter::MapPoints(const DrawList& list, Vec2 worldOrigin) {
     _points = list.points;
+    if (worldOrigin != Vec2(0.0f)) {
+        // A point that stays in the world keeps, at one zoom, its place from the world's origin to the last
+        // bit as the camera moves by whole pixels, and so its pixels.
+        for (DrawList::Point& point : _points) {
+            point.position -= worldOrigin;
+        }
+    }
     for (const DrawList::Shape& shape : list.shapes) {
         if (shape.page) {
             const Affine& toSheet = _textures.UvMap(*shape.page, shape.shrunk);
@@ -430,11 +510,17 @@ void Painter::BindTarget(GLuint texture) const {
     }
 }
 
-void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
-                       const Rect* within) {
-    const GLuint program = _shaders.Use(state, needs);
+void Painter::SetPlace(GLuint program, Vec2 targetSize, bool topFirst, Vec2 toTarget, Vec2 toScreen) {
     glUniform2f(glGetUniformLocation(program, "targetSize"), targetSize.x, targetSize.y);
     glUniform1f(glGetUniformLocation(program, "upward"), topFirst ? -1.0f : 1.0f);
+    glUniform2f(glGetUniformLocation(program, "toTarget"), toTarget.x, toTarget.y);
+    glUniform2f(glGetUniformLocation(program, "toScreen"), toScreen.x, toScreen.y);
+}
+
+void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
+                       const Placed* within, Vec2 toScreen) {
+    const GLuint program = _shaders.Use(state, needs);
+    SetPlace(program, targetSize, topFirst, within ? within->toStored : Vec2(0.0f), toScreen);
     if (state.mask) {
         SetMask(*state.mask, program);
     }
@@ -444,8 +530,11 @@ void Painter::SetState(const DrawList::State& state, unsigned needs, Vec2 target
     Switch(GL_BLEND, needs & DrawList::kBlending);
     Switch(GL_SCISSOR_TEST, state.clip || within);
     if (state.clip || within) {
+        // The clip is on the screen; it moves with the screen's pixels into the target.
+        const Vec2 toStored = within ? within->toStored - toScreen : Vec2(0.0f);
         const Rect whole{Vec2(0.0f), targetSize};
-        SetScissor(state.clip.value_or(whole).Intersection(within ? *within : whole), targetSize.y, topFirst);
+        const Rect clip = state.clip ? Rect{state.clip->min + toStored, state.clip->max + toStored} : whole;
+        SetScissor(clip.Intersection(within ? within->stored : whole), targetSize.y, topFirst);
     }
 }
 

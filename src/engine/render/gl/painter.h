@@ -26,6 +26,8 @@ public:
         std::vector<Rect> changed;
         /// What was painted lies over a kept copy of the shapes under it.
         bool layered = false;
+        /// The part of that copy painted again.
+        float paintedUnder = 0.0f;
     };
 
     Painter();
@@ -59,12 +61,26 @@ private:
         std::optional<GlTexture> base;
         Vec2 baseSize{0.0f};
         GlFramebuffer baseFramebuffer;
+        /// Where the world's origin lay in the last frame painted.
+        Vec2 worldOrigin{0.0f};
     };
 
     /// A picture of its own, painted into by PaintHidden.
     struct Hidden {
         std::optional<GlTexture> texture;
         Vec2 size{0.0f};
+        /// Where the world's origin lay in the last frame painted into it, which places its pixels.
+        Vec2 worldOrigin{0.0f};
+    };
+
+    /// A rectangle of the screen, and where its pixels lie in a picture that is laid out around the world:
+    /// a pixel of the world keeps its place in such a picture for as long as the zoom stays, and the screen
+    /// shows the picture rolled round, as a band that comes into view takes the place of one that went.
+    struct Placed {
+        Rect screen;
+        Rect stored;
+        /// Added to a point of the list, as the painter holds it, it gives the pixel in the picture.
+        Vec2 toStored{0.0f};
     };
 
     /// One call of a draw plan, or the part of it that a pass draws.
@@ -77,7 +93,10 @@ private:
     /// Paints the shapes [from, to) of a list into an area of a target, or into all of it, over the
     /// background or over a copy of the base.
     struct Pass {
-        std::optional<Rect> area;
+        /// On the screen, and in the target; the whole target when not given.
+        std::optional<Placed> area;
+        /// Added to a point of the list, as the painter holds it, it gives the pixel on the screen.
+        Vec2 toScreen{0.0f};
         size_t from = 0;
         size_t to = 0;
         bool copiesBase = false;
@@ -87,8 +106,11 @@ private:
     };
 
     /// Paints into `texture` with the top row first, or into the window when that is 0; only what changed,
-    /// when given what that target holds.
-    Painted Paint(const DrawList& list, Color background, GLuint texture, Kept* kept);
+    /// when given what that target holds. With `aroundWorld`, the picture is laid out around the world.
+    Painted Paint(const DrawList& list, Color background, GLuint texture, Kept* kept, bool aroundWorld);
+    /// Where the pixels of this rectangle of the screen lie in a picture of that size laid out around a
+    /// world whose origin is at `worldOrigin`: in up to four pieces.
+    static std::vector<Placed> Place(const Rect& screen, Vec2 worldOrigin, Vec2 size);
     /// Sums up what all shapes of a frame share.
     static std::uint64_t FrameKey(const DrawList& list, Color background, bool topFirst);
     /// The marks by which Damage tells the shapes apart.
@@ -102,16 +124,19 @@ private:
     static void Clear(Color background, const Rect* area, Vec2 targetSize, bool topFirst);
     void EnsureBase(Kept& kept, Vec2 size);
     Hidden& HiddenFor(bool kept, Vec2 size);
-    /// Copies these parts of the picture into the window's back buffer.
+    /// Copies these parts of the screen from the picture into the window's back buffer.
     void CopyToWindow(const Hidden& picture, const std::vector<Rect>& changed);
     void PrepareTextures(const DrawList& list);
     void Prepare(Texture& texture);
-    /// Gives the points of the list the texture coordinates of the driver's textures.
-    void MapPoints(const DrawList& list);
+    /// Gives the points of the list the texture coordinates of the driver's textures, and places them with
+    /// the world's origin at `worldOrigin`.
+    void MapPoints(const DrawList& list, Vec2 worldOrigin);
     void BindTarget(GLuint texture) const;
     /// With the scissor on `within`, if given, as well as on the state's own clip.
     void SetState(const DrawList::State& state, unsigned needs, Vec2 targetSize, bool topFirst,
-                  const Rect* within = nullptr);
+                  const Placed* within = nullptr, Vec2 toScreen = Vec2(0.0f));
+    /// Where the program draws: what it adds to a point to get its pixel in the target and on the screen.
+    static void SetPlace(GLuint program, Vec2 targetSize, bool topFirst, Vec2 toTarget, Vec2 toScreen);
     void SetMask(const DrawList::Mask& mask, GLuint program);
     /// Draws what was foreseen as triangles without area, into the target of the list just painted, and one
     /// kind of drawing that no list has used yet.

@@ -23,6 +23,9 @@ layout(location = 3) in float vertexDesaturation;
 uniform vec2 targetSize;
 uniform float upward;
 uniform mat3x2 toMask;
+// Added to a point, they give its pixel in the target painted and on the screen.
+uniform vec2 toTarget;
+uniform vec2 toScreen;
 out vec2 uv;
 out vec4 color;
 out float desaturation;
@@ -33,9 +36,9 @@ void main() {
     uv = vertexUv;
     color = vertexColor;
     desaturation = vertexDesaturation;
-    screen = position / targetSize;
-    inMask = toMask * vec3(position, 1.0);
-    gl_Position = vec4((screen * 2.0 - 1.0) * vec2(1.0, upward), 0.0, 1.0);
+    screen = (position + toScreen) / targetSize;
+    inMask = toMask * vec3(position + toScreen, 1.0);
+    gl_Position = vec4(((position + toTarget) / targetSize * 2.0 - 1.0) * vec2(1.0, upward), 0.0, 1.0);
 }
 )";
 
