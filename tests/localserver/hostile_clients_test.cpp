@@ -375,6 +375,23 @@ TEST_F(LargeFarmTest, RepliesThatAreNeverReadHoldLittleOfTheServersMemory) {
     std::ranges::for_each(unread, close);
 }
 
+TEST_F(LargeFarmTest, AKeptConnectionMayAskForLargeRepliesAgainAndAgain) {
+    // Together far more than the room that unread replies may hold, but each taken before the next is asked.
+    constexpr std::size_t kReplySize = 14 * kMebibyte;
+    constexpr int kRequests = 6;
+    const std::string request = Compose(owner, std::vector<std::string>(kReplySize / (loadSize + 1), "load"));
+    httplib::Client client = Client();
+    client.set_keep_alive(true);
+    client.set_read_timeout(std::chrono::seconds(60));
+    for (int i = 0; i < kRequests; ++i) {
+        const httplib::Result result = client.Post(
+            "/vt/apifb/api.php", httplib::Params{{"data", request}, {"sig", MD5::Md5Sum("data=" + request)}});
+        ASSERT_TRUE(result) << "request " << i;
+        EXPECT_GT(result->body.size(), kReplySize / 2)
+            << "request " << i << ": " << result->body.substr(0, 80);
+    }
+}
+
 TEST_F(LargeFarmTest, WhatLargeRepliesTookIsGivenBack) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";

@@ -140,18 +140,32 @@ std::string CountryReply() {
 
 } // namespace
 
+thread_local ReplyRoom::Held ReplyRoom::held;
+
 std::string ReplyRoom::Reply(const std::function<std::string(std::size_t largest)>& answer) {
+    // A kept connection reads its next request only once it has sent the reply before, whose room is free.
+    Release();
     // The API answers one request at a time anyway, so that waiting here costs nothing.
     const std::lock_guard lock(_mutex);
     std::string reply = answer(std::min(Api::kLargestReply, std::max(kLarge, kAll - std::min(kAll, _held))));
     if (reply.size() >= kLarge) {
         _held += reply.size();
-        ConnectionPool::WhenConnectionEnds([this, size = reply.size()] {
-            const std::lock_guard released(_mutex);
-            _held -= size;
-        });
+        held.size = reply.size();
+        if (!std::exchange(held.releasedAtEnd, true)) {
+            ConnectionPool::WhenConnectionEnds([this] {
+                Release();
+                held.releasedAtEnd = false;
+            });
+        }
     }
     return reply;
+}
+
+void ReplyRoom::Release() {
+    if (const std::size_t size = std::exchange(held.size, 0); size > 0) {
+        const std::lock_guard lock(_mutex);
+        _held -= size;
+    }
 }
 
 HttpsServer::HttpsServer(Api& api, const Certificate& certificate, const std::filesystem::path& contentFolder,

@@ -29,10 +29,21 @@ public:
     static constexpr std::size_t kAll = std::size_t{64} << 20;
 
     /// Answers with `answer`, given the largest reply that may be made now, and holds the reply's room until
-    /// the connection in hand ends.
+    /// the connection in hand asks for its next reply or ends.
     std::string Reply(const std::function<std::string(std::size_t largest)>& answer);
 
 private:
+    /// What the reply of the connection in hand holds: a worker serves one connection at a time, and the
+    /// requests of a connection one after another.
+    struct Held {
+        std::size_t size = 0;
+        bool releasedAtEnd = false;
+    };
+    static thread_local Held held;
+
+    /// Frees the room of the connection's reply before.
+    void Release();
+
     std::mutex _mutex;
     std::size_t _held = 0;
 };

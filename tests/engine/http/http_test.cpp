@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace brumvale::engine {
 namespace {
@@ -89,6 +91,22 @@ TEST_F(HttpTest, RequestsOneAfterAnotherShareOneConnection) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests.at(1).clientPort, requests.at(0).clientPort);
     EXPECT_EQ(requests.at(2).clientPort, requests.at(0).clientPort);
+}
+
+TEST_F(HttpTest, AKeptConnectionThatTheServerClosedIsReplacedUnseen) {
+    // Longer than the test server keeps an idle connection.
+    constexpr auto kIdle = std::chrono::milliseconds(1'500);
+    server.KeepConnections();
+    server.Serve("/api", {.body = "done"});
+    const HttpRequest request{.url = server.Url("/api"), .method = HttpMethod::Post, .form = {{"n", "1"}}};
+    EXPECT_TRUE(Fetch(request).ok());
+    std::this_thread::sleep_for(kIdle);
+    const HttpResponse again = Fetch(request);
+    EXPECT_TRUE(again.ok()) << again.error;
+    EXPECT_EQ(again.body, "done");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u) << "the request went once";
+    EXPECT_NE(requests.at(1).clientPort, requests.at(0).clientPort) << "the closed connection was not used";
 }
 
 TEST_F(HttpTest, FailuresCallBackWithAnError) {
