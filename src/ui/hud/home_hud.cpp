@@ -36,18 +36,29 @@ engine::Node* IconOf(const engine::Component& counter) {
 }
 
 /// The highest world point drawn of an object in hand but its move arrows: the top of its picture, or of the
-/// bubble over it. None before it is drawn.
+/// bubble over it, at the top of the object's bounce. None before it is drawn.
 std::optional<float> HighestDrawn(GameFieldObject& object) {
-    const engine::Node* arrows = object.node().FindByName("InHandArrows");
-    std::optional<float> highest;
+    const engine::Node& node = object.node();
+    const engine::Node* arrows = node.FindByName("InHandArrows");
+    // The object in hand bounces, rising and stretching. Measured as it is drawn, the bar would bounce with
+    // it, up and down under the pointer; it stands still where the object's top comes at its highest.
+    const float lift = GameFieldObject::BouncingHeight;
+    const float height = std::max(static_cast<float>(object.boundingRect().height), 1.0f);
+    const engine::Affine bounced =
+        engine::Affine::From(engine::Vec3(static_cast<float>(object.x()),
+                                          static_cast<float>(object.y()) + lift, node.localPosition().z),
+                             node.localRotation(), engine::Vec3(1.0f, (height + lift) / height, 1.0f));
+    const engine::Affine bouncedInWorld = node.parent() ? node.parent()->ToWorld() * bounced : bounced;
+    const engine::Affine toHighest = bouncedInWorld * node.ToWorld().Inverse();
+    std::optional<float> topmost;
     for (const engine::SpriteView* sprite :
-         object.node().GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
+         node.GetAllBelow<engine::SpriteView>(engine::Search::ActiveOnly)) {
         if (!arrows || !sprite->node().IsInside(*arrows)) {
-            const float top = sprite->WorldBounds().max.y;
-            highest = highest ? std::max(*highest, top) : top;
+            const float top = toHighest.Apply(sprite->WorldBounds()).max.y;
+            topmost = topmost ? std::max(*topmost, top) : top;
         }
     }
-    return highest;
+    return topmost;
 }
 
 /// The lowest point on the screen of an object in hand, counting the move arrows beside its two front sides:

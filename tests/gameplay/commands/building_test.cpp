@@ -64,6 +64,39 @@ TEST_F(Building, APurchaseIsPaidAndSentOnlyOnceItFits) {
     EXPECT_TRUE(IsIdle());
 }
 
+TEST_F(Building, EveryBoughtBuildingThatNeedsARoadIsOfferedAPlaceByOne) {
+    player().level = 99;
+    Hold(Globals::RESOURCE_COINS, 10'000'000);
+    Hold(Globals::RESOURCE_MONEY, 10'000);
+    std::vector<std::string> offered;
+    // Wherever the player looks: by the houses, by the crops in the south, in the empty north-east corner.
+    for (const Cell look : {Cell{2, 2}, Cell{4, 20}, Cell{14, -6}}) {
+        for (const LibraryItemPtr& item : Library::instance().buildings()) {
+            if (!item->shopData || item->buildingData->withoutRoad || item->parent_id) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << item->id << " bought looking at " << look.x << " " << look.y);
+            LookAt(look);
+            // Some are refused, for want of power or workers, or once there is one of them.
+            if (!Buy(item->id) || !game().objectInHand()) {
+                WindowsManager::Instance().CloseAllWindows();
+                continue;
+            }
+            const GameFieldObjectPtr building = game().objectInHand();
+            EXPECT_TRUE(game().field().getConnectedRoad(building, game().field().MainRoad()))
+                << "at " << building->isoX() << " " << building->isoY();
+            EXPECT_FALSE(building->buildingData()->roadRequiredButNotExists());
+            EXPECT_FALSE(Shows(VantrelTexts::TXT_NO_NEAREST_ROAD));
+            offered.push_back(item->id);
+            root().BuildCancelClick();
+            ASSERT_TRUE(IsIdle());
+        }
+    }
+    for (const char* id : {"fortune_wheel", "house_1", "bakery_l1", "school"}) {
+        EXPECT_EQ(std::ranges::count(offered, id), 3) << id;
+    }
+}
+
 TEST_F(Building, ASeriesGoesOnUntilTheCoinsRunOut) {
     Hold(Globals::RESOURCE_COINS, 5);
     ASSERT_TRUE(Buy("wheat"));

@@ -96,6 +96,30 @@ TEST_F(BuildBarTest, TheBarStandsJustAboveABuildingInHandAndItsNoRoadBubble) {
     EXPECT_TRUE(bubbleSeen) << "no place without a road was tried";
 }
 
+TEST_F(BuildBarTest, TheBarStandsStillWhileTheObjectInHandBounces) {
+    // At most the few pixels that a bubble over the object, on which it may stand, hovers up and down.
+    constexpr float kMostSwing = 8.0f;
+    // Longer than the bounce takes to rise and fall, at sixty frames a second.
+    constexpr int kFrames = 240;
+    constexpr int kFramesBetweenLooks = 8;
+    ASSERT_TRUE(Buy("house_1"));
+    // Low on the screen, so that the bar stands above the object; and once any bubble over it has come up.
+    constexpr int kBubbleShownFrames = 90;
+    CarryTo(IsoMath::Floor(Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(Vec2(640, 200))))));
+    Step(kBubbleShownFrames);
+    float lowest = ScreenRectOf("BuildingModeBar/ActionsPanel").min.y;
+    float highest = lowest;
+    const Rect picture = PictureOnScreen();
+    ASSERT_GE(lowest, picture.max.y) << "the bar does not stand above the object";
+    for (int frame = 0; frame < kFrames; frame += kFramesBetweenLooks) {
+        Step(kFramesBetweenLooks);
+        const float bottom = ScreenRectOf("BuildingModeBar/ActionsPanel").min.y;
+        lowest = std::min(lowest, bottom);
+        highest = std::max(highest, bottom);
+    }
+    EXPECT_LT(highest - lowest, kMostSwing);
+}
+
 TEST_F(BuildBarTest, TheBarKeepsWithTheObjectWhereverTheCameraGoes) {
     ASSERT_TRUE(Buy("fence"));
     CarryTo(IsoMath::Floor(Vec2(IsoMath::ToIso(IsoMath::ScreenToWorld(Vec2(640, 360))))));
