@@ -170,6 +170,31 @@ TEST_F(UnearnedRewardTest, GuestsAndAdsArePaidNoFasterThanTheyCanCome) {
     SetTime(kNow);
 }
 
+TEST_F(UnearnedRewardTest, RewardsDatedAcrossTheWindowAreNoMoreThanTheServersClockAllows) {
+    // Each dated further on than the last by the least time between two, from as far back as the server takes
+    // to as far ahead: a request that spans six minutes of the player's clock in one second of the server's.
+    struct Case {
+        std::string packet;
+        int spacing;
+        int paid;
+    };
+    const Case cases[] = {
+        {"ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2", 4, 2},
+        {"vehicle_collect_guest", 14, 2},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        Session session = Guest(std::to_string(++device));
+        std::vector<std::string> request;
+        for (auto time = static_cast<int>(kNow - Api::kMostOptimeLag); time <= kNow + Api::kMostOptimeLead;
+             time += each.spacing) {
+            request.push_back(At(each.packet, time));
+        }
+        const Json answers = Send(session, request);
+        EXPECT_EQ(std::ranges::count(answers, Json::object()), each.paid) << each.packet;
+    }
+}
+
 TEST_F(UnearnedRewardTest, WhileTheGuestsBoosterRunsMoreGuestsStandAtOnce) {
     Session session = Guest();
     const Json farm = Load(session);

@@ -1,10 +1,14 @@
 #include "localserver/methods/ads.h"
 
+#include <algorithm>
+
 namespace brumvale::localserver {
 namespace {
 
 /// The shortest ad counts down five seconds before its reward; a second may go in rounding each end's time.
 constexpr std::int64_t kAdLeastSeconds = 4;
+/// Two rewards of ads may reach the server together, the earlier having waited in the game's queue.
+constexpr int kAdsAtOnce = 2;
 
 } // namespace
 
@@ -19,7 +23,20 @@ void RequireAdWatched(const Call& call) {
     if (ads.Find(method) && time < ads.Number(method) + kAdLeastSeconds) {
         throw Refusal("ad_too_soon");
     }
+    RequirePaced(call, method, kAdLeastSeconds, kAdsAtOnce, "ad_too_soon");
     ads.Set(method, time);
+}
+
+void RequirePaced(const Call& call, std::string_view what, std::int64_t gap, int burst,
+                  std::string_view error) {
+    // The earliest time at which the next one is due, moved on by a gap with each one paid: it may run
+    // ahead of the clock by the gaps of the burst, less one.
+    Records due(call.database, call.account.value().id, "paced");
+    const std::int64_t next = std::max(due.Number(what), call.now);
+    if (next > call.now + gap * (burst - 1)) {
+        throw Refusal(std::string(error));
+    }
+    due.Set(what, next + gap);
 }
 
 } // namespace brumvale::localserver

@@ -9,6 +9,7 @@
 #include "foundation/util/numbers.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/stored_vehicle.h"
+#include "localserver/methods/ads.h"
 #include "localserver/methods/missions.h"
 
 namespace brumvale::localserver {
@@ -271,6 +272,9 @@ void CollectGuest(Call& call) {
     if (guests.Find(oldest) && time < guests.Number(oldest) + gap) {
         throw Refusal("guest_too_soon");
     }
+    // By the server's clock too, guests come no faster than each kind's one at a time.
+    RequirePaced(call, "guests", gap / kGuestKinds, boosted ? kBoostedGuestsStanding : kGuestKinds,
+                 "guest_too_soon");
     for (int place = kBoostedGuestsStanding - 1; place > 0; --place) {
         if (const std::optional<std::string> later = guests.Find(std::to_string(place - 1))) {
             guests.Set(std::to_string(place), *later);
