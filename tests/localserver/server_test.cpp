@@ -25,6 +25,7 @@ constexpr std::string_view kLibrary = R"xml(<library>
 <item id="item_boost_profit_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
 <item id="item_boost_vehicles_x2" url="" title=""><use_bonus use_mode="2" duration="290"/></item>
 <item id="item_boost_production_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
+<item id="item_boost_guests_x2" url="" title=""><use_bonus use_mode="2" duration="600"/></item>
 <item id="truck" url="" title=""><shop tabMisc="1"><price><row item="item_coin" cnt="300"/></price></shop><car engine="1">
   <cargo id="item_wheat" cnt="3" time="600" fuel="2"><bonus><row item="item_coin" cnt="40"/><row item="item_experience" cnt="2"/></bonus></cargo>
   <recipe id="7" duration="60"><ingredients><row item="item_oil" cnt="1"/><row item="item_wheat" cnt="2"/><row item="item_planks" cnt="1"/></ingredients>
@@ -185,6 +186,9 @@ std::string ServerTest::Compose(Session& session, const std::vector<std::string>
         for (const std::string& word : StringUtils::Split(text, ' ')) {
             const size_t equals = word.find('=');
             packet[equals == word.npos ? "method" : word.substr(0, equals)] = word.substr(equals + 1);
+        }
+        if (packet["optime"].get<std::string>().empty()) {
+            packet.erase("optime");
         }
         packet["uid"] = session.uid;
         if (!session.sid.empty()) {

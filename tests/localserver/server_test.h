@@ -69,7 +69,7 @@ protected:
     Json InitMember(Session& session) { return Init(session, session.group == "fb" ? "fb_token" : "token"); }
 
     /// The request text for these packets, each written as "method key=value key=value". Unless a packet
-    /// gives its own, "optime" is kNow.
+    /// gives its own, "optime" is kNow; "optime=" sends it undated, as the game sends a few.
     std::string Compose(Session& session, const std::vector<std::string>& packets);
     /// The reply's elements; null when no reply came. Without a signature, the right one is used.
     Json Post(const std::string& data, const std::string& group = "fb", std::optional<std::string> sig = {});

@@ -143,27 +143,77 @@ TEST_F(UnearnedRewardTest, GuestsAndAdsArePaidNoFasterThanTheyCanCome) {
     EXPECT_EQ(guests.at(1), Json::object());
     EXPECT_EQ(guests.at(2).value("error", ""), "guest_too_soon");
     EXPECT_EQ(guests.at(999).value("error", ""), "guest_too_soon");
-    // An ad, for a booster or for a key of the safe, rewards once.
-    const Json ads =
-        Send(session, {At("ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2", kNow + 20),
-                       At("ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2", kNow + 20),
-                       At("safe_take_key", kNow + 21)});
+    // An ad, for a booster or for a key of the safe, rewards once. The game sends a key undated, to be timed
+    // by the server's clock, which is ahead of the game's by the time that the key waited in the queue: an
+    // ad for a booster right after it is still paid.
+    SetTime(kNow + 3);
+    const std::string booster = "ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2";
+    const Json ads = Send(session, {"safe_take_key optime=", "safe_take_key optime=", At(booster, kNow + 1),
+                                    At(booster, kNow + 1)});
     EXPECT_EQ(ads.at(0), Json::object());
     EXPECT_EQ(ads.at(1).value("error", ""), "ad_too_soon");
-    EXPECT_EQ(ads.at(2).value("error", ""), "ad_too_soon");
+    EXPECT_EQ(ads.at(2), Json::object());
+    EXPECT_EQ(ads.at(3).value("error", ""), "ad_too_soon");
 
     Json later = Load(session);
     EXPECT_EQ(Held(later, "item_coin"), Held(farm, "item_coin") + 2);
     EXPECT_EQ(Held(later, "item_boost_profit_x2"), Held(farm, "item_boost_profit_x2") + 1);
-    EXPECT_EQ(Held(later, "item_safe_key"), 0);
+    EXPECT_EQ(Held(later, "item_safe_key"), 1);
 
     // Once the time has come, they are paid again.
     SetTime(kNow + 30);
-    EXPECT_EQ(Send(session, {At("vehicle_collect_guest", kNow + 30), At("safe_take_key", kNow + 30)}),
+    EXPECT_EQ(Send(session, {At("vehicle_collect_guest", kNow + 30), "safe_take_key optime="}),
               Json(std::vector(2, Json::object())));
     later = Load(session);
     EXPECT_EQ(Held(later, "item_coin"), Held(farm, "item_coin") + 3);
-    EXPECT_EQ(Held(later, "item_safe_key"), 1);
+    EXPECT_EQ(Held(later, "item_safe_key"), 2);
+    SetTime(kNow);
+}
+
+TEST_F(UnearnedRewardTest, RewardsDatedAcrossTheWindowAreNoMoreThanTheServersClockAllows) {
+    // Each dated further on than the last by the least time between two, from as far back as the server takes
+    // to as far ahead: a request that spans six minutes of the player's clock in one second of the server's.
+    struct Case {
+        std::string packet;
+        int spacing;
+        int paid;
+    };
+    const Case cases[] = {
+        {"ads_take_reward reward=booster qty=1 otype=item_boost_profit_x2", 4, 2},
+        {"vehicle_collect_guest", 14, 2},
+    };
+    int device = 0;
+    for (const Case& each : cases) {
+        Session session = Guest(std::to_string(++device));
+        std::vector<std::string> request;
+        for (auto time = static_cast<int>(kNow - Api::kMostOptimeLag); time <= kNow + Api::kMostOptimeLead;
+             time += each.spacing) {
+            request.push_back(At(each.packet, time));
+        }
+        const Json answers = Send(session, request);
+        EXPECT_EQ(std::ranges::count(answers, Json::object()), each.paid) << each.packet;
+    }
+}
+
+TEST_F(UnearnedRewardTest, WhileTheGuestsBoosterRunsMoreGuestsStandAtOnce) {
+    Session session = Guest();
+    const Json farm = Load(session);
+    Send(session, {At("ads_take_reward reward=booster qty=1 otype=item_boost_guests_x2", kNow - 100),
+                   At("use_object otype=item_boost_guests_x2", kNow - 100)});
+    // Three cars and three ships may stand at once; a seventh comes later.
+    const Json guests = Send(session, std::vector<std::string>(100, "vehicle_collect_guest"));
+    EXPECT_EQ(guests.at(5), Json::object());
+    EXPECT_EQ(guests.at(6).value("error", ""), "guest_too_soon");
+    EXPECT_EQ(guests.at(99).value("error", ""), "guest_too_soon");
+    EXPECT_EQ(Held(Load(session), "item_coin"), Held(farm, "item_coin") + 6);
+
+    // Well after the booster has ended, two stand at once again.
+    const int after = kNow + 600;
+    SetTime(after);
+    const Json unboosted = Send(session, std::vector<std::string>(3, At("vehicle_collect_guest", after)));
+    EXPECT_EQ(unboosted.at(1), Json::object());
+    EXPECT_EQ(unboosted.at(2).value("error", ""), "guest_too_soon");
+    SetTime(kNow);
 }
 
 TEST_F(UnearnedRewardTest, TheWheelsPrizeDoesNotFollowTheTimeThatTheClientGives) {

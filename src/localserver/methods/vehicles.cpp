@@ -9,6 +9,7 @@
 #include "foundation/util/numbers.h"
 #include "localserver/api/call.h"
 #include "localserver/farm/stored_vehicle.h"
+#include "localserver/methods/ads.h"
 #include "localserver/methods/missions.h"
 
 namespace brumvale::localserver {
@@ -28,6 +29,13 @@ constexpr std::int64_t kRoundingSeconds = 1;
 constexpr std::int64_t kGuestGapSeconds = 14;
 /// Guests of both kinds may stand at once.
 constexpr int kGuestKinds = 2;
+/// While the guests booster runs, up to three of each kind stand at once, a new one coming 7.5 seconds
+/// after the last came. So of any seven guests, four of one kind came over three such waits, and the
+/// first of them waited ten seconds at most before it was tapped: the seven span more than this.
+constexpr int kBoostedGuestsStanding = 3 * kGuestKinds;
+constexpr std::int64_t kBoostedGuestGapSeconds = 7;
+/// Guests that came while the booster ran may still be tapped a while after it ends.
+constexpr std::int64_t kGuestStaySeconds = 60;
 
 StoredVehicle Vehicle(const Call& call) {
     const std::uint32_t id = call.packet.ObjectId();
@@ -257,15 +265,22 @@ void Cancel(Call& call) {
 void CollectGuest(Call& call) {
     Records guests(call.database, call.account.value().id, "guests");
     const std::int64_t time = call.optime();
-    const std::string oldest = std::to_string(kGuestKinds - 1);
-    if (guests.Find(oldest) && time < guests.Number(oldest) + kGuestGapSeconds) {
+    Farm farm = call.farm();
+    const bool boosted = farm.profile.Number(Ids::BOOST_GUESTS_X2) > time - kGuestStaySeconds;
+    const std::string oldest = std::to_string((boosted ? kBoostedGuestsStanding : kGuestKinds) - 1);
+    const std::int64_t gap = boosted ? kBoostedGuestGapSeconds : kGuestGapSeconds;
+    if (guests.Find(oldest) && time < guests.Number(oldest) + gap) {
         throw Refusal("guest_too_soon");
     }
-    for (int place = kGuestKinds - 1; place > 0; --place) {
-        guests.Set(std::to_string(place), guests.Number(std::to_string(place - 1)));
+    // By the server's clock too, guests come no faster than each kind's one at a time.
+    RequirePaced(call, "guests", gap / kGuestKinds, boosted ? kBoostedGuestsStanding : kGuestKinds,
+                 "guest_too_soon");
+    for (int place = kBoostedGuestsStanding - 1; place > 0; --place) {
+        if (const std::optional<std::string> later = guests.Find(std::to_string(place - 1))) {
+            guests.Set(std::to_string(place), *later);
+        }
     }
     guests.Set("0", time);
-    Farm farm = call.farm();
     farm.Earn(rules::GuestBonus(farm.CoinMultiplier(time)));
     CountDropEvent(call, drop_events::kGuestVehicleCollect);
 }
