@@ -339,9 +339,6 @@ TEST_F(Story, TheMissionsCarryThePlayerFromLevelToLevel) {
             carried[step.level] += WorkExperience(task, farm);
         }
     }
-    for (const auto& [level, experience] : carried) {
-        std::cout << level << ": " << experience << " of " << _balance.ExperienceTable[level] - _balance.ExperienceTable[level - 1] << " round " << RoundOfCropsAt(level) << "\n";
-    }
     const std::vector<int>& table = _balance.ExperienceTable;
     int lateNeeded = 0;
     int lateCarried = 0;
