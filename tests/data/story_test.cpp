@@ -329,6 +329,30 @@ TEST_F(Story, EveryTaskCanBeDoneByTheLevelAtWhichItsMissionStarts) {
     }
 }
 
+TEST_F(Story, AFleetMissionIsCarriedByTheFarmsGarage) {
+    // The marker goes to the first building of the catalogue with a garage of any kind that stands on the farm.
+    const int farmGarage = Item(kDeliveryTruck).garageType();
+    const std::set<std::string> fleetTypes = {"buyVehicleById", "haveVehicleById", "sendVehicleById",
+                                              "speedUpTripById"};
+    Farm farm = StartingFarm();
+    for (const Step& step : _steps) {
+        const bool fleet = std::ranges::any_of(step.tasks, [&](const Requirement& task) {
+            return fleetTypes.contains(task.type) && _library.getItemById(task.value) &&
+                   _library.getItemById(task.value)->garageType() == farmGarage;
+        });
+        if (fleet && !step.tutorial) {
+            const auto carrier = std::ranges::find_if(_library.buildings(), [&](const LibraryItemPtr& building) {
+                return building->garageType() != 0 && farm.owned.contains(building->id);
+            });
+            ASSERT_NE(carrier, _library.buildings().end()) << step.id;
+            EXPECT_EQ((*carrier)->garageType(), farmGarage) << step.id << " is carried by " << (*carrier)->id;
+        }
+        for (const Requirement& task : step.tasks) {
+            Check(step, task, farm);
+        }
+    }
+}
+
 TEST_F(Story, TheMissionsCarryThePlayerFromLevelToLevel) {
     std::map<int, int> carried;
     Farm farm = StartingFarm();
