@@ -16,7 +16,8 @@ namespace {
 constexpr int kTopLevel = 20;
 /// Every player has the delivery truck, which takes a place in the garage.
 constexpr std::string_view kDeliveryTruck = "truck_02";
-/// From this level on the missions must carry at least half of the experience, by their rewards and their work.
+/// From this level on the missions must carry at least half of the experience, by their rewards and their
+/// work.
 constexpr int kLateLevels = 10;
 /// Rounds of crops that a level may ask with nothing else to do.
 constexpr int kMostIdleRounds = 8;
@@ -69,6 +70,7 @@ struct Farm {
     std::map<int, int> vehicles;
     int people = 0;
     int workers = 0;
+    /// Made and used up.
     int electricity = 0;
     int consumed = 0;
     std::set<std::string> owned;
@@ -135,7 +137,8 @@ protected:
         }
         const LibraryItemModifierData& modifiers = *item.modifierData;
         (modifiers.population > 0 ? farm.people : farm.workers) += std::abs(modifiers.population) * count;
-        (modifiers.electricity > 0 ? farm.electricity : farm.consumed) += std::abs(modifiers.electricity) * count;
+        (modifiers.electricity > 0 ? farm.electricity : farm.consumed) +=
+            std::abs(modifiers.electricity) * count;
     }
 
     /// The most that a kind of garage can hold at that level: the best of each upgrade chain, as many as may
@@ -144,8 +147,8 @@ protected:
         int places = 0;
         for (const LibraryItemPtr& item : _library.items()) {
             const bool superseded = item->child_id && IsOffered(Item(*item->child_id), level);
-            if (item->garageType() == garageType && item->modifierData->capacity > 0 && IsOffered(*item, level) &&
-                !superseded) {
+            if (item->garageType() == garageType && item->modifierData->capacity > 0 &&
+                IsOffered(*item, level) && !superseded) {
                 places += item->modifierData->capacity * std::max(item->limit(), 1);
             }
         }
@@ -166,14 +169,16 @@ protected:
                 services += modifiers.government;
             }
             if (modifiers.population > 0 && modifiers.government < 0) {
-                peoplePerService = std::max(peoplePerService, 1.0 * modifiers.population / -modifiers.government);
+                peoplePerService =
+                    std::max(peoplePerService, 1.0 * modifiers.population / -modifiers.government);
             }
         }
         return static_cast<int>(services * peoplePerService);
     }
 
     static bool HasMoney(const LibraryItem& item) {
-        return std::ranges::any_of(CostToOwn(item), [](const PriceVO& cost) { return cost.item == "item_money"; });
+        return std::ranges::any_of(CostToOwn(item),
+                                   [](const PriceVO& cost) { return cost.item == "item_money"; });
     }
 
     /// The trips of the vehicles on the farm that carry the item.
@@ -202,7 +207,8 @@ protected:
             if (!what.shopData || !IsOffered(what, step.level)) {
                 return what.id + " is not in the shop yet";
             }
-            return HasMoney(what) || !Has(goods, CostToOwn(what)) ? what.id + " cannot be had without cash" : "";
+            return HasMoney(what) || !Has(goods, CostToOwn(what)) ? what.id + " cannot be had without cash"
+                                                                  : "";
         };
         const std::string& type = task.type;
         if (type == "harvestById") {
@@ -232,8 +238,12 @@ protected:
                 return why;
             }
             if (farm.workers > farm.people) {
-                return fmt::format("{} workers are needed where the story has asked for {} people", farm.workers,
-                                   farm.people);
+                return fmt::format("{} workers are needed where the story has asked for {} people",
+                                   farm.workers, farm.people);
+            }
+            if (farm.consumed > farm.electricity) {
+                return fmt::format("{} electricity is used where the story has asked for {}", farm.consumed,
+                                   farm.electricity);
             }
             return "";
         }
@@ -274,8 +284,8 @@ protected:
         if (task.type == "produceById") {
             int best = 0;
             for (const LibraryItemPtr& building : _library.buildings()) {
-                for (const RecipeVOPtr& recipe : building->buildingData ? building->buildingData->recipes
-                                                                        : std::vector<RecipeVOPtr>{}) {
+                for (const RecipeVOPtr& recipe :
+                     building->buildingData ? building->buildingData->recipes : std::vector<RecipeVOPtr>{}) {
                     for (const PriceVO& product : recipe->Products()) {
                         if (product.item == task.value && recipe->experience) {
                             best = std::max<int>(best, recipe->experience->cnt / product.cnt);
@@ -330,7 +340,8 @@ TEST_F(Story, EveryTaskCanBeDoneByTheLevelAtWhichItsMissionStarts) {
 }
 
 TEST_F(Story, AFleetMissionIsCarriedByTheFarmsGarage) {
-    // The marker goes to the first building of the catalogue with a garage of any kind that stands on the farm.
+    // The marker goes to the first building of the catalogue with a garage of any kind that stands on the
+    // farm.
     const int farmGarage = Item(kDeliveryTruck).garageType();
     const std::set<std::string> fleetTypes = {"buyVehicleById", "haveVehicleById", "sendVehicleById",
                                               "speedUpTripById"};
@@ -341,9 +352,10 @@ TEST_F(Story, AFleetMissionIsCarriedByTheFarmsGarage) {
                    _library.getItemById(task.value)->garageType() == farmGarage;
         });
         if (fleet && !step.tutorial) {
-            const auto carrier = std::ranges::find_if(_library.buildings(), [&](const LibraryItemPtr& building) {
-                return building->garageType() != 0 && farm.owned.contains(building->id);
-            });
+            const auto carrier =
+                std::ranges::find_if(_library.buildings(), [&](const LibraryItemPtr& building) {
+                    return building->garageType() != 0 && farm.owned.contains(building->id);
+                });
             ASSERT_NE(carrier, _library.buildings().end()) << step.id;
             EXPECT_EQ((*carrier)->garageType(), farmGarage) << step.id << " is carried by " << (*carrier)->id;
         }
@@ -372,8 +384,8 @@ TEST_F(Story, TheMissionsCarryThePlayerFromLevelToLevel) {
         const int idle = std::max(needed - carried[level], 0);
         const int round = RoundOfCropsAt(level);
         EXPECT_LE((idle + round - 1) / round, kMostIdleRounds)
-            << "level " << level << " needs " << needed << " experience, the missions carry " << carried[level]
-            << ", a round of crops gives " << round;
+            << "level " << level << " needs " << needed << " experience, the missions carry "
+            << carried[level] << ", a round of crops gives " << round;
         if (level >= kLateLevels) {
             lateNeeded += needed;
             lateCarried += std::min(carried[level], needed);
