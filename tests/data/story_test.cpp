@@ -155,6 +155,22 @@ protected:
         return places;
     }
 
+    /// The places of a kind of garage that the farm has: of each upgrade chain only the level it has come to.
+    int PlacesOn(const Farm& farm, int garageType) const {
+        int places = 0;
+        for (const std::string& id : farm.owned) {
+            const LibraryItem& item = Item(id);
+            bool upgraded = false;
+            for (auto later = item.child_id; later && !upgraded; later = Item(*later).child_id) {
+                upgraded = farm.owned.contains(*later);
+            }
+            if (item.garageType() == garageType && item.modifierData->capacity > 0 && !upgraded) {
+                places += item.modifierData->capacity;
+            }
+        }
+        return places;
+    }
+
     /// The most people that the town's services can serve at that level, in the houses that serve the most.
     int PopulationAt(int level) const {
         int services = 0;
@@ -253,9 +269,14 @@ protected:
             if (std::string why = offered(*item); !why.empty()) {
                 return why;
             }
-            return inGarage <= PlacesAt(item->garageType(), step.level)
+            if (inGarage > PlacesAt(item->garageType(), step.level)) {
+                return fmt::format("{} vehicles cannot all have a place", inGarage);
+            }
+            // Buy answers that the garage is full: the story must have asked for the larger garage first.
+            return inGarage <= PlacesOn(farm, item->garageType())
                        ? ""
-                       : fmt::format("{} vehicles cannot all have a place", inGarage);
+                       : fmt::format("{} vehicles in garages that the story has made for {}", inGarage,
+                                     PlacesOn(farm, item->garageType()));
         }
         if (type == "sendVehicleById") {
             return farm.owned.contains(task.value) ? "" : task.value + " is not on the farm";
