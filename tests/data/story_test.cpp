@@ -373,6 +373,9 @@ TEST_F(Story, AFleetMissionIsCarriedByTheFarmsGarage) {
                    _library.getItemById(task.value)->garageType() == farmGarage;
         });
         if (fleet && !step.tutorial) {
+            // The first task decides what kind of building carries the mission.
+            EXPECT_TRUE(fleetTypes.contains(step.tasks.front().type))
+                << step.id << " is carried as " << step.tasks.front().type << " would be";
             const auto carrier =
                 std::ranges::find_if(_library.buildings(), [&](const LibraryItemPtr& building) {
                     return building->garageType() != 0 && farm.owned.contains(building->id);
