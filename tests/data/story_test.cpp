@@ -368,14 +368,20 @@ TEST_F(Story, AFleetMissionIsCarriedByTheFarmsGarage) {
                                               "speedUpTripById"};
     Farm farm = StartingFarm();
     for (const Step& step : _steps) {
-        const bool fleet = std::ranges::any_of(step.tasks, [&](const Requirement& task) {
-            return fleetTypes.contains(task.type) && _library.getItemById(task.value) &&
-                   _library.getItemById(task.value)->garageType() == farmGarage;
-        });
-        if (fleet && !step.tutorial) {
+        // Whether the mission is about a vehicle kept in that kind of garage; 0 for any.
+        const auto keptIn = [&](int garageType) {
+            return std::ranges::any_of(step.tasks, [&](const Requirement& task) {
+                const LibraryItemPtr vehicle = _library.getItemById(task.value);
+                return fleetTypes.contains(task.type) && vehicle && vehicle->carData &&
+                       (garageType == 0 || vehicle->garageType() == garageType);
+            });
+        };
+        if (keptIn(0) && !step.tutorial) {
             // The first task decides what kind of building carries the mission.
             EXPECT_TRUE(fleetTypes.contains(step.tasks.front().type))
                 << step.id << " is carried as " << step.tasks.front().type << " would be";
+        }
+        if (keptIn(farmGarage) && !step.tutorial) {
             const auto carrier =
                 std::ranges::find_if(_library.buildings(), [&](const LibraryItemPtr& building) {
                     return building->garageType() != 0 && farm.owned.contains(building->id);
