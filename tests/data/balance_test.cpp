@@ -16,29 +16,9 @@ constexpr int kTopLevel = 20;
 constexpr int kFirstVehicleLevel = 3;
 constexpr int kLevelsBetweenNewTrips = 4;
 
-bool Has(const std::set<std::string>& goods, const PriceList& needs) {
-    return std::ranges::all_of(needs, [&](const PriceVO& need) { return goods.contains(need.item); });
-}
-
-bool IsOffered(const LibraryItem& item, int level) {
-    return item.shopData && !item.shopData->hidden() && item.shopData->minLevel <= level;
-}
-
 class Balance : public GameDataTest {
 protected:
-    /// What can be grown, made or collected by that level without spending premium currency.
-    std::set<std::string> GoodsAt(int level) const {
-        std::set<std::string> goods{"item_coin", "item_oil"};
-        for (size_t known = 0; known != goods.size();) {
-            known = goods.size();
-            for (const LibraryItemPtr& item : _library.items()) {
-                if (IsOffered(*item, level) && Has(goods, CostToOwn(*item))) {
-                    AddOutput(*item, goods);
-                }
-            }
-        }
-        return goods;
-    }
+    std::set<std::string> GoodsAt(int level) const { return brumvale::GoodsAt(_library, level); }
 
     /// The trips that can be sent at that level: the vehicle and a garage for it offered, the cargo to be
     /// had.
@@ -72,24 +52,6 @@ protected:
             coins += entry.cnt * (entry.item == "item_coin" ? 1 : Item(entry.item).recyclePrice);
         }
         return coins;
-    }
-
-private:
-    static void AddOutput(const LibraryItem& item, std::set<std::string>& goods) {
-        const auto add = [&](const PriceList& output) {
-            for (const PriceVO& entry : output) {
-                goods.insert(entry.item);
-            }
-        };
-        if (!item.buildingData || item.buildingData->recipes.empty()) {
-            add(Yield(item));
-            return;
-        }
-        for (const RecipeVOPtr& recipe : item.buildingData->recipes) {
-            if (Has(goods, recipe->Ingredients())) {
-                add(recipe->Products());
-            }
-        }
     }
 };
 

@@ -18,6 +18,23 @@ void Append(PriceList& list, const PriceList& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+void AddOutput(const LibraryItem& item, std::set<std::string>& goods) {
+    const auto add = [&](const PriceList& output) {
+        for (const PriceVO& entry : output) {
+            goods.insert(entry.item);
+        }
+    };
+    if (!item.buildingData || item.buildingData->recipes.empty()) {
+        add(Yield(item));
+        return;
+    }
+    for (const RecipeVOPtr& recipe : item.buildingData->recipes) {
+        if (Has(goods, recipe->Ingredients())) {
+            add(recipe->Products());
+        }
+    }
+}
+
 } // namespace
 
 std::string ReadGenerated(const std::string& path) {
@@ -96,6 +113,27 @@ PriceList Yield(const LibraryItem& item) {
         yield.push_back(item.collectionData->rewardSpecial.value());
     }
     return yield;
+}
+
+bool Has(const std::set<std::string>& goods, const PriceList& needs) {
+    return std::ranges::all_of(needs, [&](const PriceVO& need) { return goods.contains(need.item); });
+}
+
+bool IsOffered(const LibraryItem& item, int level) {
+    return item.shopData && !item.shopData->hidden() && item.shopData->minLevel <= level;
+}
+
+std::set<std::string> GoodsAt(const Library& library, int level) {
+    std::set<std::string> goods{"item_coin", "item_oil"};
+    for (size_t known = 0; known != goods.size();) {
+        known = goods.size();
+        for (const LibraryItemPtr& item : library.items()) {
+            if (IsOffered(*item, level) && Has(goods, CostToOwn(*item))) {
+                AddOutput(*item, goods);
+            }
+        }
+    }
+    return goods;
 }
 
 } // namespace brumvale

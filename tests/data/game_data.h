@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 
 namespace brumvale {
 
@@ -37,5 +38,12 @@ PriceList CostToOwn(const LibraryItem& item);
 PriceList CostToRun(const LibraryItem& item);
 /// Everything that the item can give.
 PriceList Yield(const LibraryItem& item);
+
+/// Whether every entry of the list is among the goods.
+bool Has(const std::set<std::string>& goods, const PriceList& needs);
+/// Whether the shop offers the item to a player of that level.
+bool IsOffered(const LibraryItem& item, int level);
+/// What can be grown, made or collected by that level without spending premium currency.
+std::set<std::string> GoodsAt(const Library& library, int level);
 
 } // namespace brumvale

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/icons/sprites_list.h"
 #include "foundation/util/string_utils.h"
+#include "missions/field/field_mission_kind.h"
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
 #include "missions/mission/mission_object_generator.h"
@@ -267,6 +268,28 @@ TEST_F(MissionsContent, TheStoryOffersTwoOrThreeMissionsAtEveryLevel) {
     }
     for (int level = 1; level <= kStoryLevels; ++level) {
         EXPECT_THAT(opening[level], testing::AllOf(testing::Ge(2), testing::Le(3))) << "level " << level;
+    }
+}
+
+TEST_F(MissionsContent, EveryStoryMissionIsCarriedByABuilding) {
+    // The missions list leaves a field mission out, so one of no kind would be shown nowhere.
+    const MissionRequirementFactory factory;
+    const auto followsTheTutorial = [&](pugi::xml_node node) {
+        for (std::vector<std::string> before = Predecessors(node); !before.empty();) {
+            const pugi::xml_node first = _nodes.at(before.front());
+            if (first.attribute("tutorial")) {
+                return true;
+            }
+            before = Predecessors(first);
+        }
+        return false;
+    };
+    for (const auto& [id, node] : _nodes) {
+        if (IsStory(node) && followsTheTutorial(node)) {
+            const auto mission = std::make_shared<Mission>();
+            mission->parseFromXML(node, factory);
+            EXPECT_TRUE(ClassifyFieldMission(*mission)) << id;
+        }
     }
 }
 
