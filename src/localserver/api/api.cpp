@@ -57,13 +57,8 @@ Json Apply(const Method& method, Call& call) {
 } // namespace
 
 Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey)
-    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)) {
-    for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
-                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
-                              FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
-        _methods.merge(family());
-    }
-}
+    : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)),
+      _methods(ServerMethods()) {}
 
 std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig) {
     if (MD5::Md5Sum("data=" + std::string(data)) != sig) {

@@ -449,22 +449,34 @@ void LoadGlobalProgress(Call& call) {
     call.answer["data"] = counts;
 }
 
+/// The player's share of a global mission's count, sent after the "mission_progress" that stored the player's
+/// own count. A global count is reckoned from every player's stored progress (LoadGlobalProgress), so the
+/// share is checked and nothing more is kept.
+void GlobalProgress(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    if (!terms.Requirement(call.packet.Word("reqid"))) {
+        throw Refusal("unknown_requirement");
+    }
+    call.packet.Count("qty");
+}
+
 } // namespace
 
 MethodTable MissionMethods() {
     using enum Method::Kind;
     return {
-        {"mission_announced", {Announce}},
-        {"mission_started", {Start}},
-        {"mission_repeat", {Start}},
-        {"mission_timeout", {TimeOut}},
-        {"mission_progress", {Progress}},
-        {"mission_completed", {CompleteMission}},
-        {"mission_skip", {SkipMission}},
-        {"mission_skip_req", {SkipRequirement}},
-        {"mission_generate_object", {GenerateObject}},
-        {"update_random_index", {UpdateRandomIndex}},
-        {"load_global_missions_progress", {LoadGlobalProgress, Query}},
+        {ServerVocabulary::METHOD_MISSION_ANNOUNCED, {Announce}},
+        {ServerVocabulary::METHOD_MISSION_STARTED, {Start}},
+        {ServerVocabulary::METHOD_MISSION_REPEAT, {Start}},
+        {ServerVocabulary::METHOD_MISSION_TIMEOUT, {TimeOut}},
+        {ServerVocabulary::METHOD_UPDATE_MISSION_PROGRESS, {Progress}},
+        {ServerVocabulary::METHOD_UPDATE_GLOBAL_MISSION_PROGRESS, {GlobalProgress}},
+        {ServerVocabulary::METHOD_MISSION_COMPLETED, {CompleteMission}},
+        {ServerVocabulary::METHOD_MISSION_SKIP, {SkipMission}},
+        {ServerVocabulary::METHOD_MISSION_SKIP_REQ, {SkipRequirement}},
+        {ServerVocabulary::METHOD_MISSION_GENERATE_OBJECT, {GenerateObject}},
+        {ServerVocabulary::METHOD_UPDATE_RANDOM_INDEX, {UpdateRandomIndex}},
+        {ServerVocabulary::METHOD_LOAD_GLOBAL_MISSIONS_PROGRESS, {LoadGlobalProgress, Query}},
     };
 }
 
