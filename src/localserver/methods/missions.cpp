@@ -4,6 +4,7 @@
 #include "content/rules/missions.h"
 #include "content/globals/game_constants.h"
 #include "content/rules/random_generator.h"
+#include "content/rules/requirement_types.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "localserver/api/call.h"
@@ -168,26 +169,27 @@ std::vector<std::string> WithPaidSkips(std::vector<std::string> entries, const S
 /// counts, as it happens: what was harvested, produced, collected or sent while the mission ran.
 std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
     const std::string& type = requirement.type;
-    if (type == "level" || type == "levelLessThan") {
+    if (type == requirement_types::kLevel || type == requirement_types::kLevelLessThan) {
         return farm.profile.Number("level");
     }
-    if (type == "coins") {
+    if (type == requirement_types::kCoins) {
         return farm.Held(Ids::RESOURCE_COINS);
     }
     if (type.starts_with("itemCount")) {
         return farm.Held(requirement.value);
     }
-    if (type == "haveVehicleById") {
+    if (type == requirement_types::kHaveVehicleById) {
         const std::vector<Database::Row> vehicles = farm.vehicles.All();
         return std::ranges::count_if(vehicles, [&](const Database::Row& row) {
             return StringUtils::Split(row.at(1), kFieldSeparator).front() == requirement.value;
         });
     }
     // The sectors of the island stand on the field from the start, and the game leaves them out of the count.
-    if (type == "havePlacedObjectById" && requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
+    if (type == requirement_types::kHavePlacedObjectById &&
+        requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
         return farm.PlacedOfChain(requirement.value);
     }
-    if (type == "missionComplete") {
+    if (type == requirement_types::kMissionComplete) {
         const std::optional<std::string> text = farm.missions.Find(requirement.value);
         return text && StoredMission::Parse(*text).state == kComplete ? 1 : 0;
     }
@@ -201,7 +203,7 @@ bool FarmMeets(const Farm& farm, const rules::MissionRequirementTerms& requireme
     if (!count || requirement.cnt < 0) {
         return true;
     }
-    if (requirement.type == "levelLessThan") {
+    if (requirement.type == requirement_types::kLevelLessThan) {
         return *count < requirement.cnt;
     }
     if (requirement.type.starts_with("itemCount")) {
