@@ -6,6 +6,7 @@
 #include "content/player/player_self.h"
 #include "content/texts/vantrel_texts.h"
 #include "field/object/game_field_object.h"
+#include "field/object/warehouse.h"
 #include "fieldview/effects/dust_effect.h"
 #include "fieldview/effects/effect_factory.h"
 #include "foundation/sound/audio_manager.h"
@@ -25,7 +26,6 @@
 #include "windows/inventory/collection_widget.h"
 #include "windows/inventory/inventory_popup.h"
 #include "windows/inventory/inventory_window_pane.h"
-#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {
