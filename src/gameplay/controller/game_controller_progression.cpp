@@ -13,9 +13,9 @@
 #include "missions/manager/mission_manager.h"
 #include "shop/analytics/brumvale_analytics.h"
 #include "shop/marketing/marketing_manager.h"
+#include "shop/window/level_up_handler.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "windows/level_up/level_up_handler.h"
 
 #include <algorithm>
 

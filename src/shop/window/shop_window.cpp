@@ -9,6 +9,7 @@
 #include "gameplay/oil/oil_refiller.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
+#include "shop/window/level_up_handler.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window_tab.h"
 #include "ui/facade/user_interface.h"
@@ -16,7 +17,6 @@
 #include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
-#include "windows/level_up/level_up_handler.h"
 
 namespace brumvale {
 namespace {
