@@ -5,6 +5,7 @@
 #include "content/texts/vantrel_texts.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/requirement_marks.h"
@@ -14,7 +15,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <algorithm>

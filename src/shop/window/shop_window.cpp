@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "shop/window/level_up_handler.h"
@@ -14,7 +15,6 @@
 #include "shop/window/shop_window_tab.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
 

@@ -1,5 +1,6 @@
 #include "field/geometry/iso_math.h"
 #include "friends/hud/friend_hud.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
@@ -9,7 +10,6 @@
 #include "ui/hud/tools/interactive_container.h"
 #include "ui/tutorial/plant_arrow_helper.h"
 #include "ui/tutorial/round_vingette_controller.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {

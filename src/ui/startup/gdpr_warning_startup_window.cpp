@@ -7,9 +7,9 @@
 #include "engine/widgets/label.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/storage/local_storage.h"
+#include "missions/help/tutorial_arrow.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <string_view>

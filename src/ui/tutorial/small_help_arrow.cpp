@@ -1,8 +1,8 @@
 #include "ui/tutorial/small_help_arrow.h"
 
 #include "engine/animation/animator.h"
+#include "missions/help/tutorial_arrow.h"
 #include "ui/hud/hud_kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 

@@ -10,9 +10,9 @@
 #include "foundation/util/utils.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

@@ -1,4 +1,4 @@
-#include "ui/tutorial/tutorial_arrow.h"
+#include "missions/help/tutorial_arrow.h"
 
 #include "content/globals/vantrel_globals.h"
 #include "engine/widgets/group.h"
