@@ -125,6 +125,8 @@ public:
     // ---- the help arrow and the vignette
 
     TutorialArrow& GetTutorialArrow();
+    /// Holds the help arrow back while a window of the start-up covers what it points at.
+    void SuspendTutorialArrow(bool suspended);
     /// These two do nothing once the tutorial is complete.
     void ShowVignetteOnArrowObject();
     void ShowVignetteOnObject(engine::Vec3 worldPosition);

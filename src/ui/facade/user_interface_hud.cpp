@@ -61,6 +61,10 @@ TutorialArrow& UserInterface::GetTutorialArrow() {
     return Obtain<TutorialArrow>(node());
 }
 
+void UserInterface::SuspendTutorialArrow(bool suspended) {
+    GetTutorialArrow().SetSuspended(suspended);
+}
+
 void UserInterface::ShowVignetteOnArrowObject() {
     const auto* arrow = Find<TutorialArrow>();
     if (!arrow || !arrow->Visible() || !InTutorial()) {

@@ -16,6 +16,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/hud/i_home_hud.h"
+#include "ui/startup/connection_window.h"
 #include "ui/startup/loading_screen.h"
 #include "ui/startup/progress_bar.h"
 #include "ui/window/windows_manager.h"
@@ -63,6 +64,23 @@ void RestartSession() {
 }
 
 } // namespace
+
+void UserInterface::ShowConnectionWindow(const std::string& reason) {
+    // The session that has the problem is on its way out already.
+    if (const Main* app = Main::Existing(); app && app->closed()) {
+        return;
+    }
+    ConnectionWindow& window = SingleWindow<ConnectionWindow>();
+    window.Initialize(reason);
+    window.Reload = [] {
+        if (Main* app = Main::Existing()) {
+            app->Reload();
+        }
+    };
+    if (!Windows().IsWindowOnScreen(window)) {
+        Windows().OpenChild(window);
+    }
+}
 
 void VantrelGUI::openMessageWindow(const std::string& title, const std::string& text, const std::string& npc,
                                    bool child, engine::Callback closeCallback, bool /*canClose*/) {

@@ -1,8 +1,8 @@
 #include "ui/tutorial/small_help_arrow.h"
 
 #include "engine/animation/animator.h"
-#include "missions/help/tutorial_arrow.h"
 #include "ui/hud/hud_kit.h"
+#include "ui/tutorial/arrow_position.h"
 
 namespace brumvale {
 
@@ -18,7 +18,7 @@ void SmallHelpArrow::Start() {
 void SmallHelpArrow::OnLateFrame() {
     if (_targetObject) {
         engine::Widget::Of(node()).SetScreenPosition(
-            TutorialArrow::GetPosition(engine::Widget::Of(*_targetObject), RotationEnum::Top));
+            ArrowPosition(engine::Widget::Of(*_targetObject), RotationEnum::Top));
     }
 }
 
