@@ -10,7 +10,6 @@
 #include "missions/mission/mission.h"
 #include "missions/requirements/requirement_marks.h"
 #include "missions/tutorial/tutorial_manager.h"
-#include "shop/window/shop_window.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
@@ -56,8 +55,7 @@ void MissionRequirementBuyVehicle::showHelp() {
     // The shop opens by itself only once: a tutorial step asks again whenever every window is closed, also
     // when they are closed for a quit, and opening it then would make closing go on for ever. Afterwards the
     // arrow shows the way in.
-    const bool shopOpen =
-        WindowsManager::Instance().IsWindowInStack(UserInterface::Instance().GetShopWindow());
+    const bool shopOpen = UserInterface::Instance().IsShopWindowInStack();
     if (_shopOpenedByHelp && !shopOpen && IsTutorialStep(this)) {
         ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, true);
         return;

@@ -82,6 +82,14 @@ ShopWindow& UserInterface::GetShopWindow() {
     return SingleWindow<ShopWindow>();
 }
 
+bool UserInterface::IsShopWindowInStack() {
+    return Windows().IsWindowInStack(GetShopWindow());
+}
+
+bool UserInterface::IsShopWindowOnTop() {
+    return dynamic_cast<ShopWindow*>(Windows().WindowOnTop()) != nullptr;
+}
+
 void UserInterface::ShowShopWindow(const std::string& itemId, MissionRequirement* requirement, bool showArrow,
                                    bool inventory) {
     GetShopWindow().Initialize(itemId, requirement, showArrow, inventory);

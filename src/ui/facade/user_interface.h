@@ -188,6 +188,9 @@ public:
                              const std::string& tab = {});
     void ShowCollectionsWindow(const std::string& helpItem = {});
     ShopWindow& GetShopWindow();
+    /// Whether the shop is open, under other windows or on top.
+    bool IsShopWindowInStack();
+    bool IsShopWindowOnTop();
     void ShowShopWindow(const std::string& itemId, MissionRequirement* requirement, bool showArrow,
                         bool inventory);
     void ShowShopWindowOnTab(const std::string& tabName);

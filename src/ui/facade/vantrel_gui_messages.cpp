@@ -12,11 +12,9 @@
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
 #include "missions/tutorial/tutorial_manager.h"
-#include "server/session/main.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/hud/i_home_hud.h"
-#include "ui/startup/connection_window.h"
 #include "ui/startup/loading_screen.h"
 #include "ui/startup/progress_bar.h"
 #include "ui/window/windows_manager.h"
@@ -57,30 +55,7 @@ void FollowUp(const Mission& mission, const MessagePtr& msg) {
     }
 }
 
-void RestartSession() {
-    VantrelGUI::instance().killHelpArrow();
-    UserInterface::Instance().GetLoadingScreen().ShowScreen();
-    Main::ClosePoint();
-}
-
 } // namespace
-
-void UserInterface::ShowConnectionWindow(const std::string& reason) {
-    // The session that has the problem is on its way out already.
-    if (const Main* app = Main::Existing(); app && app->closed()) {
-        return;
-    }
-    ConnectionWindow& window = SingleWindow<ConnectionWindow>();
-    window.Initialize(reason);
-    window.Reload = [] {
-        if (Main* app = Main::Existing()) {
-            app->Reload();
-        }
-    };
-    if (!Windows().IsWindowOnScreen(window)) {
-        Windows().OpenChild(window);
-    }
-}
 
 void VantrelGUI::openMessageWindow(const std::string& title, const std::string& text, const std::string& npc,
                                    bool child, engine::Callback closeCallback, bool /*canClose*/) {
@@ -131,11 +106,6 @@ void VantrelGUI::openConnectionWindow(const std::string& problem) {
     }
     killHelpArrow();
     ui.GetLoadingScreen().HideLoading();
-}
-
-void VantrelGUI::openResetPopUp() {
-    openMessageWindow(LocalTexts::ForcedUpdateTitle(), LocalTexts::ForcedUpdateText(), NPC::SECRETARY, true,
-                      &RestartSession);
 }
 
 void VantrelGUI::openErrorMessageWindow(const std::optional<std::string>& text, const std::string& /*title*/,
