@@ -106,6 +106,8 @@ public:
 
     IHomeHud& GetHomeHud();
     IFriendHud& GetFriendHud();
+    /// Null until the friend HUD is first asked for.
+    IFriendHud* FindFriendHud() const;
     CommonHud& GetCommonHud();
     void SetHomeHudMode();
     void SetFriendHudMode();

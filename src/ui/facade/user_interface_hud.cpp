@@ -1,5 +1,4 @@
 #include "field/geometry/iso_math.h"
-#include "friends/hud/friend_hud.h"
 #include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -7,6 +6,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/hud/common_hud.h"
 #include "ui/hud/home_hud.h"
+#include "ui/hud/i_friend_hud.h"
 #include "ui/hud/tools/interactive_container.h"
 #include "ui/tutorial/plant_arrow_helper.h"
 #include "ui/tutorial/round_vingette_controller.h"
@@ -29,10 +29,6 @@ IHomeHud& UserInterface::GetHomeHud() {
     return Obtain<HomeHud>(HudLayer());
 }
 
-IFriendHud& UserInterface::GetFriendHud() {
-    return Obtain<FriendHud>(HudLayer());
-}
-
 CommonHud& UserInterface::GetCommonHud() {
     return Obtain<CommonHud>(HudLayer());
 }
@@ -52,7 +48,7 @@ void UserInterface::HideHuds() {
     if (auto* home = Find<HomeHud>()) {
         home->Hide();
     }
-    if (auto* visit = Find<FriendHud>()) {
+    if (auto* visit = FindFriendHud()) {
         visit->Hide();
     }
 }
