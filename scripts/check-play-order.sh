@@ -27,4 +27,5 @@ done
 must_not_include ui windows friends server
 must_not_include gameplay windows
 must_not_include missions shop
+must_not_include server friends
 exit $status

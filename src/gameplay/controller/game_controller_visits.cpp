@@ -60,6 +60,12 @@ FriendFieldController* GameController::friendFieldController() const {
     return _friendFieldController.get();
 }
 
+void GameController::DestroyFriendField() {
+    if (_friendFieldController) {
+        _friendFieldController->destroy();
+    }
+}
+
 bool GameController::canVisitingFriend(std::string_view userId) const {
     return !isVisitingFriend() || _friendFieldController->player()->userId() != userId;
 }
