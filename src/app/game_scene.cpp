@@ -2,6 +2,7 @@
 
 #include "fieldview/field_scene.h"
 #include "fieldview/objects/animated_pictures.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/time/time_manager.h"
@@ -10,7 +11,6 @@
 #include "server/protocol/vantrel_network.h"
 #include "services/ads/local_ad_service.h"
 #include "shop/ads/ad_card_panel.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
 #include "windows/account/demo_account_panel.h"

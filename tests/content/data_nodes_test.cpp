@@ -1,6 +1,9 @@
+#include "content/catalogue/garage_kinds.h"
 #include "content/content_test.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/records/trip_vo.h"
+
+#include <set>
 
 namespace brumvale {
 namespace {
@@ -176,6 +179,37 @@ TEST_F(DataNodesTest, TheFirstKindOfPlacesDecidesTheGarageType) {
         const auto item = LoadOne("<modifierData " + attributes + "/>");
         EXPECT_EQ(std::pair(item->garageType(), item->modifierData->capacity), std::pair(type, places))
             << attributes;
+    }
+}
+
+TEST_F(DataNodesTest, EveryGarageTypeIsOneKindWhoseAttributeGivesItsPlaces) {
+    for (int type = GarageType::GARAGE; type < GarageType::kCount; ++type) {
+        const GarageKind* kind = FindGarageKind(type);
+        ASSERT_NE(kind, nullptr) << type;
+        if (kind->attribute.empty()) {
+            continue;
+        }
+        const auto item = LoadOne("<modifierData " + std::string(kind->attribute) + "='4'/>");
+        EXPECT_EQ(std::pair(item->garageType(), item->modifierData->capacity), std::pair(type, 4)) << type;
+    }
+    EXPECT_EQ(std::ssize(GarageKinds()), GarageType::kCount - 1);
+    EXPECT_EQ(FindGarageKind(GarageType::RECYCLE)->attribute, "");
+    EXPECT_EQ(FindGarageKind(GarageType::NOT_GARAGE), nullptr);
+    EXPECT_EQ(FindGarageKind(GarageType::kCount), nullptr);
+}
+
+TEST(GarageKinds, TheSpeakerAndTheWayOfEachType) {
+    const std::set<int> foremen = {2, 3, 4, 5, 10, 11};
+    const std::set<int> ground = {1, 2, 3, 4, 5, 6, 7, 9};
+    for (int type = GarageType::NOT_GARAGE; type <= GarageType::kCount; ++type) {
+        const bool isGarage = type > GarageType::NOT_GARAGE && type < GarageType::kCount;
+        const std::optional<std::string> npc =
+            !isGarage ? std::nullopt
+                      : std::optional<std::string>(foremen.contains(type) ? "foreman" : "trucker");
+        EXPECT_EQ(GarageType::getNPCbyGarageType(type), npc) << type;
+        EXPECT_EQ(GarageType::IsGroundVehicle(type), ground.contains(type)) << type;
+        EXPECT_EQ(GarageType::IsAirVehicle(type), type == GarageType::HELIPAD || type == GarageType::AEROSTAT)
+            << type;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "friends/hud/friend_hud.h"
 #include "friends/visit/friend_field_controller.h"
 #include "missions/field/field_mission_fixture.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/requirements/mission_requirement.h"
 #include "server/protocol/vantrel_network.h"
@@ -22,7 +23,6 @@
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <fmt/format.h>
 

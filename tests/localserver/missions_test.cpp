@@ -227,8 +227,14 @@ TEST_F(ServerTest, ARandomMissionStartsAgainOnlyOnceItHasRested) {
 TEST_F(ServerTest, GlobalProgressSumsTheCountsOfEveryPlayer) {
     Session first = Guest("1");
     Session second = Guest("2");
-    Send(first, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=1|f2=3"});
-    Send(second, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=2|f2=4"});
+    // Each report of the player's own count is followed by the player's share of the global count.
+    EXPECT_EQ(Send(first, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=1|f2=3",
+                           "global_mission_progress mid=m1 reqid=f2 qty=3",
+                           "global_mission_progress mid=m1 reqid=f9 qty=1",
+                           "global_mission_progress mid=m9 reqid=f1 qty=1"}),
+              Json::parse(R"([{}, {}, {}, {"error": "unknown_requirement"}, {"error": "unknown_mission"}])"));
+    Send(second, {"mission_started mid=m1", "mission_progress mid=m1 mreq=f1=2|f2=4",
+                  "global_mission_progress mid=m1 reqid=f2 qty=4"});
     const Json answer =
         Send(first, {"load_global_missions_progress params=m1:f2,m1:f1,m1:f9,m9:f1,m1:f2:x,m2:f1"}).at(0);
     EXPECT_EQ(answer, Json::parse(R"({"data": {"m1:f2": "7", "m1:f1": "3", "m2:f1": "0"}})"));

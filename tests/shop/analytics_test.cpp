@@ -1,5 +1,5 @@
-#include "shop/analytics/brumvale_analytics.h"
-#include "shop/analytics/secondary_analytics.h"
+#include "foundation/analytics/brumvale_analytics.h"
+#include "foundation/analytics/secondary_analytics.h"
 #include "support/engine_test.h"
 
 namespace brumvale {

@@ -1,3 +1,4 @@
+#include "content/rules/billing_products.h"
 #include "foundation/storage/local_storage.h"
 #include "gameplay/boosts/discounts.h"
 #include "server/social/social_manager.h"
@@ -7,6 +8,8 @@
 #include "shop/bank/bank_window2.h"
 #include "shop/bank/bank_window2_pane.h"
 #include "shop/bank/bank_window_pane.h"
+#include "shop/bank/bank_window_product_bundle.h"
+#include "shop/billing/billing_product.h"
 #include "shop/billing/billing_proxy.h"
 #include "shop/billing/billing_vk.h"
 #include "shop/billing/store_billing.h"
@@ -14,6 +17,8 @@
 #include "support/ui_test.h"
 #include "ui/facade/user_interface.h"
 #include "windows/account/demo_account_panel.h"
+
+#include <set>
 
 namespace brumvale {
 namespace {
@@ -52,6 +57,31 @@ protected:
         throw std::runtime_error("no card of that product");
     }
 };
+
+TEST_F(BankTest, EveryProductHasAStorePriceAndEveryCardAProductOfTheTable) {
+    ASSERT_TRUE(BillingProxy::Instance().Initialized());
+    const BillingConfig config;
+    for (const BillingConfig::Entry& row : config.Products) {
+        const IBillingProductPtr product = BillingProxy::Instance().GetProduct(row.BundleId);
+        ASSERT_TRUE(product) << row.BundleId << " is not sold by the store";
+        EXPECT_GT(product->LocalizedPrice(), 0) << row.BundleId;
+    }
+    std::set<std::string> titled;
+    for (const auto bundle : BankWindowProductBundle::AllBundles()) {
+        const std::optional<std::string> id = BankWindowProductBundle::ProductID(bundle);
+        ASSERT_TRUE(id);
+        const BillingConfig::Entry* row = config.Find(*id);
+        ASSERT_TRUE(row) << *id << " has a card but no row";
+        EXPECT_EQ(BankWindowProductBundle::GetResourceID(*id), row->ResourceId);
+        const std::string title = BankWindowProductBundle::GetBundleTitleString(bundle);
+        EXPECT_EQ(title.empty(), !row->AdditionalItems)
+            << *id << ": a bundle, and only a bundle, has a title";
+        if (!title.empty()) {
+            EXPECT_TRUE(titled.insert(row->ResourceId + title).second) << *id << " shares its title";
+        }
+    }
+    EXPECT_EQ(BankWindowProductBundle::AllBundles().size(), 24u);
+}
 
 TEST_F(BankTest, TheCardsShowTheMoneyDiscountAndTheFirstPaymentsDoublingOnBothPanes) {
     player().firstPaymentBonusEnabled = true;

@@ -5,15 +5,15 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/text/glyph_atlas.h"
+#include "missions/help/tutorial_arrow.h"
+#include "shop/window/level_up_handler.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_info_icon.h"
 #include "shop/window/shop_window_tab.h"
 #include "support/game_test.h"
 #include "support/ui_test.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/widgets/custom_layout_group.h"
-#include "windows/level_up/level_up_handler.h"
 #include "windows/messages/message_window.h"
 
 #include <fmt/format.h>

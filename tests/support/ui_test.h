@@ -16,9 +16,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "foundation/loading/assets_manager.h"
 #include "foundation/loading/assets_manager_new.h"
+#include "missions/help/tutorial_arrow.h"
 #include "support/engine_test.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 #include "foundation/actions/action_manager.h"
 #include "foundation/actions/complex_action.h"
 #include "foundation/core/game.h"
+#include "missions/help/tutorial_arrow.h"
 #include "transport/actions/action_arrival_vehicle_animation.h"
 #include "transport/actions/action_buying_vehicle_animation.h"
 #include "transport/actions/action_departure_vehicle_animation.h"
@@ -14,7 +15,6 @@
 #include "transport/vehicles/vehicle_sprite.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <functional>

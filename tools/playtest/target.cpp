@@ -6,13 +6,13 @@
 #include "engine/widgets/scroll_view.h"
 #include "field/object/game_field_object.h"
 #include "missions/field/mission_popup.h"
+#include "missions/help/tutorial_arrow.h"
 #include "playtest/field_places.h"
 #include "playtest/screen_nodes.h"
 #include "playtest/script.h"
 #include "playtest/vehicle_places.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,22 +1,10 @@
 #include "content/catalogue/modifier_data.h"
 
+#include "content/catalogue/garage_kinds.h"
 #include "content/catalogue/xml_attributes.h"
 
 namespace brumvale {
-namespace {
-
-using Data = LibraryItemModifierData;
-
-/// Which field holds the places of each garage type. A building with several is of the first.
-constexpr std::pair<int, int Data::*> kGaragePlaces[] = {
-    {GarageType::GARAGE, &Data::garageCapacity},   {GarageType::POLICE, &Data::police},
-    {GarageType::AMBULANCE, &Data::ambulance},     {GarageType::FIRE, &Data::fire},
-    {GarageType::TAXI, &Data::taxiCapacity},       {GarageType::TERMINAL, &Data::terminalCapacity},
-    {GarageType::SCHOOL, &Data::schoolCapacity},   {GarageType::PORT, &Data::portCapacity},
-    {GarageType::HELIPAD, &Data::helipadCapacity}, {GarageType::AEROSTAT, &Data::aerostatStationCapacity},
-};
-
-} // namespace
+namespace {} // namespace
 
 LibraryItemModifierData& LibraryItemModifierData::parseFromXMLNode(const pugi::xml_node& element) {
     const XmlAttributes attributes(element);
@@ -29,16 +17,13 @@ LibraryItemModifierData& LibraryItemModifierData::parseFromXMLNode(const pugi::x
     warehouseCapacity = attributes.Int("modWarehouse");
     warehouse2Capacity = attributes.Int("modWarehouse2");
 
+    for (const GarageKind& kind : GarageKinds()) {
+        if (!kind.attribute.empty()) {
+            this->*kind.places = attributes.Int(kind.attribute);
+        }
+    }
+    // An older name of the ordinary garage's places, read when the newer is absent.
     garageCapacity = attributes.Int("modGarage", attributes.Int("garageCapacity"));
-    police = attributes.Int("modPolice");
-    ambulance = attributes.Int("modAmbulance");
-    fire = attributes.Int("modFire");
-    taxiCapacity = attributes.Int("modTaxi");
-    terminalCapacity = attributes.Int("modTerminal");
-    schoolCapacity = attributes.Int("modSchool");
-    portCapacity = attributes.Int("modPort");
-    helipadCapacity = attributes.Int("modHelipad");
-    aerostatStationCapacity = attributes.Int("modAerostat");
 
     garageType = getGarageType();
     capacity = getCapacity();
@@ -46,21 +31,17 @@ LibraryItemModifierData& LibraryItemModifierData::parseFromXMLNode(const pugi::x
 }
 
 int LibraryItemModifierData::getGarageType() const {
-    for (const auto& [type, places] : kGaragePlaces) {
-        if (this->*places != 0) {
-            return type;
+    for (const GarageKind& kind : GarageKinds()) {
+        if (this->*kind.places != 0) {
+            return kind.type;
         }
     }
     return GarageType::NOT_GARAGE;
 }
 
 int LibraryItemModifierData::getCapacity() const {
-    for (const auto& [type, places] : kGaragePlaces) {
-        if (type == garageType) {
-            return this->*places;
-        }
-    }
-    return 0;
+    const GarageKind* kind = FindGarageKind(garageType);
+    return kind ? this->*kind->places : 0;
 }
 
 } // namespace brumvale

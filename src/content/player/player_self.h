@@ -88,7 +88,7 @@ public:
     Garage* aerostateStation() const { return getGarageByType(GarageType::AEROSTAT); }
 
 private:
-    std::array<std::shared_ptr<Garage>, GarageType::AEROSTAT + 1> _garages;
+    std::array<std::shared_ptr<Garage>, GarageType::kCount> _garages;
 };
 
 } // namespace brumvale

@@ -4,26 +4,6 @@
 
 namespace brumvale {
 
-std::optional<std::string> GarageType::getNPCbyGarageType(int garageType) {
-    switch (garageType) {
-    case POLICE:
-    case AMBULANCE:
-    case FIRE:
-    case TAXI:
-    case HELIPAD:
-    case AEROSTAT:
-        return NPC::FOREMAN;
-    case GARAGE:
-    case TERMINAL:
-    case SCHOOL:
-    case PORT:
-    case RECYCLE:
-        return NPC::TRUCKER;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool NPC::checkIsNPC(std::string_view id) {
     static constexpr std::string_view kCharacters[] = {
         SECRETARY,       ENGINEER,       FOREMAN,   FIREFIGHTER, TRUCKER,        AGRONOMIST,

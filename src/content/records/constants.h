@@ -60,16 +60,15 @@ struct GarageType {
     static constexpr int RECYCLE = 9;
     static constexpr int HELIPAD = 10;
     static constexpr int AEROSTAT = 11;
+    /// One more than the highest type.
+    static constexpr int kCount = AEROSTAT + 1;
 
+    // Read from the table of garage kinds (content/catalogue/garage_kinds.h).
     /// The character who speaks for this type in messages; none for a number that is no garage type.
     static std::optional<std::string> getNPCbyGarageType(int garageType);
     /// Its vehicles neither sail nor fly.
-    static constexpr bool IsGroundVehicle(int garageType) {
-        return garageType >= GARAGE && garageType <= RECYCLE && garageType != PORT;
-    }
-    static constexpr bool IsAirVehicle(int garageType) {
-        return garageType == HELIPAD || garageType == AEROSTAT;
-    }
+    static bool IsGroundVehicle(int garageType);
+    static bool IsAirVehicle(int garageType);
 };
 
 /// The layers of the field's mask, uppermost first.

@@ -3,6 +3,7 @@
 #include "content/catalogue/building_data.h"
 #include "content/catalogue/library.h"
 #include "content/catalogue/library_item.h"
+#include "content/rules/requirement_types.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/xml_utils.h"
@@ -148,7 +149,7 @@ bool PayloadMayGive(const MissionTerms& terms, const Library& library, std::stri
         });
     };
     for (const MissionRequirementTerms& requirement : terms.requirements) {
-        if (requirement.type != "needFinishBuildingItemByIds") {
+        if (requirement.type != requirement_types::kNeedFinishBuildingItemByIds) {
             continue;
         }
         std::string list = requirement.value;
@@ -172,22 +173,22 @@ std::string_view RandomMissionGroup(std::string_view missionId) {
 }
 
 bool HeldCountMeets(std::string_view requirementType, std::int64_t held, std::int64_t needed) {
-    if (requirementType == "itemCountEqById") {
+    if (requirementType == requirement_types::kItemCountEqById) {
         return held == needed;
     }
-    if (requirementType == "itemCountLtById") {
+    if (requirementType == requirement_types::kItemCountLtById) {
         return held < needed;
     }
-    if (requirementType == "itemCountLeById") {
+    if (requirementType == requirement_types::kItemCountLeById) {
         return held <= needed;
     }
-    if (requirementType == "itemCountGtById") {
+    if (requirementType == requirement_types::kItemCountGtById) {
         return held > needed;
     }
-    if (requirementType == "itemCountGeById") {
+    if (requirementType == requirement_types::kItemCountGeById) {
         return held >= needed;
     }
-    return requirementType == "itemCountNeById" && held != needed;
+    return requirementType == requirement_types::kItemCountNeById && held != needed;
 }
 
 bool IsPayloadEntry(std::string_view entry) {

@@ -1,5 +1,6 @@
 #include "field/extensions/modifiers_data.h"
 
+#include "content/catalogue/garage_kinds.h"
 #include "content/catalogue/library_item.h"
 #include "content/player/player_self.h"
 #include "field/field_links.h"
@@ -39,9 +40,8 @@ int GameFieldObjectModifiersData::CapacityChange(Kind kind, bool reverse) {
     return _processed.*kind - previous;
 }
 
-void GameFieldObjectModifiersData::ProcessPlaces(Kind kind, int garageType, PlayerSelf& player,
-                                                 bool reverse) {
-    const int change = CapacityChange(kind, reverse);
+void GameFieldObjectModifiersData::ProcessPlaces(int garageType, PlayerSelf& player, bool reverse) {
+    const int change = CapacityChange(FindGarageKind(garageType)->places, reverse);
     const auto& traffic = FieldLinks::Get().traffic;
     if (change != 0 && traffic) {
         traffic->ChangeGarageCapacity(player, garageType, change);
@@ -138,47 +138,47 @@ void GameFieldObjectModifiersData::processWarehouse2(PlayerSelf& player, bool re
 }
 
 void GameFieldObjectModifiersData::processGarage(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::garageCapacity, GarageType::GARAGE, player, reverse);
+    ProcessPlaces(GarageType::GARAGE, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processTerminal(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::terminalCapacity, GarageType::TERMINAL, player, reverse);
+    ProcessPlaces(GarageType::TERMINAL, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processSchool(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::schoolCapacity, GarageType::SCHOOL, player, reverse);
+    ProcessPlaces(GarageType::SCHOOL, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processPort(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::portCapacity, GarageType::PORT, player, reverse);
+    ProcessPlaces(GarageType::PORT, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processHelipad(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::helipadCapacity, GarageType::HELIPAD, player, reverse);
+    ProcessPlaces(GarageType::HELIPAD, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processAerostat(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::aerostatStationCapacity, GarageType::AEROSTAT, player, reverse);
+    ProcessPlaces(GarageType::AEROSTAT, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processRecycle(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::recycleCapacity, GarageType::RECYCLE, player, reverse);
+    ProcessPlaces(GarageType::RECYCLE, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processTaxi(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::taxiCapacity, GarageType::TAXI, player, reverse);
+    ProcessPlaces(GarageType::TAXI, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processPolice(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::police, GarageType::POLICE, player, reverse);
+    ProcessPlaces(GarageType::POLICE, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processFire(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::fire, GarageType::FIRE, player, reverse);
+    ProcessPlaces(GarageType::FIRE, player, reverse);
 }
 
 void GameFieldObjectModifiersData::processAmbulance(PlayerSelf& player, bool reverse) {
-    ProcessPlaces(&Modifier::ambulance, GarageType::AMBULANCE, player, reverse);
+    ProcessPlaces(GarageType::AMBULANCE, player, reverse);
 }
 
 } // namespace brumvale

@@ -56,7 +56,8 @@ private:
     /// Returns whether anything changed.
     bool ProcessBalance(Kind kind, TypeConsumerProducer& balance, bool reverse);
     int CapacityChange(Kind kind, bool reverse);
-    void ProcessPlaces(Kind kind, int garageType, PlayerSelf& player, bool reverse);
+    /// Changes the places of the garage type by what this object now gives of them.
+    void ProcessPlaces(int garageType, PlayerSelf& player, bool reverse);
 
     const LibraryItemModifierData& _modifier;
     /// For each kind, the value that is in the player's totals.

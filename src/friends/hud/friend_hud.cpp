@@ -8,6 +8,7 @@
 #include "friends/hud/field_owner_info_panel.h"
 #include "friends/hud/friend_actions_icons_panel.h"
 #include "gameplay/controller/game_controller.h"
+#include "ui/facade/user_interface.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/kit/skin.h"
 #include "ui/widgets/marks.h"
@@ -25,6 +26,14 @@ constexpr float kSettingsSize = 66.0f;
 constexpr float kGap = 12.0f;
 
 } // namespace
+
+IFriendHud& UserInterface::GetFriendHud() {
+    return Obtain<FriendHud>(HudLayer());
+}
+
+IFriendHud* UserInterface::FindFriendHud() const {
+    return Find<FriendHud>();
+}
 
 // ---- building
 

@@ -5,6 +5,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "gameplay/rewards/bonus_target_provider.h"
+#include "ui/hud/i_friend_hud.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,26 +23,6 @@ class AssetIcon;
 class FieldOwnerInfoPanel;
 class FriendActionsIconsPanel;
 class ProgressMeter;
-
-/// The HUD of a visit to a friend, as the rest of the game sees it.
-class IFriendHud : public engine::Component {
-public:
-    engine::Signal<> HomeClick;
-    engine::Signal<> SettingsClick;
-
-    virtual void SetReputation(int points) = 0;
-    virtual void SetReputationLevel(std::uint32_t level) = 0;
-    virtual bool HudEnabled() const = 0;
-    /// Whether its buttons react.
-    virtual void SetHudEnabled(bool enabled) = 0;
-    virtual void OnGameInitialized() = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-    virtual void InitializeOwnerPanel(const Player& owner) = 0;
-    virtual void InitializeActionsCount(int count) = 0;
-    /// One action fewer is left.
-    virtual void ActionPerformed() = 0;
-};
 
 /// Whose field is visited, with the owner's face; one canister for each action still allowed on it; and the
 /// player's reputation with a bar towards the next level. Its Home button leads back to the player's field.

@@ -10,8 +10,8 @@
 #include "foundation/util/numbers.h"
 #include "friends/visit/friend_field_controller.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 

@@ -16,9 +16,9 @@
 #include "foundation/util/numbers.h"
 #include "friends/visit/action_load_friend_field.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "transport/transport_manager.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 

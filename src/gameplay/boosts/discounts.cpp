@@ -4,12 +4,12 @@
 #include "content/catalogue/library_item.h"
 #include "content/globals/vantrel_globals.h"
 #include "content/rules/economy.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
 #include "foundation/events/vantrel_dispatcher.h"
 #include "foundation/events/vantrel_event.h"
 #include "foundation/util/numbers.h"
 #include "server/social/social_manager.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "ui/facade/vantrel_gui.h"
 
 namespace brumvale {

@@ -12,6 +12,7 @@
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/roads/road_builder.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/tutorial/target_checker.h"
@@ -23,7 +24,6 @@
 #include "ui/hud/i_home_hud.h"
 #include "ui/hud/panels/home_hud_build.h"
 #include "ui/hud/panels/home_hud_build_road.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -10,6 +10,7 @@
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/requirements/building_requirements.h"
 #include "missions/requirements/placement_requirements.h"
@@ -18,7 +19,6 @@
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {

@@ -1,9 +1,9 @@
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/input/input_event_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "server/session/vantrel.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 

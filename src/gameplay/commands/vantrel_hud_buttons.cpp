@@ -6,13 +6,13 @@
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/events/game_events_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/placement_requirements.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
 #include "shop/window/shop_window.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

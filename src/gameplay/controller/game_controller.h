@@ -415,6 +415,8 @@ public:
     bool isVisitingFriend() const;
     /// Null unless a friend's field is shown.
     FriendFieldController* friendFieldController() const;
+    /// Takes down the friend's field that is shown, if any, as the session ends.
+    void DestroyFriendField();
     /// No friend's field is shown, or the one shown is another's.
     bool canVisitingFriend(std::string_view userId) const;
     std::uint32_t getNumOfActionsOnFriendField(const Player& player) const;

@@ -23,6 +23,7 @@
 #include "gameplay/rewards/bonus_manager.h"
 #include "gameplay/roads/road_builder.h"
 #include "gameplay/use/action_use.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
 #include "shop/marketing/marketing_manager.h"
@@ -34,7 +35,6 @@
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/hud/i_home_hud.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -13,12 +13,12 @@
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/field/field_missions.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

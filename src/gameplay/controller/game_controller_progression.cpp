@@ -4,6 +4,7 @@
 #include "content/rules/economy.h"
 #include "field/object/game_field_object.h"
 #include "fieldview/popups/state_pop_up.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
 #include "foundation/util/error.h"
 #include "friends/hud/friend_hud.h"
@@ -11,11 +12,10 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
 #include "missions/manager/mission_manager.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "shop/marketing/marketing_manager.h"
+#include "shop/window/level_up_handler.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "windows/level_up/level_up_handler.h"
 
 #include <algorithm>
 

@@ -14,13 +14,13 @@
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/requirements/building_requirements.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "shop/free_oil/free_oil_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

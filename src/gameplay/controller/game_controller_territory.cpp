@@ -21,6 +21,7 @@
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/input/input_event_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/tutorial/target_checker.h"
@@ -28,7 +29,6 @@
 #include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

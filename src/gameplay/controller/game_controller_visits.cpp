@@ -21,6 +21,7 @@
 #include "gameplay/common/report.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/tutorial/reminder.h"
 #include "missions/tutorial/tutorial_manager.h"
@@ -29,7 +30,6 @@
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/startup/loading_screen.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {
@@ -58,6 +58,12 @@ bool GameController::isVisitingFriend() const {
 
 FriendFieldController* GameController::friendFieldController() const {
     return _friendFieldController.get();
+}
+
+void GameController::DestroyFriendField() {
+    if (_friendFieldController) {
+        _friendFieldController->destroy();
+    }
 }
 
 bool GameController::canVisitingFriend(std::string_view userId) const {

@@ -11,11 +11,11 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/input/input_event_manager.h"
 #include "gameplay/picking/field_picking.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/target_checker.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/i_home_hud.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -13,10 +13,10 @@
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/rewards/bonus_manager.h"
 #include "gameplay/use/action_use_warnings.h"
+#include "missions/help/tutorial_arrow.h"
 #include "shop/free_oil/free_oil_manager.h"
 #include "shop/safe/safe_manager.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -8,10 +8,10 @@
 #include "foundation/actions/action_queue.h"
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <set>
 

@@ -73,13 +73,7 @@ Json Apply(const Method& method, Call& call) {
 Api::Api(Database& database, const GameContent& content, Clock clock, std::string storeKey,
          std::string signInKey)
     : _database(database), _content(content), _clock(std::move(clock)), _storeKey(std::move(storeKey)),
-      _signInKey(std::move(signInKey)) {
-    for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
-                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
-                              FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
-        _methods.merge(family());
-    }
-}
+      _signInKey(std::move(signInKey)), _methods(ServerMethods()) {}
 
 std::string Api::Answer(std::string_view group, std::string_view data, std::string_view sig,
                         std::size_t largestReply) {

@@ -21,4 +21,14 @@ void Call::PayForLand(std::string_view currency) const {
     farm.Take(currency, farm.LandPrice(currency, When(), ClockLag(group)));
 }
 
+MethodTable ServerMethods() {
+    MethodTable methods;
+    for (const auto family : {SignInMethods, LaunchMethods, FieldMethods, BuildingMethods, InventoryMethods,
+                              ProgressionMethods, VehicleMethods, MissionMethods, PaymentMethods, SafeMethods,
+                              FortuneWheelMethods, FriendVisitMethods, FriendSocialMethods}) {
+        methods.merge(family());
+    }
+    return methods;
+}
+
 } // namespace brumvale::localserver

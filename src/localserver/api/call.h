@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/protocol/server_vocabulary.h"
 #include "localserver/api/packet.h"
 #include "localserver/farm/farm.h"
 #include "localserver/storage/accounts.h"
@@ -67,7 +68,10 @@ struct Method {
 
 using MethodTable = std::map<std::string, Method, std::less<>>;
 
-// One family of methods a file, in methods/. Api joins them.
+/// Every method that the server answers: the families below, joined.
+MethodTable ServerMethods();
+
+// One family of methods a file, in methods/.
 MethodTable SignInMethods();
 MethodTable LaunchMethods();
 MethodTable FieldMethods();

@@ -228,15 +228,15 @@ void Refill(Call& call, StoredObject& building) {
 
 MethodTable BuildingMethods() {
     return {
-        {"building_open", {OnBuilding<Open>}},
-        {"upgrade_field_object", {OnBuilding<StartUpgrade>}},
-        {"upgrade_finished", {OnBuilding<FinishUpgrade>}},
-        {"set_object_recipes", {OnBuilding<SetDeliveryRecipes>}},
-        {"building_speedup", {OnBuilding<SpeedUp>}},
-        {"building_produce", {OnBuilding<Produce>}},
-        {"building_pack", {OnBuilding<Pack>}},
-        {"building_collect", {OnBuilding<Collect>}},
-        {"building_refill", {OnBuilding<Refill>}},
+        {ServerVocabulary::METHOD_BUILDING_OPEN, {OnBuilding<Open>}},
+        {ServerVocabulary::METHOD_UPGRADE_FIELD_OBJECT, {OnBuilding<StartUpgrade>}},
+        {ServerVocabulary::METHOD_UPGRADE_FINISHED, {OnBuilding<FinishUpgrade>}},
+        {ServerVocabulary::MethodSetObjectRecipes, {OnBuilding<SetDeliveryRecipes>}},
+        {ServerVocabulary::METHOD_BUILDING_SPEEDUP, {OnBuilding<SpeedUp>}},
+        {ServerVocabulary::METHOD_BUILDING_PRODUCE, {OnBuilding<Produce>}},
+        {ServerVocabulary::METHOD_BUILDING_PACK, {OnBuilding<Pack>}},
+        {ServerVocabulary::MethodBuildingCollect, {OnBuilding<Collect>}},
+        {ServerVocabulary::MethodBuildingRefill, {OnBuilding<Refill>}},
     };
 }
 

@@ -122,17 +122,17 @@ void Fertilize(Call& call) {
 
 MethodTable FieldMethods() {
     return {
-        {"add_field_object", {Add}},
-        {"buy_field_object", {Buy}},
-        {"place_field_object", {PlaceFromWarehouse}},
-        {"move", {Move}},
-        {"destroy_field_object", {Destroy}},
-        {"move_to_warehouse", {MoveToWarehouse}},
-        {"buy_extension_for_coins", {BuyExtension<Ids::RESOURCE_COINS>}},
-        {"buy_extension_for_money", {BuyExtension<Ids::RESOURCE_MONEY>}},
-        {"harvest_field", {HarvestField}},
-        {"harvest_tree", {HarvestTree}},
-        {"grow_speedup", {Fertilize}},
+        {ServerVocabulary::METHOD_ADD_FIELD_OBJECT, {Add}},
+        {ServerVocabulary::METHOD_BUY_FIELD_OBJECT, {Buy}},
+        {ServerVocabulary::METHOD_PLACE_FIELD_OBJECT, {PlaceFromWarehouse}},
+        {ServerVocabulary::METHOD_MOVE, {Move}},
+        {ServerVocabulary::METHOD_DESTROY_FIELD_OBJECT, {Destroy}},
+        {ServerVocabulary::METHOD_MOVE_TO_WAREHOUSE, {MoveToWarehouse}},
+        {ServerVocabulary::METHOD_BUY_EXTENSION_FOR_COINS, {BuyExtension<Ids::RESOURCE_COINS>}},
+        {ServerVocabulary::METHOD_BUY_EXTENSION_FOR_MONEY, {BuyExtension<Ids::RESOURCE_MONEY>}},
+        {ServerVocabulary::METHOD_HARVEST_FIELD, {HarvestField}},
+        {ServerVocabulary::METHOD_HARVEST_TREE, {HarvestTree}},
+        {ServerVocabulary::METHOD_GROW_SPEEDUP, {Fertilize}},
     };
 }
 

@@ -35,7 +35,7 @@ void Spin(Call& call) {
 } // namespace
 
 MethodTable FortuneWheelMethods() {
-    return {{"fortune_wheel", {Spin}}};
+    return {{ServerVocabulary::METHOD_FORTUNE_WHEEL, {Spin}}};
 }
 
 } // namespace brumvale::localserver

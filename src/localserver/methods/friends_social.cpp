@@ -274,15 +274,15 @@ void LoadFriendsNotInGame(Call& call) {
 MethodTable FriendSocialMethods() {
     using enum Method::Kind;
     return {
-        {"load_friends_data", {LoadFriendsData, Query}},
-        {"load_friends_data2", {LoadFriendsNotInGame, Query}},
-        {"load_notifications", {LoadNotifications, Query}},
-        {"send_gift", {SendGift, Operation, true}},
-        {"send_gift_paid", {SendGiftPaid, Operation, true}},
-        {"ask_for_item", {AskForItem}},
-        {"send_response", {SendResponse}},
-        {"wake_friend", {WakeFriend}},
-        {"players_invited", {PlayersInvited}},
+        {ServerVocabulary::METHOD_LOAD_FRIENDS_DATA, {LoadFriendsData, Query}},
+        {ServerVocabulary::METHOD_LOAD_FRIENDS_DATA2, {LoadFriendsNotInGame, Query}},
+        {ServerVocabulary::METHOD_LOAD_NOTIFICATIONS, {LoadNotifications, Query}},
+        {ServerVocabulary::METHOD_SEND_GIFT, {SendGift, Operation, true}},
+        {ServerVocabulary::METHOD_SEND_GIFT_PAID, {SendGiftPaid, Operation, true}},
+        {ServerVocabulary::METHOD_ASK_FOR_ITEM, {AskForItem}},
+        {ServerVocabulary::METHOD_SEND_RESPONSE, {SendResponse}},
+        {ServerVocabulary::METHOD_WAKE_FRIEND, {WakeFriend}},
+        {ServerVocabulary::METHOD_PLAYERS_INVITED, {PlayersInvited}},
     };
 }
 

@@ -105,9 +105,9 @@ void FriendActionReceive(Call& call) {
 MethodTable FriendVisitMethods() {
     using enum Method::Kind;
     return {
-        {"load_friend_profile", {LoadFriendProfile, Query}},
-        {"friend_action", {FriendAction}},
-        {"friend_action_receive", {FriendActionReceive}},
+        {ServerVocabulary::METHOD_LOAD_FRIEND_PROFILE, {LoadFriendProfile, Query}},
+        {ServerVocabulary::METHOD_FRIEND_ACTION, {FriendAction}},
+        {ServerVocabulary::METHOD_FRIEND_ACTION_RECEIVE, {FriendActionReceive}},
     };
 }
 

@@ -144,18 +144,19 @@ void TakeGeneratedOil(Call& call) {
 
 MethodTable InventoryMethods() {
     return {
-        {"buy_into_inventory", {Buy}},
-        {"buy_into_inventory_alter", {Exchange}},
-        {"recycle_object", {Sell}},
-        {"sell_collection", {SellCollection}},
-        {"use_object", {Use}},
-        {"buy_oil_for_money", {BuyPack<Ids::BuyOilTable, Ids::RESOURCE_OIL>}},
-        {"buy_boosters_for_money", {BuyPack<Ids::BuyFertilizersTable, Ids::RESOURCE_GROW_BOOSTER>}},
-        {"oil_refill", {RefillOil}},
-        {"ads_take_reward", {TakeAdReward}},
-        {"oil_generator_start", {RestartOilTimer}},
-        {"oil_generator_stop", {RestartOilTimer}},
-        {"oil_generator_take", {TakeGeneratedOil}},
+        {ServerVocabulary::METHOD_BUY_INTO_INVENTORY, {Buy}},
+        {ServerVocabulary::METHOD_BUY_INTO_INVENTORY_ALTER, {Exchange}},
+        {ServerVocabulary::METHOD_RECYCLE_OBJECT, {Sell}},
+        {ServerVocabulary::METHOD_SELL_COLLECTION, {SellCollection}},
+        {ServerVocabulary::METHOD_USE_OBJECT, {Use}},
+        {ServerVocabulary::METHOD_BUY_OIL_FOR_MONEY, {BuyPack<Ids::BuyOilTable, Ids::RESOURCE_OIL>}},
+        {ServerVocabulary::METHOD_BUY_BOOSTERS_FOR_MONEY,
+         {BuyPack<Ids::BuyFertilizersTable, Ids::RESOURCE_GROW_BOOSTER>}},
+        {ServerVocabulary::METHOD_OIL_REFILL, {RefillOil}},
+        {ServerVocabulary::MethodAdsTakeReward, {TakeAdReward}},
+        {ServerVocabulary::MethodOilGeneratorStart, {RestartOilTimer}},
+        {ServerVocabulary::MethodOilGeneratorStop, {RestartOilTimer}},
+        {ServerVocabulary::MethodOilGeneratorTake, {TakeGeneratedOil}},
     };
 }
 

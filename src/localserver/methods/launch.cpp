@@ -19,8 +19,8 @@ void SetTag(Call& call) {
 MethodTable LaunchMethods() {
     using enum Method::Kind;
     return {
-        {"load", {Load, Query}},
-        {"set_tag", {SetTag, Query}},
+        {ServerVocabulary::METHOD_LOAD, {Load, Query}},
+        {ServerVocabulary::METHOD_SET_TAG, {SetTag, Query}},
     };
 }
 

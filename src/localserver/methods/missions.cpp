@@ -6,6 +6,7 @@
 #include "content/globals/game_constants.h"
 #include "content/rules/missions.h"
 #include "content/rules/random_generator.h"
+#include "content/rules/requirement_types.h"
 #include "foundation/util/numbers.h"
 #include "foundation/util/string_utils.h"
 
@@ -170,26 +171,27 @@ std::vector<std::string> WithPaidSkips(std::vector<std::string> entries, const S
 /// counts, as it happens: what was harvested, produced, collected or sent while the mission ran.
 std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
     const std::string& type = requirement.type;
-    if (type == "level" || type == "levelLessThan") {
+    if (type == requirement_types::kLevel || type == requirement_types::kLevelLessThan) {
         return farm.profile.Number("level");
     }
-    if (type == "coins") {
+    if (type == requirement_types::kCoins) {
         return farm.Held(Ids::RESOURCE_COINS);
     }
     if (type.starts_with("itemCount")) {
         return farm.Held(requirement.value);
     }
-    if (type == "haveVehicleById") {
+    if (type == requirement_types::kHaveVehicleById) {
         const std::vector<Database::Row> vehicles = farm.vehicles.All();
         return std::ranges::count_if(vehicles, [&](const Database::Row& row) {
             return StringUtils::Split(row.at(1), kFieldSeparator).front() == requirement.value;
         });
     }
     // The sectors of the island stand on the field from the start, and the game leaves them out of the count.
-    if (type == "havePlacedObjectById" && requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
+    if (type == requirement_types::kHavePlacedObjectById &&
+        requirement.value != Ids::RESOURCE_OPENED_TERRITORY) {
         return farm.PlacedOfChain(requirement.value);
     }
-    if (type == "missionComplete") {
+    if (type == requirement_types::kMissionComplete) {
         const std::optional<std::string> text = farm.missions.Find(requirement.value);
         return text && StoredMission::Parse(*text).state == kComplete ? 1 : 0;
     }
@@ -203,7 +205,7 @@ bool FarmMeets(const Farm& farm, const rules::MissionRequirementTerms& requireme
     if (!count || requirement.cnt < 0) {
         return true;
     }
-    if (requirement.type == "levelLessThan") {
+    if (requirement.type == requirement_types::kLevelLessThan) {
         return *count < requirement.cnt;
     }
     if (requirement.type.starts_with("itemCount")) {
@@ -542,6 +544,17 @@ void LoadGlobalProgress(Call& call) {
     call.answer["data"] = counts;
 }
 
+/// The player's share of a global mission's count, sent after the "mission_progress" that stored the player's
+/// own count. A global count is reckoned from every player's stored progress (LoadGlobalProgress), so the
+/// share is checked and nothing more is kept.
+void GlobalProgress(Call& call) {
+    const rules::MissionTerms& terms = TermsOf(call);
+    if (!terms.Requirement(call.packet.Word("reqid"))) {
+        throw Refusal("unknown_requirement");
+    }
+    call.packet.Count("qty");
+}
+
 } // namespace
 
 void CountDropEvent(const Call& call, std::string_view event) {
@@ -551,17 +564,18 @@ void CountDropEvent(const Call& call, std::string_view event) {
 MethodTable MissionMethods() {
     using enum Method::Kind;
     return {
-        {"mission_announced", {Announce}},
-        {"mission_started", {Start}},
-        {"mission_repeat", {Start}},
-        {"mission_timeout", {TimeOut}},
-        {"mission_progress", {Progress}},
-        {"mission_completed", {CompleteMission}},
-        {"mission_skip", {SkipMission}},
-        {"mission_skip_req", {SkipRequirement}},
-        {"mission_generate_object", {GenerateObject}},
-        {"update_random_index", {UpdateRandomIndex}},
-        {"load_global_missions_progress", {LoadGlobalProgress, Query}},
+        {ServerVocabulary::METHOD_MISSION_ANNOUNCED, {Announce}},
+        {ServerVocabulary::METHOD_MISSION_STARTED, {Start}},
+        {ServerVocabulary::METHOD_MISSION_REPEAT, {Start}},
+        {ServerVocabulary::METHOD_MISSION_TIMEOUT, {TimeOut}},
+        {ServerVocabulary::METHOD_UPDATE_MISSION_PROGRESS, {Progress}},
+        {ServerVocabulary::METHOD_UPDATE_GLOBAL_MISSION_PROGRESS, {GlobalProgress}},
+        {ServerVocabulary::METHOD_MISSION_COMPLETED, {CompleteMission}},
+        {ServerVocabulary::METHOD_MISSION_SKIP, {SkipMission}},
+        {ServerVocabulary::METHOD_MISSION_SKIP_REQ, {SkipRequirement}},
+        {ServerVocabulary::METHOD_MISSION_GENERATE_OBJECT, {GenerateObject}},
+        {ServerVocabulary::METHOD_UPDATE_RANDOM_INDEX, {UpdateRandomIndex}},
+        {ServerVocabulary::METHOD_LOAD_GLOBAL_MISSIONS_PROGRESS, {LoadGlobalProgress, Query}},
     };
 }
 

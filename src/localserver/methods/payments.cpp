@@ -73,7 +73,7 @@ void MobilePaymentNew(Call& call) {
 } // namespace
 
 MethodTable PaymentMethods() {
-    return {{"mobile_payment_new", {MobilePaymentNew}}};
+    return {{ServerVocabulary::METHOD_MOBILE_PAYMENT_NEW, {MobilePaymentNew}}};
 }
 
 } // namespace brumvale::localserver

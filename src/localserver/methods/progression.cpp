@@ -90,11 +90,11 @@ void TakePendingBonus(Call& call) {
 
 MethodTable ProgressionMethods() {
     return {
-        {"level_up", {LevelUp}},
-        {"reputation_level_up", {ReputationLevelUp}},
-        {"collect_beauty_bonus", {CollectBeautyBonus}},
-        {"take_daily_bonus", {TakeDailyBonus}},
-        {"take_pending_bonus", {TakePendingBonus}},
+        {ServerVocabulary::METHOD_LEVEL_UP, {LevelUp}},
+        {ServerVocabulary::METHOD_REPUTATION_LEVEL_UP, {ReputationLevelUp}},
+        {ServerVocabulary::METHOD_COLLECT_BEAUTY_BONUS, {CollectBeautyBonus}},
+        {ServerVocabulary::METHOD_TAKE_DAILY_BONUS, {TakeDailyBonus}},
+        {ServerVocabulary::METHOD_TAKE_PENDING_BONUS, {TakePendingBonus}},
     };
 }
 

@@ -102,10 +102,10 @@ int PayOutSafe(Call& call) {
 
 MethodTable SafeMethods() {
     return {
-        {"safe_load", {Load, Method::Kind::Query}},
-        {"safe_add", {Add}},
-        {"safe_take_key", {TakeKey}},
-        {"safe_open_for_ads", {OpenForAds}},
+        {ServerVocabulary::MethodSafeLoad, {Load, Method::Kind::Query}},
+        {ServerVocabulary::MethodSafeAdd, {Add}},
+        {ServerVocabulary::MethodSafeTakeKey, {TakeKey}},
+        {ServerVocabulary::MethodSafeOpenForAds, {OpenForAds}},
     };
 }
 

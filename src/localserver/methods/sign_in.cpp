@@ -156,11 +156,11 @@ void CopyToFb(Call& call) {
 MethodTable SignInMethods() {
     using enum Method::Kind;
     return {
-        {"get_user_id", {GetUserId, SignIn}},
-        {"auth/google_play_games", {AuthPlayGames, SignIn}},
-        {"init", {Init, SignIn}},
-        {"have_fb_profile", {HaveFbProfile, Query}},
-        {"copy_to_fb", {CopyToFb}},
+        {ServerVocabulary::METHOD_GUEST, {GetUserId, SignIn}},
+        {ServerVocabulary::MethodAuthGooglePlayGames, {AuthPlayGames, SignIn}},
+        {ServerVocabulary::METHOD_INIT, {Init, SignIn}},
+        {ServerVocabulary::METHOD_HAVE_FB_PROFILE, {HaveFbProfile, Query}},
+        {ServerVocabulary::METHOD_COPY_PROGRESS, {CopyToFb}},
     };
 }
 

@@ -289,16 +289,16 @@ void CollectGuest(Call& call) {
 
 MethodTable VehicleMethods() {
     return {
-        {"vehicle_buy", {Buy}},
-        {"transport_acquire", {Acquire}},
-        {"vehicle_send", {Send}},
-        {"transport_send", {SendDelivery}},
-        {"vehicle_speedup_real", {SpeedUp<kSpedUpForMoney>}},
-        {"vehicle_speedup_oil", {SpeedUp<kSpedUpForOil>}},
-        {"vehicle_collect", {Collect}},
-        {"transport_collect", {CollectDelivery}},
-        {"transport_cancel", {Cancel}},
-        {"vehicle_collect_guest", {CollectGuest}},
+        {ServerVocabulary::METHOD_VEHICLE_BUY, {Buy}},
+        {ServerVocabulary::MethodTransportAcquire, {Acquire}},
+        {ServerVocabulary::METHOD_VEHICLE_SEND, {Send}},
+        {ServerVocabulary::MethodTransportSend, {SendDelivery}},
+        {ServerVocabulary::METHOD_VEHICLE_SPEEDUP_FOR_REAL, {SpeedUp<kSpedUpForMoney>}},
+        {ServerVocabulary::METHOD_VEHICLE_SPEEDUP_FOR_OIL, {SpeedUp<kSpedUpForOil>}},
+        {ServerVocabulary::METHOD_VEHICLE_COLLECT, {Collect}},
+        {ServerVocabulary::MethodTransportCollect, {CollectDelivery}},
+        {ServerVocabulary::MethodTransportCancel, {Cancel}},
+        {ServerVocabulary::METHOD_VEHICLE_COLLECT_GUEST, {CollectGuest}},
     };
 }
 

@@ -7,9 +7,9 @@
 #include "fieldview/effects/on_screen_motion.h"
 #include "foundation/display/symbols.h"
 #include "foundation/icons/sprites_list.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/mission/mission.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "content/records/trip_vo.h"
 #include "content/rules/missions.h"
 #include "content/rules/random_generator.h"
+#include "content/rules/requirement_types.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "field/extensions/building_data.h"
@@ -61,7 +62,7 @@ bool HoldsRevenueItem(const Mission& mission) {
     }
     const auto* revenue =
         dynamic_cast<const MissionRequirementCollectRevenue*>(mission.finishRequirements[0].get());
-    return revenue && revenue->reqType == "collectRevenueById" && revenue->id &&
+    return revenue && revenue->reqType == requirement_types::kCollectRevenueById && revenue->id &&
            GameController::Current().getResourceValue(*revenue->id) > 0;
 }
 

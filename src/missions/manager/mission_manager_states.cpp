@@ -2,6 +2,7 @@
 
 #include "content/globals/vantrel_globals.h"
 #include "engine/core/log.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/time/time_manager.h"
 #include "foundation/util/collections_utils.h"
@@ -11,7 +12,6 @@
 #include "missions/mission/mission.h"
 #include "server/protocol/vantrel_network_packet.h"
 #include "server/social/social_manager.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "ui/facade/vantrel_gui.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "content/rules/requirement_types.h"
 #include "missions/manager/finish_building_helper.h"
 #include "missions/requirements/field_object_requirement.h"
 
@@ -16,7 +17,7 @@ namespace brumvale {
 class MissionRequirementFinishBuilding : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::FinishBuilding;
-    static constexpr StaticId TYPE_FINISH_BUILDING_BY_ID = "finishBuildingById";
+    static constexpr StaticId TYPE_FINISH_BUILDING_BY_ID = requirement_types::kFinishBuildingById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -38,7 +39,8 @@ public:
 class MissionRequirementHaveFinishedBuilding : public MissionRequirementFinishBuilding {
 public:
     static constexpr RequirementKind Kind = RequirementKind::HaveFinishedBuilding;
-    static constexpr StaticId TYPE_HAVE_FINISHED_BUILDING_BY_ID = "haveFinishedBuildingById";
+    static constexpr StaticId TYPE_HAVE_FINISHED_BUILDING_BY_ID =
+        requirement_types::kHaveFinishedBuildingById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     void onMissionStarted() override;
@@ -51,7 +53,8 @@ public:
 class MissionRequirementNeedFinishBuildingItem : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::NeedFinishBuildingItem;
-    static constexpr StaticId TYPE_NEED_FINISH_BUILDING_ITEM_BY_IDS = "needFinishBuildingItemByIds";
+    static constexpr StaticId TYPE_NEED_FINISH_BUILDING_ITEM_BY_IDS =
+        requirement_types::kNeedFinishBuildingItemByIds;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     /// "value" lists catalogue ids, separated by "," or "|"; throws for an unknown one.
@@ -69,8 +72,8 @@ protected:
 class MissionRequirementCollectBonus : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::CollectBonus;
-    static constexpr StaticId TYPE_COLLECT_BONUS_BY_ID = "collectBonusById";
-    static constexpr StaticId TYPE_COLLECT_BONUS_BY_SG = "collectBonusBySG";
+    static constexpr StaticId TYPE_COLLECT_BONUS_BY_ID = requirement_types::kCollectBonusById;
+    static constexpr StaticId TYPE_COLLECT_BONUS_BY_SG = requirement_types::kCollectBonusBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -95,8 +98,8 @@ private:
 class MissionRequirementHarvest : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Harvest;
-    static constexpr StaticId TYPE_HARVEST_BY_ID = "harvestById";
-    static constexpr StaticId TYPE_HARVEST_BY_SG = "harvestBySG";
+    static constexpr StaticId TYPE_HARVEST_BY_ID = requirement_types::kHarvestById;
+    static constexpr StaticId TYPE_HARVEST_BY_SG = requirement_types::kHarvestBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -112,8 +115,8 @@ public:
 class MissionRequirementDestroyObject : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::DestroyObject;
-    static constexpr StaticId TYPE_DESTROY_BY_ID = "destroyById";
-    static constexpr StaticId TYPE_DESTROY_BY_SG = "destroyBySG";
+    static constexpr StaticId TYPE_DESTROY_BY_ID = requirement_types::kDestroyById;
+    static constexpr StaticId TYPE_DESTROY_BY_SG = requirement_types::kDestroyBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -131,8 +134,8 @@ public:
 class MissionRequirementGrowComplete : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::GrowComplete;
-    static constexpr StaticId TYPE_GROW_COMPLETE_BY_ID = "growCompleteById";
-    static constexpr StaticId TYPE_GROW_COMPLETE_BY_SG = "growCompleteBySG";
+    static constexpr StaticId TYPE_GROW_COMPLETE_BY_ID = requirement_types::kGrowCompleteById;
+    static constexpr StaticId TYPE_GROW_COMPLETE_BY_SG = requirement_types::kGrowCompleteBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 };
@@ -141,7 +144,7 @@ public:
 class MissionRequirementWithered : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Withered;
-    static constexpr StaticId TYPE_WITHERED_BY_ID = "witheredById";
+    static constexpr StaticId TYPE_WITHERED_BY_ID = requirement_types::kWitheredById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 };

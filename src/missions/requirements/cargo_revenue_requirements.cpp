@@ -10,6 +10,7 @@
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "transport/transport_manager.h"
@@ -17,7 +18,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/trips/trips_window.h"
 

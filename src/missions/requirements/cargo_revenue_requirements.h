@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/requirement_types.h"
 #include "missions/requirements/mission_requirement.h"
 #include "transport/fwd.h"
 
@@ -16,7 +17,7 @@ class IWindow;
 class MissionRequirementCollectRevenue : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::CollectRevenue;
-    static constexpr StaticId TYPE_COLLECT_REVENUE_BY_ID = "collectRevenueById";
+    static constexpr StaticId TYPE_COLLECT_REVENUE_BY_ID = requirement_types::kCollectRevenueById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     /// Throws for a cargo that the catalogue lacks.
@@ -46,7 +47,7 @@ private:
 class MissionRequirementCollectRevenueGuest : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::CollectRevenueGuest;
-    static constexpr StaticId TYPE_COLLECT_REVENUE_GUEST_BY_ID = "collectRevenueGuestById";
+    static constexpr StaticId TYPE_COLLECT_REVENUE_GUEST_BY_ID = requirement_types::kCollectRevenueGuestById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     /// Throws for a bonus that the catalogue lacks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/requirement_types.h"
 #include "missions/requirements/mission_requirement.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace brumvale {
 class MissionRequirementOnDate : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::OnDate;
-    static constexpr StaticId TYPE_ON_DATE = "date";
+    static constexpr StaticId TYPE_ON_DATE = requirement_types::kDate;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     /// Throws when "value" is not a count of seconds.
@@ -28,7 +29,7 @@ protected:
 class MissionRequirementMissionComplete : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::MissionComplete;
-    static constexpr StaticId TYPE_MISSION_COMPLETE = "missionComplete";
+    static constexpr StaticId TYPE_MISSION_COMPLETE = requirement_types::kMissionComplete;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     MissionRequirement& parseFromXML(const pugi::xml_node& node) override;
@@ -41,7 +42,7 @@ public:
 class MissionRequirementGameStart : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::GameStart;
-    static constexpr StaticId TYPE_START = "start";
+    static constexpr StaticId TYPE_START = requirement_types::kStart;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 };
@@ -51,7 +52,7 @@ public:
 class MissionRequirementSharedObject : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SharedObject;
-    static constexpr StaticId TYPE_GREATER_OR_EQUAL = "sharedObjectGtOrEq";
+    static constexpr StaticId TYPE_GREATER_OR_EQUAL = requirement_types::kSharedObjectGtOrEq;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     MissionRequirement& parseFromXML(const pugi::xml_node& node) override;

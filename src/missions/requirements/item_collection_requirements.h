@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "content/rules/requirement_types.h"
 #include "missions/requirements/item_requirement.h"
 
 #include <optional>
@@ -17,8 +18,9 @@ class FEvent;
 class MissionRequirementCollectItems : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::CollectItems;
-    static constexpr StaticId TYPE_COLLECT_ITEMS_BY_ID = "collectItemsById";
-    static constexpr StaticId TYPE_COLLECT_AND_WITHDRAW_ITEMS_BY_ID = "collectAndWithdrawItemsById";
+    static constexpr StaticId TYPE_COLLECT_ITEMS_BY_ID = requirement_types::kCollectItemsById;
+    static constexpr StaticId TYPE_COLLECT_AND_WITHDRAW_ITEMS_BY_ID =
+        requirement_types::kCollectAndWithdrawItemsById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -49,7 +51,7 @@ private:
 class MissionRequirementCollectItemsOneSide : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::CollectItemsOneSide;
-    static constexpr StaticId TYPE_COLLECT_ITEMS_ONE_SIDE_BY_ID = "collectItemsOneSideById";
+    static constexpr StaticId TYPE_COLLECT_ITEMS_ONE_SIDE_BY_ID = requirement_types::kCollectItemsOneSideById;
     static constexpr StaticId TYPE_COLLECT_ONE_SIDE_AND_WITHDRAW_ITEMS_BY_ID =
         "collectOneSideAndWithdrawItemsById";
 

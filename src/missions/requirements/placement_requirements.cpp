@@ -11,7 +11,6 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
 #include "missions/requirements/requirement_marks.h"
-#include "shop/window/shop_window.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/window/windows_manager.h"
@@ -163,8 +162,7 @@ void MissionRequirementPlaceObject::ShowHelpForItem(const LibraryItem& item, boo
     }
     if (!tutorial && GameController::Current().getResourceValue(item.id) > 0) {
         gui.openShopWindow(item.id, this, true, true);
-    } else if (WindowsManager::Instance().IsWindowInStack(UserInterface::Instance().GetShopWindow()) ||
-               !tutorial) {
+    } else if (UserInterface::Instance().IsShopWindowInStack() || !tutorial) {
         gui.openShopWindow(item.id, this, true, false);
     } else if (item.id == VantrelGlobals::DEFAULT_ROAD) {
         ShowArrowOnHud(this, "UseMode/RoadsButton", TargetTypeEnum::BuildRoadsButton, true);

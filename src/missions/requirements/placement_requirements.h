@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "content/rules/requirement_types.h"
 #include "missions/requirements/field_object_requirement.h"
 
 #include <optional>
@@ -14,8 +15,8 @@ namespace brumvale {
 class MissionRequirementPlaceObject : public AbstractMissionRequirementForFieldObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::PlaceObject;
-    static constexpr StaticId TYPE_PLACE_OBJECT_BY_ID = "placeObjectById";
-    static constexpr StaticId TYPE_PLACE_OBJECT_BY_SG = "placeObjectBySG";
+    static constexpr StaticId TYPE_PLACE_OBJECT_BY_ID = requirement_types::kPlaceObjectById;
+    static constexpr StaticId TYPE_PLACE_OBJECT_BY_SG = requirement_types::kPlaceObjectBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -44,7 +45,7 @@ private:
 class MissionRequirementHavePlacedObject : public MissionRequirementPlaceObject {
 public:
     static constexpr RequirementKind Kind = RequirementKind::HavePlacedObject;
-    static constexpr StaticId TYPE_HAVE_PLACED_OBJECT_BY_ID = "havePlacedObjectById";
+    static constexpr StaticId TYPE_HAVE_PLACED_OBJECT_BY_ID = requirement_types::kHavePlacedObjectById;
     /// The opened sectors that the islands bring along, which the player did not buy.
     static constexpr int kIslandSectors = 4;
 

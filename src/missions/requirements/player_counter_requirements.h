@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/requirement_types.h"
 #include "engine/core/handle.h"
 #include "field/fwd.h"
 #include "missions/requirements/mission_requirement.h"
@@ -13,7 +14,7 @@ class Inventory;
 class MissionRequirementCoins : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Coins;
-    static constexpr StaticId TYPE_COINS = "coins";
+    static constexpr StaticId TYPE_COINS = requirement_types::kCoins;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     void onRegister() override;
@@ -33,7 +34,7 @@ private:
 class MissionRequirementSpendCoins : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SpendCoins;
-    static constexpr StaticId TYPE_SPEND_COINS = "spendCoins";
+    static constexpr StaticId TYPE_SPEND_COINS = requirement_types::kSpendCoins;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     std::optional<std::string> getItemForIcon() const override;
@@ -43,8 +44,8 @@ public:
 class MissionRequirementLevel : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Level;
-    static constexpr StaticId TYPE_LEVEL = "level";
-    static constexpr StaticId TYPE_LEVEL_LESS_THAN = "levelLessThan";
+    static constexpr StaticId TYPE_LEVEL = requirement_types::kLevel;
+    static constexpr StaticId TYPE_LEVEL_LESS_THAN = requirement_types::kLevelLessThan;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool isFulfilled() const override;
@@ -59,7 +60,7 @@ public:
 class MissionRequirementEnergy : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Energy;
-    static constexpr StaticId TYPE_ELECTRICITY = "electricity";
+    static constexpr StaticId TYPE_ELECTRICITY = requirement_types::kElectricity;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     std::optional<std::string> getItemForIcon() const override;
@@ -77,7 +78,7 @@ public:
 class MissionRequirementPopulation : public MissionRequirement {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Population;
-    static constexpr StaticId TYPE_POPULATION = "population";
+    static constexpr StaticId TYPE_POPULATION = requirement_types::kPopulation;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     std::optional<std::string> getItemForIcon() const override;

@@ -13,12 +13,11 @@
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
-#include "shop/window/shop_window.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/inventory/inventory_window.h"
 #include "windows/production/production_window.h"
@@ -112,7 +111,7 @@ void MissionRequirementUseObject::ShowHelpForItem() {
         return;
     }
     if (GameController::Current().getResourceValueInInventory(item->id) < 1) {
-        if (TopWindowAs<ShopWindow>()) {
+        if (UserInterface::Instance().IsShopWindowOnTop()) {
             UserInterface::Instance().ShowShopWindow(item->id, this, true, false);
         } else {
             ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, _obligatory);
@@ -136,7 +135,7 @@ void MissionRequirementUseObject::ShowHelpForAnyBooster() {
         } else {
             ShowArrowOnHud(this, "UseMode/InventoryButton", TargetTypeEnum::InventoryButton, _obligatory);
         }
-    } else if (TopWindowAs<ShopWindow>()) {
+    } else if (UserInterface::Instance().IsShopWindowOnTop()) {
         UserInterface::Instance().ShowShopWindowOnTab(std::string(kSpecialShopTab));
     } else {
         ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, _obligatory);

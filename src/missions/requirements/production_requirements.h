@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/requirement_types.h"
 #include "field/fwd.h"
 #include "missions/requirements/item_requirement.h"
 #include "ui/fwd.h"
@@ -11,7 +12,7 @@ namespace brumvale {
 class MissionRequirementProduce : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::Produce;
-    static constexpr StaticId TYPE_PRODUCE_BY_ID = "produceById";
+    static constexpr StaticId TYPE_PRODUCE_BY_ID = requirement_types::kProduceById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
@@ -25,8 +26,8 @@ public:
 class MissionRequirementUseObject : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::UseObject;
-    static constexpr StaticId TYPE_USE_OBJECT_BY_ID = "useObjectById";
-    static constexpr StaticId TYPE_USE_OBJECT_BY_SG = "useObjectBySG";
+    static constexpr StaticId TYPE_USE_OBJECT_BY_ID = requirement_types::kUseObjectById;
+    static constexpr StaticId TYPE_USE_OBJECT_BY_SG = requirement_types::kUseObjectBySG;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     /// Not for a booster that is running already.
@@ -43,7 +44,7 @@ private:
 class MissionRequirementNeighborCollectItem : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::NeighborCollectItem;
-    static constexpr StaticId TYPE_NEIGHBOR_COLLECT_ITEM_BY_ID = "neighborCollectItemById";
+    static constexpr StaticId TYPE_NEIGHBOR_COLLECT_ITEM_BY_ID = requirement_types::kNeighborCollectItemById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
@@ -60,7 +61,7 @@ private:
 class MissionRequirementSellCollection : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SellCollection;
-    static constexpr StaticId TYPE_SELL_COLLECTION_BY_ID = "sellCollectionById";
+    static constexpr StaticId TYPE_SELL_COLLECTION_BY_ID = requirement_types::kSellCollectionById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }

@@ -5,16 +5,15 @@
 #include "content/texts/vantrel_texts.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/help_targets.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/requirement_marks.h"
 #include "missions/tutorial/tutorial_manager.h"
-#include "shop/window/shop_window.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <algorithm>
@@ -56,8 +55,7 @@ void MissionRequirementBuyVehicle::showHelp() {
     // The shop opens by itself only once: a tutorial step asks again whenever every window is closed, also
     // when they are closed for a quit, and opening it then would make closing go on for ever. Afterwards the
     // arrow shows the way in.
-    const bool shopOpen =
-        WindowsManager::Instance().IsWindowInStack(UserInterface::Instance().GetShopWindow());
+    const bool shopOpen = UserInterface::Instance().IsShopWindowInStack();
     if (_shopOpenedByHelp && !shopOpen && IsTutorialStep(this)) {
         ShowArrowOnHud(this, "UseMode/ShopButton", TargetTypeEnum::ShopButton, true);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/rules/requirement_types.h"
 #include "missions/requirements/item_requirement.h"
 #include "missions/requirements/vehicle_requirement.h"
 
@@ -12,7 +13,7 @@ namespace brumvale {
 class MissionRequirementBuyVehicle : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::BuyVehicle;
-    static constexpr StaticId TYPE_BUY_VEHICLE_BY_ID = "buyVehicleById";
+    static constexpr StaticId TYPE_BUY_VEHICLE_BY_ID = requirement_types::kBuyVehicleById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
@@ -26,7 +27,7 @@ private:
 class MissionRequirementHaveVehicle : public MissionRequirementBuyVehicle {
 public:
     static constexpr RequirementKind Kind = RequirementKind::HaveVehicle;
-    static constexpr StaticId TYPE_HAVE_VEHICLE_BY_ID = "haveVehicleById";
+    static constexpr StaticId TYPE_HAVE_VEHICLE_BY_ID = requirement_types::kHaveVehicleById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     void onMissionStarted() override;
@@ -39,7 +40,7 @@ public:
 class MissionRequirementSendVehicle : public AbstractMissionRequirementForVehicle {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SendVehicle;
-    static constexpr StaticId TYPE_SEND_VEHICLE_BY_ID = "sendVehicleById";
+    static constexpr StaticId TYPE_SEND_VEHICLE_BY_ID = requirement_types::kSendVehicleById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
@@ -66,7 +67,7 @@ private:
 class MissionRequirementSpeedUpTrip : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SpeedUpTrip;
-    static constexpr StaticId TYPE_SPEEDUP_TRIP_BY_ID = "speedUpTripById";
+    static constexpr StaticId TYPE_SPEEDUP_TRIP_BY_ID = requirement_types::kSpeedUpTripById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 };

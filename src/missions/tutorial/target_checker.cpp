@@ -1,9 +1,9 @@
 #include "missions/tutorial/target_checker.h"
 
 #include "foundation/sound/audio_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -1,13 +1,13 @@
 #include "missions/tutorial/tutorial_manager.h"
 
 #include "engine/core/log.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "transport/facade/transport_manager.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale::tutorial {

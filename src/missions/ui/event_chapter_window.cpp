@@ -11,6 +11,7 @@
 #include "foundation/loading/url.h"
 #include "foundation/util/utils.h"
 #include "missions/events/game_events_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/content_picture.h"
 #include "missions/mission/mission.h"
@@ -18,7 +19,6 @@
 #include "missions/ui/event_chapter_item.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/widgets/marks.h"
 #include "ui/window/windows_manager.h"
 

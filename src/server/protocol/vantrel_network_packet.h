@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/protocol/server_vocabulary.h"
 #include "engine/core/delegate.h"
 #include "foundation/util/json_fwd.h"
 #include "foundation/util/ordered_map.h"
-#include "server/protocol/server_vocabulary.h"
 
 #include <concepts>
 #include <initializer_list>

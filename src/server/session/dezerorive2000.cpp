@@ -9,7 +9,6 @@
 #include "foundation/sound/audio_manager.h"
 #include "foundation/time/runtime.h"
 #include "foundation/time/time_manager.h"
-#include "friends/visit/friend_field_controller.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/help/tutorial_manager.h"
 #include "missions/manager/mission_manager.h"
@@ -23,9 +22,8 @@ namespace brumvale {
 namespace {
 
 void ReleaseController() {
-    if (GameController* controller = GameController::instance();
-        controller && controller->friendFieldController()) {
-        controller->friendFieldController()->destroy();
+    if (GameController* controller = GameController::instance()) {
+        controller->DestroyFriendField();
     }
     GameController::setInstance(nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "server/session/main.h"
 
+#include "content/records/constants.h"
+#include "content/texts/local_texts.h"
 #include "fieldview/life/citizens_manager.h"
 #include "foundation/actions/action_manager.h"
 #include "foundation/time/runtime.h"
@@ -12,13 +14,21 @@
 #include "transport/facade/transport_manager.h"
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
+#include "ui/facade/vantrel_gui.h"
 #include "ui/startup/connection_lost_panel.h"
+#include "ui/startup/connection_window.h"
 #include "ui/startup/loading_screen.h"
 #include "ui/window/window_contracts.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
 namespace {
+
+void RestartSession() {
+    VantrelGUI::instance().killHelpArrow();
+    UserInterface::Instance().GetLoadingScreen().ShowScreen();
+    Main::ClosePoint();
+}
 
 void CoverWithLoadingScreen() {
     UserInterface& ui = UserInterface::Instance();
@@ -92,6 +102,30 @@ void Main::Restart() {
 void Main::OnQuit() {
     _closed = true;
     SendLastPackets();
+}
+
+// The windows through which the player starts the game again.
+
+void UserInterface::ShowConnectionWindow(const std::string& reason) {
+    // The session that has the problem is on its way out already.
+    if (const Main* app = Main::Existing(); app && app->closed()) {
+        return;
+    }
+    ConnectionWindow& window = SingleWindow<ConnectionWindow>();
+    window.Initialize(reason);
+    window.Reload = [] {
+        if (Main* app = Main::Existing()) {
+            app->Reload();
+        }
+    };
+    if (!Windows().IsWindowOnScreen(window)) {
+        Windows().OpenChild(window);
+    }
+}
+
+void VantrelGUI::openResetPopUp() {
+    openMessageWindow(LocalTexts::ForcedUpdateTitle(), LocalTexts::ForcedUpdateText(), NPC::SECRETARY, true,
+                      &RestartSession);
 }
 
 } // namespace brumvale

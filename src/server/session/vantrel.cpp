@@ -11,7 +11,6 @@
 #include "foundation/core/game.h"
 #include "foundation/display/display_tree.h"
 #include "foundation/storage/local_storage.h"
-#include "friends/hud/friend_hud.h"
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/tutorial/tutorial_manager.h"
@@ -22,6 +21,7 @@
 #include "ui/facade/vantrel_gui.h"
 #include "ui/hud/common_hud.h"
 #include "ui/hud/home_hud.h"
+#include "ui/hud/i_friend_hud.h"
 #include "ui/startup/gdpr_warning_startup_window.h"
 #include "ui/startup/loading_screen.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/fwd.h"
+#include "content/records/social_network_code.h"
 #include "content/static_id.h"
 #include "server/protocol/vantrel_network_packet.h"
 
@@ -13,14 +14,6 @@ namespace brumvale {
 class Mission;
 
 enum class AuthResultEnum { Success, Canceled, Error };
-
-struct SocialNetworkCode {
-    static constexpr StaticId Fb = "fb";
-    static constexpr StaticId Ok = "ok";
-    static constexpr StaticId Vk = "vk";
-    static constexpr StaticId Guest = "guest";
-    static constexpr StaticId Gpgs = "gpgs";
-};
 
 struct ServerGroup {
     static constexpr StaticId Fb = "fb";

@@ -2,10 +2,10 @@
 
 #include "content/globals/game_constants.h"
 #include "content/texts/vantrel_texts.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/util/utils.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "shop/bank/bank_window_pane.h"
 #include "shop/billing/billing_proxy.h"
 #include "ui/facade/user_interface.h"

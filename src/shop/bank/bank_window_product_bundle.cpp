@@ -1,6 +1,7 @@
 #include "shop/bank/bank_window_product_bundle.h"
 
 #include "content/globals/game_constants.h"
+#include "content/rules/billing_products.h"
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
@@ -12,7 +13,6 @@
 namespace brumvale {
 namespace {
 
-using Ids = GameConstants;
 using BundleID = BankWindowProductBundle::BundleID;
 
 constexpr float kCardWidth = 196.0f;
@@ -25,18 +25,45 @@ constexpr engine::Color kFirstPaymentColor = engine::Color::Hex(0xFFFF20);
 constexpr float kLeastCardSpeed = 0.3f;
 constexpr float kCardSpeedSpread = 0.3f;
 
-constexpr const char* kProductIds[] = {
-    "money_20",          "money_50",           "money_100",          "money_200",         "money_500",
-    "money_1000",        "coins_1000",         "coins_2500",         "coins_5000",        "coins_10000",
-    "coins_25000",       "coins_50000",        "money_20_bundle",    "money_50_bundle",   "money_100_bundle",
-    "money_200_bundle",  "money_500_bundle",   "money_1000_bundle",  "coins_1000_bundle", "coins_2500_bundle",
-    "coins_5000_bundle", "coins_10000_bundle", "coins_25000_bundle", "coins_50000_bundle"};
+/// Every card of the bank: the store product it sells and, for a bundle, its title. A money bundle and the
+/// coins bundle of the same rank share a title.
+struct Card {
+    BundleID bundle;
+    std::string_view productId;
+    std::string_view title;
+};
 
-/// The six bundle titles, by rank; a money bundle and the coins bundle of the same rank share one.
-constexpr std::string_view kBundleTitles[] = {
-    "TXT_BANK_BUNDLE_FIRST_AID_PACK", "TXT_BANK_BUNDLE_STARTER_PACK", "TXT_BANK_BUNDLE_BIG_PACK",
-    "TXT_BANK_BUNDLE_PROFI_PACK",     "TXT_BANK_BUNDLE_MEGA_PACK",    "TXT_BANK_BUNDLE_GIGA_PACK"};
-constexpr int kRanks = 6;
+constexpr Card kCards[] = {
+    {BundleID::Money20, "money_20", {}},
+    {BundleID::Money50, "money_50", {}},
+    {BundleID::Money100, "money_100", {}},
+    {BundleID::Money200, "money_200", {}},
+    {BundleID::Money500, "money_500", {}},
+    {BundleID::Money1000, "money_1000", {}},
+    {BundleID::Coins1000, "coins_1000", {}},
+    {BundleID::Coins2500, "coins_2500", {}},
+    {BundleID::Coins5000, "coins_5000", {}},
+    {BundleID::Coins10000, "coins_10000", {}},
+    {BundleID::Coins25000, "coins_25000", {}},
+    {BundleID::Coins50000, "coins_50000", {}},
+    {BundleID::Money20_bundle, "money_20_bundle", "TXT_BANK_BUNDLE_FIRST_AID_PACK"},
+    {BundleID::Money50_bundle, "money_50_bundle", "TXT_BANK_BUNDLE_STARTER_PACK"},
+    {BundleID::Money100_bundle, "money_100_bundle", "TXT_BANK_BUNDLE_BIG_PACK"},
+    {BundleID::Money200_bundle, "money_200_bundle", "TXT_BANK_BUNDLE_PROFI_PACK"},
+    {BundleID::Money500_bundle, "money_500_bundle", "TXT_BANK_BUNDLE_MEGA_PACK"},
+    {BundleID::Money1000_bundle, "money_1000_bundle", "TXT_BANK_BUNDLE_GIGA_PACK"},
+    {BundleID::Coins1000_bundle, "coins_1000_bundle", "TXT_BANK_BUNDLE_FIRST_AID_PACK"},
+    {BundleID::Coins2500_bundle, "coins_2500_bundle", "TXT_BANK_BUNDLE_STARTER_PACK"},
+    {BundleID::Coins5000_bundle, "coins_5000_bundle", "TXT_BANK_BUNDLE_BIG_PACK"},
+    {BundleID::Coins10000_bundle, "coins_10000_bundle", "TXT_BANK_BUNDLE_PROFI_PACK"},
+    {BundleID::Coins25000_bundle, "coins_25000_bundle", "TXT_BANK_BUNDLE_MEGA_PACK"},
+    {BundleID::Coins50000_bundle, "coins_50000_bundle", "TXT_BANK_BUNDLE_GIGA_PACK"},
+};
+
+const Card* FindCard(BundleID bundle) {
+    const auto* card = std::ranges::find(kCards, bundle, &Card::bundle);
+    return card == std::end(kCards) ? nullptr : card;
+}
 
 } // namespace
 
@@ -71,30 +98,27 @@ void BankWindowProductBundle::Build(int placeholders) {
 }
 
 std::optional<std::string> BankWindowProductBundle::ProductID(BundleID bundle) {
-    const auto index = static_cast<std::size_t>(bundle);
-    if (index >= std::size(kProductIds)) {
-        return std::nullopt;
-    }
-    return kProductIds[index];
+    const Card* card = FindCard(bundle);
+    return card ? std::optional<std::string>(card->productId) : std::nullopt;
 }
 
 std::string BankWindowProductBundle::GetBundleTitleString(BundleID bundle) {
-    const auto index = static_cast<int>(bundle);
-    const int firstBundle = static_cast<int>(BundleID::Money20_bundle);
-    if (index < firstBundle || index > static_cast<int>(BundleID::Coins50000_bundle)) {
-        return {};
-    }
-    return std::string(kBundleTitles[(index - firstBundle) % kRanks]);
+    const Card* card = FindCard(bundle);
+    return card ? std::string(card->title) : std::string();
 }
 
 std::string BankWindowProductBundle::GetResourceID(std::string_view productId) {
-    if (productId.find("coins") != std::string_view::npos) {
-        return Ids::RESOURCE_COINS;
+    const BillingConfig config;
+    const BillingConfig::Entry* row = config.Find(productId);
+    return row ? row->ResourceId : std::string();
+}
+
+std::vector<BankWindowProductBundle::BundleID> BankWindowProductBundle::AllBundles() {
+    std::vector<BundleID> bundles;
+    for (const Card& card : kCards) {
+        bundles.push_back(card.bundle);
     }
-    if (productId.find("money") != std::string_view::npos) {
-        return Ids::RESOURCE_MONEY;
-    }
-    return {};
+    return bundles;
 }
 
 void BankWindowProductBundle::Initialize(const IBillingProductPtr& product, int discountValue,
@@ -110,7 +134,7 @@ void BankWindowProductBundle::Initialize(const IBillingProductPtr& product, int 
     const BillingConfig::Entry row = product->ProductConfig();
     _totalValue = rules::ShownPurchaseAmount(row, discountValue, firstPayment);
     _buttonBuy->SetTitle(product->UserFriendlyText());
-    const std::string resource = GetResourceID(product->Id());
+    const std::string& resource = row.ResourceId;
     _picture->LoadByResourceId(resource);
     _mainProduct->Initialize(PriceVO(resource, static_cast<std::uint32_t>(_totalValue)), false);
     if (firstPayment) {

@@ -55,8 +55,10 @@ public:
     static std::optional<std::string> ProductID(BundleID bundle);
     /// The text id of the card's title, empty for a card that is not a bundle.
     static std::string GetBundleTitleString(BundleID bundle);
-    /// "item_coin" for a coins product, else "item_money" for a money one.
+    /// The resource that the product's row of the product table credits; empty for a product it lacks.
     static std::string GetResourceID(std::string_view productId);
+    /// Every card the bank can show, in the order of `BundleID`.
+    static std::vector<BundleID> AllBundles();
 
     void Initialize(const IBillingProductPtr& product, int discountValue, bool firstPayment);
     void HandlerBuyClick();

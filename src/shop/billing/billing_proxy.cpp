@@ -1,7 +1,7 @@
 #include "shop/billing/billing_proxy.h"
 
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "shop/billing/billing_product.h"
 #include "shop/billing/store_billing.h"
 #include "ui/facade/user_interface.h"

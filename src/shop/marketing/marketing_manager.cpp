@@ -45,6 +45,9 @@ void MarketingManager::OnGameStarted() {
     const PlayerSelf& player = GameController::Current().playerSelf();
     DaysInGame = player.daysrunning;
     _numberOfPlayerActions = 0;
+    WindowsManager& windows = WindowsManager::Instance();
+    windows.WindowClosed.Remove({this, &MarketingManager::TrackPlayerAction});
+    windows.WindowClosed.Add({this, &MarketingManager::TrackPlayerAction});
     if (LocalStorage::HasKey(kTimeOfferShownKey)) {
         const std::string stored = LocalStorage::GetString(kTimeOfferShownKey);
         if (const std::optional<double> time = TryParseDouble(stored)) {

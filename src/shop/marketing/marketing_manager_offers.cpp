@@ -2,12 +2,12 @@
 
 #include "content/catalogue/library.h"
 #include "engine/core/random.h"
+#include "foundation/analytics/brumvale_analytics.h"
 #include "foundation/core/game.h"
 #include "foundation/storage/local_storage.h"
 #include "foundation/time/time_manager.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
-#include "shop/analytics/brumvale_analytics.h"
 #include "shop/billing/billing_product.h"
 #include "shop/billing/billing_proxy.h"
 #include "ui/facade/user_interface.h"

@@ -7,16 +7,16 @@
 #include "engine/animation/animator.h"
 #include "gameplay/controller/game_controller.h"
 #include "gameplay/oil/oil_refiller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
+#include "shop/window/level_up_handler.h"
 #include "shop/window/shop_listing.h"
 #include "shop/window/shop_window_tab.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
-#include "windows/level_up/level_up_handler.h"
 
 namespace brumvale {
 namespace {
@@ -80,6 +80,14 @@ void OpenOrNavigate(ShopWindow& shop, WindowsManager& windows) {
 
 ShopWindow& UserInterface::GetShopWindow() {
     return SingleWindow<ShopWindow>();
+}
+
+bool UserInterface::IsShopWindowInStack() {
+    return Windows().IsWindowInStack(GetShopWindow());
+}
+
+bool UserInterface::IsShopWindowOnTop() {
+    return dynamic_cast<ShopWindow*>(Windows().WindowOnTop()) != nullptr;
 }
 
 void UserInterface::ShowShopWindow(const std::string& itemId, MissionRequirement* requirement, bool showArrow,

@@ -8,6 +8,7 @@
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/common/npc_message.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
@@ -15,7 +16,6 @@
 #include "shop/window/shop_window.h"
 #include "shop/window/shop_window_tab.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
 

@@ -12,9 +12,9 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/manager/mission_manager.h"
 #include "shop/window/item_stage.h"
+#include "shop/window/level_up_handler.h"
 #include "shop/window/shop_icons_offsets.h"
 #include "ui/kit/kit.h"
-#include "windows/level_up/level_up_handler.h"
 
 namespace brumvale {
 namespace {

@@ -9,6 +9,7 @@
 #include "field/object/game_field_object.h"
 #include "field/roads/road_data.h"
 #include "foundation/sound/audio_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
 #include "transport/actions/action_vehicle_pathfinding.h"
 #include "transport/actions/drive_effects.h"
@@ -18,7 +19,6 @@
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <cmath>
 

@@ -106,6 +106,8 @@ public:
 
     IHomeHud& GetHomeHud();
     IFriendHud& GetFriendHud();
+    /// Null until the friend HUD is first asked for.
+    IFriendHud* FindFriendHud() const;
     CommonHud& GetCommonHud();
     void SetHomeHudMode();
     void SetFriendHudMode();
@@ -125,6 +127,8 @@ public:
     // ---- the help arrow and the vignette
 
     TutorialArrow& GetTutorialArrow();
+    /// Holds the help arrow back while a window of the start-up covers what it points at.
+    void SuspendTutorialArrow(bool suspended);
     /// These two do nothing once the tutorial is complete.
     void ShowVignetteOnArrowObject();
     void ShowVignetteOnObject(engine::Vec3 worldPosition);
@@ -186,6 +190,9 @@ public:
                              const std::string& tab = {});
     void ShowCollectionsWindow(const std::string& helpItem = {});
     ShopWindow& GetShopWindow();
+    /// Whether the shop is open, under other windows or on top.
+    bool IsShopWindowInStack();
+    bool IsShopWindowOnTop();
     void ShowShopWindow(const std::string& itemId, MissionRequirement* requirement, bool showArrow,
                         bool inventory);
     void ShowShopWindowOnTab(const std::string& tabName);

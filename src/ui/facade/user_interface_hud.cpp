@@ -1,15 +1,15 @@
 #include "field/geometry/iso_math.h"
-#include "friends/hud/friend_hud.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/common_hud.h"
 #include "ui/hud/home_hud.h"
+#include "ui/hud/i_friend_hud.h"
 #include "ui/hud/tools/interactive_container.h"
 #include "ui/tutorial/plant_arrow_helper.h"
 #include "ui/tutorial/round_vingette_controller.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
@@ -27,10 +27,6 @@ bool InTutorial() {
 
 IHomeHud& UserInterface::GetHomeHud() {
     return Obtain<HomeHud>(HudLayer());
-}
-
-IFriendHud& UserInterface::GetFriendHud() {
-    return Obtain<FriendHud>(HudLayer());
 }
 
 CommonHud& UserInterface::GetCommonHud() {
@@ -52,13 +48,17 @@ void UserInterface::HideHuds() {
     if (auto* home = Find<HomeHud>()) {
         home->Hide();
     }
-    if (auto* visit = Find<FriendHud>()) {
+    if (auto* visit = FindFriendHud()) {
         visit->Hide();
     }
 }
 
 TutorialArrow& UserInterface::GetTutorialArrow() {
     return Obtain<TutorialArrow>(node());
+}
+
+void UserInterface::SuspendTutorialArrow(bool suspended) {
+    GetTutorialArrow().SetSuspended(suspended);
 }
 
 void UserInterface::ShowVignetteOnArrowObject() {

@@ -4,14 +4,14 @@
 #include "field/geometry/iso_math.h"
 #include "fieldview/camera/camera_controller.h"
 #include "foundation/core/game.h"
-#include "friends/hud/friend_hud.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/target_checker.h"
 #include "transport/vehicles/vehicle_sprite.h"
 #include "transport/vehicles/vehicle_vo.h"
 #include "ui/facade/user_interface.h"
+#include "ui/hud/i_friend_hud.h"
 #include "ui/hud/i_home_hud.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -12,7 +12,6 @@
 #include "missions/mission/message.h"
 #include "missions/mission/mission.h"
 #include "missions/tutorial/tutorial_manager.h"
-#include "server/session/main.h"
 #include "ui/facade/user_interface.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/hud/i_home_hud.h"
@@ -54,12 +53,6 @@ void FollowUp(const Mission& mission, const MessagePtr& msg) {
     } else if (mission.id == kEventSiteMission && IsMessage(mission, msg, Message::AT_START, 0)) {
         Game::Facade::GetCameraController()->SmoothLookAt(IsoMath::ToWorld(kEventSiteCell));
     }
-}
-
-void RestartSession() {
-    VantrelGUI::instance().killHelpArrow();
-    UserInterface::Instance().GetLoadingScreen().ShowScreen();
-    Main::ClosePoint();
 }
 
 } // namespace
@@ -113,11 +106,6 @@ void VantrelGUI::openConnectionWindow(const std::string& problem) {
     }
     killHelpArrow();
     ui.GetLoadingScreen().HideLoading();
-}
-
-void VantrelGUI::openResetPopUp() {
-    openMessageWindow(LocalTexts::ForcedUpdateTitle(), LocalTexts::ForcedUpdateText(), NPC::SECRETARY, true,
-                      &RestartSession);
 }
 
 void VantrelGUI::openErrorMessageWindow(const std::optional<std::string>& text, const std::string& /*title*/,

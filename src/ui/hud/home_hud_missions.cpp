@@ -7,13 +7,13 @@
 #include "gameplay/controller/game_controller.h"
 #include "missions/events/game_event_button.h"
 #include "missions/field/field_missions.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/manager/mission_manager.h"
 #include "missions/mission/mission.h"
 #include "missions/ui/mission_progress_badge.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"
 #include "ui/tutorial/small_help_arrow.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "content/records/constants.h"
 #include "content/texts/vantrel_texts.h"
-#include "server/session/main.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
@@ -27,20 +26,8 @@ void ConnectionWindow::Initialize(const std::string& reason) {
 }
 
 void ConnectionWindow::afterWindowHidden() {
-    if (Main* app = Main::Existing()) {
-        app->Reload();
-    }
-}
-
-void UserInterface::ShowConnectionWindow(const std::string& reason) {
-    // The session that has the problem is on its way out already.
-    if (const Main* app = Main::Existing(); app && app->closed()) {
-        return;
-    }
-    ConnectionWindow& window = SingleWindow<ConnectionWindow>();
-    window.Initialize(reason);
-    if (!Windows().IsWindowOnScreen(window)) {
-        Windows().OpenChild(window);
+    if (Reload) {
+        Reload();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/window/window_with_close_button.h"
 
+#include <functional>
+
 namespace brumvale {
 
 /// Says that the server cannot be reached or has refused something. Closing it loads the game again.
@@ -12,6 +14,9 @@ public:
 
     void Build() override;
     void Initialize(const std::string& reason);
+
+    /// Loads the game again once the window is gone; set by whoever runs the session.
+    std::function<void()> Reload;
 
     void afterWindowHidden() override;
     void onFaderClick() override {}

@@ -9,7 +9,6 @@
 #include "foundation/storage/local_storage.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 
 #include <string_view>
@@ -96,11 +95,11 @@ void GDPRWarningStartupWindow::HandlerOk() {
 }
 
 void GDPRWarningStartupWindow::beforeWindowShown() {
-    UserInterface::Instance().GetTutorialArrow().SetSuspended(true);
+    UserInterface::Instance().SuspendTutorialArrow(true);
 }
 
 void GDPRWarningStartupWindow::afterWindowHidden() {
-    UserInterface::Instance().GetTutorialArrow().SetSuspended(false);
+    UserInterface::Instance().SuspendTutorialArrow(false);
 }
 
 void UserInterface::ShowGDPRWindow(engine::Callback onAgree) {

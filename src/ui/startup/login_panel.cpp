@@ -1,7 +1,7 @@
 #include "ui/startup/login_panel.h"
 
+#include "content/records/social_network_code.h"
 #include "content/texts/local_texts.h"
-#include "server/social/social_network.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
 

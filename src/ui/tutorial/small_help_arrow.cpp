@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "ui/hud/hud_kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
+#include "ui/tutorial/arrow_position.h"
 
 namespace brumvale {
 
@@ -18,7 +18,7 @@ void SmallHelpArrow::Start() {
 void SmallHelpArrow::OnLateFrame() {
     if (_targetObject) {
         engine::Widget::Of(node()).SetScreenPosition(
-            TutorialArrow::GetPosition(engine::Widget::Of(*_targetObject), RotationEnum::Top));
+            ArrowPosition(engine::Widget::Of(*_targetObject), RotationEnum::Top));
     }
 }
 

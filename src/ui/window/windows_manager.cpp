@@ -6,7 +6,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "foundation/core/game.h"
-#include "shop/marketing/marketing_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/element.h"
 #include "ui/kit/skin.h"
@@ -182,7 +181,7 @@ void WindowsManager::CloseWindow() {
     } else {
         OnAllWindowsClosed();
     }
-    MarketingManager::Instance().TrackPlayerAction();
+    WindowClosed.Emit();
 }
 
 bool WindowsManager::CloseWindow(const IWindow& window) {
@@ -197,7 +196,7 @@ bool WindowsManager::CloseWindow(const IWindow& window) {
     const StackItemPtr item = *found;
     (*_stack.erase(found))->Parent = item->Parent;
     Hide(item);
-    MarketingManager::Instance().TrackPlayerAction();
+    WindowClosed.Emit();
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     ItemSignal WindowHideStart;
     ItemSignal WindowHideFinish;
     engine::Signal<> AllWindowsClosed;
+    /// A window was closed through CloseWindow, which the player's tap on its close button ends in.
+    engine::Signal<> WindowClosed;
 };
 
 /// The only way a window reaches the screen: a stack of open windows over one dimming background, and a queue

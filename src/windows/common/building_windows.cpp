@@ -1,10 +1,10 @@
 #include "windows/common/building_windows.h"
 
 #include "foundation/sound/audio_manager.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/target_checker.h"
 #include "server/session/vantrel.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

@@ -9,10 +9,10 @@
 #include "foundation/sound/audio_manager.h"
 #include "foundation/util/string_utils.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "ui/facade/templates_list.h"
 #include "ui/facade/vantrel_gui.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

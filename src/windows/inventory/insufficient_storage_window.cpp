@@ -5,6 +5,7 @@
 #include "content/player/player_self.h"
 #include "content/records/trip_vo.h"
 #include "content/texts/vantrel_texts.h"
+#include "field/object/warehouse.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/controller/game_controller.h"
 #include "transport/transport_manager.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/kit.h"
 #include "ui/window/windows_manager.h"
 #include "windows/inventory/inventory_window_item.h"
-#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {

@@ -6,14 +6,14 @@
 #include "content/texts/vantrel_texts.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/layout.h"
+#include "field/object/warehouse.h"
 #include "foundation/util/utils.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
-#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {

@@ -6,12 +6,14 @@
 #include "content/player/player_self.h"
 #include "content/texts/vantrel_texts.h"
 #include "field/object/game_field_object.h"
+#include "field/object/warehouse.h"
 #include "fieldview/effects/dust_effect.h"
 #include "fieldview/effects/effect_factory.h"
 #include "foundation/sound/audio_manager.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/common/npc_message.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/requirements/mission_requirement.h"
 #include "missions/tutorial/target_checker.h"
 #include "missions/tutorial/tutorial_manager.h"
@@ -19,13 +21,11 @@
 #include "transport/transport_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
 #include "windows/inventory/collection_widget.h"
 #include "windows/inventory/inventory_popup.h"
 #include "windows/inventory/inventory_window_pane.h"
-#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {

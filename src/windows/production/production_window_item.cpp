@@ -9,9 +9,9 @@
 #include "foundation/display/symbols.h"
 #include "foundation/util/utils.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "shop/window/shop_window_info_icon.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 
 namespace brumvale {

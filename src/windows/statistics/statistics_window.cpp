@@ -9,10 +9,10 @@
 #include "foundation/display/symbols.h"
 #include "foundation/icons/sprites_list.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "ui/facade/user_interface.h"
 #include "ui/kit/kit.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "ui/window/windows_manager.h"
 #include "windows/common/help_arrow.h"
 

@@ -1,8 +1,8 @@
 #include "windows/trips/trips_window_pane_vehicles.h"
 
+#include "missions/help/tutorial_arrow.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_vo.h"
-#include "ui/tutorial/tutorial_arrow.h"
 #include "windows/common/help_arrow.h"
 #include "windows/trips/trips_window_layout.h"
 

@@ -1,6 +1,7 @@
 #include "missions/requirements/player_counter_requirements.h"
 
 #include "content/catalogue/shop_data.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement_factory.h"
 #include "shop/window/shop_window.h"
@@ -8,7 +9,6 @@
 #include "support/game_test.h"
 #include "support/ui_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <pugixml.hpp>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "missions/help/tutorial_arrow.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement_factory.h"
 #include "support/game_vehicles_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>

@@ -1,9 +1,9 @@
 #include "field/game_field.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/placement_requirements.h"
 #include "support/game_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 #include <pugixml.hpp>
 

@@ -2,9 +2,9 @@
 
 #include "content/catalogue/car_data.h"
 #include "engine/scene/clock.h"
+#include "missions/help/tutorial_arrow.h"
 #include "support/game_vehicles_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

@@ -3,12 +3,12 @@
 #include "content/records/trip_vo.h"
 #include "gameplay/common/help_arrow.h"
 #include "gameplay/input/input_mode_use.h"
+#include "missions/help/tutorial_arrow.h"
 #include "missions/tutorial/tutorial_manager.h"
 #include "server/session/vantrel.h"
 #include "shop/window/shop_window.h"
 #include "support/game_vehicles_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

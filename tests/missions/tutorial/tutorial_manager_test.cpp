@@ -1,10 +1,10 @@
 #include "missions/tutorial/tutorial_manager.h"
 
+#include "missions/help/tutorial_arrow.h"
 #include "missions/mission/mission.h"
 #include "missions/requirements/mission_requirement.h"
 #include "support/game_vehicles_test.h"
 #include "ui/facade/vantrel_gui.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

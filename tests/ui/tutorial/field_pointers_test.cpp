@@ -4,6 +4,7 @@
 #include "engine/widgets/widget.h"
 #include "field/geometry/iso_math.h"
 #include "fieldview/effects/floating_timer.h"
+#include "missions/help/tutorial_arrow.h"
 #include "support/game_test.h"
 #include "transport/transport_manager.h"
 #include "transport/vehicles/vehicle_sprite.h"
@@ -14,7 +15,6 @@
 #include "ui/hud/home_hud.h"
 #include "ui/hud/tools/interactive_container.h"
 #include "ui/tutorial/round_vingette_controller.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 namespace {

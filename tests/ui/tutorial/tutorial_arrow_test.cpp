@@ -1,4 +1,4 @@
-#include "ui/tutorial/tutorial_arrow.h"
+#include "missions/help/tutorial_arrow.h"
 
 #include "engine/render/material.h"
 #include "field/geometry/iso_math.h"

@@ -8,13 +8,13 @@
 #include "field/extensions/grow_data.h"
 #include "field/geometry/iso_math.h"
 #include "field/object/game_field_object.h"
+#include "field/object/warehouse.h"
 #include "gameplay/controller/game_controller.h"
 #include "ui/facade/user_interface.h"
 #include "ui/hud/home_hud.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/hud/i_home_hud.h"
 #include "ui/hud/tools/interactive_resource.h"
-#include "windows/inventory/warehouse.h"
 
 namespace brumvale {
 namespace {

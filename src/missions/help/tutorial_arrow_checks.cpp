@@ -1,5 +1,5 @@
+#include "missions/help/tutorial_arrow.h"
 #include "ui/facade/user_interface.h"
-#include "ui/tutorial/tutorial_arrow.h"
 
 namespace brumvale {
 

@@ -1,4 +1,4 @@
-#include "windows/level_up/level_up_handler.h"
+#include "shop/window/level_up_handler.h"
 
 #include "content/catalogue/library.h"
 #include "ui/facade/user_interface.h"

@@ -1,7 +1,7 @@
-#include "shop/analytics/brumvale_analytics.h"
+#include "foundation/analytics/brumvale_analytics.h"
 
+#include "foundation/analytics/secondary_analytics.h"
 #include "foundation/util/string_utils.h"
-#include "shop/analytics/secondary_analytics.h"
 
 namespace brumvale {
 namespace {

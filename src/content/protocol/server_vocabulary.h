@@ -1,9 +1,20 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace brumvale {
 
-/// The names of the game server's methods and of the fields that packets carry. VantrelNetworkPacket
-/// inherits them.
+/// Whether the game itself ever puts a method on the wire. Some are named by the protocol only.
+enum class MethodSender { Game, Nobody };
+
+struct ServerMethod {
+    std::string_view name;
+    MethodSender sender;
+};
+
+/// The names of the game server's methods and of the fields that packets carry, one list for the game and its
+/// server. VantrelNetworkPacket inherits them; the local server names its handlers by them.
 struct ServerVocabulary {
     // Sessions, sign-in and launch
     static constexpr const char* MethodAuthGooglePlayGames = "auth/google_play_games";
@@ -116,6 +127,105 @@ struct ServerVocabulary {
     static constexpr const char* METHOD_TAKE_FRIEND_BONUS = "take_friend_bonus";
     static constexpr const char* METHOD_TAKE_INVITE_FRIENDS_BONUS = "take_invite_friends_bonus";
     static constexpr const char* METHOD_USE_BONUS_CODE = "use_bonus_code";
+
+    /// Every method of the protocol, and whether the game sends it. The local server answers each that the
+    /// game sends; its tests hold the two to this list.
+    static constexpr std::array kMethods = std::to_array<ServerMethod>({
+        {MethodAuthGooglePlayGames, MethodSender::Game},
+        {METHOD_GUEST, MethodSender::Game},
+        {METHOD_HAVE_FB_PROFILE, MethodSender::Game},
+        {METHOD_COPY_PROGRESS, MethodSender::Game},
+        {METHOD_INIT, MethodSender::Game},
+        {METHOD_LOAD_FRIENDS_DATA, MethodSender::Game},
+        {METHOD_LOAD_FRIENDS_DATA2, MethodSender::Game},
+        {METHOD_LOAD, MethodSender::Game},
+        {METHOD_LOAD_GLOBAL_MISSIONS_PROGRESS, MethodSender::Game},
+        {METHOD_LOAD_NOTIFICATIONS, MethodSender::Game},
+        {METHOD_SET_TAG, MethodSender::Game},
+        {METHOD_LOAD_FRIEND_PROFILE, MethodSender::Game},
+        {METHOD_MOBILE_PAYMENT_NEW, MethodSender::Game},
+        {METHOD_FORTUNE_WHEEL, MethodSender::Game},
+        {MethodSafeLoad, MethodSender::Game},
+        {MethodSafeAdd, MethodSender::Game},
+        {MethodSafeTakeKey, MethodSender::Game},
+        {MethodSafeOpenForAds, MethodSender::Game},
+        {MethodAdsTakeReward, MethodSender::Game},
+        {METHOD_BUY_FIELD_OBJECT, MethodSender::Game},
+        {METHOD_PLACE_FIELD_OBJECT, MethodSender::Game},
+        {METHOD_MOVE, MethodSender::Game},
+        {METHOD_DESTROY_FIELD_OBJECT, MethodSender::Game},
+        {METHOD_MOVE_TO_WAREHOUSE, MethodSender::Game},
+        {METHOD_ADD_FIELD_OBJECT, MethodSender::Game},
+        {METHOD_BUY_EXTENSION_FOR_COINS, MethodSender::Game},
+        {METHOD_BUY_EXTENSION_FOR_MONEY, MethodSender::Game},
+        {METHOD_HARVEST_FIELD, MethodSender::Game},
+        {METHOD_HARVEST_TREE, MethodSender::Game},
+        {METHOD_GROW_SPEEDUP, MethodSender::Game},
+        {METHOD_UPGRADE_FIELD_OBJECT, MethodSender::Game},
+        {METHOD_UPGRADE_FINISHED, MethodSender::Game},
+        {METHOD_BUILDING_SPEEDUP, MethodSender::Game},
+        {METHOD_BUILDING_OPEN, MethodSender::Game},
+        {MethodBuildingCollect, MethodSender::Game},
+        {MethodBuildingRefill, MethodSender::Game},
+        {METHOD_BUILDING_PRODUCE, MethodSender::Game},
+        {METHOD_BUILDING_PACK, MethodSender::Game},
+        {METHOD_RECYCLE_OBJECT, MethodSender::Game},
+        {METHOD_SELL_COLLECTION, MethodSender::Game},
+        {MethodSetObjectRecipes, MethodSender::Game},
+        {METHOD_BUY_INTO_INVENTORY, MethodSender::Game},
+        {METHOD_BUY_INTO_INVENTORY_ALTER, MethodSender::Game},
+        {METHOD_USE_OBJECT, MethodSender::Game},
+        {METHOD_BUY_OIL_FOR_MONEY, MethodSender::Game},
+        {METHOD_BUY_BOOSTERS_FOR_MONEY, MethodSender::Game},
+        {METHOD_OIL_REFILL, MethodSender::Game},
+        {MethodOilGeneratorTake, MethodSender::Game},
+        {MethodOilGeneratorStart, MethodSender::Game},
+        {MethodOilGeneratorStop, MethodSender::Game},
+        {METHOD_LEVEL_UP, MethodSender::Game},
+        {METHOD_REPUTATION_LEVEL_UP, MethodSender::Game},
+        {METHOD_COLLECT_BEAUTY_BONUS, MethodSender::Game},
+        {METHOD_TAKE_DAILY_BONUS, MethodSender::Game},
+        {METHOD_TAKE_PENDING_BONUS, MethodSender::Game},
+        {METHOD_VEHICLE_BUY, MethodSender::Game},
+        {METHOD_VEHICLE_SEND, MethodSender::Game},
+        {MethodTransportSend, MethodSender::Game},
+        {METHOD_VEHICLE_COLLECT, MethodSender::Game},
+        {MethodTransportCollect, MethodSender::Game},
+        {METHOD_VEHICLE_COLLECT_GUEST, MethodSender::Game},
+        {METHOD_VEHICLE_SPEEDUP_FOR_OIL, MethodSender::Game},
+        {METHOD_VEHICLE_SPEEDUP_FOR_REAL, MethodSender::Game},
+        {MethodTransportAcquire, MethodSender::Game},
+        {MethodTransportCancel, MethodSender::Game},
+        {METHOD_MISSION_ANNOUNCED, MethodSender::Game},
+        {METHOD_MISSION_STARTED, MethodSender::Game},
+        {METHOD_MISSION_REPEAT, MethodSender::Game},
+        {METHOD_UPDATE_MISSION_PROGRESS, MethodSender::Game},
+        {METHOD_UPDATE_GLOBAL_MISSION_PROGRESS, MethodSender::Game},
+        {METHOD_MISSION_COMPLETED, MethodSender::Game},
+        {METHOD_MISSION_SKIP, MethodSender::Game},
+        {METHOD_MISSION_TIMEOUT, MethodSender::Game},
+        {METHOD_MISSION_SKIP_REQ, MethodSender::Game},
+        {METHOD_MISSION_GENERATE_OBJECT, MethodSender::Game},
+        {METHOD_UPDATE_RANDOM_INDEX, MethodSender::Game},
+        {METHOD_SEND_GIFT, MethodSender::Game},
+        {METHOD_SEND_GIFT_PAID, MethodSender::Game},
+        {METHOD_ASK_FOR_ITEM, MethodSender::Game},
+        {METHOD_SEND_RESPONSE, MethodSender::Game},
+        {METHOD_FRIEND_ACTION, MethodSender::Game},
+        {METHOD_FRIEND_ACTION_RECEIVE, MethodSender::Game},
+        {METHOD_WAKE_FRIEND, MethodSender::Game},
+        {METHOD_MOBILE_PAYMENT, MethodSender::Nobody},
+        {METHOD_FB_TOKEN, MethodSender::Nobody},
+        {METHOD_GET_PAYMENTS, MethodSender::Nobody},
+        {METHOD_RELOAD_BALANCE, MethodSender::Nobody},
+        {METHOD_PLAYERS_INVITED, MethodSender::Nobody},
+        {METHOD_PLAYERS_INVITED_NEW, MethodSender::Nobody},
+        {METHOD_BONUS_MISSION_STATUS_IS_SET, MethodSender::Nobody},
+        {METHOD_BONUS_MISSION_TAKE_BONUS, MethodSender::Nobody},
+        {METHOD_TAKE_FRIEND_BONUS, MethodSender::Nobody},
+        {METHOD_TAKE_INVITE_FRIENDS_BONUS, MethodSender::Nobody},
+        {METHOD_USE_BONUS_CODE, MethodSender::Nobody},
+    });
 
     // Field keys
     static constexpr const char* FIELD_METHOD = "method";

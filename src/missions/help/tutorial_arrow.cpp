@@ -1,4 +1,4 @@
-#include "ui/tutorial/tutorial_arrow.h"
+#include "missions/help/tutorial_arrow.h"
 
 #include "content/globals/vantrel_globals.h"
 #include "engine/widgets/group.h"
@@ -12,6 +12,7 @@
 #include "ui/facade/user_interface.h"
 #include "ui/hud/hud_kit.h"
 #include "ui/hud/i_home_hud.h"
+#include "ui/tutorial/arrow_position.h"
 #include "ui/window/stack_item.h"
 #include "ui/window/windows_manager.h"
 
@@ -245,19 +246,7 @@ engine::Node* TutorialArrow::TargetNode() const {
 }
 
 engine::Vec2 TutorialArrow::GetPosition(engine::Widget& rectangle, RotationEnum rotation) {
-    const engine::Rect box = rectangle.ScreenRect();
-    switch (rotation) {
-    case RotationEnum::Top:
-        return {box.center().x, box.max.y};
-    case RotationEnum::Bottom:
-        return {box.center().x, box.min.y};
-    case RotationEnum::Left:
-        return {box.min.x, box.center().y};
-    case RotationEnum::Right:
-        return {box.max.x, box.center().y};
-    default:
-        return box.min;
-    }
+    return ArrowPosition(rectangle, rotation);
 }
 
 void TutorialArrow::OnPointerClick(const engine::PointerEvent&) {

@@ -1,4 +1,4 @@
-#include "shop/analytics/secondary_analytics.h"
+#include "foundation/analytics/secondary_analytics.h"
 
 #include "engine/core/log.h"
 

@@ -1,4 +1,4 @@
-#include "windows/inventory/warehouse.h"
+#include "field/object/warehouse.h"
 
 #include "content/catalogue/library.h"
 #include "content/rules/collections_utils.h"

@@ -1,5 +1,5 @@
 #include "engine/widgets/scroll_view.h"
-#include "ui/tutorial/tutorial_arrow.h"
+#include "missions/help/tutorial_arrow.h"
 
 namespace brumvale {
 
