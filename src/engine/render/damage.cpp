@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace brumvale::engine {
 namespace {
@@ -21,8 +22,10 @@ constexpr int kWeighedOnceIn = 4;
 constexpr double kRegretKept = 0.98;
 /// Rectangles that leave fewer pixels than this between them are joined at once.
 constexpr float kCloseArea = 32.0f * 32.0f;
-/// Beyond this many changed boxes, all of them are painted as one.
+/// Beyond this many changed boxes, they are gathered on a grid before they are joined.
 constexpr size_t kMostBoxesJoined = 64;
+/// The side of the first such grid's cells, in pixels.
+constexpr float kFirstGridSide = 16.0f;
 /// A layer whose rectangles would cover this much of it is painted whole.
 constexpr double kWholeShare = 0.6;
 /// The same for the picture over a kept base, where most of what is painted is the base copied in. When the
@@ -85,6 +88,65 @@ private:
     std::vector<float> _covered;
 };
 
+/// The cells of a grid of this side, from the corner of `bounds`, that rectangles touch, as rectangles: the
+/// cells of a row in runs, and runs of the same cells in rows that follow one another as one.
+std::vector<Rect> OnGrid(const std::vector<Rect>& rects, const Rect& bounds, float side) {
+    const int columns = static_cast<int>(std::ceil(bounds.width() / side));
+    const int rows = static_cast<int>(std::ceil(bounds.height() / side));
+    std::vector<bool> touched(static_cast<size_t>(columns) * rows, false);
+    const auto cell = [&](float at, float from, int count) {
+        return std::clamp(static_cast<int>(std::floor((at - from) / side)), 0, count - 1);
+    };
+    for (const Rect& rect : rects) {
+        const int left = cell(rect.min.x, bounds.min.x, columns);
+        const int right = cell(std::nextafter(rect.max.x, rect.min.x), bounds.min.x, columns);
+        const int bottom = cell(rect.min.y, bounds.min.y, rows);
+        const int top = cell(std::nextafter(rect.max.y, rect.min.y), bounds.min.y, rows);
+        for (int row = bottom; row <= top; ++row) {
+            std::fill_n(touched.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left + 1,
+                        true);
+        }
+    }
+    // Each run open in the row below, by its first and its end column, with the row it began in.
+    struct Run {
+        int first;
+        int end;
+        int fromRow;
+    };
+    std::vector<Rect> cells;
+    const auto close = [&](const Run& run, int endRow) {
+        const Vec2 min =
+            bounds.min + Vec2(static_cast<float>(run.first), static_cast<float>(run.fromRow)) * side;
+        const Vec2 max = bounds.min + Vec2(static_cast<float>(run.end), static_cast<float>(endRow)) * side;
+        cells.push_back(Rect{min, max}.Intersection(bounds));
+    };
+    std::vector<Run> open;
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<Run> runs;
+        for (int column = 0; row < rows && column < columns; ++column) {
+            if (!touched[static_cast<size_t>(row) * columns + column]) {
+                continue;
+            }
+            if (runs.empty() || runs.back().end != column) {
+                runs.push_back({column, column + 1, row});
+            } else {
+                ++runs.back().end;
+            }
+        }
+        for (const Run& run : open) {
+            const auto same = std::ranges::find_if(
+                runs, [&](const Run& next) { return next.first == run.first && next.end == run.end; });
+            if (same == runs.end()) {
+                close(run, row);
+            } else {
+                same->fromRow = run.fromRow;
+            }
+        }
+        open = std::move(runs);
+    }
+    return cells;
+}
+
 } // namespace
 
 std::vector<Rect> JoinRects(std::vector<Rect> rects, const Rect& bounds, size_t most) {
@@ -92,12 +154,10 @@ std::vector<Rect> JoinRects(std::vector<Rect> rects, const Rect& bounds, size_t 
         rect = Outward(rect, bounds);
     }
     std::erase_if(rects, [](const Rect& rect) { return rect.empty(); });
-    if (rects.size() > kMostBoxesJoined) {
-        Rect all = rects.front();
-        for (const Rect& rect : rects) {
-            all = all.Union(rect);
-        }
-        return {all};
+    // Many boxes, as those of the buttons that a moved camera leaves on the screen, are first gathered on
+    // a grid, ever coarser, so that boxes far apart stay apart.
+    for (float side = kFirstGridSide; rects.size() > kMostBoxesJoined; side *= 2.0f) {
+        rects = OnGrid(rects, bounds, side);
     }
     // Joins the pair that wastes least, as long as one overlaps or wastes little, or there are too many.
     while (rects.size() > 1) {

@@ -79,6 +79,32 @@ TEST(DamageTest, JoinsRectanglesIntoFewThatDoNotOverlap) {
     }
 }
 
+TEST(DamageTest, KeepsManyBoxesFarApartInRectanglesOfTheirOwn) {
+    // The letters of two rows of buttons at opposite corners, as a moved camera leaves them to be painted.
+    std::vector<Rect> rects;
+    for (int i = 0; i < 60; ++i) {
+        const Vec2 letter(static_cast<float>(i % 20) * 4.5f, static_cast<float>(i / 20) * 9.0f);
+        rects.push_back(Rect::FromCorner(Vec2(6.0f) + letter, {5.0f, 8.0f}));
+        rects.push_back(Rect::FromCorner(kTarget - Vec2(100.0f, 40.0f) + letter, {5.0f, 8.0f}));
+    }
+    const Rect bounds{Vec2(0.0f), kTarget};
+    const std::vector<Rect> joined = JoinRects(rects, bounds, Damage::kMostRects);
+    EXPECT_LE(joined.size(), Damage::kMostRects);
+    for (const Rect& rect : rects) {
+        EXPECT_TRUE(Covers(joined, rect));
+    }
+    const Rect between = Rect::FromCorner({120.0f, 60.0f}, {80.0f, 100.0f});
+    EXPECT_FALSE(std::ranges::any_of(joined, [&](const Rect& rect) { return rect.Overlaps(between); }));
+    float area = 0.0f;
+    for (size_t i = 0; i < joined.size(); ++i) {
+        area += joined[i].width() * joined[i].height();
+        for (size_t j = i + 1; j < joined.size(); ++j) {
+            EXPECT_FALSE(joined[i].Overlaps(joined[j]));
+        }
+    }
+    EXPECT_LT(area, 0.25f * kTarget.x * kTarget.y);
+}
+
 /// A still field of overlapping, partly see-through squares under things that move, come and go.
 class KeptPictureTest : public RenderTest {
 protected:

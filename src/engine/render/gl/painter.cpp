@@ -149,11 +149,13 @@ Painter::Painted Painter::PaintWindow(const DrawList& list, Color background, bo
         _windowKept.lost = true;
     }
     const bool lost = _windowKept.lost;
+    const bool moved = list.worldOrigin != picture.worldOrigin;
     Painted painted = Paint(list, background, picture.texture->name(), &_windowKept, true);
     picture.worldOrigin = list.worldOrigin;
     TryForeseen(list, true);
-    // The window lost its picture with a frame painted whole into it, or with a new size.
-    if (lost || _windowSize != list.targetSize) {
+    // The window lost its picture with a frame painted whole into it, or with a new size; and it shows
+    // the screen's pixels, all of which a moved camera moves.
+    if (lost || moved || _windowSize != list.targetSize) {
         _windowSize = list.targetSize;
         painted.changed = {Rect{Vec2(0.0f), list.targetSize}};
     }
