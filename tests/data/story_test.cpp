@@ -254,8 +254,7 @@ protected:
                 return why;
             }
             if (farm.workers > farm.people) {
-                return fmt::format("{} workers are needed where the story has asked for {} people",
-                                   farm.workers, farm.people);
+                return Understaffed(farm);
             }
             if (farm.consumed > farm.electricity) {
                 return fmt::format("{} electricity is used where the story has asked for {}", farm.consumed,
@@ -291,9 +290,47 @@ protected:
                        : fmt::format("the services serve only {} people", PopulationAt(step.level));
         }
         if (type == "electricity") {
-            farm.electricity = std::max(farm.electricity, task.count);
+            return BuildPlantsFor(task.count, step.level, goods, farm);
         }
         return "";
+    }
+
+    static std::string Understaffed(const Farm& farm) {
+        return fmt::format("{} workers are needed where the story has asked for {} people", farm.workers,
+                           farm.people);
+    }
+
+    /// Adds to the farm the plants that make the electricity asked beyond what it makes, those that make the
+    /// most first, as many as each may be built; why they cannot be had, or staffed, when they cannot.
+    std::string BuildPlantsFor(int asked, int level, const std::set<std::string>& goods, Farm& farm) const {
+        std::vector<const LibraryItem*> plants;
+        for (const LibraryItemPtr& item : _library.buildings()) {
+            const bool superseded = item->child_id && IsOffered(Item(*item->child_id), level);
+            if (item->modifierData && item->modifierData->electricity > 0 && item->shopData &&
+                IsOffered(*item, level) && !superseded && !HasMoney(*item) && Has(goods, CostToOwn(*item))) {
+                plants.push_back(item.get());
+            }
+        }
+        std::ranges::sort(plants, std::greater{},
+                          [](const LibraryItem* plant) { return plant->modifierData->electricity; });
+        for (const LibraryItem* plant : plants) {
+            const int missing = asked - farm.electricity;
+            if (missing <= 0) {
+                break;
+            }
+            const int each = plant->modifierData->electricity;
+            int count = (missing + each - 1) / each;
+            if (plant->limit() > 0) {
+                count = std::min(count, plant->limit() - (farm.owned.contains(plant->id) ? 1 : 0));
+            }
+            if (count > 0) {
+                Own(farm, *plant, count);
+            }
+        }
+        if (farm.electricity < asked) {
+            return fmt::format("the plants that can be had make only {} electricity", farm.electricity);
+        }
+        return farm.workers > farm.people ? Understaffed(farm) : "";
     }
 
     /// The experience that the work a task asks gives, done in the plainest way.
