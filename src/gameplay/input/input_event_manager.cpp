@@ -7,7 +7,6 @@
 #include "gameplay/input/i_input_mode.h"
 #include "gameplay/picking/get_objects_under_cursor.h"
 #include "ui/facade/user_interface.h"
-#include "ui/window/window_with_close_button.h"
 #include "ui/window/windows_manager.h"
 
 namespace brumvale {
@@ -31,11 +30,8 @@ void HandleBackKey() {
     if (!Devices().WasReleased(Key::Escape)) {
         return;
     }
-    const WindowsManager& windows = WindowsManager::Instance();
-    if (!windows.IsAnyWindowOpened()) {
+    if (!WindowsManager::Instance().CloseTopByBackKey()) {
         UserInterface::Instance().OpenExitWindow();
-    } else if (auto* top = dynamic_cast<WindowWithCloseButton*>(windows.WindowOnTop())) {
-        top->OnCloseClick();
     }
 }
 

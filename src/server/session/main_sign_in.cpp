@@ -6,6 +6,7 @@
 #include "content/records/constants.h"
 #include "content/texts/local_texts.h"
 #include "content/texts/vantrel_texts.h"
+#include "engine/input/input.h"
 #include "engine/platform/system.h"
 #include "field/layout/initial_field_data.h"
 #include "fieldview/ground/game_ground.h"
@@ -63,6 +64,12 @@ void Main::OnStart() {
 void Main::OnFrame() {
     if (!_closed && _closePoint) {
         ResetGameSession({this, &Main::ShowLoginPanel});
+    }
+    // Until the farm is up the game's input is off, and with it the back key; the windows of the way in (the
+    // welcome's pages, a lost connection) still close with it as with their close buttons.
+    if (!InputEventManager::Instance().enabled() &&
+        engine::Scene::Get<engine::Input>().WasReleased(engine::Key::Escape)) {
+        WindowsManager::Instance().CloseTopByBackKey();
     }
 }
 

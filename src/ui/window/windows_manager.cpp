@@ -11,6 +11,7 @@
 #include "ui/kit/skin.h"
 #include "ui/widgets/screen_adapters.h"
 #include "ui/window/window_animation.h"
+#include "ui/window/window_with_close_button.h"
 
 namespace brumvale {
 namespace {
@@ -316,6 +317,16 @@ bool WindowsManager::IsWindowAnimating(const IWindow& window) const {
 
 bool WindowsManager::IsWindowOnScreen(const IWindow& window) const {
     return IsWindowInStack(window) || IsWindowAnimating(window);
+}
+
+bool WindowsManager::CloseTopByBackKey() {
+    if (!IsAnyWindowOpened()) {
+        return false;
+    }
+    if (auto* top = dynamic_cast<WindowWithCloseButton*>(WindowOnTop())) {
+        top->OnCloseClick();
+    }
+    return true;
 }
 
 IWindow* WindowsManager::WindowOnTop() const {

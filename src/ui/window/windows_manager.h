@@ -62,6 +62,9 @@ public:
     bool CloseWindow(const IWindow& window);
     /// Queued windows are shown and closed in turn.
     void CloseAllWindows();
+    /// The back key's answer while a window is open: the top one closes as its close button would. False,
+    /// doing nothing, when no window is open.
+    bool CloseTopByBackKey();
 
     /// Top first.
     void RefreshAllWindows();
