@@ -18,6 +18,7 @@
 #include "ui/facade/user_interface.h"
 #include "windows/account/demo_account_panel.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -69,11 +70,13 @@ TEST_F(BankTest, EveryProductHasAStorePriceAndEveryCardAProductOfTheTable) {
     }
     // A bundle's title names its rank, and the money and the coins bundles of one rank give the same items.
     std::vector<std::pair<std::string, const BillingConfig::Entry*>> titled;
+    std::set<std::string> carded;
     for (const auto bundle : BankWindowProductBundle::AllBundles()) {
         const std::optional<std::string> id = BankWindowProductBundle::ProductID(bundle);
         ASSERT_TRUE(id);
         const BillingConfig::Entry* row = config.Find(*id);
         ASSERT_TRUE(row) << *id << " has a card but no row";
+        EXPECT_TRUE(carded.insert(*id).second) << *id << " has two cards";
         const std::string resource = id->starts_with("coins_") ? "item_coin" : "item_money";
         EXPECT_EQ(BankWindowProductBundle::GetResourceID(*id), resource) << *id;
         const std::string title = BankWindowProductBundle::GetBundleTitleString(bundle);
