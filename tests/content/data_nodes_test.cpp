@@ -183,13 +183,28 @@ TEST_F(DataNodesTest, TheFirstKindOfPlacesDecidesTheGarageType) {
 }
 
 TEST_F(DataNodesTest, EveryGarageTypeIsOneKindWhoseAttributeGivesItsPlaces) {
-    for (int type = GarageType::GARAGE; type < GarageType::kCount; ++type) {
+    // The attributes as the catalogue spells them; the recycling garage has none.
+    const std::pair<int, std::string_view> attributes[] = {
+        {GarageType::GARAGE, "modGarage"},
+        {GarageType::POLICE, "modPolice"},
+        {GarageType::AMBULANCE, "modAmbulance"},
+        {GarageType::FIRE, "modFire"},
+        {GarageType::TAXI, "modTaxi"},
+        {GarageType::TERMINAL, "modTerminal"},
+        {GarageType::SCHOOL, "modSchool"},
+        {GarageType::PORT, "modPort"},
+        {GarageType::RECYCLE, ""},
+        {GarageType::HELIPAD, "modHelipad"},
+        {GarageType::AEROSTAT, "modAerostat"},
+    };
+    for (const auto& [type, attribute] : attributes) {
         const GarageKind* kind = FindGarageKind(type);
         ASSERT_NE(kind, nullptr) << type;
-        if (kind->attribute.empty()) {
+        EXPECT_EQ(kind->attribute, attribute) << type;
+        if (attribute.empty()) {
             continue;
         }
-        const auto item = LoadOne("<modifierData " + std::string(kind->attribute) + "='4'/>");
+        const auto item = LoadOne("<modifierData " + std::string(attribute) + "='4'/>");
         EXPECT_EQ(std::pair(item->garageType(), item->modifierData->capacity), std::pair(type, 4)) << type;
     }
     EXPECT_EQ(std::ssize(GarageKinds()), GarageType::kCount - 1);

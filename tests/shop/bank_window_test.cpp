@@ -19,6 +19,8 @@
 #include "windows/account/demo_account_panel.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace brumvale {
 namespace {
@@ -66,18 +68,26 @@ TEST_F(BankTest, EveryProductHasAStorePriceAndEveryCardAProductOfTheTable) {
         ASSERT_TRUE(product) << row.BundleId << " is not sold by the store";
         EXPECT_GT(product->LocalizedPrice(), 0) << row.BundleId;
     }
-    std::set<std::string> titled;
+    // A bundle's title names its rank, and the money and the coins bundles of one rank give the same items.
+    std::vector<std::pair<std::string, const BillingConfig::Entry*>> titled;
+    std::set<std::string> carded;
     for (const auto bundle : BankWindowProductBundle::AllBundles()) {
         const std::optional<std::string> id = BankWindowProductBundle::ProductID(bundle);
         ASSERT_TRUE(id);
         const BillingConfig::Entry* row = config.Find(*id);
         ASSERT_TRUE(row) << *id << " has a card but no row";
-        EXPECT_EQ(BankWindowProductBundle::GetResourceID(*id), row->ResourceId);
+        EXPECT_TRUE(carded.insert(*id).second) << *id << " has two cards";
+        const std::string resource = id->starts_with("coins_") ? "item_coin" : "item_money";
+        EXPECT_EQ(BankWindowProductBundle::GetResourceID(*id), resource) << *id;
         const std::string title = BankWindowProductBundle::GetBundleTitleString(bundle);
         EXPECT_EQ(title.empty(), !row->AdditionalItems)
             << *id << ": a bundle, and only a bundle, has a title";
+        for (const auto& [otherTitle, other] : titled) {
+            EXPECT_EQ(otherTitle == title, other->AdditionalItems == row->AdditionalItems)
+                << *id << " and " << other->BundleId << ": one title for each rank of bundles";
+        }
         if (!title.empty()) {
-            EXPECT_TRUE(titled.insert(row->ResourceId + title).second) << *id << " shares its title";
+            titled.emplace_back(title, row);
         }
     }
     EXPECT_EQ(BankWindowProductBundle::AllBundles().size(), 24u);

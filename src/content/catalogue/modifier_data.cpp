@@ -4,7 +4,6 @@
 #include "content/catalogue/xml_attributes.h"
 
 namespace brumvale {
-namespace {} // namespace
 
 LibraryItemModifierData& LibraryItemModifierData::parseFromXMLNode(const pugi::xml_node& element) {
     const XmlAttributes attributes(element);

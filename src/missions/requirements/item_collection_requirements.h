@@ -53,7 +53,7 @@ public:
     static constexpr RequirementKind Kind = RequirementKind::CollectItemsOneSide;
     static constexpr StaticId TYPE_COLLECT_ITEMS_ONE_SIDE_BY_ID = requirement_types::kCollectItemsOneSideById;
     static constexpr StaticId TYPE_COLLECT_ONE_SIDE_AND_WITHDRAW_ITEMS_BY_ID =
-        "collectOneSideAndWithdrawItemsById";
+        requirement_types::kCollectOneSideAndWithdrawItemsById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
 
@@ -86,12 +86,12 @@ private:
 class MissionRequirementItemCount : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::ItemCount;
-    static constexpr StaticId TypeItemCountEqById = "itemCountEqById";
-    static constexpr StaticId TypeItemCountLtById = "itemCountLtById";
-    static constexpr StaticId TypeItemCountLeById = "itemCountLeById";
-    static constexpr StaticId TypeItemCountGtById = "itemCountGtById";
-    static constexpr StaticId TypeItemCountGeById = "itemCountGeById";
-    static constexpr StaticId TypeItemCountNeById = "itemCountNeById";
+    static constexpr StaticId TypeItemCountEqById = requirement_types::kItemCountEqById;
+    static constexpr StaticId TypeItemCountLtById = requirement_types::kItemCountLtById;
+    static constexpr StaticId TypeItemCountLeById = requirement_types::kItemCountLeById;
+    static constexpr StaticId TypeItemCountGtById = requirement_types::kItemCountGtById;
+    static constexpr StaticId TypeItemCountGeById = requirement_types::kItemCountGeById;
+    static constexpr StaticId TypeItemCountNeById = requirement_types::kItemCountNeById;
 
     MissionRequirementItemCount() = default;
     /// Made in code rather than read from the missions file.

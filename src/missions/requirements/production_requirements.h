@@ -73,7 +73,7 @@ public:
 class MissionRequirementSendGift : public AbstractMissionRequirementForItem {
 public:
     static constexpr RequirementKind Kind = RequirementKind::SendGift;
-    static constexpr StaticId SEND_GIFT_BY_ID = "sendGiftById";
+    static constexpr StaticId SEND_GIFT_BY_ID = requirement_types::kSendGiftById;
 
     std::optional<RequirementKind> kind() const override { return Kind; }
     bool canShowHelp() const override { return true; }
