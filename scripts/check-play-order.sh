@@ -23,9 +23,9 @@ must_not_include() {
 for foot in ui/kit ui/widgets ui/window ui/startup ui/tutorial; do
     must_not_include "$foot" $features
 done
-# Pairs of folders that lean one way: the second does not include the first.
+# Pairs of folders that lean one way: the first folder includes none of those after it.
 must_not_include ui windows friends server
 must_not_include gameplay windows
-must_not_include missions shop
+must_not_include missions shop friends
 must_not_include server friends
 exit $status

@@ -3,6 +3,7 @@
 #include "content/fwd.h"
 #include "friends/windows/friends_window_item.h"
 #include "missions/fwd.h"
+#include "missions/help/friends_help.h"
 #include "ui/tutorial/target_type.h"
 #include "ui/window/window_with_close_button.h"
 #include "windows/common/row_pool.h"
@@ -12,7 +13,7 @@ namespace brumvale {
 /// The player's list of known players: the player, the friends who play, the neighbour and the friends who
 /// do not play yet. A tap on a row visits, wakes or invites the friend; the rows' buttons send a gift or
 /// wake. The rows are made afresh from the player list at every showing.
-class FriendsWindow : public WindowWithCloseButton {
+class FriendsWindow : public WindowWithCloseButton, public FriendsHelp {
 public:
     static std::string GetInviteButtonText();
 
@@ -30,8 +31,8 @@ public:
     void OnInviteClick(const PlayerPtr& player);
     void OnInviteAnyClick();
 
-    void ShowHelpArrowOnFriendWhichCanGift(MissionRequirement* requirement);
-    void ShowHelpArrowByRequirement(MissionRequirement* requirement);
+    void ShowHelpArrowOnFriendWhichCanGift(MissionRequirement* requirement) override;
+    void ShowHelpArrowByRequirement(MissionRequirement* requirement) override;
 
     /// In the order in which they are shown.
     std::vector<FriendsWindowItem*> Rows() const { return _cache.Rows(); }

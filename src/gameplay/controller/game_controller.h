@@ -415,6 +415,8 @@ public:
     bool isVisitingFriend() const;
     /// Null unless a friend's field is shown.
     FriendFieldController* friendFieldController() const;
+    /// The field of the friend being visited, or null when none is shown.
+    GameFieldPtr visitedFriendField() const;
     /// Takes down the friend's field that is shown, if any, as the session ends.
     void DestroyFriendField();
     /// No friend's field is shown, or the one shown is another's.

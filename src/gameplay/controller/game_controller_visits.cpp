@@ -60,6 +60,10 @@ FriendFieldController* GameController::friendFieldController() const {
     return _friendFieldController.get();
 }
 
+GameFieldPtr GameController::visitedFriendField() const {
+    return _friendFieldController ? _friendFieldController->field() : nullptr;
+}
+
 void GameController::DestroyFriendField() {
     if (_friendFieldController) {
         _friendFieldController->destroy();

@@ -8,10 +8,9 @@
 #include "field/extensions/friend_field_action_type.h"
 #include "field/game_field.h"
 #include "field/object/game_field_object.h"
-#include "friends/visit/friend_field_controller.h"
-#include "friends/windows/friends_window.h"
 #include "gameplay/boosts/boost_manager.h"
 #include "gameplay/controller/game_controller.h"
+#include "missions/help/friends_help.h"
 #include "missions/help/help_targets.h"
 #include "missions/help/tutorial_arrow.h"
 #include "missions/help/tutorial_manager.h"
@@ -167,7 +166,7 @@ void MissionRequirementNeighborCollectItem::showHelp() {
         if (isFulfilled()) {
             return;
         }
-        if (auto* friends = TopWindowAs<FriendsWindow>()) {
+        if (auto* friends = TopWindowAs<FriendsHelp>()) {
             friends->ShowHelpArrowByRequirement(this);
         } else {
             ShowArrowOnHud(this, "UseMode/FriendsButton", TargetTypeEnum::FriendsButton, _obligatory,
@@ -175,12 +174,12 @@ void MissionRequirementNeighborCollectItem::showHelp() {
         }
         return;
     }
-    const FriendFieldController* visit = game.friendFieldController();
-    if (isFulfilled() || !visit || !visit->field()) {
+    const GameFieldPtr visited = game.visitedFriendField();
+    if (isFulfilled() || !visited) {
         help.showReturnFromFriendButton(this);
         return;
     }
-    for (const GameFieldObjectPtr& object : visit->field()->children()) {
+    for (const GameFieldObjectPtr& object : visited->children()) {
         if (object->buildingData() &&
             object->buildingData()->state() == BuildingState::FRIENDFIELD_READY_FOR_COLLECT &&
             Suits(*object)) {
@@ -212,13 +211,14 @@ void MissionRequirementSendGift::showHelp() {
 }
 
 void MissionRequirementSendGift::WindowsManagerOnWindowShowFinish(IWindow* window) {
-    FriendsWindow& friends = UserInterface::Instance().GetFriendsWindow();
-    if (window != &friends) {
+    // The friends' window is a single window: whichever is shown is the one the help opened.
+    auto* friends = dynamic_cast<FriendsHelp*>(window);
+    if (!friends) {
         return;
     }
     tutorial::TutorialManager::Instance().OnWindowShowFinish.Event.Remove(
         {this, &MissionRequirementSendGift::WindowsManagerOnWindowShowFinish});
-    friends.ShowHelpArrowOnFriendWhichCanGift(this);
+    friends->ShowHelpArrowOnFriendWhichCanGift(this);
 }
 
 bool MissionRequirementSendGift::isApplicable(const LibraryItem& libraryItem) const {
