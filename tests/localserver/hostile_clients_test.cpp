@@ -80,6 +80,14 @@ private:
     std::vector<std::unique_ptr<SSL, decltype(&SSL_free)>> _connections;
 };
 
+/// Whether a sanitizer's allocator, which keeps what is freed and shadows what is used, stands between the
+/// server and the system, so that its resident memory says nothing of the server's own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 /// Resident memory of the process.
 std::size_t ResidentBytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -211,6 +219,8 @@ TEST_F(HostileClientTest, ClientsThatStallAreCutOffAndHoldUpNoOneElse) {
 }
 
 TEST_F(HostileClientTest, AnHonestRequestIsAnsweredAtOnceWhileManySlowClientsAreConnected) {
+    // What the earlier tests of this process left on its heap is no part of what the slow clients cost.
+    const std::size_t before = ResidentBytes(getpid());
     // The game's own limits, which no slow client here reaches: each holds its connection throughout.
     HttpsServer patient{api, certificate, folder.path() / "content", 0};
     constexpr int kSlow = 128;
@@ -238,7 +248,9 @@ TEST_F(HostileClientTest, AnHonestRequestIsAnsweredAtOnceWhileManySlowClientsAre
     ASSERT_TRUE(reply) << reply.error();
     EXPECT_THAT(reply->body, testing::HasSubstr("token"));
     EXPECT_LT(waited, 1s);
-    EXPECT_LT(ResidentBytes(getpid()), 200 * kMebibyte);
+    if (!kSanitized) {
+        EXPECT_LT(ResidentBytes(getpid()) - before, 200 * kMebibyte);
+    }
     std::ranges::for_each(slow, close);
 }
 
@@ -371,7 +383,9 @@ TEST_F(LargeFarmTest, RepliesThatAreNeverReadHoldLittleOfTheServersMemory) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(Reply(Compose(owner, {"load"})), testing::HasSubstr(R"("1":"wheat|0|0|1|0")"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-    EXPECT_LT(ResidentBytes(), 200 * kMebibyte);
+    if (!kSanitized) {
+        EXPECT_LT(ResidentBytes(), 200 * kMebibyte);
+    }
     std::ranges::for_each(unread, close);
 }
 
@@ -393,9 +407,9 @@ TEST_F(LargeFarmTest, AKeptConnectionMayAskForLargeRepliesAgainAndAgain) {
 }
 
 TEST_F(LargeFarmTest, WhatLargeRepliesTookIsGivenBack) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
-#endif
+    if (kSanitized) {
+        GTEST_SKIP() << "a sanitizer's allocator keeps what is freed";
+    }
     // Several at once, so that each is answered by a worker of its own.
     constexpr int kAtOnce = 8;
     constexpr std::size_t kReplySize = 8 * kMebibyte;
