@@ -96,10 +96,10 @@ TEST_F(HostilePacketTest, AnAmountIdOrOrderThatTheGameNeverSendsIsRefusedWhole) 
          "mission_skip_req mid=m1 reqid=f1 mreq=f1=0=skip|bonus=item_planks=9",
          "bad_payload"},
         // Only a random mission is started again once it is complete, and so pays its bonus again.
-        {{"mission_started mid=m2", "mission_completed mid=m2"},
+        {{"mission_started mid=m2", "harvest_field oid=1", "harvest_field oid=6", "mission_completed mid=m2"},
          "mission_started mid=m2",
          "mission_completed_before"},
-        {{"mission_started mid=m2", "mission_completed mid=m2"},
+        {{"mission_started mid=m2", "harvest_field oid=1", "harvest_field oid=6", "mission_completed mid=m2"},
          "mission_repeat mid=m2",
          "mission_completed_before"},
         {{}, "safe_open_for_ads", "safe_below_lower_limit"},

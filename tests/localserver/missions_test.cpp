@@ -25,28 +25,45 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
     const std::string start = "mission_started mid=m1 payload=bonus=item_planks";
     const std::string progress = "mission_progress mid=m1 mreq=f1=6|f2=2|bonus=item_planks";
     const std::string harvest = "harvest_field oid=1";
+    // The two harvests of wheat that the mission asks for.
+    const std::string harvestOther = "harvest_field oid=6";
+    const std::string harvested1 = "objects/1";
+    const std::string harvested6 = "objects/6";
+    const std::string oil = "inventory/item_oil";
     const Case cases[] = {
         {{"mission_announced mid=m1"}, {{m1, "announced"}}},
         {{"mission_progress mid=m1 mreq=s1=1"}, {{m1, "new|s1=1"}}},
         {{start}, {{m1, "active|1800014400|bonus=item_planks"}}},
         {{start, progress}, {{m1, "active|1800014400|f1=6|f2=2|bonus=item_planks"}}},
         // The bonus and the payload's are paid, and the six wheat withdrawn.
-        {{start, progress, "mission_completed mid=m1 optime=1800014500"},
+        {{start, harvest, harvestOther, progress, "mission_completed mid=m1 optime=1800014500"},
          {{m1, "complete|1800014400|1800014500|bonus=item_planks"},
           {coins, "1050"},
           {planks, "6"},
-          {wheat, "4"}}},
+          {wheat, "8"},
+          {oil, "18"},
+          {harvested1, ""},
+          {harvested6, ""}}},
         // Wheat spent elsewhere first: what is left goes.
-        {{start, "recycle_object otype=item_wheat qty=8", "mission_completed mid=m1"},
+        {{start, "recycle_object otype=item_wheat qty=10", harvest, harvestOther, "mission_completed mid=m1"},
          {{m1, "complete|1800014400|1800014400|bonus=item_planks"},
-          {coins, "1074"},
+          {coins, "1080"},
           {planks, "6"},
-          {wheat, ""}}},
+          {wheat, ""},
+          {oil, "18"},
+          {harvested1, ""},
+          {harvested6, ""}}},
         // A repeat, once the mission has rested, starts the requirements again and keeps the payload, also
         // after a timeout.
         {{"mission_repeat mid=m1 optime=1800446400"},
-         {{m1, "active|1800446400|bonus=item_planks"}, {coins, "1050"}, {planks, "6"}, {wheat, "4"}},
-         {start, progress, "mission_completed mid=m1"}},
+         {{m1, "active|1800446400|bonus=item_planks"},
+          {coins, "1050"},
+          {planks, "6"},
+          {wheat, "8"},
+          {oil, "18"},
+          {harvested1, ""},
+          {harvested6, ""}},
+         {start, harvest, harvestOther, progress, "mission_completed mid=m1"}},
         {{start, progress, "mission_timeout mid=m1", "mission_started mid=m1 optime=1800014600"},
          {{m1, "active|1800014600|bonus=item_planks"}}},
         // A report that was queued before the end changes nothing after it.
@@ -64,15 +81,15 @@ TEST_F(ServerTest, AMissionIsKeptInItsStateAndPaysWhatItsFileSays) {
          {{m1, "active|1800014400|bonus=item_planks"},
           {planks, "7"},
           {"profile/random_idx", "1"},
-          {"objects/1", ""},
+          {harvested1, ""},
           {wheat, "12"},
-          {"inventory/item_oil", "19"}}},
+          {oil, "19"}}},
         {{start, "update_random_index mid=m1 genid=g1 rand_idx=1", harvest},
          {{m1, "active|1800014400|bonus=item_planks"},
           {"profile/random_idx", "1"},
-          {"objects/1", ""},
+          {harvested1, ""},
           {wheat, "12"},
-          {"inventory/item_oil", "19"}}},
+          {oil, "19"}}},
     };
 
     Session bystander = Guest();
@@ -100,7 +117,9 @@ TEST_F(ServerTest, AMissionPacketThatTheFarmCannotPayOrThatIsNotDueIsRefusedWhol
     const Case cases[] = {
         {{}, "mission_started mid=m9", "unknown_mission"},
         {{}, "mission_completed mid=m1", "mission_not_started"},
-        {{start, "mission_completed mid=m1"}, "mission_completed mid=m1", "mission_not_started"},
+        {{start, "harvest_field oid=1", "harvest_field oid=6", "mission_completed mid=m1"},
+         "mission_completed mid=m1",
+         "mission_not_started"},
         {{start, "mission_timeout mid=m1"}, "mission_skip mid=m1", "mission_not_started"},
         {{"mission_started mid=m2"}, "mission_skip mid=m2", "mission_not_skippable"},
         {{"mission_started mid=m3"}, "mission_skip mid=m3", "not_enough_item_money"},
@@ -128,7 +147,8 @@ TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
         std::string error;
     };
     // m4 asks for ten wheat held and level 2, which may be bought off; m5 for four trucks, m2 completed and
-    // a level below 2; m7 for three houses on the field. Their other requirements only the game counts.
+    // a level below 2; m7 for three houses on the field; m2 for two harvests of wheat since it started. Their
+    // other requirements only the game counts.
     const std::string startM4 = "mission_started mid=m4";
     const std::string startM5 = "mission_started mid=m5";
     const std::string completeM4 = "mission_completed mid=m4";
@@ -151,13 +171,24 @@ TEST_F(ServerTest, ACompletionStandsOnlyOnWhatTheFarmShows) {
         {{startM4, skipLevel, sellWheat, completeM4, harvest}, ""},
         {{startM5, completeM5}, "requirement_not_met"},
         {{startM5, fourthTruck, completeM5}, "requirement_not_met"},
-        {{startM5, fourthTruck, "mission_started mid=m2", "mission_completed mid=m2", completeM5}, ""},
-        {{startM5, fourthTruck, "mission_started mid=m2", "mission_completed mid=m2", experience, levelTwo,
-          completeM5},
+        {{startM5, fourthTruck, "mission_started mid=m2", "harvest_field oid=1", "harvest_field oid=6",
+          "mission_completed mid=m2", completeM5},
+         ""},
+        {{startM5, fourthTruck, "mission_started mid=m2", "harvest_field oid=1", "harvest_field oid=6",
+          "mission_completed mid=m2", experience, levelTwo, completeM5},
          "requirement_not_met"},
         {{"mission_started mid=m7", newHouse, "move_to_warehouse oid=3", "mission_completed mid=m7"},
          "requirement_not_met"},
         {{"mission_started mid=m7", newHouse, "mission_completed mid=m7"}, ""},
+        // Harvests count only when the server applied them after the start, of the item asked for.
+        {{"mission_started mid=m2", "mission_completed mid=m2"}, "requirement_not_met"},
+        {{"mission_started mid=m2", harvest, "mission_completed mid=m2"}, "requirement_not_met"},
+        {{harvest, "harvest_field oid=6", "mission_started mid=m2", "mission_completed mid=m2"},
+         "requirement_not_met"},
+        {{"mission_started mid=m2", harvest, "harvest_tree oid=2", "mission_completed mid=m2"},
+         "requirement_not_met"},
+        {{"mission_started mid=m2", harvest, "harvest_field oid=6", "mission_completed mid=m2"}, ""},
+        {{"mission_started mid=m2", "mission_completed mid=m2", harvest, "harvest_field oid=6"}, ""},
     };
     int device = 0;
     for (const Case& each : cases) {
@@ -191,8 +222,10 @@ TEST_F(ServerTest, ARandomMissionStartsAgainOnlyOnceItHasRested) {
     const std::int64_t own = rules::kRandomMissionCoolDown;
     const std::int64_t group = rules::kRandomGroupCoolDown;
     const std::int64_t daily = rules::kDailyRandomMissionCoolDown;
-    const std::vector<std::string> m1Done{"mission_started mid=m1", "mission_completed mid=m1"};
-    const std::vector<std::string> dailyDone{"mission_started mid=daily_b", "mission_completed mid=daily_b"};
+    const std::vector<std::string> m1Done{"mission_started mid=m1", "harvest_field oid=1",
+                                          "harvest_field oid=6", "mission_completed mid=m1"};
+    const std::vector<std::string> dailyDone{"mission_started mid=daily_b", "harvest_field oid=1",
+                                             "mission_completed mid=daily_b"};
     const Case cases[] = {
         {m1Done, own - 1, "mission_repeat mid=m1", "mission_resting"},
         {m1Done, own, "mission_repeat mid=m1", ""},

@@ -59,7 +59,7 @@ constexpr std::string_view kMissions = R"xml(<missions>
 <mission id="m3" skip_cost="60"><req id="s1" type="level" cnt="1"/>
   <req id="f1" type="harvestById" value="wheat" cnt="2" skipCost="60"/></mission>
 <mission id="m4"><req id="f1" type="itemCountGeById" value="item_wheat" cnt="10"/>
-  <req id="f2" type="level" cnt="2" skipCost="5"/><req id="f3" type="harvestById" value="wheat" cnt="50"/></mission>
+  <req id="f2" type="level" cnt="2" skipCost="5"/><req id="f3" type="produceById" value="item_flour" cnt="50"/></mission>
 <mission id="m5"><req id="f1" type="haveVehicleById" value="truck" cnt="4"/>
   <req id="f2" type="missionComplete" value="m2"/><req id="f3" type="levelLessThan" cnt="2"/></mission>
 <mission id="m7"><req id="f1" type="havePlacedObjectById" value="house" cnt="3"/></mission>
@@ -81,7 +81,7 @@ constexpr std::string_view kStartingFarm = R"({
   "profile": {"level": "1", "reputation": "1", "earnings_prev": "450", "oil_max": "30", "discounts": "d|1799974000|1799978400|0|items|house,150;e|1799974000|1799978400|0|extensions|25"},
   "inventory": {"item_coin": 1000, "item_money": 50, "item_oil": 20, "item_wheat": 10, "item_planks": 5, "item_oil_canister": 1, "item_boost_vehicles_x2": 1,
                 "item_bulb_fertilizer": 2, "item_boost_profit_x2": 2, "item_boost_production_x2": 1, "item_reputation_points": 4},
-  "objects": {"1": "wheat|0|0|1|0", "2": "tree|2|0|1|0", "3": "house|4|0|3|0|2", "4": "mill|8|0|3|0", "5": "house|0|8|1|0||item_planks;2"},
+  "objects": {"1": "wheat|0|0|1|0", "2": "tree|2|0|1|0", "6": "wheat|2|2|1|0", "3": "house|4|0|3|0|2", "4": "mill|8|0|3|0", "5": "house|0|8|1|0||item_planks;2"},
   "vehicles": {"1002": "truck|0|0", "1003": "truck|1|1800013000|1", "1004": "truck|1|1800014390|0|5|7|item_planks|0"},
   "pendingbonuses": ["p1|gift||0|item_coin;33"],
   "free_oil": {"start_time": 1800015000, "duration": 100}})";

@@ -29,7 +29,7 @@ TEST_F(UnearnedRewardTest, AMissionPaysOnceAndStartsOnlyWhenItsStartIsMet) {
         std::string error;
     };
     const std::vector<std::string> m2Done{"mission_started mid=m2", "harvest_field oid=1",
-                                          "mission_completed mid=m2"};
+                                          "harvest_field oid=6", "mission_completed mid=m2"};
     const Case cases[] = {
         // A completed mission is neither ended nor announced again, to be started and paid once more.
         {m2Done, "mission_timeout mid=m2", "mission_not_running"},
@@ -40,7 +40,8 @@ TEST_F(UnearnedRewardTest, AMissionPaysOnceAndStartsOnlyWhenItsStartIsMet) {
         // A level-1 farm without a mill of the second level does not start what asks for both.
         {{}, "mission_started mid=m8", "requirement_not_met"},
         // A random mission rests from when the server takes its completion to be, not from a time of 1970.
-        {{"mission_started mid=m1", At("mission_completed mid=m1", 1000)},
+        {{"mission_started mid=m1", "harvest_field oid=1", "harvest_field oid=6",
+          At("mission_completed mid=m1", 1000)},
          "mission_repeat mid=m1",
          "mission_resting"},
     };
@@ -52,10 +53,13 @@ TEST_F(UnearnedRewardTest, AMissionPaysOnceAndStartsOnlyWhenItsStartIsMet) {
     // Thirty rounds of start, complete and timeout in one request pay the bonus once.
     Session session = Guest("rounds");
     const int coins = Held(Load(session), "item_coin");
-    std::vector<std::string> rounds{"harvest_field oid=1"};
+    std::vector<std::string> rounds;
     for (int round = 0; round < 30; ++round) {
-        rounds.insert(rounds.end(),
-                      {"mission_started mid=m2", "mission_completed mid=m2", "mission_timeout mid=m2"});
+        rounds.push_back("mission_started mid=m2");
+        if (round == 0) {
+            rounds.insert(rounds.end(), {"harvest_field oid=1", "harvest_field oid=6"});
+        }
+        rounds.insert(rounds.end(), {"mission_completed mid=m2", "mission_timeout mid=m2"});
     }
     Send(session, rounds);
     EXPECT_EQ(Held(Load(session), "item_coin"), coins + 10);

@@ -2,6 +2,7 @@
 
 #include "content/globals/game_constants.h"
 #include "content/player/inventory.h"
+#include "content/rules/requirement_types.h"
 #include "localserver/api/call.h"
 #include "localserver/methods/missions.h"
 
@@ -96,13 +97,16 @@ StoredObject Harvest(Call& call) {
 
 /// The bed that the client leaves in the crop's place is not saved.
 void HarvestField(Call& call) {
-    call.farm().RemoveObject(Harvest(call));
+    const StoredObject crop = Harvest(call);
+    call.farm().RemoveObject(crop);
     CountDropEvent(call, drop_events::kHarvest);
+    CountDeed(call, requirement_types::kHarvestById, crop.item->id);
 }
 
 void HarvestTree(Call& call) {
     StoredObject tree = Harvest(call);
     CountDropEvent(call, drop_events::kHarvest);
+    CountDeed(call, requirement_types::kHarvestById, tree.item->id);
     tree.Begin(Ids::STATE_PLANT_GROWING_REPEAT, call.optime());
     call.farm().SaveObject(tree);
 }

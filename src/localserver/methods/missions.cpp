@@ -166,11 +166,65 @@ std::vector<std::string> WithPaidSkips(std::vector<std::string> entries, const S
     return entries;
 }
 
-/// What the farm holds towards a requirement that the server can count from the farm alone: the player's
-/// level, items held, objects placed, vehicles owned, a mission completed. None for what only the game
-/// counts, as it happens: what was harvested, produced, collected or sent while the mission ran.
-std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
+// ---- what the farm did while a mission ran
+
+/// How many times the server applied each counted deed, by its requirement type and catalogue id.
+Records Deeds(const Call& call) {
+    return {call.database, call.account.value().id, "requirement_deeds"};
+}
+
+/// The count of each counted deed when a mission started, by "mission:requirement".
+Records DeedsAtStart(const Call& call) {
+    return {call.database, call.account.value().id, "requirement_deeds_at_start"};
+}
+
+std::string DeedKey(std::string_view requirementType, std::string_view id) {
+    return std::string(requirementType) + ":" + std::string(id);
+}
+
+std::string StartKey(const rules::MissionTerms& terms, const rules::MissionRequirementTerms& requirement) {
+    return terms.id + ":" + requirement.id;
+}
+
+/// The finish requirements whose deeds the server applies itself, and counts as the game does: one harvest
+/// of a crop or a tree of the catalogue id.
+bool CountedDeed(const rules::MissionRequirementTerms& requirement) {
+    return !requirement.IsStart() && requirement.type == requirement_types::kHarvestById;
+}
+
+/// Notes the count of each counted deed as the mission starts, so that only what is done from now on counts.
+void StartDeeds(const Call& call, const rules::MissionTerms& terms) {
+    const Records deeds = Deeds(call);
+    Records atStart = DeedsAtStart(call);
+    for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
+        if (CountedDeed(requirement)) {
+            atStart.Set(StartKey(terms, requirement),
+                        deeds.Number(DeedKey(requirement.type, requirement.value)));
+        }
+    }
+}
+
+/// The deeds done towards a counted requirement since its mission started; none for a mission started
+/// before the server counted them, which is taken as the game reports it.
+std::optional<std::int64_t> DeedsSinceStart(const Call& call, const rules::MissionTerms& terms,
+                                            const rules::MissionRequirementTerms& requirement) {
+    const std::optional<std::string> atStart = DeedsAtStart(call).Find(StartKey(terms, requirement));
+    if (!atStart) {
+        return std::nullopt;
+    }
+    return Deeds(call).Number(DeedKey(requirement.type, requirement.value)) - ParseLong(*atStart);
+}
+
+/// What the farm holds or did towards a requirement that the server can count: the player's level, items
+/// held, objects placed, vehicles owned, a mission completed, and the deeds counted since the mission
+/// started. None for what only the game counts, as it happens: what was produced, collected or sent while
+/// the mission ran.
+std::optional<std::int64_t> FarmCount(const Call& call, const Farm& farm, const rules::MissionTerms& terms,
+                                      const rules::MissionRequirementTerms& requirement) {
     const std::string& type = requirement.type;
+    if (CountedDeed(requirement)) {
+        return DeedsSinceStart(call, terms, requirement);
+    }
     if (type == requirement_types::kLevel || type == requirement_types::kLevelLessThan) {
         return farm.profile.Number("level");
     }
@@ -200,8 +254,9 @@ std::optional<std::int64_t> FarmCount(const Farm& farm, const rules::MissionRequ
 
 /// Whether the requirement is met as far as the farm shows; one that the farm cannot count is taken as the
 /// game reports it.
-bool FarmMeets(const Farm& farm, const rules::MissionRequirementTerms& requirement) {
-    const std::optional<std::int64_t> count = FarmCount(farm, requirement);
+bool FarmMeets(const Call& call, const Farm& farm, const rules::MissionTerms& terms,
+               const rules::MissionRequirementTerms& requirement) {
+    const std::optional<std::int64_t> count = FarmCount(call, farm, terms, requirement);
     if (!count || requirement.cnt < 0) {
         return true;
     }
@@ -220,7 +275,7 @@ void RequireMetAtEnd(const Call& call) {
     const rules::MissionTerms& terms = TermsOf(call);
     const Farm farm = call.farm();
     for (const std::string& id : call.unsettled) {
-        if (!FarmMeets(farm, *terms.Requirement(id))) {
+        if (!FarmMeets(call, farm, terms, *terms.Requirement(id))) {
             throw Refusal("requirement_not_met");
         }
     }
@@ -232,7 +287,7 @@ void CheckRequirements(Call& call, const Farm& farm, const rules::MissionTerms& 
                        const StoredMission& stored, bool toStart) {
     for (const rules::MissionRequirementTerms& requirement : terms.requirements) {
         if (requirement.IsStart() == toStart && !stored.Skipped(requirement.id) &&
-            !FarmMeets(farm, requirement)) {
+            !FarmMeets(call, farm, terms, requirement)) {
             call.unsettled.push_back(requirement.id);
         }
     }
@@ -324,6 +379,7 @@ void Start(Call& call) {
     }
     CheckRequirements(call, farm, terms, StoredMission(), true);
     StartDraws(call, terms);
+    StartDeeds(call, terms);
     StoredMission stored;
     stored.state = kActive;
     stored.start = call.optime();
@@ -559,6 +615,10 @@ void GlobalProgress(Call& call) {
 
 void CountDropEvent(const Call& call, std::string_view event) {
     Events(call).Add(event, 1);
+}
+
+void CountDeed(const Call& call, std::string_view requirementType, std::string_view id) {
+    Deeds(call).Add(DeedKey(requirementType, id), 1);
 }
 
 MethodTable MissionMethods() {
