@@ -132,14 +132,18 @@ TEST_F(MarketingManagerTest, TheSessionFindsTheCountryAndAFailedRequestLeavesThe
                  {"/silent", Tier::Tier2},
                  {"/garbled", Tier::Tier2},
                  {"/missing", Tier::Tier2}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.path);
-        services::CurrentSettings().geolocationUrl = geolocation.Url(each.path);
+    // A session's start from Tier1, asking the country of the service at that path.
+    const auto LookUp = [&](const std::string& path) {
+        services::CurrentSettings().geolocationUrl = geolocation.Url(path);
         marketing().PlayerCountryCategoryDetected = false;
         marketing().PlayerCountryCategory = Tier::Tier1;
         marketing().OnGameStarted();
         engine::Scene::Get<engine::Http>().WaitForReplies(5);
         Step(2);
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        LookUp(each.path);
         // Without an answer the safe would wait for ever: the code of the last answer stands.
         EXPECT_TRUE(marketing().PlayerCountryCategoryDetected);
         EXPECT_EQ(marketing().PlayerCountryCategory, each.tier);
@@ -150,12 +154,7 @@ TEST_F(MarketingManagerTest, TheSessionFindsTheCountryAndAFailedRequestLeavesThe
     for (const char* path : {"/garbled", "/missing"}) {
         SCOPED_TRACE(path);
         LocalStorage::DeleteKey(MarketingManager::kPlayerCountryCodeKey);
-        services::CurrentSettings().geolocationUrl = geolocation.Url(path);
-        marketing().PlayerCountryCategoryDetected = false;
-        marketing().PlayerCountryCategory = Tier::Tier1;
-        marketing().OnGameStarted();
-        engine::Scene::Get<engine::Http>().WaitForReplies(5);
-        Step(2);
+        LookUp(path);
         EXPECT_TRUE(marketing().PlayerCountryCategoryDetected);
         EXPECT_EQ(marketing().PlayerCountryCategory, Tier::Tier1);
     }

@@ -247,27 +247,23 @@ void GamePanInWindow(benchmark::State& state) {
     PlayInWindow(state, true);
 }
 
+/// Each on the starting farm and the large one, painted only where it changed and painted whole.
+void OnBothFarmsBothWays(benchmark::internal::Benchmark* each) {
+    each->ArgNames({"objects", "whole"})
+        ->Args({0, 0})
+        ->Args({kObjectsCompared, 0})
+        ->Args({0, 1})
+        ->Args({kObjectsCompared, 1})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+}
+
 } // namespace
 
 void RegisterIdleWindowBenchmarks() {
-    BENCHMARK(GameIdleInWindow)
-        ->ArgNames({"objects", "whole"})
-        ->Args({0, 0})
-        ->Args({kObjectsCompared, 0})
-        ->Args({0, 1})
-        ->Args({kObjectsCompared, 1})
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
-    BENCHMARK(GamePanInWindow)
-        ->ArgNames({"objects", "whole"})
-        ->Args({0, 0})
-        ->Args({kObjectsCompared, 0})
-        ->Args({0, 1})
-        ->Args({kObjectsCompared, 1})
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kSecond);
+    BENCHMARK(GameIdleInWindow)->Apply(OnBothFarmsBothWays);
+    BENCHMARK(GamePanInWindow)->Apply(OnBothFarmsBothWays);
 }
 
 } // namespace brumvale::bench
